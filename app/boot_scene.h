@@ -1,0 +1,4 @@
+#pragma once
+
+// The first scene of the process.
+void BuildBootScene();

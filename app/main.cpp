@@ -1,0 +1,49 @@
+// dragstrip: starts the engine, builds the boot scene and runs frames until the
+// game quits or the requested number of frames has run.
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "app/boot_scene.h"
+#include "engine/engine.h"
+
+namespace {
+
+void PrintHelp() {
+  std::puts(
+      "usage: dragstrip [options]\n"
+      "  --frames N   run N frames of 1/60 s, then quit (default: run until the game quits)\n"
+      "  --help       show this text");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long frames = -1;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp();
+      return 0;
+    }
+    if (arg == "--frames" && i + 1 < argc) {
+      std::string_view value = argv[++i];
+      auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+      if (ec != std::errc() || ptr != value.data() + value.size() || frames < 0) {
+        std::fprintf(stderr, "dragstrip: --frames wants a whole number, not '%s'\n", argv[i]);
+        return 2;
+      }
+      continue;
+    }
+    std::fprintf(stderr, "dragstrip: unknown option '%s' (see --help)\n", argv[i]);
+    return 2;
+  }
+
+  BuildBootScene();
+  for (long frame = 0; (frames < 0 || frame < frames) && !engine::Engine::HasQuit(); ++frame)
+    engine::Engine::Step(engine::Engine::kFixedStep);
+  engine::Engine::Quit();
+  return 0;
+}

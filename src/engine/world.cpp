@@ -1,0 +1,413 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "engine/timed_calls.h"
+#include "engine/transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::unique_ptr<GameObject>> objects;
+uint64_t nextCreationOrder = 1;
+int buildDepth = 0;
+std::vector<Ref<Behaviour>> held;        // created inside a builder, hooks not yet run
+std::vector<GameObject*> destroyedRoots;  // dead, still owned by `objects` until flushed
+std::vector<Component*> destroyedComponents;
+std::vector<GameObject*> pendingFree;
+std::vector<Behaviour*> startSnapshot;
+bool creationRefused = false;
+
+std::vector<GameObject*> ChildObjects(const GameObject& object) {
+  std::vector<GameObject*> out;
+  for (Transform* child : object.transform().Children()) out.push_back(&child->gameObject());
+  return out;
+}
+
+}  // namespace
+
+void World::CallHook(Behaviour& behaviour, void (Behaviour::*hook)(), std::string_view hookName) {
+  try {
+    (behaviour.*hook)();
+  } catch (const std::exception& e) {
+    Log::Write(LogLevel::Exception,
+               std::string(hookName) + " of '" + behaviour.name() + "': " + e.what());
+  } catch (...) {
+    Log::Write(LogLevel::Exception, std::string(hookName) + " of '" + behaviour.name() + "': unknown exception");
+  }
+}
+
+class Hooks;
+
+namespace {
+
+void Wake(Behaviour& b);
+void Sleep(Behaviour& b);
+
+void ActivateSubtree(GameObject& object) {
+  if (!object.IsAlive() || !object.activeInHierarchy()) return;
+  for (size_t k = 0; k < object.Components().size(); ++k)
+    if (Behaviour* b = object.Components()[k]->AsBehaviour()) Wake(*b);
+  for (GameObject* child : ChildObjects(object)) ActivateSubtree(*child);
+}
+
+void DeactivateSubtree(GameObject& object) {
+  for (size_t k = 0; k < object.Components().size(); ++k)
+    if (Behaviour* b = object.Components()[k]->AsBehaviour()) Sleep(*b);
+  for (GameObject* child : ChildObjects(object)) DeactivateSubtree(*child);
+}
+
+}  // namespace
+
+// Hook bookkeeping lives in World (a friend of Behaviour); these wrappers keep the
+// anonymous helpers above short.
+class Hooks {
+ public:
+  static void Wake(Behaviour& b) {
+    if (!b.IsAlive() || b.heldBack || !b.gameObject().activeInHierarchy()) return;
+    if (!b.awoken) {
+      b.awoken = true;
+      World::CallHook(b, &Behaviour::Awake, "Awake");
+    }
+    if (b.IsAlive() && b.enabledSelf && !b.enableCalled && b.gameObject().activeInHierarchy()) {
+      b.enableCalled = true;
+      World::CallHook(b, &Behaviour::OnEnable, "OnEnable");
+    }
+  }
+  static void Sleep(Behaviour& b) {
+    Routines::StopAll(b);
+    if (b.enableCalled) {
+      b.enableCalled = false;
+      World::CallHook(b, &Behaviour::OnDisable, "OnDisable");
+    }
+  }
+  static void RunDestroyHooks(Behaviour& b) {
+    if (b.destroyHandled) return;
+    b.destroyHandled = true;
+    if (b.enableCalled) {
+      b.enableCalled = false;
+      World::CallHook(b, &Behaviour::OnDisable, "OnDisable");
+    }
+    if (b.awoken) World::CallHook(b, &Behaviour::OnDestroy, "OnDestroy");
+  }
+};
+
+namespace {
+void Wake(Behaviour& b) { Hooks::Wake(b); }
+void Sleep(Behaviour& b) { Hooks::Sleep(b); }
+
+void MarkBehaviourDead(Behaviour& b) {
+  TimedCalls::CancelAll(b);
+  Routines::StopAll(b);
+}
+}  // namespace
+
+GameObject* World::CreateObject(std::string name) {
+  if (creationRefused) {
+    Log::Error("cannot create object '" + name + "': the game is shutting down");
+    return nullptr;
+  }
+  auto object = std::unique_ptr<GameObject>(new GameObject());
+  object->name = std::move(name);
+  object->creationOrder = nextCreationOrder++;
+  auto transform = std::make_unique<Transform>();
+  transform->owner = object.get();
+  object->transformComponent = transform.get();
+  object->components.push_back(std::move(transform));
+  GameObject* raw = object.get();
+  objects.push_back(std::move(object));
+  return raw;
+}
+
+bool World::Attach(GameObject& object, std::unique_ptr<Component> component) {
+  if (creationRefused) {
+    Log::Error("cannot add a component to '" + object.name + "': the game is shutting down");
+    return false;
+  }
+  if (!object.IsAlive()) {
+    Log::Error("cannot add a component to destroyed object '" + object.name + "'");
+    return false;
+  }
+  if (dynamic_cast<Transform*>(component.get())) {
+    Log::Error("object '" + object.name + "' already has a transform");
+    return false;
+  }
+  Component* raw = component.get();
+  raw->owner = &object;
+  object.components.push_back(std::move(component));
+  Behaviour* b = raw->AsBehaviour();
+  if (!b) return true;
+  if (buildDepth > 0) {
+    b->heldBack = true;
+    held.emplace_back(b);
+  } else {
+    Wake(*b);
+  }
+  return true;
+}
+
+void World::SetActive(GameObject& object, bool value) {
+  if (object.activeFlag == value) return;
+  const bool was = object.activeInHierarchy();
+  object.activeFlag = value;
+  const bool now = object.activeInHierarchy();
+  if (was == now || !object.IsAlive()) return;
+  if (now)
+    ActivateSubtree(object);
+  else
+    DeactivateSubtree(object);
+}
+
+void World::SetEnabled(Behaviour& b, bool value) {
+  if (b.enabledSelf == value) return;
+  b.enabledSelf = value;
+  if (!b.IsAlive() || b.heldBack || !b.gameObject().activeInHierarchy()) return;
+  if (value) {
+    Wake(b);
+  } else if (b.enableCalled) {
+    b.enableCalled = false;
+    CallHook(b, &Behaviour::OnDisable, "OnDisable");
+  }
+}
+
+void World::Reparent(Transform& child, Transform* newParent) {
+  GameObject& object = child.gameObject();
+  const bool was = object.activeInHierarchy();
+  if (Transform* old = child.parentTransform) std::erase(old->children, &child);
+  child.parentTransform = newParent;
+  if (newParent) newParent->children.push_back(&child);
+  const bool now = object.activeInHierarchy();
+  if (was == now || !object.IsAlive()) return;
+  if (now)
+    ActivateSubtree(object);
+  else
+    DeactivateSubtree(object);
+}
+
+namespace {
+void MarkSubtreeDead(GameObject& object) {
+  if (!object.IsAlive()) return;
+  for (size_t k = 0; k < object.Components().size(); ++k) {
+    Component* c = object.Components()[k].get();
+    if (Behaviour* b = c->AsBehaviour()) MarkBehaviourDead(*b);
+  }
+  for (GameObject* child : ChildObjects(object)) MarkSubtreeDead(*child);
+}
+}  // namespace
+
+void World::Destroy(Object* target) {
+  if (!target || !target->IsAlive()) return;
+  if (auto* object = dynamic_cast<GameObject*>(target)) {
+    MarkSubtreeDead(*object);
+    // Flip every token after the timed calls and routines are gone.
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      o->MarkDead();
+      for (auto& c : o->components) c->MarkDead();
+      for (Transform* child : o->transform().Children()) stack.push_back(&child->gameObject());
+    }
+    destroyedRoots.push_back(object);
+    return;
+  }
+  auto* component = dynamic_cast<Component*>(target);
+  if (!component) return;
+  if (dynamic_cast<Transform*>(component)) {
+    Log::Error("a transform cannot be destroyed on its own; destroy its object '" + component->name() + "'");
+    return;
+  }
+  if (Behaviour* b = component->AsBehaviour()) MarkBehaviourDead(*b);
+  component->removed = true;
+  component->MarkDead();
+  destroyedComponents.push_back(component);
+}
+
+void World::FlushDestroyed() {
+  while (!destroyedComponents.empty() || !destroyedRoots.empty()) {
+    auto components = std::move(destroyedComponents);
+    destroyedComponents.clear();
+    for (Component* c : components) {
+      if (Behaviour* b = c->AsBehaviour()) Hooks::RunDestroyHooks(*b);
+      auto& list = c->owner->components;
+      std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+
+    auto roots = std::move(destroyedRoots);
+    destroyedRoots.clear();
+    for (GameObject* root : roots) {
+      std::vector<GameObject*> stack{root};
+      while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->pendingFree) continue;
+        o->pendingFree = true;
+        pendingFree.push_back(o);
+        for (size_t k = 0; k < o->components.size(); ++k)
+          if (Behaviour* b = o->components[k]->AsBehaviour()) Hooks::RunDestroyHooks(*b);
+        auto children = ChildObjects(*o);
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+      }
+    }
+    for (GameObject* root : roots)
+      if (Transform* parent = root->transform().parentTransform) {
+        std::erase(parent->children, &root->transform());
+        root->transform().parentTransform = nullptr;
+      }
+    if (!pendingFree.empty()) {
+      std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o->pendingFree; });
+      pendingFree.clear();
+    }
+  }
+}
+
+const std::vector<std::unique_ptr<GameObject>>& World::Objects() { return objects; }
+
+void World::BeginBuild() { ++buildDepth; }
+
+void World::EndBuild() {
+  if (buildDepth == 0) return;
+  if (--buildDepth > 0) return;
+  auto batch = std::move(held);
+  held.clear();
+  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+    if (!a || !b) return false;
+    return a->gameObject().CreationOrder() < b->gameObject().CreationOrder();
+  });
+  for (auto& b : batch)
+    if (b) b->heldBack = false;
+  for (auto& b : batch)
+    if (b) Wake(*b);
+}
+
+bool World::IsBuilding() { return buildDepth > 0; }
+
+void World::RunStarts() {
+  startSnapshot.clear();
+  for (size_t i = 0; i < objects.size(); ++i) {
+    GameObject* o = objects[i].get();
+    if (!o->IsAlive() || !o->activeInHierarchy()) continue;
+    for (auto& c : o->components)
+      if (Behaviour* b = c->AsBehaviour())
+        if (b->IsAlive() && b->awoken && !b->started && b->enabledSelf && !b->heldBack) startSnapshot.push_back(b);
+  }
+  // Later additions to the snapshot wait for the next frame.
+  const size_t count = startSnapshot.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = startSnapshot[i];
+    if (b->IsAlive() && !b->started && b->enabledSelf && b->gameObject().activeInHierarchy()) {
+      b->started = true;
+      CallHook(*b, &Behaviour::Start, "Start");
+    }
+  }
+}
+
+namespace {
+template <class Fn>
+void ForEachRunning(Fn&& fn) {
+  for (size_t i = 0; i < objects.size(); ++i) {
+    GameObject* o = objects[i].get();
+    if (!o->IsAlive()) continue;
+    for (size_t k = 0; k < o->Components().size(); ++k) {
+      Behaviour* b = o->Components()[k]->AsBehaviour();
+      if (!b || !b->IsAlive() || !b->isActiveAndEnabled()) continue;
+      fn(*b);
+    }
+  }
+}
+
+template <class Fn>
+void ForEachAwake(Fn&& fn) {
+  for (size_t i = 0; i < objects.size(); ++i) {
+    GameObject* o = objects[i].get();
+    if (!o->IsAlive() || !o->activeInHierarchy()) continue;
+    for (size_t k = 0; k < o->Components().size(); ++k) {
+      Behaviour* b = o->Components()[k]->AsBehaviour();
+      if (b && b->IsAlive()) fn(*b);
+    }
+  }
+}
+}  // namespace
+
+void World::RunUpdates() {
+  ForEachRunning([](Behaviour& b) {
+    if (b.started) CallHook(b, &Behaviour::Update, "Update");
+  });
+}
+
+void World::RunLateUpdates() {
+  ForEachRunning([](Behaviour& b) {
+    if (b.started) CallHook(b, &Behaviour::LateUpdate, "LateUpdate");
+  });
+}
+
+void World::RunPreRender() {
+  ForEachRunning([](Behaviour& b) {
+    if (b.started) CallHook(b, &Behaviour::OnPreRender, "OnPreRender");
+  });
+}
+
+void World::RunGUI() {
+  ForEachRunning([](Behaviour& b) {
+    if (b.started) CallHook(b, &Behaviour::OnGUI, "OnGUI");
+  });
+}
+
+void World::BroadcastFocus(bool focused) {
+  ForEachAwake([focused](Behaviour& b) {
+    if (!b.awoken) return;
+    try {
+      b.OnApplicationFocus(focused);
+    } catch (const std::exception& e) {
+      Log::Write(LogLevel::Exception, "OnApplicationFocus of '" + b.name() + "': " + e.what());
+    }
+  });
+}
+
+void World::BroadcastPause(bool paused) {
+  ForEachAwake([paused](Behaviour& b) {
+    if (!b.awoken) return;
+    try {
+      b.OnApplicationPause(paused);
+    } catch (const std::exception& e) {
+      Log::Write(LogLevel::Exception, "OnApplicationPause of '" + b.name() + "': " + e.what());
+    }
+  });
+}
+
+void World::BroadcastQuit() {
+  ForEachAwake([](Behaviour& b) {
+    if (b.awoken) CallHook(b, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+  });
+}
+
+void World::DestroySceneObjects() {
+  for (size_t i = 0; i < objects.size(); ++i) {
+    GameObject* o = objects[i].get();
+    if (o->IsAlive() && !o->transform().parent() && !o->survivesLoad) Destroy(o);
+  }
+  FlushDestroyed();
+}
+
+void World::DestroyAll() {
+  // Hooks may create objects while creation is still allowed (a reset); repeat.
+  for (int pass = 0; pass < 16 && !objects.empty(); ++pass) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+      GameObject* o = objects[i].get();
+      if (o->IsAlive() && !o->transform().parent()) Destroy(o);
+    }
+    FlushDestroyed();
+  }
+  objects.clear();
+  held.clear();
+  buildDepth = 0;
+}
+
+void World::SetCreationRefused(bool refused) { creationRefused = refused; }
+bool World::CreationRefused() { return creationRefused; }
+
+}  // namespace engine

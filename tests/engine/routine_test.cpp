@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> steps;
+int liveLocals = 0;
+
+struct Local {
+  Local() { ++liveLocals; }
+  ~Local() { --liveLocals; }
+};
+
+std::string At(const char* what) { return std::string(what) + "@" + std::to_string(Time::frameCount()); }
+
+class Runner : public Behaviour {
+  CALLABLE_METHODS(Runner, Behaviour, Frames, Named)
+
+  Routine Frames() {
+    steps.push_back(At("begin"));
+    co_await NextFrame();
+    steps.push_back(At("second"));
+    co_await NextFrame();
+    steps.push_back(At("third"));
+  }
+
+  Routine Named() {
+    steps.push_back(At("named"));
+    co_return;
+  }
+
+  Routine Seconds(float s) {
+    co_await WaitSeconds(s);
+    steps.push_back(At("scaled"));
+  }
+
+  Routine Realtime(float s) {
+    co_await WaitSecondsRealtime(s);
+    steps.push_back(At("realtime"));
+  }
+
+  Routine HoldsALocal() {
+    Local local;
+    co_await WaitSeconds(100);
+    steps.push_back("never");
+  }
+
+  Routine DestroysOwner() {
+    steps.push_back(At("destroying"));
+    Destroy(&gameObject());
+    co_await NextFrame();
+    steps.push_back("resumed after own destroy");
+  }
+
+  Routine Inner() {
+    co_await NextFrame();
+    co_await NextFrame();
+    steps.push_back(At("inner end"));
+  }
+
+  Routine Outer() {
+    RoutineHandle inner = StartRoutine(Inner());
+    co_await inner;
+    steps.push_back(At("outer after inner"));
+  }
+
+  Routine Throws() {
+    co_await NextFrame();
+    throw std::runtime_error("boom");
+  }
+
+  Routine Until(const bool* flag) {
+    co_await WaitUntil([flag] { return *flag; });
+    steps.push_back(At("until"));
+  }
+};
+
+class RoutineTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    steps.clear();
+    liveLocals = 0;
+    runner = GameObject::Create("R")->AddComponent<Runner>();
+  }
+  Runner* runner = nullptr;
+};
+
+TEST_F(RoutineTest, FirstSegmentRunsAtOnceThenOncePerFrameAtStepFive) {
+  runner->StartRoutine(runner->Frames());
+  EXPECT_EQ(steps, (std::vector<std::string>{"begin@0"}));
+  Engine::Run(4);
+  EXPECT_EQ(steps, (std::vector<std::string>{"begin@0", "second@1", "third@2"}));
+  EXPECT_EQ(Routines::RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartedByMethodName) {
+  EXPECT_TRUE(runner->StartRoutine(METHOD_NAME(Runner, Named)));
+  EXPECT_EQ(steps, (std::vector<std::string>{"named@0"}));
+  LogCapture capture;
+  EXPECT_FALSE(runner->StartRoutine(MethodName("Missing")));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Missing"));
+}
+
+TEST_F(RoutineTest, ScaledWaitStopsAtTimeScaleZeroRealtimeDoesNot) {
+  runner->StartRoutine(runner->Seconds(0.5f));
+  runner->StartRoutine(runner->Realtime(0.5f));
+  Time::SetTimeScale(0);
+  Engine::Run(60);
+  EXPECT_EQ(steps, (std::vector<std::string>{"realtime@30"}));
+  Time::SetTimeScale(1);
+  Engine::Run(30);
+  EXPECT_EQ(steps, (std::vector<std::string>{"realtime@30", "scaled@90"}));
+}
+
+TEST_F(RoutineTest, OwnerDestroyedWhileWaitingFreesTheFrame) {
+  RoutineHandle handle = runner->StartRoutine(runner->HoldsALocal());
+  EXPECT_EQ(liveLocals, 1);
+  Destroy(&runner->gameObject());
+  EXPECT_EQ(liveLocals, 0);
+  EXPECT_FALSE(handle.IsRunning());
+  Engine::Run(3);
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(RoutineTest, DeactivatingTheOwnerStopsItsRoutines) {
+  runner->StartRoutine(runner->HoldsALocal());
+  runner->gameObject().SetActive(false);
+  EXPECT_EQ(liveLocals, 0);
+  LogCapture capture;
+  EXPECT_FALSE(runner->StartRoutine(runner->Frames()));  // refused on an inactive object
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(RoutineTest, RoutineThatDestroysItsOwnerIsNeverResumed) {
+  runner->StartRoutine(runner->DestroysOwner());
+  Engine::Run(3);
+  EXPECT_EQ(steps, (std::vector<std::string>{"destroying@0"}));
+}
+
+TEST_F(RoutineTest, OuterResumesInTheSameStepInWhichTheInnerEnds) {
+  runner->StartRoutine(runner->Outer());
+  Engine::Run(4);
+  EXPECT_EQ(steps, (std::vector<std::string>{"inner end@2", "outer after inner@2"}));
+}
+
+TEST_F(RoutineTest, StopRoutineAndExceptionsEndOnlyThatRoutine) {
+  RoutineHandle held = runner->StartRoutine(runner->HoldsALocal());
+  runner->StartRoutine(runner->Throws());
+  runner->StartRoutine(runner->Frames());
+  LogCapture capture;
+  Engine::Run(3);
+  EXPECT_TRUE(capture.Contains(LogLevel::Exception, "boom"));
+  EXPECT_EQ(steps.back(), "third@2");
+  EXPECT_TRUE(held.IsRunning());
+  runner->StopRoutine(held);
+  EXPECT_EQ(liveLocals, 0);
+}
+
+TEST_F(RoutineTest, WaitUntilChecksOncePerFrameFromTheNextFrame) {
+  bool flag = true;
+  runner->StartRoutine(runner->Until(&flag));
+  EXPECT_TRUE(steps.empty());
+  Engine::Step();
+  EXPECT_EQ(steps, (std::vector<std::string>{"until@1"}));
+}
+
+}  // namespace
