@@ -71,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(Delays, DelayTimingTest,
                                            DelayCase{0, 0, 2},            // zero delay works while paused
                                            DelayCase{1.0f, 1, 61},        // due at exactly 1 s: not a frame late
                                            DelayCase{0.5f, 0, 0},         // positive delay waits while time stands
-                                           DelayCase{0.5f, 2.0f, 16}));   // scaled time runs twice as fast
+                                           DelayCase{0.5f, 2.0f, 16}),
+                         [](const ::testing::TestParamInfo<DelayCase>& info) {
+                           return "delay" + std::to_string(static_cast<int>(info.param.delay * 1000)) + "ms_scale" +
+                                  std::to_string(static_cast<int>(info.param.timeScale * 10));
+                         });   // scaled time runs twice as fast
 
 TEST_F(TimedCallsTest, InvokeStacksAndReinvokeReplaces) {
   Caller& a = Make("A");

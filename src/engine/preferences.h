@@ -1,0 +1,28 @@
+#pragma once
+// The preferences store: 32-bit ints, floats and strings by key. Sets change
+// memory only; Save writes every change since the last Save in one SQLite
+// transaction, so a crash mid-write never leaves a torn store. The engine also
+// saves at quit. A store that cannot be opened or read is moved aside under a
+// dated name and the game starts with an empty store (one log line).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Preferences {
+ public:
+  static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  static void SetInt(std::string_view key, int32_t value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  static void Save();
+};
+
+}  // namespace engine
