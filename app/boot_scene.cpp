@@ -1,9 +1,10 @@
 #include "app/boot_scene.h"
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include <string>
 
-void BuildBootScene() {
-  engine::BuildScope scope;
-  engine::GameObject::Create("Boot");
-}
+#include "engine/game_object.h"
+#include "engine/scene_manager.h"
+
+void BuildBootScene() { engine::GameObject::Create("Boot"); }
+
+void RegisterBootScene() { engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene); }

@@ -1,4 +1,4 @@
-// dragstrip: starts the engine, builds the boot scene and runs frames until the
+// dragstrip: starts the engine, loads the boot scene and runs frames until the
 // game quits or the requested number of frames has run.
 
 #include <charconv>
@@ -8,14 +8,18 @@
 
 #include "app/boot_scene.h"
 #include "engine/engine.h"
+#include "engine/scene_manager.h"
 
 namespace {
 
 void PrintHelp() {
   std::puts(
       "usage: dragstrip [options]\n"
-      "  --frames N   run N frames of 1/60 s, then quit (default: run until the game quits)\n"
-      "  --help       show this text");
+      "  --frames N      run N frames of 1/60 s, then quit (default: run until the game quits)\n"
+      "  --data-dir DIR  keep the game's files (preferences, exports) in DIR\n"
+      "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
+      "                  else ~/.local/share/dragstrip)\n"
+      "  --help          show this text");
 }
 
 }  // namespace
@@ -37,11 +41,21 @@ int main(int argc, char** argv) {
       }
       continue;
     }
+    if (arg == "--data-dir") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        std::fputs("dragstrip: --data-dir wants a folder\n", stderr);
+        return 2;
+      }
+      engine::Application::SetPersistentDataPath(argv[++i]);
+      continue;
+    }
     std::fprintf(stderr, "dragstrip: unknown option '%s' (see --help)\n", argv[i]);
     return 2;
   }
 
-  BuildBootScene();
+  // The boot scene is built at the end of the first frame, like every load.
+  RegisterBootScene();
+  engine::SceneManager::LoadScene(kBootSceneName);
   for (long frame = 0; (frames < 0 || frame < frames) && !engine::Engine::HasQuit(); ++frame)
     engine::Engine::Step(engine::Engine::kFixedStep);
   engine::Engine::Quit();

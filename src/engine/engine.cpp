@@ -2,11 +2,18 @@
 
 #include <vector>
 
+#include "engine/animation.h"
 #include "engine/game_object.h"
+#include "engine/gui.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/presentation.h"
 #include "engine/routine.h"
+#include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "engine/timed_calls.h"
+#include "engine/tweens.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -81,15 +88,23 @@ void Engine::Step(float unscaledDt) {
   if (hasQuit) return;
   Time::BeginFrame(unscaledDt);
   RunOutsideEvents();          // 0
-  // 1: input snapshot
+  Input::BeginFrame();         // 1
   World::RunStarts();          // 2
   World::RunUpdates();         // 3
+  Tweens::Update(TweenPhase::Normal);
+  Animations::Update();        // clip players and animators, after the normal tweens
   TimedCalls::FireDue();       // 4
   Routines::ResumeDue();       // 5
   World::RunLateUpdates();     // 6
+  Tweens::Update(TweenPhase::Late);
+  Physics::RunTriggerPass();
+  Presentation::Advance();     // end of 6: audio time, particles, text layout
   World::RunPreRender();       // 7
+  GUI::BeginPass();
   World::RunGUI();
+  GUI::EndPass();
   World::FlushDestroyed();     // 8
+  SceneManager::EndOfFrame();
   if (quitRequested) Quit();
 }
 

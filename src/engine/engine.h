@@ -9,7 +9,8 @@
 //   3. Update, then normal tweens
 //   4. due timed calls
 //   5. step routines due this frame
-//   6. LateUpdate, late tweens, the trigger pass
+//   6. LateUpdate, late tweens, the trigger pass, then presentation state
+//      advances (audio play time, particles, rich-text layout; presentation.h)
 //   7. pre-render hooks, OnGUI
 //   8. end of frame: destructions, then a pending scene load
 // Every phase runs at every time scale.
@@ -82,6 +83,12 @@ class Application {
   static void SetSleepTimeout(int value) { sleep = value; }
   static int backgroundLoadingPriority() { return loadingPriority; }
   static void SetBackgroundLoadingPriority(int value) { loadingPriority = value; }
+  // The game's data folder (preferences, developer exports), created on first
+  // use; see application_paths.h for where it comes from.
+  static const std::string& persistentDataPath();
+  // The --data-dir option; empty goes back to the environment and the user's
+  // data directory. Tests point it at a fresh temporary folder.
+  static void SetPersistentDataPath(std::string path);
 
  private:
   friend class Engine;

@@ -23,6 +23,12 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();
+
+  // The store's file in the data folder.
+  static std::string StorePath();
+  // Drops everything in memory without saving and reads the file again on next
+  // use: what a killed and restarted process sees.
+  static void ReloadForTests();
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/guard.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/timed_calls.h"
@@ -346,9 +348,22 @@ void World::RunLateUpdates() {
 }
 
 void World::RunPreRender() {
-  ForEachRunning([](Behaviour& b) {
-    if (b.started) CallHook(b, &Behaviour::OnPreRender, "OnPreRender");
-  });
+  // Only objects that carry an enabled camera, in the cameras' render order
+  // (lower depth first, then creation order); an object with two cameras once.
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  std::vector<Ref<GameObject>> seen;
+  for (Camera* camera : cameras) {
+    GameObject& object = camera->gameObject();
+    if (std::find(seen.begin(), seen.end(), &object) != seen.end()) continue;
+    seen.emplace_back(object);
+    for (size_t k = 0; k < object.Components().size(); ++k) {
+      Behaviour* b = object.Components()[k]->AsBehaviour();
+      if (b && b->IsAlive() && b->isActiveAndEnabled() && b->started)
+        CallHook(*b, &Behaviour::OnPreRender, "OnPreRender");
+    }
+  }
 }
 
 void World::RunGUI() {
@@ -382,6 +397,48 @@ void World::BroadcastPause(bool paused) {
 void World::BroadcastQuit() {
   ForEachAwake([](Behaviour& b) {
     if (b.awoken) CallHook(b, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+  });
+}
+
+namespace {
+template <class Fn>
+void ForEachAwakeOn(GameObject& object, std::string_view hookName, Fn&& fn) {
+  if (!object.IsAlive() || !object.activeInHierarchy()) return;
+  for (size_t k = 0; k < object.Components().size(); ++k) {
+    Behaviour* b = object.Components()[k]->AsBehaviour();
+    if (!b || !b->IsAlive()) continue;
+    Guarded(std::string(hookName) + " of '" + b->name() + "'", [&] { fn(*b); });
+  }
+}
+}  // namespace
+
+void World::SendTriggerEnter(GameObject& object, Collider& other) {
+  ForEachAwakeOn(object, "OnTriggerEnter", [&other](Behaviour& b) {
+    if (b.awoken) b.OnTriggerEnter(other);
+  });
+}
+
+void World::SendTriggerExit(GameObject& object, Collider& other) {
+  ForEachAwakeOn(object, "OnTriggerExit", [&other](Behaviour& b) {
+    if (b.awoken) b.OnTriggerExit(other);
+  });
+}
+
+void World::SendPointerDown(GameObject& object) {
+  ForEachAwakeOn(object, "OnPointerDown", [](Behaviour& b) {
+    if (b.awoken && b.isActiveAndEnabled()) b.OnPointerDown();
+  });
+}
+
+void World::SendPointerDrag(GameObject& object) {
+  ForEachAwakeOn(object, "OnPointerDrag", [](Behaviour& b) {
+    if (b.awoken && b.isActiveAndEnabled()) b.OnPointerDrag();
+  });
+}
+
+void World::SendPointerUp(GameObject& object) {
+  ForEachAwakeOn(object, "OnPointerUp", [](Behaviour& b) {
+    if (b.awoken && b.isActiveAndEnabled()) b.OnPointerUp();
   });
 }
 

@@ -16,6 +16,7 @@ class GameObject;
 class Component;
 class Behaviour;
 class Transform;
+class Collider;
 
 class World {
  public:
@@ -43,6 +44,14 @@ class World {
   static void BroadcastFocus(bool focused);
   static void BroadcastPause(bool paused);
   static void BroadcastQuit();
+  // Trigger hooks reach every awake behaviour of an active object, enabled or
+  // not (so a trigger can switch its own behaviours on).
+  static void SendTriggerEnter(GameObject& object, Collider& other);
+  static void SendTriggerExit(GameObject& object, Collider& other);
+  // Pointer hooks reach the enabled behaviours of an active object.
+  static void SendPointerDown(GameObject& object);
+  static void SendPointerDrag(GameObject& object);
+  static void SendPointerUp(GameObject& object);
   // End of frame: hooks of destroyed objects, then their memory. Repeats until
   // nothing more was destroyed, so a Destroy from an OnDestroy is handled too.
   static void FlushDestroyed();

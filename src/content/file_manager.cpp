@@ -1,0 +1,145 @@
+#include "content/file_manager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/debug.h"
+#include "engine/resources.h"
+
+namespace {
+
+std::string Tagged(std::string_view message) {
+  return std::string(FileManager::GetTag()) + std::string(message);
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      pieces.emplace_back(text.substr(start));
+      return pieces;
+    }
+    pieces.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+FileManager::Matrix FileManager::GetMatrixFromTSVText(std::string_view text) {
+  // Sheets saved on another system end lines with CR LF, and most editors end
+  // the file with a line feed; neither may change the table.
+  if (!text.empty() && text.back() == '\n') {
+    text.remove_suffix(1);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  }
+  if (text.empty()) return {};
+  std::vector<std::string> lines = Split(text, '\n');
+  Matrix matrix;
+  matrix.reserve(lines.size());
+  size_t columns = 0;
+  for (size_t row = 0; row < lines.size(); ++row) {
+    std::string_view line = lines[row];
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::vector<std::string> cells = Split(line, '\t');
+    if (row == 0) columns = cells.size();
+    if (cells.size() < columns) {
+      Debug::LogError(Tagged("sheet row " + std::to_string(row) + " has " +
+                             std::to_string(cells.size()) + " cells, the first row " +
+                             std::to_string(columns)));
+      return {};
+    }
+    cells.resize(columns);
+    matrix.push_back(std::move(cells));
+  }
+  return matrix;
+}
+
+FileManager::Matrix FileManager::GetMatrixFromTSVFile(const std::string& path) {
+  std::optional<std::string> text = ReadAllText(path);
+  if (!text) return {};
+  return GetMatrixFromTSVText(*text);
+}
+
+bool FileManager::BackupFile(const std::string& path) {
+  size_t extension = path.rfind(".xml");
+  if (extension == std::string::npos) {
+    Debug::LogError(Tagged("cannot back up \"" + path + "\": not an .xml path"));
+    return false;
+  }
+  if (!DoesFileExist(path)) return true;
+  std::string backup = path;
+  backup.replace(extension, 4, "_backup.xml");
+  std::error_code error;
+  std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing,
+                             error);
+  if (error) {
+    Debug::LogError(Tagged("cannot back up \"" + path + "\": " + error.message()));
+    return false;
+  }
+  return true;
+}
+
+bool FileManager::DoesFileExist(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::optional<std::string> FileManager::ReadAllText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Debug::LogError(Tagged("cannot open \"" + path + "\""));
+    return std::nullopt;
+  }
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) {
+    Debug::LogError(Tagged("cannot read \"" + path + "\""));
+    return std::nullopt;
+  }
+  return text;
+}
+
+bool FileManager::WriteAllText(const std::string& path, std::string_view text) {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  if (error) {
+    Debug::LogError(Tagged("cannot create the folder of \"" + path + "\": " + error.message()));
+    return false;
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  file.close();
+  if (!file) {
+    Debug::LogError(Tagged("cannot write \"" + path + "\""));
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> FileManager::LoadResourceText(std::string_view resourcePath) {
+  // A missing resource is logged by the engine.
+  return engine::Resources::LoadText(resourcePath);
+}
+
+bool FileManager::LoadDocument(std::string_view text, pugi::xml_document& document) {
+  // A text element holding only blanks keeps them; blanks between elements do not count.
+  pugi::xml_parse_result result = document.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  if (!result) {
+    Debug::LogError(Tagged("XML: " + std::string(result.description()) + " at offset " +
+                           std::to_string(result.offset)));
+    return false;
+  }
+  return true;
+}
+
+std::string FileManager::SaveDocument(const pugi::xml_document& document) {
+  std::ostringstream out;
+  document.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
+  return out.str();
+}

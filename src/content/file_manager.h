@@ -1,0 +1,84 @@
+#pragma once
+// File and text utilities of the content pipeline: tab-separated sheets, records
+// to and from XML, and the backup copy kept before a file is overwritten.
+// Every failure is one logged error and an empty or false result.
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/xml_serializer.h"
+
+class FileManager {
+ public:
+  using Matrix = std::vector<std::vector<std::string>>;
+
+  static std::string_view GetTag() { return "[FileManager] "; }
+
+  // Rows split at line feeds (a CR before the feed belongs to the line end,
+  // and a final line feed ends the last row rather than starting an empty
+  // one); cells split at tabs. Every row keeps as many cells as the first row
+  // has; a shorter row makes the whole sheet unreadable (empty result).
+  static Matrix GetMatrixFromTSVText(std::string_view text);
+  static Matrix GetMatrixFromTSVFile(const std::string& path);
+
+  // One record of type T from XML text whose root is T's element.
+  template <XmlRecord T>
+  static std::optional<T> GetFromXMLText(std::string_view text, const XmlTypes& extraTypes = {}) {
+    pugi::xml_document document;
+    if (!LoadDocument(text, document)) return std::nullopt;
+    T record{};
+    XmlReader reader(extraTypes);
+    if (!reader.ReadDocument(document, record)) return std::nullopt;
+    return record;
+  }
+
+  template <XmlRecord T>
+  static std::optional<T> GetFromXMLFile(const std::string& path, const XmlTypes& extraTypes = {}) {
+    std::optional<std::string> text = ReadAllText(path);
+    if (!text) return std::nullopt;
+    return GetFromXMLText<T>(*text, extraTypes);
+  }
+
+  // The same from a packaged text resource ("XML/Stats/gamedata").
+  template <XmlRecord T>
+  static std::optional<T> GetFromXMLResource(std::string_view resourcePath,
+                                             const XmlTypes& extraTypes = {}) {
+    std::optional<std::string> text = LoadResourceText(resourcePath);
+    if (!text) return std::nullopt;
+    return GetFromXMLText<T>(*text, extraTypes);
+  }
+
+  // The record as an XML document, indented with one tab per level.
+  template <XmlRecord T>
+  static std::string XMLTextFromObject(const T& record, const XmlTypes& extraTypes = {}) {
+    pugi::xml_document document;
+    XmlWriter writer(extraTypes);
+    writer.WriteDocument(document, record);
+    return SaveDocument(document);
+  }
+
+  // Creates the folder and the file when missing and replaces the file's contents.
+  template <XmlRecord T>
+  static bool XMLFileFromObject(const std::string& path, const T& record,
+                                const XmlTypes& extraTypes = {}) {
+    return WriteAllText(path, XMLTextFromObject(record, extraTypes));
+  }
+
+  // Copies an existing file to the same path with its last ".xml" replaced by
+  // "_backup.xml", over any earlier copy. A missing file is left alone (true);
+  // a path without ".xml" or a failed copy gives false.
+  static bool BackupFile(const std::string& path);
+  static bool DoesFileExist(const std::string& path);
+
+  static std::optional<std::string> ReadAllText(const std::string& path);
+  // Creates the folder when missing; replaces the file's contents.
+  static bool WriteAllText(const std::string& path, std::string_view text);
+
+ private:
+  static std::optional<std::string> LoadResourceText(std::string_view resourcePath);
+  static bool LoadDocument(std::string_view text, pugi::xml_document& document);
+  static std::string SaveDocument(const pugi::xml_document& document);
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The seven upgrade kinds. Walks over all kinds go in value order, Engine first.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "content/xml_field.h"
+
+enum class UpgradeType : int32_t {
+  Engine = 0,
+  Turbo = 1,
+  Intake = 2,
+  Nitro = 3,
+  Body = 4,
+  Tires = 5,
+  Gearbox = 6,
+};
+
+inline constexpr int32_t upgradeTypeCount = 7;
+
+inline constexpr std::array<UpgradeType, upgradeTypeCount> allUpgradeTypes = {
+    UpgradeType::Engine, UpgradeType::Turbo, UpgradeType::Intake, UpgradeType::Nitro,
+    UpgradeType::Body,   UpgradeType::Tires, UpgradeType::Gearbox,
+};
+
+constexpr bool IsValidUpgradeType(UpgradeType type) {
+  return static_cast<int32_t>(type) >= 0 && static_cast<int32_t>(type) < upgradeTypeCount;
+}
+
+inline constexpr std::array<XmlEnumName<UpgradeType>, upgradeTypeCount> upgradeTypeXmlNames = {{
+    {UpgradeType::Engine, "engine"},
+    {UpgradeType::Turbo, "turbo"},
+    {UpgradeType::Intake, "intake"},
+    {UpgradeType::Nitro, "nitro"},
+    {UpgradeType::Body, "body"},
+    {UpgradeType::Tires, "tires"},
+    {UpgradeType::Gearbox, "gearbox"},
+}};
+
+inline std::span<const XmlEnumName<UpgradeType>> XmlNames(UpgradeType) { return upgradeTypeXmlNames; }

@@ -1,0 +1,9 @@
+#pragma once
+// Hides its object in this build, which runs on Android.
+
+#include "engine/component.h"
+
+class DisableOnAndroid : public engine::Behaviour {
+ protected:
+  void Awake() override;
+};

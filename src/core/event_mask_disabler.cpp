@@ -1,0 +1,7 @@
+#include "core/event_mask_disabler.h"
+
+#include "engine/camera.h"
+
+void EventMaskDisabler::Awake() {
+  if (engine::Camera* camera = GetComponent<engine::Camera>()) camera->SetEventMask(0);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/mathf.h"
+
+class FloatExtensions {
+ public:
+  // Saturates instead of overflowing; NaN gives 0.
+  static int32_t ToFloorInt(float value) { return engine::Mathf::FloorToInt(value); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Nested-dictionary text of what the JSON reader produced, for logs:
+//   indent " key => value\n"
+//   indent " key => array(1,2,3)\n"
+//   indent " key => dict(\n" ...entries with "\t" + indent... indent ")\n"
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+class JSONPrinter {
+ public:
+  // Prints the entries of an object; anything else prints as nothing.
+  static std::string Print(const nlohmann::ordered_json& dictionary, std::string_view indent = "");
+  static std::string Print(const nlohmann::json& dictionary, std::string_view indent = "");
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Fades: change the opacity and keep the colour.
+
+#include "engine/renderer.h"
+#include "engine/sprite_renderer.h"
+
+class RendererExtensions {
+ public:
+  static void SetSpriteAlpha(engine::SpriteRenderer& renderer, float alpha);
+  // On the renderer's own material (made on first use), never the shared one.
+  static void SetMaterialAlpha(engine::Renderer& renderer, float alpha);
+};

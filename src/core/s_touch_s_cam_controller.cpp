@@ -1,0 +1,59 @@
+#include "core/s_touch_s_cam_controller.h"
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+
+void STouchSCamController::Awake() {
+  engine::Input::SetMultiTouchEnabled(false);
+  layerMaskValue = layerMask.value;
+}
+
+void STouchSCamController::Start() {
+  if (!cam) cam = engine::Camera::main();
+}
+
+void STouchSCamController::Update() {
+  if (engine::Input::touchCount() == 0) return;
+  const engine::Touch touch = engine::Input::GetTouch(0);
+  switch (touch.phase) {
+    case engine::TouchPhase::Began: {
+      engine::Camera* camera = cam.Get();
+      if (!camera) return;
+      engine::RaycastHit hit;
+      const engine::Ray ray = camera->ScreenPointToRay({touch.position.x, touch.position.y, 0});
+      if (!engine::Physics::Raycast(ray, hit, static_cast<float>(distance), layerMaskValue)) return;
+      touchedTarget = hit.gameObject()->GetComponent<Touchable>();
+      if (Touchable* target = touchedTarget.Get()) {
+        isTouched = true;
+        target->OnTouchDown();
+      }
+      break;
+    }
+    case engine::TouchPhase::Moved:
+      if (Touchable* target = touchedTarget.Get()) target->OnTouchDrag();
+      break;
+    case engine::TouchPhase::Stationary:
+      break;
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Canceled: {
+      const engine::Ref<Touchable> target = touchedTarget;
+      touchedTarget.Reset();
+      isTouched = false;
+      if (target) target->OnTouchUp();
+      break;
+    }
+  }
+}
+
+void STouchSCamController::Toggle(bool on) {
+  if (!on) {
+    const engine::Ref<Touchable> target = touchedTarget;
+    touchedTarget.Reset();
+    isTouched = false;
+    if (target) target->OnTouchUp();
+  }
+  gameObject().SetActive(on);
+}
+
+bool STouchSCamController::IsActive() const { return gameObject().activeSelf(); }

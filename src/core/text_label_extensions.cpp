@@ -1,0 +1,7 @@
+#include "core/text_label_extensions.h"
+
+void TextLabelExtensions::SetAlpha(engine::TextMesh& label, float alpha) {
+  engine::Color color = label.color();
+  color.a = alpha;
+  label.SetColor(color);
+}

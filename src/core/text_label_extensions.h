@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/text_mesh.h"
+
+class TextLabelExtensions {
+ public:
+  // The label's colour keeps red, green and blue and takes the alpha.
+  static void SetAlpha(engine::TextMesh& label, float alpha);
+};

@@ -1,0 +1,19 @@
+#include "engine/screen.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+void Screen::SetResolution(int newWidth, int newHeight) {
+  screenWidth = newWidth < 1 ? 1 : newWidth;
+  screenHeight = newHeight < 1 ? 1 : newHeight;
+}
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+  Engine::AddResetHandler([] { Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight); });
+  return true;
+}();
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// The device's local wall clock, the one place the game reads the date and time.
+// A date-time is a count of 100 ns ticks since 0001-01-01 00:00 of the local
+// calendar (the time zone already applied). The clock is injectable: the system
+// clock by default, a settable fake in tests; every reset goes back to the system
+// clock.
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+class LocalClock {
+ public:
+  static constexpr int64_t kTicksPerSecond = 10'000'000;
+  static constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+  static constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
+  static constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;
+  // 1970-01-01 00:00 on the same calendar.
+  static constexpr int64_t kTicksAt1970 = 621'355'968'000'000'000;
+  // 9999-12-31 23:59:59.9999999, the last representable date-time.
+  static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
+
+  virtual ~LocalClock() = default;
+
+  // Local date-time ticks now.
+  virtual int64_t NowTicks() = 0;
+
+  // The installed clock.
+  static LocalClock& Current();
+  // Takes ownership; null puts the system clock back.
+  static void Install(std::unique_ptr<LocalClock> clock);
+
+  static int64_t LocalTicks() { return Current().NowTicks(); }
+  // Local date and time counted in seconds from 1970-01-01 00:00 without any
+  // time-zone correction, rounded to the nearest second (halves away from zero).
+  static int64_t LocalSecondsSince1970();
+
+  // Ticks of a local calendar date and time (proleptic Gregorian, month 1..12).
+  static constexpr int64_t TicksFromDate(int year, int month, int day, int hour = 0, int minute = 0,
+                                         int second = 0) {
+    return DaysFromCivil(year, month, day) * kTicksPerDay + hour * kTicksPerHour +
+           minute * kTicksPerMinute + second * kTicksPerSecond;
+  }
+
+ private:
+  // Days since 0001-01-01.
+  static constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2 ? 1 : 0;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 306;  // 0000-03-01 lies 306 days before 0001-01-01
+  }
+};
+
+static_assert(LocalClock::TicksFromDate(1970, 1, 1) == LocalClock::kTicksAt1970);
+static_assert(LocalClock::TicksFromDate(1, 1, 1) == 0);
+
+}  // namespace platform

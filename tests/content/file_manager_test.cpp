@@ -1,0 +1,105 @@
+#include "content/file_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/manufacturer.h"
+#include "engine/log.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using Matrix = FileManager::Matrix;
+
+TEST(FileManagerTest, LineEndsDoNotChangeTheSheet) {
+  const Matrix expected = {{"id", "name", "tier"}, {"7", "Falcon", "2"}, {"8", "", "3"}};
+  const std::vector<std::string> texts = {
+      "id\tname\ttier\n7\tFalcon\t2\n8\t\t3",
+      "id\tname\ttier\n7\tFalcon\t2\n8\t\t3\n",
+      "id\tname\ttier\r\n7\tFalcon\t2\r\n8\t\t3",
+      "id\tname\ttier\r\n7\tFalcon\t2\r\n8\t\t3\r\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    LogCapture capture;
+    EXPECT_EQ(FileManager::GetMatrixFromTSVText(text), expected);
+    EXPECT_EQ(capture.Entries().size(), 0u);
+  }
+}
+
+TEST(FileManagerTest, RowsKeepTheFirstRowsWidth) {
+  struct Case {
+    const char* name;
+    std::string text;
+    Matrix expected;
+    bool logged;
+  };
+  const std::vector<Case> cases = {
+      {"longer row cut", "a\tb\tc\n1\t2\t3\t4\t5", {{"a", "b", "c"}, {"1", "2", "3"}}, false},
+      {"shorter row", "a\tb\tc\n1\t2", {}, true},
+      {"blank line inside", "a\tb\n\n1\t2", {}, true},
+      {"one column keeps blank lines", "a\n\nb\n", {{"a"}, {""}, {"b"}}, false},
+      {"empty text", "", {}, false},
+      {"only a line end", "\r\n", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture capture;
+    EXPECT_EQ(FileManager::GetMatrixFromTSVText(c.text), c.expected);
+    EXPECT_EQ(capture.Contains(LogLevel::Error, "[FileManager] "), c.logged);
+  }
+}
+
+class FileManagerFilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("dragstrip_file_manager_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(FileManagerFilesTest, RecordsGoToFilesAndBackWithBackups) {
+  const std::string path = PathOf("Pallow4/gamedata.xml");
+  Manufacturer maker;
+  maker.id = "4";
+  maker.displayName = "Strato";
+  ASSERT_TRUE(FileManager::XMLFileFromObject(path, maker));
+
+  // A second export keeps the first beside it.
+  ASSERT_TRUE(FileManager::BackupFile(path));
+  maker.displayName = "Strato II";
+  ASSERT_TRUE(FileManager::XMLFileFromObject(path, maker));
+
+  std::optional<Manufacturer> current = FileManager::GetFromXMLFile<Manufacturer>(path);
+  std::optional<Manufacturer> backup =
+      FileManager::GetFromXMLFile<Manufacturer>(PathOf("Pallow4/gamedata_backup.xml"));
+  ASSERT_TRUE(current && backup);
+  EXPECT_EQ(current->displayName, "Strato II");
+  EXPECT_EQ(backup->displayName, "Strato");
+  EXPECT_EQ(backup->id, "4");
+}
+
+TEST_F(FileManagerFilesTest, MissingFilesAndBadPathsAreLoggedNotThrown) {
+  LogCapture capture;
+  EXPECT_TRUE(FileManager::BackupFile(PathOf("absent.xml")));
+  EXPECT_FALSE(FileManager::DoesFileExist(PathOf("absent_backup.xml")));
+  EXPECT_EQ(capture.Entries().size(), 0u);
+
+  EXPECT_FALSE(FileManager::BackupFile(PathOf("notes.txt")));
+  EXPECT_FALSE(FileManager::GetFromXMLFile<Manufacturer>(PathOf("absent.xml")));
+  EXPECT_TRUE(FileManager::GetMatrixFromTSVFile(PathOf("absent.tsv")).empty());
+  EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/local_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "platform/fake_local_clock.h"
+#include "platform/system_local_clock.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using platform::FakeLocalClock;
+using platform::LocalClock;
+
+TEST(LocalClockTest, TicksFromDateCountsFromYearOne) {
+  struct Case {
+    int year, month, day, hour, minute, second;
+    int64_t ticks;
+  } cases[] = {
+      {1, 1, 1, 0, 0, 0, 0},
+      {1, 1, 2, 0, 0, 0, LocalClock::kTicksPerDay},
+      {1970, 1, 1, 0, 0, 0, 621'355'968'000'000'000},
+      {2000, 1, 1, 0, 0, 0, 630'822'816'000'000'000},
+      {2000, 3, 1, 0, 0, 0, 630'822'816'000'000'000 + 60 * LocalClock::kTicksPerDay},  // leap February
+      {2100, 3, 1, 0, 0, 0, LocalClock::TicksFromDate(2100, 2, 28) + LocalClock::kTicksPerDay},  // not leap
+      {2021, 6, 15, 13, 45, 30, 637'593'615'300'000'000},
+      {9999, 12, 31, 23, 59, 59, LocalClock::kMaxTicks - (LocalClock::kTicksPerSecond - 1)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LocalClock::TicksFromDate(c.year, c.month, c.day, c.hour, c.minute, c.second), c.ticks)
+        << c.year << "-" << c.month << "-" << c.day;
+}
+
+class LocalClockFixture : public EngineTest {};
+
+TEST_F(LocalClockFixture, SecondsSince1970RoundToTheNearestSecond) {
+  auto& clock = FakeLocalClock::Install(LocalClock::kTicksAt1970);
+  struct Case {
+    int64_t offsetTicks;
+    int64_t seconds;
+  } cases[] = {
+      {0, 0},
+      {4'999'999, 0},
+      {5'000'000, 1},
+      {15'000'000, 2},
+      {-4'999'999, 0},
+      {-5'000'000, -1},
+      {86'400 * LocalClock::kTicksPerSecond + 1, 86'400},
+  };
+  for (const auto& c : cases) {
+    clock.Set(LocalClock::kTicksAt1970 + c.offsetTicks);
+    EXPECT_EQ(LocalClock::LocalSecondsSince1970(), c.seconds) << c.offsetTicks;
+  }
+}
+
+TEST_F(LocalClockFixture, FakeMovesOnlyWhenToldAndResetRestoresTheSystemClock) {
+  auto& clock = FakeLocalClock::Install(LocalClock::TicksFromDate(2000, 1, 1));
+  EXPECT_EQ(LocalClock::LocalTicks(), LocalClock::TicksFromDate(2000, 1, 1));
+  clock.Advance(-LocalClock::kTicksPerHour);
+  EXPECT_EQ(LocalClock::LocalTicks(), LocalClock::TicksFromDate(1999, 12, 31, 23));
+
+  engine::Engine::Reset();
+  EXPECT_NE(dynamic_cast<platform::SystemLocalClock*>(&LocalClock::Current()), nullptr);
+}
+
+TEST(SystemLocalClockTest, IsTheWallClockShiftedIntoTheLocalZone) {
+  platform::SystemLocalClock clock;
+  const std::time_t utc = std::time(nullptr);
+  std::tm local{};
+  ASSERT_NE(localtime_r(&utc, &local), nullptr);
+  const int64_t expected = static_cast<int64_t>(utc) + local.tm_gmtoff;
+  const int64_t seconds = (clock.NowTicks() - LocalClock::kTicksAt1970) / LocalClock::kTicksPerSecond;
+  EXPECT_NEAR(static_cast<double>(seconds), static_cast<double>(expected), 2.0);
+}
+
+}  // namespace
