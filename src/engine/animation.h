@@ -38,8 +38,8 @@ enum class WrapMode {
 
 struct AnimationEvent {
   float time = 0;
-  std::string functionName;
-  std::optional<std::string> stringParameter;
+  std::string functionName = {};
+  std::optional<std::string> stringParameter = std::nullopt;
 };
 
 // The values a clip drove last, by property name (what tests read).

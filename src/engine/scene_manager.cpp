@@ -1,5 +1,6 @@
 #include "engine/scene_manager.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -135,8 +136,8 @@ void SceneManager::EndOfFrame() {
   ++s.pass;
   if (!s.pending || s.pending->firstPass > s.pass) return;
   if (const auto& op = s.pending->op) {
-    const auto k = static_cast<int>(s.pass - s.pending->firstPass + 1);
-    if (k <= op->loadFrames) {
+    const uint64_t k = s.pass - s.pending->firstPass + 1;  // load frames done, this one included
+    if (k <= static_cast<uint64_t>(op->loadFrames)) {
       SetProgress(*op, 0.9f * static_cast<float>(k) / static_cast<float>(op->loadFrames));
       return;
     }
