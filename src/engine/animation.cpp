@@ -171,7 +171,9 @@ void AnimationClip::ForEachEventPassed(double from, double to, WrapMode mode, bo
 
   const bool pingPong = mode == WrapMode::PingPong;
   const auto passOf = [&](double u) { return static_cast<int64_t>(std::floor(u / span)); };
-  int64_t first = forward ? passOf(from - kEps) : passOf(from + kEps);
+  // A pass that ends exactly where the play head starts is over: its end
+  // instant is the next pass's start and was met in the frame before.
+  int64_t first = forward ? passOf(from + kEps) : passOf(from - kEps);
   const int64_t last = forward ? passOf(to + kEps) : passOf(to - kEps);
   if (forward && last - first > kMaxPassesPerStep) first = last - kMaxPassesPerStep;
   if (!forward && first - last > kMaxPassesPerStep) first = last + kMaxPassesPerStep;

@@ -74,7 +74,9 @@ bool Take(std::vector<T>& pending, Match&& matches, T* taken = nullptr) {
 }
 
 bool TakePress(const GUIControl& control) {
-  return Take(presses, [&](const PendingPress& p) { return p.byLabel ? p.label == control.label : p.rect == control.rect; });
+  return Take(presses, [&](const PendingPress& p) {
+    return p.byLabel ? p.label == control.label : p.rect == control.rect;
+  });
 }
 
 bool ClickButton(GUIControlKind kind, Rect rect, std::string_view label) {
@@ -195,7 +197,8 @@ void GUI::EndPass() {
   current.clear();
   ++passes;
   for (const auto& p : presses)
-    Log::Warning(p.byLabel ? "GUI: no enabled button '" + p.label + "' to press" : std::string("GUI: no enabled button at that rect to press"));
+    Log::Warning(p.byLabel ? "GUI: no enabled button '" + p.label + "' to press"
+                           : std::string("GUI: no enabled button at that rect to press"));
   for (size_t i = 0; i < texts.size(); ++i) Log::Warning("GUI: no text field at that rect to type into");
   for (size_t i = 0; i < sliders.size(); ++i) Log::Warning("GUI: no slider at that rect to move");
   for (const auto& d : drags) Log::Warning("GUI: window " + std::to_string(d.windowId) + " could not be dragged");

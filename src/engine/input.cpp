@@ -93,7 +93,8 @@ void UpdateMouse(const std::vector<Touch>& touches, Vector2& mouse) {
       }
     return;
   }
-  const auto it = std::find_if(touches.begin(), touches.end(), [](const Touch& t) { return t.fingerId == mouseFinger; });
+  const auto it =
+      std::find_if(touches.begin(), touches.end(), [](const Touch& t) { return t.fingerId == mouseFinger; });
   if (it == touches.end()) {
     // The finger vanished without an end (a queued frame list): let the button go.
     mouseHeld = false;

@@ -167,9 +167,16 @@ void Tween::KillInternal(bool callbacks) {
   if (callbacks) Fire(onKill, "tween OnKill");
 }
 
+bool Tween::Halted() {
+  if (killed) return true;
+  if (LinksAlive()) return false;
+  KillInternal(false);
+  return true;
+}
+
 void Tween::AfterCompleted(bool callbacks) {
   if (autoKill)
-    KillInternal(callbacks);
+    KillInternal(callbacks && LinksAlive());
   else
     playing = false;
 }
@@ -296,7 +303,7 @@ void Tween::GotoElapsed(double to, bool callbacks) {
     passFresh = true;
     const uint32_t before = generation;
     if (callbacks) Fire(onStart, "tween OnStart");
-    if (killed || generation != before) return;
+    if (Halted() || generation != before) return;
   }
 
   int64_t newPass;
@@ -320,7 +327,7 @@ void Tween::GotoElapsed(double to, bool callbacks) {
     return loopType == LoopType::Yoyo && (p & 1) ? duration - local : local;
   };
   const uint32_t before = generation;
-  const auto interrupted = [&] { return killed || generation != before; };
+  const auto interrupted = [&] { return Halted() || generation != before; };
   if (newPass == pass) {
     ApplyPass(pass, mirror(pass, passLocal), mirror(pass, newLocal), passFresh, callbacks);
   } else if (newPass > pass) {

@@ -185,6 +185,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Logs and returns true when a setting is refused because the sequence owns the tween.
   bool RefuseWhenNested(std::string_view what) const;
   bool Killed() const { return killed; }
+  // Killed, or its object just died (then it is killed quietly here).
+  bool Halted();
   // Changes whenever the play state is rewound, so a loop can tell that a
   // callback restarted the tween under it.
   uint32_t Generation() const { return generation; }

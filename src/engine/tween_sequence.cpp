@@ -150,7 +150,7 @@ void Sequence::DriveChild(Tween& child, double start, double time, bool callback
 
 void Sequence::ApplyPass(int64_t passIndex, double from, double to, bool passStart, bool callbacks) {
   const uint32_t before = Generation();
-  const auto interrupted = [&] { return Killed() || Generation() != before; };
+  const auto interrupted = [&] { return Halted() || Generation() != before; };
   if (passStart && passIndex > 0 && loopType != LoopType::Yoyo) {
     // A new pass from the start: children go back in reverse order, so the
     // earliest one's start value is what remains.

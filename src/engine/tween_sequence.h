@@ -6,7 +6,8 @@
 // Items are laid out before the sequence starts; additions after that, and
 // additions to a sequence nested in another, are refused with a log line.
 // Callbacks fire once per pass when the play head reaches their time, in
-// either direction (backward yoyo passes too).
+// either direction (backward yoyo passes too). Incremental loops of a sequence
+// run like Restart loops: each pass starts from the children's start values.
 
 #include <memory>
 

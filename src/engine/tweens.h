@@ -54,14 +54,15 @@ class Tweens {
   // (0 to 360 about z goes all the way round).
   static TweenPtr Rotate(Transform& transform, Vector3 endEulerDegrees, float duration);
   static TweenPtr LocalRotate(Transform& transform, Vector3 endEulerDegrees, float duration);
-  // The shorter way round, by spherical interpolation.
+  // The shorter way round, by spherical interpolation (Incremental loops act as Restart).
   static TweenPtr RotateQuaternion(Transform& transform, Quaternion endValue, float duration);
   static TweenPtr LocalRotateQuaternion(Transform& transform, Quaternion endValue, float duration);
   static TweenPtr Scale(Transform& transform, Vector3 endValue, float duration);
   static TweenPtr ScaleUniform(Transform& transform, float endValue, float duration);
   // Swings the local scale (position, euler angles) away from where it is by
   // `punch` and back, `vibrato` half-swings that die away; elasticity 0..1 is
-  // how far the swings go past the start in the other direction. Ends where it began.
+  // how far the swings go past the start in the other direction. Ends where it
+  // began. The tween's ease (quadratic out unless set) runs along the swings' time.
   static TweenPtr PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                              float elasticity = 1);
   static TweenPtr PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,

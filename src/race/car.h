@@ -163,6 +163,8 @@ class Car : public engine::Behaviour {
  private:
   void RevUp(float dt);
   void RevDown(float dt);
+  // Engine speed over the gear's limiter, for the model's rev animation.
+  float RevRatio() const;
   void RefreshPotentialShiftType();
   void Record(int32_t gear, ShiftType grade);
   // Per grade, the factor a shift leaves and how long it fades; false for a

@@ -81,9 +81,9 @@ TEST_F(MTouchTest, EachFingerBelongsToTheTargetItLandedOn) {
       {"a cancelled touch ends like a lift",
        {{{0, P::Began, kNitro}}, {{0, P::Canceled, kNitro}}},
        {n + "down@" + At(kNitro), n + "up@" + At(kNitro)}},
-      {"a finger id that lands again lets its old target go",
+      {"a finger id that lands again without lifting ends its old touch first",
        {{{0, P::Began, kThrottle}}, {{0, P::Began, kNitro}}},
-       {t + "down@" + At(kThrottle), t + "up@0,0", n + "down@" + At(kNitro)}},
+       {t + "down@" + At(kThrottle), t + "up@" + At(kThrottle), n + "down@" + At(kNitro)}},
   };
   for (const GestureCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -91,6 +91,17 @@ TEST_F(MTouchTest, EachFingerBelongsToTheTargetItLandedOn) {
     for (const auto& frame : c.frames) touch_scene::PlayFrame(frame);
     EXPECT_EQ(touchLog, c.expected);
   }
+}
+
+TEST_F(MTouchTest, AFingerIdReportedAsBeganTwiceLetsItsOldTargetGo) {
+  // Straight from a front end that lost the first touch's end.
+  Input::QueueTouches({{0, TouchPhase::Began, kThrottle, {}}});
+  Input::QueueTouches({{0, TouchPhase::Began, kNitro, {}}});
+  Engine::Run(2);
+  EXPECT_EQ(touchLog, (std::vector<std::string>{"Throttle down@" + At(kThrottle), "Throttle up@0,0",
+                                                 "Nitro down@" + At(kNitro)}));
+  ASSERT_EQ(dispatcher->targetsByFinger.size(), 1u);
+  EXPECT_EQ(dispatcher->targetsByFinger[0], nitro);
 }
 
 TEST_F(MTouchTest, ADestroyedTargetIsDroppedWithoutACall) {

@@ -41,7 +41,7 @@ TEST_F(TouchRotatorTest, DraggingTurnsBySwipeSpeedPerScreenWidth) {
   const float before = Yaw();
   touch_scene::PlayFrame({{0, TouchPhase::Moved, Pixel(0, 0) + Vector2{640, 0}}});  // half the screen
   EXPECT_NEAR(Yaw() - before, 5, 1e-3f);
-  EXPECT_EQ(rotator->lastPointer, Pixel(0, 0) + Vector2{640, 0});
+  EXPECT_EQ(rotator->lastPointer, (Pixel(0, 0) + Vector2{640, 0}));
 }
 
 TEST_F(TouchRotatorTest, OnlyAQuickTapRestartsTheIdleSpin) {

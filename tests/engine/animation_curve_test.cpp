@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct CurveCase {
   float time;
   float expected;
 };
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 
 class CurveEvaluateTest : public ::testing::TestWithParam<CurveCase> {};
 

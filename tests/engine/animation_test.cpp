@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ struct WrapCase {
   std::vector<std::string> expected;  // over 130 frames of a 1 s clip
   bool playingAfter;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class ClipEventTest : public ClipPlayerTest, public ::testing::WithParamInterface<WrapCase> {};
 

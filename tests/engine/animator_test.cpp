@@ -15,8 +15,8 @@ namespace {
 std::vector<std::string> heard;
 
 class Listener : public Behaviour {
-  CALLABLE_METHODS(Listener, Behaviour, IntroAnimFinished)
-  void IntroAnimFinished() { heard.push_back("finished@" + std::to_string(Time::frameCount())); }
+  CALLABLE_METHODS(Listener, Behaviour, IntroDone)
+  void IntroDone() { heard.push_back("finished@" + std::to_string(Time::frameCount())); }
 };
 
 AnimationClipPtr Clip(const char* name, float length, WrapMode mode) {
@@ -134,7 +134,7 @@ TEST_F(AnimatorTest, ParametersKeepTheirTypesAndDriveNumericConditions) {
 
 TEST_F(AnimatorTest, ClipEventsOfTheCurrentStateReachTheObject) {
   auto intro = AnimationClip::Create("Intro", 2);
-  intro->AddEvent({1.5f, "IntroAnimFinished"});
+  intro->AddEvent({1.5f, "IntroDone"});
   animator->AddState("Intro", intro);
   animator->SetDefaultState("Intro");
   Engine::Run(120);

@@ -123,7 +123,7 @@ TEST_F(CameraTest, PixelRectFollowsTheScreenAndIsClampedToIt) {
   EXPECT_TRUE(std::isfinite(ray.direction.x) && std::isfinite(ray.origin.x));
 }
 
-struct CameraSpec {
+struct CameraSetup {
   const char* tag;
   bool enabled;
   bool active;
@@ -131,7 +131,7 @@ struct CameraSpec {
 
 struct MainCase {
   const char* what;
-  std::vector<CameraSpec> cameras;
+  std::vector<CameraSetup> cameras;
   int expected;  // index into cameras, -1 for none
 };
 
@@ -148,11 +148,11 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) 
     SCOPED_TRACE(c.what);
     Engine::Reset();
     std::vector<Camera*> made;
-    for (const CameraSpec& spec : c.cameras) {
+    for (const CameraSetup& setup : c.cameras) {
       Camera& camera = MakeCamera();
-      camera.gameObject().tag = spec.tag;
-      camera.SetEnabled(spec.enabled);
-      camera.gameObject().SetActive(spec.active);
+      camera.gameObject().tag = setup.tag;
+      camera.SetEnabled(setup.enabled);
+      camera.gameObject().SetActive(setup.active);
       made.push_back(&camera);
     }
     EXPECT_EQ(Camera::main(), c.expected < 0 ? nullptr : made[static_cast<size_t>(c.expected)]);

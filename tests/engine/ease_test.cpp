@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct EaseCase {
   float t;
   float expected;
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 
 class EaseValueTest : public ::testing::TestWithParam<EaseCase> {};
 

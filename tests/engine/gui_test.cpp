@@ -27,7 +27,9 @@ class Screenlet : public Behaviour {
 
 class GuiTest : public EngineTest {
  protected:
-  void Draw(std::function<void()> draw) { GameObject::Create("Dev")->AddComponent<Screenlet>()->draw = std::move(draw); }
+  void Draw(std::function<void()> draw) {
+    GameObject::Create("Dev")->AddComponent<Screenlet>()->draw = std::move(draw);
+  }
 };
 
 TEST_F(GuiTest, PressByLabelFiresThatButtonForOnePass) {

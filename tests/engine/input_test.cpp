@@ -23,7 +23,8 @@ std::vector<std::string> Snapshot() {
   std::vector<std::string> out;
   for (const Touch& t : Input::touches())
     out.push_back(std::to_string(t.fingerId) + ":" + kPhases[static_cast<int>(t.phase)] + "@" +
-                  std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)));
+                  std::to_string(static_cast<int>(t.position.x)) + "," +
+                  std::to_string(static_cast<int>(t.position.y)));
   return out;
 }
 

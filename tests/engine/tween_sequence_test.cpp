@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct LayoutCase {
   int frames;
   std::vector<std::string> expected;  // at 60 frames per second
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class SequenceLayoutTest : public SequenceTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -92,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                      s.AppendCallback(Mark("after"));
                    },
                    0.5f, 40, {"a.start@15", "a.end@30", "after@30", "seq.end@30"}},
+        LayoutCase{"NestedSequence",
+                   [](Sequence& s) {
+                     auto inner = Tweens::NewSequence();
+                     inner->AppendInterval(0.25f)->AppendCallback(Mark("inner"))->OnComplete(Mark("inner.end"));
+                     s.Append(Probe("a", 0.25f));
+                     s.Append(inner);
+                     s.Join(Probe("b", 0.1f));
+                   },
+                   0.5f, 40, {"a.start@1", "a.end@15", "b.start@15", "b.end@21", "inner@30", "inner.end@30",
+                              "seq.end@30"}},
         LayoutCase{"CallbacksOnlyAtZero",
                    [](Sequence& s) {
                      s.AppendCallback(Mark("first"));
@@ -156,12 +168,12 @@ TEST_F(SequenceTest, EndlessSequenceKilledByIdDoesNotComplete) {
                  ->AppendInterval(0.1f)
                  ->AppendCallback([&] { ++passes; })
                  ->SetLoops(-1)
-                 ->SetId("ambient_fade_tween")
+                 ->SetId("crossfade")
                  ->OnComplete(Mark("complete"));
   Engine::Run(60);
   EXPECT_EQ(passes, 10);
   EXPECT_EQ(Tweens::CompleteAll(false), 0);  // endless: left alone
-  EXPECT_EQ(Tweens::Kill("ambient_fade_tween"), 1);
+  EXPECT_EQ(Tweens::Kill("crossfade"), 1);
   Engine::Run(30);
   EXPECT_EQ(passes, 10);
   EXPECT_TRUE(events.empty());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -125,6 +127,7 @@ struct LoopCase {
   float at90Frames;   // 1.5 s into two passes of 1 s from 0 to 1
   float atTheEnd;     // after both passes
 };
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -175,6 +178,21 @@ TEST_F(TweenTest, TweenWhoseTargetIsDestroyedStopsQuietly) {
   Engine::Run(60);  // the object's memory is gone after the first of these frames
   EXPECT_FALSE(ref);
   EXPECT_EQ(calls, 10);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, TweenThatDestroysItsTargetOnCompletionGetsNoKillCallback) {
+  GameObject* copy = GameObject::Create("CountdownCopy");
+  Watcher* watcher = copy->AddComponent<Watcher>();
+  int kills = 0;
+  Tweens::ScaleUniform(copy->transform(), 2, 0.5f)
+      ->OnComplete([copy] { Destroy(copy); })
+      ->OnKill([watcher, &kills] {
+        ++kills;
+        ++watcher->updates;
+      });
+  Engine::Run(40);
+  EXPECT_EQ(kills, 0);
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
@@ -262,6 +280,7 @@ struct TransformCase {
   Vector3 atHalf;
   Vector3 atEnd;
 };
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 
 class TransformTweenTest : public TweenTest, public ::testing::WithParamInterface<TransformCase> {};
 
@@ -320,6 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Transform& t) { t.SetLocalEulerAngles({0, 0, 90}); },
                       [](Transform& t) { return Tweens::LocalRotate(t, {0, 0, 360}, 1)->SetRelative(); },
                       kLocalEuler, {0, 0, 270}, {0, 0, 450}},
+        TransformCase{"RotateQuaternionTakesTheShortWay", [](Transform&) {},
+                      [](Transform& t) { return Tweens::RotateQuaternion(t, Quaternion::Euler(0, 270, 0), 1); },
+                      [](const Transform& t) { return t.rotation() * Vector3::Forward(); },
+                      {-0.7071068f, 0, 0.7071068f}, {-1, 0, 0}},
         TransformCase{"ScaleUniform", [](Transform&) {}, [](Transform& t) { return Tweens::ScaleUniform(t, 3, 1); },
                       kScale, {2, 2, 2}, {3, 3, 3}},
         TransformCase{"PunchScaleEndsWhereItBegan", [](Transform&) {},

@@ -1,0 +1,55 @@
+#include "live/achievement_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/creation_helper.h"
+#include "core/persistent_anchor.h"
+
+namespace {
+
+void Increment(int32_t& counter) {
+  if (counter < std::numeric_limits<int32_t>::max()) ++counter;
+}
+
+}  // namespace
+
+void AchievementManager::Create() {
+  if (instance) return;
+  instance = CreationHelper::SpawnScriptInstance<AchievementManager>(&PersistentAnchor::Get());
+}
+
+AchievementManager& AchievementManager::Instance() {
+  Create();
+  if (AchievementManager* manager = instance.Get()) return *manager;
+  // Only once the game has quit can nothing be created; a service that
+  // belongs to no object takes the calls then.
+  static AchievementManager detached;
+  return detached;
+}
+
+void AchievementManager::Awake() { IRaceAchievements::SetCurrent(this); }
+
+void AchievementManager::OnDestroy() { IRaceAchievements::ClearCurrent(this); }
+
+void AchievementManager::AddIdealShift() {
+  Increment(idealShiftTotal);
+  Increment(idealShiftStreak);
+  if (idealShiftTotal >= 50) Unlock("3");
+  if (idealShiftStreak >= 10) Unlock("1");
+}
+
+void AchievementManager::AddIdealStart() {
+  Increment(idealStartTotal);
+  Increment(idealStartStreak);
+  if (idealStartTotal >= 20) Unlock("4");
+  if (idealStartStreak >= 3) Unlock("2");
+}
+
+bool AchievementManager::IsUnlocked(std::string_view id) const {
+  return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
+}
+
+void AchievementManager::Unlock(std::string_view id) {
+  if (!IsUnlocked(id)) unlocked.emplace_back(id);
+}

@@ -1,0 +1,56 @@
+#include "race/ai.h"
+
+#include <cmath>
+
+#include "core/debug.h"
+#include "core/helper.h"
+#include "engine/random.h"
+#include "race/car.h"
+
+void AI::Init() {
+  if (initialized) return;
+  if (!car) car = GetComponent<Car>();
+  Car* driven = car.Get();
+  if (!driven) {
+    Debug::LogError("AI.Init: no car to drive on '" + name() + "'");
+    return;
+  }
+  shiftRPMs = driven->GetPerfectShiftRPMs();
+  for (int32_t& shiftRPM : shiftRPMs)
+    shiftRPM = static_cast<int32_t>(std::trunc(Helper::GetGaussianRandom(static_cast<float>(shiftRPM), shiftRPMSigma)));
+  initialized = true;
+}
+
+void AI::StartedRevving() {
+  revving = true;
+  CheckForThrottle();
+}
+
+void AI::CheckForThrottle() {
+  Car* driven = car.Get();
+  if (driven && !shiftRPMs.empty()) throttleWanted = driven->RPM() < static_cast<float>(shiftRPMs[0]);
+  Invoke(METHOD_NAME(AI, CheckForThrottle), engine::Random::Range(0.25f, 0.5f));
+}
+
+void AI::RaceStarted() {
+  revving = false;
+  raceStarted = true;
+  CancelInvoke(METHOD_NAME(AI, CheckForThrottle));
+  if (Car* driven = car.Get()) driven->DebugSetPerfectStartRPM();
+}
+
+void AI::Tick() {
+  Car* driven = car.Get();
+  if (!driven) return;
+  if (revving) {
+    driven->SetThrottle(throttleWanted);
+    return;
+  }
+  if (!raceStarted) return;
+  const int32_t gear = driven->GearNum();
+  // In the top gear the condition keeps holding and ShiftUp keeps refusing.
+  if (gear >= 0 && static_cast<size_t>(gear) < shiftRPMs.size() &&
+      driven->RPM() > static_cast<float>(shiftRPMs[static_cast<size_t>(gear)]))
+    driven->ShiftUp(driven->CurrentPotentialShiftType());
+  if (driven->GearNum() == 1 && !driven->NitroOn() && driven->NitroCurrentTime() > 0) driven->StartNitro();
+}

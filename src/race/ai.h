@@ -1,0 +1,53 @@
+#pragma once
+// The computer driver of a car no player drives: the opponent, and the car of
+// every headless run. It revs around its launch engine speed during the
+// countdown, always starts perfectly, shifts as soon as the engine passes the
+// gear's shift speed and fires the nitro right after the start. The car calls
+// it at the end of each of its own steps.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/method_table.h"
+#include "engine/object.h"
+
+class Car;
+
+class AI : public engine::Behaviour {
+ public:
+  CALLABLE_METHODS(AI, engine::Behaviour, CheckForThrottle)
+
+  // Once: finds the car and takes its shift engine speeds, each spread by a
+  // normal random value of deviation shiftRPMSigma (0: no spread).
+  void Init();
+  void StartedRevving();
+  // Decides the throttle by the launch engine speed and checks again in 0.25
+  // to 0.5 s.
+  void CheckForThrottle();
+  // Ends the revving and sets the car's engine speed to its perfect start.
+  void RaceStarted();
+  // The driving rule, once per car step.
+  void Tick();
+
+  // Set on the scene or by Init (the car on the same object).
+  engine::Ref<Car> car;
+  // Per gear index, the engine speed above which the driver leaves that gear;
+  // entry 0 is the launch engine speed it revs towards.
+  std::vector<int32_t> shiftRPMs;
+  float shiftRPMSigma = 0;
+
+  bool Revving() const { return revving; }
+  bool IsRaceStarted() const { return raceStarted; }
+  bool IsInitialized() const { return initialized; }
+  bool ThrottleWanted() const { return throttleWanted; }
+
+ protected:
+  void Start() override { Init(); }
+
+ private:
+  bool revving = false;
+  bool raceStarted = false;
+  bool initialized = false;
+  bool throttleWanted = false;
+};
