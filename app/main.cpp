@@ -1,10 +1,13 @@
 // dragstrip: starts the engine, loads the boot scene and runs frames until the
 // game quits or the requested number of frames has run.
 
+#include <chrono>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include "app/boot_scene.h"
 #include "engine/engine.h"
@@ -12,10 +15,15 @@
 
 namespace {
 
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnSignal(int) { interrupted = 1; }
+
 void PrintHelp() {
   std::puts(
       "usage: dragstrip [options]\n"
-      "  --frames N      run N frames of 1/60 s, then quit (default: run until the game quits)\n"
+      "  --frames N      run N frames of 1/60 s as fast as possible, then quit\n"
+      "                  (default: run in real time until the game quits or is interrupted)\n"
       "  --data-dir DIR  keep the game's files (preferences, exports) in DIR\n"
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
@@ -56,8 +64,21 @@ int main(int argc, char** argv) {
   // The boot scene is built at the end of the first frame, like every load.
   RegisterBootScene();
   engine::SceneManager::LoadScene(kBootSceneName);
-  for (long frame = 0; (frames < 0 || frame < frames) && !engine::Engine::HasQuit(); ++frame)
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  // Without a frame count the loop keeps real time, so an idle game does not spin a core.
+  const bool realTime = frames < 0;
+  const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(engine::Engine::kFixedStep));
+  auto nextFrame = std::chrono::steady_clock::now();
+  for (long frame = 0; (frames < 0 || frame < frames) && !engine::Engine::HasQuit(); ++frame) {
+    if (interrupted) engine::Engine::RequestQuit();
     engine::Engine::Step(engine::Engine::kFixedStep);
+    if (realTime) {
+      nextFrame += frameLength;
+      std::this_thread::sleep_until(nextFrame);
+    }
+  }
   engine::Engine::Quit();
   return 0;
 }

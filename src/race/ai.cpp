@@ -4,6 +4,7 @@
 
 #include "core/debug.h"
 #include "core/helper.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "race/car.h"
 

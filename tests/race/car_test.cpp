@@ -1,0 +1,432 @@
+#include "race/car.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "content/engine_profile.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "race/car_audio.h"
+#include "race_test_support.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using race_test::kStep;
+
+const StatGroup kDefaultFigures(215, 2679, 3174, 510, 3, 100);
+
+class CarTest : public EngineTest {
+ protected:
+  Car& NewCar(const char* name = "Car") {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    return *object->AddComponent<Car>();
+  }
+
+  // Launched with the given engine speed already set by revving (or not).
+  Car& LaunchedCar() {
+    Car& car = NewCar();
+    car.Setup(kDefaultFigures, "");
+    car.DebugSetPerfectStartRPM();
+    car.RaceStarted();
+    return car;
+  }
+
+  // Launched, the launch gear change over and the wheelspin gone.
+  Car& RollingCar() {
+    Car& car = LaunchedCar();
+    while (car.IsShifting() || car.HasWheelspin()) car.Tick(kStep, 0);
+    return car;
+  }
+};
+
+TEST_F(CarTest, EachShiftGradeLeavesItsFactorAndFade) {
+  struct Case {
+    ShiftType grade;
+    float factor;
+    float seconds;
+  };
+  const std::vector<Case> cases = {
+      {ShiftType::VeryEarly, 0.6f, 3.0f}, {ShiftType::Early1, 0.8f, 2.0f}, {ShiftType::Early2, 0.8f, 2.0f},
+      {ShiftType::Early3, 0.8f, 2.0f},    {ShiftType::Perfect, 1.2f, 2.0f}, {ShiftType::Late, 0.7f, 2.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.grade));
+    Car& car = RollingCar();
+    ASSERT_TRUE(car.ShiftUp(c.grade));
+    EXPECT_FLOAT_EQ(car.ShiftFactor(), c.factor);
+    EXPECT_FLOAT_EQ(car.ShiftFactorStart(), c.factor);
+    EXPECT_FLOAT_EQ(car.ShiftFactorDuration(), c.seconds);
+    EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), c.seconds);
+    EXPECT_EQ(car.ShiftHistory()[1], c.grade);
+    EXPECT_EQ(car.shiftToDisplay, c.grade);
+    EXPECT_EQ(car.GearNum(), 2);
+    EXPECT_FLOAT_EQ(car.ShiftTimeLeft(), 0.51f);
+  }
+}
+
+TEST_F(CarTest, AGoodShiftKeepsTheRunningFade) {
+  Car& car = RollingCar();
+  ASSERT_TRUE(car.ShiftUp(ShiftType::Perfect));
+  while (car.IsShifting()) car.Tick(kStep, 0);
+  for (int i = 0; i < 10; ++i) car.Tick(kStep, 0);
+  const float fadeLeft = car.ShiftFactorTimeLeft();
+  const float factor = car.ShiftFactor();
+  ASSERT_GT(fadeLeft, 0);
+  ASSERT_GT(factor, 1);
+
+  ASSERT_TRUE(car.ShiftUp(ShiftType::Good));
+  EXPECT_FLOAT_EQ(car.ShiftFactorStart(), 1.2f);
+  EXPECT_FLOAT_EQ(car.ShiftFactorDuration(), 2.0f);
+  EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), fadeLeft);
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), factor);
+  EXPECT_EQ(car.ShiftHistory()[2], ShiftType::Good);
+}
+
+TEST_F(CarTest, TheFactorFadesBackToOne) {
+  Car& car = RollingCar();
+  ASSERT_TRUE(car.ShiftUp(ShiftType::VeryEarly));
+  while (car.IsShifting()) car.Tick(kStep, 0);
+  car.Tick(kStep, 0);
+  EXPECT_LT(car.ShiftFactor(), 1);
+  for (int i = 0; i < 400; ++i) car.Tick(kStep, 0);
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), 1);
+}
+
+TEST_F(CarTest, ThePerfectLaunchLeavesNoFactorButCountsAsAPerfectStart) {
+  race_test::CountingAchievements achievements;
+  Car& car = NewCar();
+  car.isPlayer = true;
+  car.Setup(kDefaultFigures, "");
+  car.DebugSetPerfectStartRPM();
+  ASSERT_EQ(car.CurrentPotentialShiftType(), ShiftType::Perfect);
+  car.RaceStarted();
+
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), 1);
+  EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), 0);
+  EXPECT_FALSE(car.LaunchPending());
+  EXPECT_TRUE(car.HadPerfectStart());
+  EXPECT_EQ(car.GetPerfectShiftCount(), 0);
+  EXPECT_EQ(achievements.idealStarts, 1);
+  EXPECT_EQ(achievements.idealShifts, 0);
+
+  // Later perfect shifts of the player report shifts, not starts.
+  while (car.IsShifting()) car.Tick(kStep, 0);
+  car.ShiftUp(ShiftType::Perfect);
+  EXPECT_EQ(achievements.idealShifts, 1);
+  EXPECT_EQ(achievements.idealStarts, 1);
+}
+
+TEST_F(CarTest, TheLaunchWheelspinFollowsTheRevvingEngineSpeed) {
+  // The base time comes from the figures; a start in the perfect window spins
+  // for it, a start at either end of the launch band for twice as long.
+  const float base = 215.0f / (2679.0f * 3174.0f) * 100000.0f;
+  enum class Rev { Idle, Perfect, Limiter };
+  struct Case {
+    Rev rev;
+    float rpm;
+    ShiftType grade;
+    float spin;
+  };
+  const std::vector<Case> cases = {
+      {Rev::Idle, 0, ShiftType::VeryEarly, base * 2.0f},
+      {Rev::Perfect, 5214, ShiftType::Perfect, base * 1.0f},
+      {Rev::Limiter, 6500, ShiftType::Late, base * 2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rpm);
+    Car& car = NewCar();
+    car.Setup(kDefaultFigures, "");
+    if (c.rev == Rev::Perfect) car.DebugSetPerfectStartRPM();
+    if (c.rev == Rev::Limiter) {
+      car.SetThrottle(true);
+      for (int i = 0; i < 300; ++i) car.Tick(kStep, 0);
+    }
+    ASSERT_FLOAT_EQ(car.RPM(), c.rpm);
+    car.RaceStarted();
+    EXPECT_FLOAT_EQ(car.WheelspinTime(), c.spin);
+    EXPECT_EQ(car.ShiftHistory()[0], c.grade);
+  }
+}
+
+TEST_F(CarTest, RightAfterTheLaunchTheCarWaitsOutTheGearChangeAtTwoMph) {
+  Car& car = LaunchedCar();
+  EXPECT_EQ(car.GearNum(), 1);
+  EXPECT_FLOAT_EQ(car.Speed(), 2);
+  int steps = 0;
+  while (car.IsShifting()) {
+    EXPECT_FLOAT_EQ(car.Speed(), 2);
+    car.Tick(kStep, 0);
+    ++steps;
+  }
+  // 0.51 s of gear change in 0.0166 s steps, and the step that ends it.
+  EXPECT_EQ(steps, 32);
+  car.Tick(kStep, 0);
+  EXPECT_GT(car.Speed(), 2);
+}
+
+TEST_F(CarTest, TheSoftLimiterPullsSpeedBackToTheGearsTop) {
+  // Gear 1 tops out at 29 mph; the launch's gear change holds everything but
+  // the limiter still, so the step moves only the speed above the top.
+  struct Case {
+    float dt;
+    float expected;
+  };
+  const std::vector<Case> cases = {{0.1f, 34.0f}, {0.2f, 29.0f}, {0.3f, 29.0f}, {0.05f, 36.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dt);
+    Car& car = LaunchedCar();
+    ASSERT_TRUE(car.IsShifting());
+    car.SetSpeed(39);
+    car.Tick(c.dt, 0);
+    EXPECT_FLOAT_EQ(car.Speed(), c.expected);
+  }
+}
+
+TEST_F(CarTest, OverRevvingRecordsLateBeforeAnyShift) {
+  Car& car = RollingCar();
+  ASSERT_EQ(car.GearNum(), 1);
+  EXPECT_EQ(car.GetLateShiftCount(), 0);
+  car.SetSpeed(27);  // gear 1: 6120 rpm, past the perfect window's end at 5272
+  car.Tick(kStep, 0);
+  ASSERT_GT(car.RPM(), 5272);
+  EXPECT_EQ(car.CurrentPotentialShiftType(), ShiftType::Late);
+  EXPECT_EQ(car.ShiftHistory()[1], ShiftType::Late);
+  EXPECT_EQ(car.GetLateShiftCount(), 1);
+
+  // Leaving the gear records the shift's own grade instead.
+  ASSERT_TRUE(car.ShiftUp(ShiftType::Perfect));
+  EXPECT_EQ(car.ShiftHistory()[1], ShiftType::Perfect);
+  EXPECT_EQ(car.GetLateShiftCount(), 0);
+  EXPECT_EQ(car.GetPerfectShiftCount(), 1);
+}
+
+TEST_F(CarTest, TheTopGearCountsAsLateWhenHeldInTheOverRev) {
+  Car& car = RollingCar();
+  car.DebugSetGearToMax();
+  car.SetSpeed(139);
+  car.Tick(kStep, 0);
+  EXPECT_EQ(car.ShiftHistory()[6], ShiftType::Late);
+}
+
+TEST_F(CarTest, RevvingStopsAtTheLaunchGearsLimiterAndFallsToZero) {
+  Car& car = NewCar();
+  car.Setup(kDefaultFigures, "");
+  car.SetThrottle(true);
+  float highest = 0;
+  for (int i = 0; i < 400; ++i) {
+    car.Tick(kStep, 0);
+    highest = std::max(highest, car.RPM());
+    ASSERT_LE(car.RPM(), 6500);
+  }
+  EXPECT_FLOAT_EQ(highest, 6500);
+  EXPECT_FLOAT_EQ(car.Speed(), 0);
+
+  car.SetThrottle(false);
+  float previous = car.RPM();
+  for (int i = 0; i < 400; ++i) {
+    car.Tick(kStep, 0);
+    ASSERT_GE(car.RPM(), 0);
+    ASSERT_LE(car.RPM(), previous);
+    previous = car.RPM();
+  }
+  // Not the idle speed: a revving engine falls all the way.
+  EXPECT_FLOAT_EQ(car.RPM(), 0);
+  EXPECT_FLOAT_EQ(car.NitroCurrentTime(), 3);
+}
+
+TEST_F(CarTest, RevvingPowerIsCappedByTheCompression) {
+  struct Case {
+    int32_t power;
+    float revPower;
+  };
+  // As the content ships: start 450, end 1300, target 1300.
+  const std::vector<Case> cases = {{215, 215}, {800, 800}, {1300, 1300}, {2000, 1300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.power);
+    Car& car = NewCar();
+    car.Setup(StatGroup(c.power, 2679, 3174, 510, 3, 100), "");
+    EXPECT_FLOAT_EQ(car.RevPower(), c.revPower);
+    EXPECT_FLOAT_EQ(car.AccelFactorLateStart(), 0.61f);
+  }
+}
+
+TEST_F(CarTest, ShiftUpInTheTopGearChangesNothing) {
+  Car& car = RollingCar();
+  race_test::CountingModel* model = car.gameObject().AddComponent<race_test::CountingModel>();
+  car.model = model;
+  car.DebugSetGearToMax();
+  const auto history = car.ShiftHistory();
+  const float factor = car.ShiftFactor();
+  EXPECT_FALSE(car.ShiftUp(ShiftType::VeryEarly));
+  EXPECT_EQ(car.GearNum(), 6);
+  EXPECT_EQ(car.ShiftHistory(), history);
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), factor);
+  EXPECT_FALSE(car.IsShifting());
+  EXPECT_EQ(model->gearShifts, 0);
+}
+
+TEST_F(CarTest, ShiftCountsWalkTheHistoryAfterTheStart) {
+  Car& car = NewCar();
+  EXPECT_TRUE(car.HadPerfectRun());
+  EXPECT_FALSE(car.HadPerfectStart());
+
+  car.Setup(kDefaultFigures, "");
+  car.DebugSetPerfectStartRPM();
+  car.RaceStarted();
+  for (ShiftType grade : {ShiftType::Good, ShiftType::Early2, ShiftType::Perfect, ShiftType::Late})
+    ASSERT_TRUE(car.ShiftUp(grade));
+  EXPECT_EQ(car.GetEarlyShiftCount(), 2);
+  EXPECT_EQ(car.GetPerfectShiftCount(), 1);
+  EXPECT_EQ(car.GetLateShiftCount(), 1);
+  EXPECT_TRUE(car.HadPerfectStart());
+  EXPECT_FALSE(car.HadPerfectRun());
+}
+
+TEST_F(CarTest, ThePerfectShiftSpeedsLieNinetyPercentIntoEachWindow) {
+  Car& car = NewCar();
+  EXPECT_EQ(car.GetPerfectShiftRPMs(), (std::vector<int32_t>{5214, 5214, 5438, 5782, 6267, 6719, 6944}));
+}
+
+TEST_F(CarTest, NitroBurnsForItsTimeOnceStarted) {
+  Car& car = RollingCar();
+  ASSERT_TRUE(car.HasNitro());
+  car.StartNitro();
+  const float before = car.GetCurrentAcceleration();
+  EXPECT_FLOAT_EQ(car.CurrentPower(), 315);
+  int steps = 0;
+  while (car.NitroOn() && steps < 1000) {
+    car.Tick(kStep, 0);
+    ++steps;
+  }
+  EXPECT_EQ(steps, 181);  // 3 s in 0.0166 s steps
+  EXPECT_LE(car.NitroCurrentTime(), 0);
+  car.GetCurrentAcceleration();
+  EXPECT_FLOAT_EQ(car.CurrentPower(), 215);
+  EXPECT_GT(before, 0);
+}
+
+// A golden run: the default figures on the built-in gear table, a perfect
+// start, the AI's shifts at the perfect engine speeds and its nitro. Any
+// change to the arithmetic or its order moves this time.
+TEST_F(CarTest, AQuarterMileWithTheDefaultCarTakesItsPinnedTime) {
+  Car& car = NewCar();
+  car.Setup(kDefaultFigures, "");
+  race_test::LaunchWithAI(car);
+  const race_test::StripRun run = race_test::DriveToLine(car);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.timeMillis, 14786);
+  EXPECT_FLOAT_EQ(run.finishSpeed, 105.24979f);
+  EXPECT_EQ(car.GearNum(), 5);
+  EXPECT_TRUE(car.HadPerfectStart());
+  EXPECT_EQ(car.GetEarlyShiftCount() + car.GetLateShiftCount(), 0);
+}
+
+TEST_F(CarTest, ModelAndSoundChangeNoNumber) {
+  Car& bare = NewCar("Bare");
+  bare.Setup(kDefaultFigures, "");
+  race_test::LaunchWithAI(bare);
+  const race_test::StripRun bareRun = race_test::DriveToLine(bare);
+
+  Car& dressed = NewCar("Dressed");
+  auto* model = dressed.gameObject().AddComponent<race_test::CountingModel>();
+  auto* audio = dressed.gameObject().AddComponent<CarAudio>();
+  dressed.model = model;
+  dressed.carAudio = audio;
+  dressed.isPlayer = true;
+  dressed.Setup(kDefaultFigures, "");
+  dressed.SetupAudio(2);
+  race_test::LaunchWithAI(dressed);
+  const race_test::StripRun dressedRun = race_test::DriveToLine(dressed);
+
+  EXPECT_EQ(dressedRun.timeMillis, bareRun.timeMillis);
+  EXPECT_EQ(dressedRun.steps, bareRun.steps);
+  EXPECT_EQ(dressed.Speed(), bare.Speed());
+  // And they heard about it.
+  EXPECT_EQ(model->starts, 1);
+  // The launch and four shifts before the line.
+  EXPECT_EQ(model->gearShifts, 5);
+  EXPECT_FLOAT_EQ(model->envSpeed, dressed.Speed());
+  EXPECT_EQ(audio->initCount, 1);
+  EXPECT_EQ(audio->nitroLevel, 2);
+  EXPECT_EQ(audio->wheelspinCount, 1);
+  EXPECT_EQ(audio->gearShiftCount, 5);
+  EXPECT_EQ(audio->exhaustCount, 5);
+  EXPECT_EQ(audio->nitroCount, 1);
+  EXPECT_FLOAT_EQ(audio->targetRpm, dressed.RPM());
+}
+
+TEST_F(CarTest, APlaceholderProfileWithEveryEngineSpeedZeroStillFinishes) {
+  Car& car = NewCar();
+  car.Setup(kDefaultFigures, "");
+  car.SetupEngine(EngineProfile());
+  ASSERT_EQ(car.MaxGear(), 5);
+  EXPECT_FLOAT_EQ(car.GetRPMFromSpeed(), 0);
+  EXPECT_FLOAT_EQ(car.GetAccelerationFactor(), 1.0f);
+
+  race_test::LaunchWithAI(car);
+  EXPECT_TRUE(std::isfinite(car.WheelspinTime()));
+  const race_test::StripRun run = race_test::DriveToLine(car);
+  EXPECT_TRUE(run.finished);
+  EXPECT_TRUE(std::isfinite(car.Speed()));
+  EXPECT_TRUE(std::isfinite(car.RPM()));
+  EXPECT_GT(run.timeMillis, 0);
+}
+
+TEST_F(CarTest, SetupEngineTakesTheProfilesGears) {
+  Car& car = NewCar();
+  car.Setup(kDefaultFigures, "");
+  EngineProfile profile;
+  profile.gearData.resize(3);
+  for (int i = 0; i < 3; ++i) {
+    GearData& gear = profile.gearData[static_cast<size_t>(i)];
+    gear = GearData(i, 0, 30.0f + 10.0f * static_cast<float>(i));
+    gear.minRPM = 1000;
+    gear.maxRPM = 7000;
+    gear.perfectSpeed = 20;
+    gear.overSpeed = 25;
+  }
+  car.SetupEngine(profile);
+  ASSERT_EQ(car.Gears().size(), 3u);
+  EXPECT_EQ(car.ShiftHistory().size(), 3u);
+  CarGear expected;
+  expected.SetData(profile.gearData[2]);
+  EXPECT_EQ(car.Gears()[2], expected);
+
+  // A profile without gears keeps the car drivable.
+  engine::LogCapture capture;
+  EngineProfile empty;
+  empty.gearData.clear();
+  car.SetupEngine(empty);
+  EXPECT_EQ(car.Gears().size(), 3u);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "no gears"));
+}
+
+TEST_F(CarTest, SpawnModelParentsTheModelHalfItsLengthBehind) {
+  engine::Resources::RegisterTemplate("Prefabs/Car_Test", [] {
+    engine::GameObject* object = engine::GameObject::Create("Car_Test");
+    object->AddComponent<race_test::CountingModel>()->length = 5;
+    return object;
+  });
+  Car& car = NewCar();
+  car.Setup(kDefaultFigures, "Car_Test");
+  ICarModel* model = car.model.Get();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->transform().parent(), &car.transform());
+  EXPECT_FLOAT_EQ(model->transform().localPosition().z, -2.5f);
+
+  car.SetupModel(CarColorPreset(), "7", 3, 2, engine::Color::Red());
+  auto* counting = static_cast<race_test::CountingModel*>(model);
+  EXPECT_EQ(counting->mapTier, 3);
+  EXPECT_EQ(counting->decalId, "7");
+  EXPECT_EQ(counting->plateTier, 2);
+
+  // A model id that names no template leaves the car without a model.
+  Car& other = NewCar();
+  other.Setup(kDefaultFigures, "Car_Missing");
+  EXPECT_FALSE(other.model);
+}
+
+}  // namespace
