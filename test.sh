@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test;
+# then builds the optimised game as ./run.sh does and runs the suite there too, so race times
+# are checked to be the same at every optimisation level.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+jobs="$(nproc)"
+
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON >/dev/null
-cmake --build build/asan -j"$(nproc)"
+cmake --build build/asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/asan --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 300
 # The game itself must start and stop cleanly.
-build/asan/app/dragstrip --frames 120
+build/asan/app/dragstrip --frames 120 --data-dir "$(mktemp -d)"
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON >/dev/null
+cmake --build build/release -j"$jobs"
+ctest --test-dir build/release --output-on-failure --no-tests=error -j"$jobs" --timeout 300
+build/release/app/dragstrip --frames 120 --data-dir "$(mktemp -d)"

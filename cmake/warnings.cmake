@@ -1,6 +1,12 @@
 # Applied to every target of the project.
 add_compile_options(-Wall -Wextra -Werror)
 
+# g++ 12 reports impossible overlaps inside std::string at -O2 (GCC bug 105329);
+# the warning is wrong there and nowhere else useful to us.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
+
 # Race times are whole milliseconds of single-precision arithmetic: no fused
 # multiply-add and no fast-math anywhere, so every compiler gives the same result.
 add_compile_options(-ffp-contract=off -fno-fast-math)

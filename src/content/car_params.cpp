@@ -65,7 +65,8 @@ void CarParams::SetUpgrades(const UpgradeVals& vals) {
 
 CarColorPreset CarParams::GetColor() {
   if (colorId == RandomColorId) {
-    if (const CarData* car = FindCar("CarParams.GetColor")) colorId = ArrayExtensions::GetRandom(car->colorIds);
+    if (const CarData* car = FindCar("CarParams.GetColor"))
+      colorId = ArrayExtensions::GetRandom(car->colorIds);
   }
   if (ICarCollection* collection = ICarCollection::Require("CarParams.GetColor"))
     return collection->GetColor(colorId);

@@ -70,8 +70,10 @@ StatGroup Opponent::WithPowerCorrection(const StatGroup& stats) const {
   if (!car) return stats;
   const int32_t cut = TruncateToInt(static_cast<float>(car->stats.Power()) * (1.0f - baseEngineMultiplier));
   // 32-bit wrap-around like the rest of the figures' arithmetic.
-  const int32_t power = static_cast<int32_t>(static_cast<uint32_t>(stats.Power()) - static_cast<uint32_t>(cut));
-  return StatGroup(power, stats.Weight(), stats.Grip(), stats.Gearbox(), stats.NitroTime(), stats.NitroPower());
+  const int32_t power =
+      static_cast<int32_t>(static_cast<uint32_t>(stats.Power()) - static_cast<uint32_t>(cut));
+  return StatGroup(power, stats.Weight(), stats.Grip(), stats.Gearbox(), stats.NitroTime(),
+                   stats.NitroPower());
 }
 
 StatGroup Opponent::GetStats() {
@@ -104,6 +106,6 @@ const OpponentTimeVariant* Opponent::GetVariantForCar(std::string_view carId) co
 std::string Opponent::ToString() const {
   return "[Opponent: rating=" + std::to_string(rating) + ", carParams=" + TextForm::Of(carParams) +
          ", baseEngineMultiplier=" + TextForm::Of(baseEngineMultiplier) +
-         ", currentColor=" + (currentColor ? "CarColorPreset" : "") + ", currentDecal=" + TextForm::Of(currentDecal) +
-         ", currentName=" + TextForm::Of(currentName) + "]";
+         ", currentColor=" + (currentColor ? "CarColorPreset" : "") +
+         ", currentDecal=" + TextForm::Of(currentDecal) + ", currentName=" + TextForm::Of(currentName) + "]";
 }

@@ -18,32 +18,46 @@ constexpr int32_t kHighestTier = 5;
 
 std::string_view MemberName(RaceVariant variant) {
   switch (variant) {
-    case RaceVariant::Influence: return "Influence";
-    case RaceVariant::Zone: return "Zone";
-    case RaceVariant::Boss: return "Boss";
-    case RaceVariant::Daily: return "Daily";
-    case RaceVariant::Modified: return "Modified";
-    case RaceVariant::Limited: return "Limited";
-    case RaceVariant::Brand: return "Brand";
-    case RaceVariant::Master: return "Master";
-    case RaceVariant::Tutorial: return "Tutorial";
+    case RaceVariant::Influence:
+      return "Influence";
+    case RaceVariant::Zone:
+      return "Zone";
+    case RaceVariant::Boss:
+      return "Boss";
+    case RaceVariant::Daily:
+      return "Daily";
+    case RaceVariant::Modified:
+      return "Modified";
+    case RaceVariant::Limited:
+      return "Limited";
+    case RaceVariant::Brand:
+      return "Brand";
+    case RaceVariant::Master:
+      return "Master";
+    case RaceVariant::Tutorial:
+      return "Tutorial";
   }
   return "";
 }
 
 std::string_view MemberName(RaceDistance distance) {
   switch (distance) {
-    case RaceDistance::Quarter: return "Quarter";
-    case RaceDistance::Half: return "Half";
+    case RaceDistance::Quarter:
+      return "Quarter";
+    case RaceDistance::Half:
+      return "Half";
   }
   return "";
 }
 
 std::string_view MemberName(ZoneRank rank) {
   switch (rank) {
-    case ZoneRank::Rookie: return "Rookie";
-    case ZoneRank::Amateur: return "Amateur";
-    case ZoneRank::Pro: return "Pro";
+    case ZoneRank::Rookie:
+      return "Rookie";
+    case ZoneRank::Amateur:
+      return "Amateur";
+    case ZoneRank::Pro:
+      return "Pro";
   }
   return "";
 }
@@ -51,11 +65,11 @@ std::string_view MemberName(ZoneRank rank) {
 const XmlTypes& RaceData::ExtraXmlTypes() {
   // Most derived first: a writer marks an entry with the first type it is an instance of.
   static const XmlTypes types = {
-      XmlExtraType::Of<InfluenceRaceData, RaceData>(),   XmlExtraType::Of<ModifiedRaceData, RaceData>(),
-      XmlExtraType::Of<LimitedRaceData, RaceData>(),     XmlExtraType::Of<BrandRaceData, RaceData>(),
-      XmlExtraType::Of<RestrictionRaceData, RaceData>(), XmlExtraType::Of<MasterRaceData, RaceData>(),
+      XmlExtraType::Of<InfluenceRaceData, RaceData>(),    XmlExtraType::Of<ModifiedRaceData, RaceData>(),
+      XmlExtraType::Of<LimitedRaceData, RaceData>(),      XmlExtraType::Of<BrandRaceData, RaceData>(),
+      XmlExtraType::Of<RestrictionRaceData, RaceData>(),  XmlExtraType::Of<MasterRaceData, RaceData>(),
       XmlExtraType::Of<ProgressableRaceData, RaceData>(), XmlExtraType::Of<ZoneRaceData, RaceData>(),
-      XmlExtraType::Of<BossRaceData, RaceData>(),        XmlExtraType::Of<DailyRaceData, RaceData>(),
+      XmlExtraType::Of<BossRaceData, RaceData>(),         XmlExtraType::Of<DailyRaceData, RaceData>(),
   };
   return types;
 }

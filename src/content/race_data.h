@@ -126,7 +126,9 @@ class ProgressableRaceData : public RaceData {
   }
 
  protected:
-  std::shared_ptr<RaceData> CopySelf() const override { return std::make_shared<ProgressableRaceData>(*this); }
+  std::shared_ptr<RaceData> CopySelf() const override {
+    return std::make_shared<ProgressableRaceData>(*this);
+  }
 
  private:
   float progress = 0;

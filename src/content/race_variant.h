@@ -42,4 +42,3 @@ inline std::span<const XmlEnumName<ZoneRank>> XmlNames(ZoneRank) { return zoneRa
 std::string_view MemberName(RaceVariant variant);
 std::string_view MemberName(RaceDistance distance);
 std::string_view MemberName(ZoneRank rank);
-

@@ -43,7 +43,8 @@ const CarData* CarManager::GetCar(const std::string& carId) const {
 }
 
 CarColorPreset CarManager::GetColor(int32_t colorId) const {
-  if (colorId >= 0 && static_cast<size_t>(colorId) < colors.size()) return colors[static_cast<size_t>(colorId)];
+  if (colorId >= 0 && static_cast<size_t>(colorId) < colors.size())
+    return colors[static_cast<size_t>(colorId)];
   return CarColorPreset(engine::Color::White(), engine::Color::White());
 }
 
@@ -53,7 +54,8 @@ engine::Color CarManager::GetDecalColor(int32_t decalColorId) const {
   return engine::Color::White();
 }
 
-const CarPartGroupData* CarManager::GetPartGroup(const std::string& carId, const std::string& partGroupId) const {
+const CarPartGroupData* CarManager::GetPartGroup(const std::string& carId,
+                                                 const std::string& partGroupId) const {
   const CarData* car = GetCar(carId);
   if (!car) {
     Debug::LogError("CarManager.GetPartGroup: no catalogue car with id '" + carId + "'");

@@ -40,7 +40,8 @@ class CarManager : public engine::Behaviour, public ICarCollection {
   CarColorPreset GetColor(int32_t colorId) const override;
   // The colour at that position; white for an id outside the list.
   engine::Color GetDecalColor(int32_t decalColorId) const override;
-  const CarPartGroupData* GetPartGroup(const std::string& carId, const std::string& partGroupId) const override;
+  const CarPartGroupData* GetPartGroup(const std::string& carId,
+                                       const std::string& partGroupId) const override;
 
   // Stages that keep the car's rating at or under the target: the kinds are
   // raised level by level (1 to 5) in the order Engine, Turbo, Gearbox, Tires,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-CarModel* CarModel::Spawn(std::string_view modelId) { return dynamic_cast<CarModel*>(ICarModel::Spawn(modelId)); }
+CarModel* CarModel::Spawn(std::string_view modelId) {
+  return dynamic_cast<CarModel*>(ICarModel::Spawn(modelId));
+}
 
 float CarModel::GetLength() const { return length > 0 ? length : 4.0f; }
 

@@ -18,7 +18,8 @@ void AI::Init() {
   }
   shiftRPMs = driven->GetPerfectShiftRPMs();
   for (int32_t& shiftRPM : shiftRPMs)
-    shiftRPM = static_cast<int32_t>(std::trunc(Helper::GetGaussianRandom(static_cast<float>(shiftRPM), shiftRPMSigma)));
+    shiftRPM = static_cast<int32_t>(
+        std::trunc(Helper::GetGaussianRandom(static_cast<float>(shiftRPM), shiftRPMSigma)));
   initialized = true;
 }
 

@@ -24,9 +24,9 @@ namespace {
 
 // Until SetupEngine runs.
 const CarGear kBuiltInGears[] = {
-    {1000, 2896, 4692, 4693, 5272, 6500, 0, 29},  {1000, 2896, 4692, 4693, 5272, 6500, 0, 29},
-    {1000, 2054, 4941, 4942, 5493, 6800, 12, 45}, {1000, 2116, 5224, 5225, 5844, 7000, 25, 68},
-    {1000, 2529, 5742, 5743, 6325, 7500, 42, 93}, {1000, 2716, 6182, 6183, 6779, 8000, 65, 118},
+    {1000, 2896, 4692, 4693, 5272, 6500, 0, 29},   {1000, 2896, 4692, 4693, 5272, 6500, 0, 29},
+    {1000, 2054, 4941, 4942, 5493, 6800, 12, 45},  {1000, 2116, 5224, 5225, 5844, 7000, 25, 68},
+    {1000, 2529, 5742, 5743, 6325, 7500, 42, 93},  {1000, 2716, 6182, 6183, 6779, 8000, 65, 118},
     {1000, 2244, 6343, 6344, 7011, 8000, 95, 140},
 };
 
@@ -54,9 +54,7 @@ int32_t PerfectShiftRPM(const CarGear& g) {
 
 }  // namespace
 
-Car::Car()
-    : gears(std::begin(kBuiltInGears), std::end(kBuiltInGears)),
-      shiftHistory(gears.size()) {}
+Car::Car() : gears(std::begin(kBuiltInGears), std::end(kBuiltInGears)), shiftHistory(gears.size()) {}
 
 void Car::Awake() {
   Init();
@@ -346,7 +344,8 @@ void Car::Tick(float dt, float time) {
         if (CarAudio* audio = carAudio.Get()) audio->PlayExhaust();
       }
       if (shiftFactorTimeLeft > 0) {
-        shiftFactor = 1.0f + (shiftFactorStart - 1.0f) * std::clamp(shiftFactorTimeLeft / shiftFactorDuration, 0.0f, 1.0f);
+        shiftFactor = 1.0f + (shiftFactorStart - 1.0f) *
+                                 std::clamp(shiftFactorTimeLeft / shiftFactorDuration, 0.0f, 1.0f);
         shiftFactorTimeLeft -= dt;
       } else {
         shiftFactor = 1;
@@ -373,7 +372,8 @@ void Car::Tick(float dt, float time) {
 }
 
 void Car::Record(int32_t gear, ShiftType grade) {
-  if (gear >= 0 && static_cast<size_t>(gear) < shiftHistory.size()) shiftHistory[static_cast<size_t>(gear)] = grade;
+  if (gear >= 0 && static_cast<size_t>(gear) < shiftHistory.size())
+    shiftHistory[static_cast<size_t>(gear)] = grade;
 }
 
 void Car::RefreshPotentialShiftType() {
@@ -411,9 +411,7 @@ int32_t Car::GetLateShiftCount() const {
   return count;
 }
 
-bool Car::HadPerfectStart() const {
-  return !shiftHistory.empty() && shiftHistory[0] == ShiftType::Perfect;
-}
+bool Car::HadPerfectStart() const { return !shiftHistory.empty() && shiftHistory[0] == ShiftType::Perfect; }
 
 bool Car::HadPerfectRun() const {
   for (size_t i = 0; i < shiftHistory.size() && shiftHistory[i]; ++i)

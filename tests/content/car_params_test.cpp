@@ -36,7 +36,8 @@ class CarParamsTest : public EngineTest {
     car.partGroups.push_back(kit);
     collection->cars.push_back(car);
     for (int i = 0; i < 10; ++i)
-      collection->colors.emplace_back(engine::Color{0.1f * static_cast<float>(i), 0, 0, 1}, engine::Color::Gray());
+      collection->colors.emplace_back(engine::Color{0.1f * static_cast<float>(i), 0, 0, 1},
+                                      engine::Color::Gray());
   }
   void TearDown() override {
     collection.reset();
@@ -80,7 +81,8 @@ TEST_F(CarParamsTest, OnlyAnEmptyOrZeroDecalSettlesOnTheCarsFirstDecal) {
     const char* decalId;
     const char* settled;
   };
-  const std::vector<Case> cases = {{"", "11"}, {"0", "11"}, {"1", "1"}, {"13", "13"}, {"99", "99"}, {"random", "random"}};
+  const std::vector<Case> cases = {{"", "11"},   {"0", "11"},  {"1", "1"},
+                                   {"13", "13"}, {"99", "99"}, {"random", "random"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.decalId);
     CarParams params = Params(c.decalId);
@@ -213,7 +215,8 @@ TEST_F(CarParamsTest, TheDocumentCarriesTheConfigurationButNoCache) {
   EXPECT_EQ(text.find("dirty"), std::string::npos);
 
   params.partGroupId = "kit";
-  const std::optional<CarParams> read = FileManager::GetFromXMLText<CarParams>(FileManager::XMLTextFromObject(params));
+  const std::optional<CarParams> read =
+      FileManager::GetFromXMLText<CarParams>(FileManager::XMLTextFromObject(params));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->id, "7");
   EXPECT_EQ(read->decalId, "12");

@@ -25,7 +25,8 @@ class FakeCarCollection : public ICarCollection {
   }
   CarColorPreset GetColor(int32_t colorId) const override {
     ++lookups;
-    if (colorId >= 0 && static_cast<size_t>(colorId) < colors.size()) return colors[static_cast<size_t>(colorId)];
+    if (colorId >= 0 && static_cast<size_t>(colorId) < colors.size())
+      return colors[static_cast<size_t>(colorId)];
     return CarColorPreset(engine::Color::White(), engine::Color::White());
   }
   engine::Color GetDecalColor(int32_t decalColorId) const override {
@@ -34,7 +35,8 @@ class FakeCarCollection : public ICarCollection {
       return decalColors[static_cast<size_t>(decalColorId)];
     return engine::Color::White();
   }
-  const CarPartGroupData* GetPartGroup(const std::string& carId, const std::string& partGroupId) const override {
+  const CarPartGroupData* GetPartGroup(const std::string& carId,
+                                       const std::string& partGroupId) const override {
     const CarData* car = GetCar(carId);
     if (!car) return nullptr;
     for (const CarPartGroupData& group : car->partGroups)

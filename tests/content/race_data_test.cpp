@@ -169,7 +169,9 @@ TEST_F(RaceDataTest, AStreetRaceRatesByTheMeanOfItsOpponents) {
   }
   ZoneRaceData race(ZoneRank::Pro, opponents);
   EXPECT_EQ(race.DifficultyRating(), 100);
-  EXPECT_EQ(race.ToString(), "[RaceData: distance=Quarter, Tier=0, Variant=Zone] | [ZoneRaceData: rank=Pro, DifficultyRating=100]");
+  EXPECT_EQ(
+      race.ToString(),
+      "[RaceData: distance=Quarter, Tier=0, Variant=Zone] | [ZoneRaceData: rank=Pro, DifficultyRating=100]");
   for (int i = 0; i < 20; ++i) {
     const std::shared_ptr<Opponent> drawn = race.GetOpponent();
     EXPECT_NE(std::find(opponents.begin(), opponents.end(), drawn), opponents.end());
@@ -248,9 +250,9 @@ TEST_F(RaceDataTest, EveryKindReadsFromTheContentWithRewardsTextsEntryAndTargetT
   const std::optional<RaceList> read = FileManager::GetFromXMLText<RaceList>(text, RaceData::ExtraXmlTypes());
   ASSERT_TRUE(read);
   ASSERT_EQ(read->races.size(), 8u);
-  const std::vector<RaceVariant> variants = {RaceVariant::Influence, RaceVariant::Zone,    RaceVariant::Boss,
-                                             RaceVariant::Daily,     RaceVariant::Modified, RaceVariant::Limited,
-                                             RaceVariant::Brand,     RaceVariant::Master};
+  const std::vector<RaceVariant> variants = {
+      RaceVariant::Influence, RaceVariant::Zone,    RaceVariant::Boss,  RaceVariant::Daily,
+      RaceVariant::Modified,  RaceVariant::Limited, RaceVariant::Brand, RaceVariant::Master};
   for (size_t i = 0; i < variants.size(); ++i) EXPECT_EQ(read->races[i]->Variant(), variants[i]) << i;
 
   const auto& influence = dynamic_cast<const InfluenceRaceData&>(*read->races[0]);
@@ -297,7 +299,8 @@ TEST_F(RaceDataTest, EveryKindReadsFromTheContentWithRewardsTextsEntryAndTargetT
   const std::string written = FileManager::XMLTextFromObject(*read, RaceData::ExtraXmlTypes());
   EXPECT_EQ(written.find("<nameId />"), std::string::npos);
   EXPECT_EQ(written.find("<nameId></nameId>"), std::string::npos);
-  const std::optional<RaceList> again = FileManager::GetFromXMLText<RaceList>(written, RaceData::ExtraXmlTypes());
+  const std::optional<RaceList> again =
+      FileManager::GetFromXMLText<RaceList>(written, RaceData::ExtraXmlTypes());
   ASSERT_TRUE(again);
   ASSERT_EQ(again->races.size(), 8u);
   for (size_t i = 0; i < variants.size(); ++i) EXPECT_EQ(again->races[i]->Variant(), variants[i]) << i;

@@ -49,7 +49,8 @@ TEST_F(CarAllocationTest, SteppingACarAllocatesNothing) {
 
   // Launch, every shift, nitro on and off, the limiter in the top gear.
   counting = true;
-  for (int step = 0; step < 3000; ++step) car->Tick(race_test::kStep, static_cast<float>(step) * race_test::kStep);
+  for (int step = 0; step < 3000; ++step)
+    car->Tick(race_test::kStep, static_cast<float>(step) * race_test::kStep);
   counting = false;
 
   EXPECT_EQ(allocations, 0);

@@ -49,7 +49,7 @@ TEST_F(CarTest, EachShiftGradeLeavesItsFactorAndFade) {
     float seconds;
   };
   const std::vector<Case> cases = {
-      {ShiftType::VeryEarly, 0.6f, 3.0f}, {ShiftType::Early1, 0.8f, 2.0f}, {ShiftType::Early2, 0.8f, 2.0f},
+      {ShiftType::VeryEarly, 0.6f, 3.0f}, {ShiftType::Early1, 0.8f, 2.0f},  {ShiftType::Early2, 0.8f, 2.0f},
       {ShiftType::Early3, 0.8f, 2.0f},    {ShiftType::Perfect, 1.2f, 2.0f}, {ShiftType::Late, 0.7f, 2.5f},
   };
   for (const Case& c : cases) {

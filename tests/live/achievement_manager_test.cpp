@@ -1,0 +1,63 @@
+#include "live/achievement_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "race/car.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class AchievementManagerTest : public EngineTest {};
+
+TEST_F(AchievementManagerTest, CountsThePlayersPerfectStartsAndShifts) {
+  AchievementManager::Create();
+  AchievementManager& achievements = AchievementManager::Instance();
+  EXPECT_EQ(IRaceAchievements::Current(), &achievements);
+
+  const StatGroup figures(215, 2679, 3174, 510, 3, 100);
+  Car* player = engine::GameObject::Create("Player")->AddComponent<Car>();
+  player->isPlayer = true;
+  player->Setup(figures, "");
+  player->DebugSetPerfectStartRPM();
+  player->RaceStarted();
+  player->ShiftUp(ShiftType::Perfect);
+  player->ShiftUp(ShiftType::Good);
+  EXPECT_EQ(achievements.idealStartTotal, 1);
+  EXPECT_EQ(achievements.idealShiftTotal, 1);
+
+  // The opponent's perfect start is none of the player's business.
+  Car* opponent = engine::GameObject::Create("Opponent")->AddComponent<Car>();
+  opponent->Setup(figures, "");
+  opponent->SetupForAI();
+  opponent->RaceStarted();
+  ASSERT_TRUE(opponent->HadPerfectStart());
+  EXPECT_EQ(achievements.idealStartTotal, 1);
+
+  engine::Engine::Reset();
+  EXPECT_EQ(IRaceAchievements::Current(), nullptr);
+}
+
+TEST_F(AchievementManagerTest, UnlocksAtTheTotalsAndStreaks) {
+  AchievementManager& achievements = AchievementManager::Instance();
+  for (int i = 0; i < 3; ++i) achievements.AddIdealStart();
+  EXPECT_TRUE(achievements.IsUnlocked("2"));
+  EXPECT_FALSE(achievements.IsUnlocked("4"));
+  for (int i = 3; i < 20; ++i) achievements.AddIdealStart();
+  EXPECT_TRUE(achievements.IsUnlocked("4"));
+
+  for (int i = 0; i < 9; ++i) achievements.AddIdealShift();
+  EXPECT_FALSE(achievements.IsUnlocked("1"));
+  achievements.AddIdealShift();
+  EXPECT_TRUE(achievements.IsUnlocked("1"));
+  for (int i = 10; i < 50; ++i) achievements.AddIdealShift();
+  EXPECT_TRUE(achievements.IsUnlocked("3"));
+  EXPECT_EQ(achievements.unlocked.size(), 4u);
+
+  achievements.idealShiftTotal = 2147483647;
+  achievements.AddIdealShift();
+  EXPECT_EQ(achievements.idealShiftTotal, 2147483647);
+}
+
+}  // namespace
