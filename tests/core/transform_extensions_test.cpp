@@ -4,6 +4,7 @@
 
 #include "core/material_extensions.h"
 #include "core/renderer_extensions.h"
+#include "core/rigidbody_extensions.h"
 #include "core/text_label_extensions.h"
 #include "core/vector3_helper.h"
 #include "engine/game_object.h"
@@ -109,6 +110,14 @@ TEST_F(SceneObjectExtensionsTest, MaterialHelpersLeaveAMaterialWithoutColourAlon
   EXPECT_EQ(tinted.color(), (engine::Color{0.3f, 0.3f, 0.3f, 0.8f}));
   MaterialExtensions::SetAlpha(tinted, 0.1f);
   EXPECT_EQ(tinted.color(), (engine::Color{0.3f, 0.3f, 0.3f, 0.1f}));
+}
+
+TEST_F(SceneObjectExtensionsTest, RigidbodyRightFollowsItsRotation) {
+  auto* body = engine::GameObject::Create("Body")->AddComponent<engine::Rigidbody>();
+  body->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+  const engine::Vector3 right = RigidbodyExtensions::GetRight(*body);
+  EXPECT_NEAR(right.x, 0, 1e-5f);
+  EXPECT_NEAR(right.z, -1, 1e-5f);
 }
 
 }  // namespace
