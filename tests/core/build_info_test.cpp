@@ -47,6 +47,13 @@ TEST_F(BuildInfoTest, ReadsTheSecondAndSixthTokens) {
   }
 }
 
+TEST_F(BuildInfoTest, ThePackagedFileNamesAVersion) {
+  engine::LogCapture capture;
+  EXPECT_EQ(BuildInfo::version(), BuildVersion(0, 1, 0));
+  EXPECT_EQ(BuildInfo::textureCompression(), "N");
+  EXPECT_TRUE(capture.Entries().empty());
+}
+
 TEST(BuildVersionTest, TextForms) {
   EXPECT_EQ(BuildVersion(2, 3, 45).ToString(), "2.3.0045");
   EXPECT_EQ(BuildVersion(1, 2, 12345).ToString(), "1.2.12345");
