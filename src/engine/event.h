@@ -63,6 +63,9 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   Event() : core(std::make_shared<Core>()) {}
+  // A handler that destroys the event's owner stops the Fire in progress: the
+  // rest of its subscribers would hear from an event that is gone.
+  ~Event() { Clear(); }
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 

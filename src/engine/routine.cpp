@@ -29,11 +29,14 @@ void Resume(const std::shared_ptr<RoutineState>& s);
 void Finish(const std::shared_ptr<RoutineState>& s) {
   s->ended = true;
   DestroyFrame(*s);
-  // The awaiting routine goes on in the same step, as if the inner one were inline.
-  if (auto waiter = s->waiter.lock())
-    if (!waiter->ended && !waiter->running && waiter->ownerToken->alive &&
-        waiter->wait.kind == RoutineWait::Kind::Routine && waiter->wait.inner == s)
-      Resume(waiter);
+  // Awaiting routines go on in the same step, as if the inner one were inline.
+  const auto waiters = std::move(s->waiters);
+  s->waiters.clear();
+  for (const auto& w : waiters)
+    if (auto waiter = w.lock())
+      if (!waiter->ended && !waiter->running && waiter->ownerToken->alive &&
+          waiter->wait.kind == RoutineWait::Kind::Routine && waiter->wait.inner == s)
+        Resume(waiter);
 }
 
 void Resume(const std::shared_ptr<RoutineState>& s) {
@@ -139,7 +142,7 @@ void RoutineAwaiter::await_suspend(Routine::Handle h) {
   w.inner = inner;
   detail::Suspend(h, std::move(w));
   for (auto& r : routines)
-    if (r.get() == self) inner->waiter = r;
+    if (r.get() == self) inner->waiters.push_back(r);
 }
 
 RoutineHandle Routines::Start(Behaviour& owner, Routine routine) {
@@ -167,8 +170,11 @@ void Routines::Stop(const RoutineHandle& handle) {
 }
 
 void Routines::StopAll(const Behaviour& owner) {
-  for (auto& r : routines)
+  // By index: a stopped frame's locals may start routines as they go.
+  for (size_t i = 0; i < routines.size(); ++i) {
+    std::shared_ptr<RoutineState> r = routines[i];
     if (r->owner == &owner) StopState(*r);
+  }
 }
 
 size_t Routines::RunningCount() {
@@ -194,11 +200,15 @@ void Routines::ResumeDue() {
 }
 
 void Routines::Clear() {
-  for (auto& r : routines) {
-    r->ended = true;
-    DestroyFrame(*r);
+  // Freeing a frame runs its locals' destructors, which may start more.
+  while (!routines.empty()) {
+    auto all = std::move(routines);
+    routines.clear();
+    for (auto& r : all) {
+      r->ended = true;
+      DestroyFrame(*r);
+    }
   }
-  routines.clear();
 }
 
 }  // namespace engine

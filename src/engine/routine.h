@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -74,7 +75,7 @@ struct RoutineState {
   bool stopRequested = false;
   int64_t suspendFrame = 0;
   RoutineWait wait;
-  std::weak_ptr<RoutineState> waiter;  // the routine awaiting this one
+  std::vector<std::weak_ptr<RoutineState>> waiters;  // routines awaiting this one, in the order they began
 };
 
 // A started routine. Empty when the start was refused.

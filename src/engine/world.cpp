@@ -20,7 +20,6 @@ int buildDepth = 0;
 std::vector<Ref<Behaviour>> held;        // created inside a builder, hooks not yet run
 std::vector<GameObject*> destroyedRoots;  // dead, still owned by `objects` until flushed
 std::vector<Component*> destroyedComponents;
-std::vector<GameObject*> pendingFree;
 std::vector<Behaviour*> startSnapshot;
 bool creationRefused = false;
 
@@ -58,6 +57,8 @@ void ActivateSubtree(GameObject& object) {
 }
 
 void DeactivateSubtree(GameObject& object) {
+  // A destroyed object's OnDisable runs with its OnDestroy at the end of the frame.
+  if (!object.IsAlive()) return;
   for (size_t k = 0; k < object.Components().size(); ++k)
     if (Behaviour* b = object.Components()[k]->AsBehaviour()) Sleep(*b);
   for (GameObject* child : ChildObjects(object)) DeactivateSubtree(*child);
@@ -81,6 +82,9 @@ class Hooks {
     }
   }
   static void Sleep(Behaviour& b) {
+    // An earlier OnDisable may have switched the object back on: then the rest
+    // stay enabled, and OnEnable/OnDisable stay paired.
+    if (b.gameObject().activeInHierarchy()) return;
     Routines::StopAll(b);
     if (b.enableCalled) {
       b.enableCalled = false;
@@ -176,20 +180,6 @@ void World::SetEnabled(Behaviour& b, bool value) {
   }
 }
 
-void World::Reparent(Transform& child, Transform* newParent) {
-  GameObject& object = child.gameObject();
-  const bool was = object.activeInHierarchy();
-  if (Transform* old = child.parentTransform) std::erase(old->children, &child);
-  child.parentTransform = newParent;
-  if (newParent) newParent->children.push_back(&child);
-  const bool now = object.activeInHierarchy();
-  if (was == now || !object.IsAlive()) return;
-  if (now)
-    ActivateSubtree(object);
-  else
-    DeactivateSubtree(object);
-}
-
 namespace {
 void MarkSubtreeDead(GameObject& object) {
   if (!object.IsAlive()) return;
@@ -201,19 +191,44 @@ void MarkSubtreeDead(GameObject& object) {
 }
 }  // namespace
 
+void World::Reparent(Transform& child, Transform* newParent) {
+  GameObject& object = child.gameObject();
+  const bool was = object.activeInHierarchy();
+  if (Transform* old = child.parentTransform) std::erase(old->children, &child);
+  child.parentTransform = newParent;
+  if (newParent) newParent->children.push_back(&child);
+  // Joining a destroyed object means going with it, as its children do: the
+  // end of the frame frees the whole subtree, so nothing alive may hang under it.
+  if (object.IsAlive() && newParent && !newParent->gameObject().IsAlive()) {
+    MarkSubtreeDead(object);
+    MarkDead(object);
+    return;
+  }
+  const bool now = object.activeInHierarchy();
+  if (was == now || !object.IsAlive()) return;
+  if (now)
+    ActivateSubtree(object);
+  else
+    DeactivateSubtree(object);
+}
+
+// After the timed calls and routines are gone.
+void World::MarkDead(GameObject& root) {
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->MarkDead();
+    for (auto& c : o->components) c->MarkDead();
+    for (Transform* child : o->transform().Children()) stack.push_back(&child->gameObject());
+  }
+}
+
 void World::Destroy(Object* target) {
   if (!target || !target->IsAlive()) return;
   if (auto* object = dynamic_cast<GameObject*>(target)) {
     MarkSubtreeDead(*object);
-    // Flip every token after the timed calls and routines are gone.
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      o->MarkDead();
-      for (auto& c : o->components) c->MarkDead();
-      for (Transform* child : o->transform().Children()) stack.push_back(&child->gameObject());
-    }
+    MarkDead(*object);
     destroyedRoots.push_back(object);
     return;
   }
@@ -229,42 +244,62 @@ void World::Destroy(Object* target) {
   destroyedComponents.push_back(component);
 }
 
-void World::FlushDestroyed() {
-  while (!destroyedComponents.empty() || !destroyedRoots.empty()) {
-    auto components = std::move(destroyedComponents);
-    destroyedComponents.clear();
-    for (Component* c : components) {
-      if (Behaviour* b = c->AsBehaviour()) Hooks::RunDestroyHooks(*b);
-      auto& list = c->owner->components;
-      std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    }
+void World::RunDestroyHooks(GameObject& o) {
+  o.pendingFree = true;
+  for (size_t k = 0; k < o.components.size(); ++k)
+    if (Behaviour* b = o.components[k]->AsBehaviour()) Hooks::RunDestroyHooks(*b);
+}
 
-    auto roots = std::move(destroyedRoots);
-    destroyedRoots.clear();
-    for (GameObject* root : roots) {
-      std::vector<GameObject*> stack{root};
-      while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (o->pendingFree) continue;
-        o->pendingFree = true;
-        pendingFree.push_back(o);
-        for (size_t k = 0; k < o->components.size(); ++k)
-          if (Behaviour* b = o->components[k]->AsBehaviour()) Hooks::RunDestroyHooks(*b);
-        auto children = ChildObjects(*o);
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+void World::FlushDestroyed() {
+  bool any = false;
+  for (;;) {
+    while (!destroyedComponents.empty() || !destroyedRoots.empty()) {
+      auto components = std::move(destroyedComponents);
+      destroyedComponents.clear();
+      for (Component* c : components) {
+        if (Behaviour* b = c->AsBehaviour()) Hooks::RunDestroyHooks(*b);
+        auto& list = c->owner->components;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      }
+
+      auto roots = std::move(destroyedRoots);
+      destroyedRoots.clear();
+      for (GameObject* root : roots) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+          GameObject* o = stack.back();
+          stack.pop_back();
+          if (o->pendingFree) continue;
+          any = true;
+          RunDestroyHooks(*o);
+          auto children = ChildObjects(*o);
+          for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        }
       }
     }
-    for (GameObject* root : roots)
-      if (Transform* parent = root->transform().parentTransform) {
-        std::erase(parent->children, &root->transform());
-        root->transform().parentTransform = nullptr;
-      }
-    if (!pendingFree.empty()) {
-      std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o->pendingFree; });
-      pendingFree.clear();
+    // Dead objects the walk missed: moved out of their destroyed subtree by a
+    // hook, or parented under an object whose walk had already passed.
+    bool missed = false;
+    for (size_t i = 0; i < objects.size(); ++i) {
+      GameObject* o = objects[i].get();
+      if (o->IsAlive() || o->pendingFree) continue;
+      missed = any = true;
+      RunDestroyHooks(*o);
+    }
+    if (!missed && destroyedComponents.empty() && destroyedRoots.empty()) break;
+  }
+  if (!any) return;
+  // Memory goes only after every hook has run, each object unhooked from a
+  // parent that stays.
+  for (auto& o : objects) {
+    if (!o->pendingFree) continue;
+    Transform& t = o->transform();
+    if (Transform* parent = t.parentTransform; parent && !parent->gameObject().pendingFree) {
+      std::erase(parent->children, &t);
+      t.parentTransform = nullptr;
     }
   }
+  std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o->pendingFree; });
 }
 
 const std::vector<std::unique_ptr<GameObject>>& World::Objects() { return objects; }
@@ -274,15 +309,38 @@ void World::BeginBuild() { ++buildDepth; }
 void World::EndBuild() {
   if (buildDepth == 0) return;
   if (--buildDepth > 0) return;
-  auto batch = std::move(held);
+  // Creation order, except that an object never goes before its parent (a
+  // builder may make a child first and parent it later): an object's place is
+  // that of the latest-made object on its path to the root, ancestors first.
+  // Components of one object keep the order they were added.
+  struct Entry {
+    Behaviour* behaviour;
+    uint64_t latest;
+    int depth;
+    uint64_t order;
+  };
+  std::vector<Entry> batch;
+  for (auto& ref : held) {
+    Behaviour* b = ref.Get();
+    if (!b) continue;
+    Entry e{b, 0, 0, b->gameObject().CreationOrder()};
+    for (const Transform* t = &b->transform(); t; t = t->parent(), ++e.depth)
+      e.latest = std::max(e.latest, t->gameObject().CreationOrder());
+    batch.push_back(e);
+  }
   held.clear();
-  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-    if (!a || !b) return false;
-    return a->gameObject().CreationOrder() < b->gameObject().CreationOrder();
+  std::stable_sort(batch.begin(), batch.end(), [](const Entry& a, const Entry& b) {
+    if (a.latest != b.latest) return a.latest < b.latest;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.order < b.order;
   });
-  for (auto& b : batch)
-    if (b) b->heldBack = false;
-  for (auto& b : batch)
+  std::vector<Ref<Behaviour>> refs;
+  refs.reserve(batch.size());
+  for (const Entry& e : batch) {
+    e.behaviour->heldBack = false;
+    refs.emplace_back(e.behaviour);
+  }
+  for (auto& b : refs)
     if (b) Wake(*b);
 }
 
@@ -374,23 +432,13 @@ void World::RunGUI() {
 
 void World::BroadcastFocus(bool focused) {
   ForEachAwake([focused](Behaviour& b) {
-    if (!b.awoken) return;
-    try {
-      b.OnApplicationFocus(focused);
-    } catch (const std::exception& e) {
-      Log::Write(LogLevel::Exception, "OnApplicationFocus of '" + b.name() + "': " + e.what());
-    }
+    if (b.awoken) Guarded("OnApplicationFocus of '" + b.name() + "'", [&] { b.OnApplicationFocus(focused); });
   });
 }
 
 void World::BroadcastPause(bool paused) {
   ForEachAwake([paused](Behaviour& b) {
-    if (!b.awoken) return;
-    try {
-      b.OnApplicationPause(paused);
-    } catch (const std::exception& e) {
-      Log::Write(LogLevel::Exception, "OnApplicationPause of '" + b.name() + "': " + e.what());
-    }
+    if (b.awoken) Guarded("OnApplicationPause of '" + b.name() + "'", [&] { b.OnApplicationPause(paused); });
   });
 }
 

@@ -67,6 +67,10 @@ class World {
 
   // Calls one hook, logging and swallowing anything it throws.
   static void CallHook(Behaviour& behaviour, void (Behaviour::*hook)(), std::string_view hookName);
+
+ private:
+  static void MarkDead(GameObject& root);  // the subtree's objects and components
+  static void RunDestroyHooks(GameObject& object);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -77,4 +78,33 @@ TEST(EventTest, SubscriptionMayOutliveItsEvent) {
   SUCCEED();
 }
 
+
+// ---- probes ----
+struct Owner {
+  Event<int> changed;
+};
+
+TEST(EventTest, HandlerDestroysTheEventsOwner) {
+  auto owner = std::make_unique<Owner>();
+  std::vector<int> seen;
+  auto a = owner->changed.Subscribe([&](int v) { seen.push_back(v); owner.reset(); });
+  auto b = owner->changed.Subscribe([&](int v) { seen.push_back(v * 10); });
+  owner->changed.Fire(1);
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+  EXPECT_FALSE(b.IsActive());
+}
+
+TEST(EventTest, MovingAnEventIntoItselfKeepsItsSubscribers) {
+  Event<> event;
+  int calls = 0;
+  Subscription s = event.Subscribe([&] { ++calls; });
+  Subscription& alias = s;
+  s = std::move(alias);
+  event.Fire();
+  EXPECT_EQ(calls, 1);
+  Subscription t(std::move(s));
+  event.Fire();
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(s.IsActive());
+}
 }  // namespace

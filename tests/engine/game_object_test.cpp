@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/routine.h"
 #include "engine/transform.h"
 #include "support/engine_fixture.h"
 
@@ -226,4 +228,242 @@ TEST_F(GameObjectTest, QuitRefusesCreationUntilReset) {
   EXPECT_NE(GameObject::Create("fresh"), nullptr);
 }
 
+
+// ---- probes ----
+class ReparentsOnDestroy : public Behaviour {
+ public:
+  Ref<GameObject> to;  // null: to the root
+  bool self = true;    // move own object; else its first child
+ protected:
+  void OnDestroy() override {
+    hooks.push_back("Mover.OnDestroy");
+    Transform& t = self ? transform() : *transform().GetChild(0);
+    t.SetParent(to ? &to->transform() : nullptr);
+  }
+};
+
+TEST_F(GameObjectTest, OwnOnDestroyMovesUnderLiveParent) {
+  GameObject* keeper = GameObject::Create("Keeper");
+  GameObject* doomed = GameObject::Create("Doomed");
+  auto* mover = GameObject::Create("M")->AddComponent<ReparentsOnDestroy>();
+  mover->transform().SetParent(&doomed->transform());
+  mover->to = keeper;
+  Destroy(doomed);
+  Engine::Step();
+  EXPECT_EQ(keeper->transform().childCount(), 0);
+  for (Transform* t : keeper->transform().Children()) (void)t->gameObject().name.size();
+}
+
+TEST_F(GameObjectTest, ParentMovesDeadChildAway) {
+  GameObject* keeper = GameObject::Create("Keeper");
+  auto* mover = GameObject::Create("M")->AddComponent<ReparentsOnDestroy>();
+  mover->self = false;
+  mover->to = keeper;
+  Recorder* child = MakeRecorder("C");
+  child->transform().SetParent(&mover->transform());
+  Engine::Step();
+  hooks.clear();
+  Destroy(&mover->gameObject());
+  Engine::Step();
+  EXPECT_EQ(hooks, (std::vector<std::string>{"Mover.OnDestroy", "C.OnDisable", "C.OnDestroy"}));
+  EXPECT_EQ(World::Objects().size(), 1u);
+  EXPECT_EQ(keeper->transform().childCount(), 0);
+}
+
+struct TouchesOwner {
+  Recorder* owner;
+  ~TouchesOwner() { hooks.push_back("local of " + owner->label); }
+};
+class Waits : public Recorder {
+ public:
+  using Recorder::Recorder;
+  Routine Hold() {
+    TouchesOwner local{this};
+    co_await WaitSeconds(100);
+  }
+};
+
+TEST_F(GameObjectTest, LiveObjectParentedUnderDestroyed) {
+  GameObject* doomed = GameObject::Create("Doomed");
+  auto* late = GameObject::Create("Late")->AddComponent<Waits>("Late");
+  late->StartRoutine(late->Hold());
+  Ref<Recorder> lateRef(late);
+  Destroy(doomed);
+  late->transform().SetParent(&doomed->transform());
+  EXPECT_FALSE(lateRef);
+  Engine::Step();
+  Engine::Step();
+}
+
+TEST_F(GameObjectTest, BuilderChildCreatedBeforeParent) {
+  {
+    BuildScope scope;
+    Recorder* child = MakeRecorder("C");
+    Recorder* parent = MakeRecorder("P");
+    child->transform().SetParent(&parent->transform());
+  }
+  EXPECT_EQ(hooks, (std::vector<std::string>{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
+}
+
+TEST_F(GameObjectTest, BuilderBatchWithDestroyed) {
+  {
+    BuildScope scope;
+    GameObject* a = GameObject::Create("A");
+    GameObject* d = GameObject::Create("D");
+    GameObject* c = GameObject::Create("C");
+    MakeRecorder("C", c);
+    MakeRecorder("D", d);
+    MakeRecorder("A", a);
+    Destroy(d);
+  }
+  EXPECT_EQ(hooks, (std::vector<std::string>{"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable"}));
+}
+
+class ReactivatesInOnDisable : public Behaviour {
+ protected:
+  void OnEnable() override { hooks.push_back("X.OnEnable"); }
+  void OnDisable() override {
+    hooks.push_back("X.OnDisable");
+    gameObject().SetActive(true);
+  }
+};
+
+TEST_F(GameObjectTest, ReactivateFromOnDisable) {
+  GameObject* o = GameObject::Create("O");
+  o->AddComponent<ReactivatesInOnDisable>();
+  MakeRecorder("B", o);
+  hooks.clear();
+  o->SetActive(false);
+  EXPECT_TRUE(o->activeSelf());
+  EXPECT_EQ(hooks, (std::vector<std::string>{"X.OnDisable", "X.OnEnable"}));
+}
+
+TEST_F(GameObjectTest, DeactivatingParentOfDestroyedChild) {
+  GameObject* p = GameObject::Create("P");
+  Recorder* c = MakeRecorder("C");
+  c->transform().SetParent(&p->transform());
+  hooks.clear();
+  Destroy(&c->gameObject());
+  p->SetActive(false);
+  EXPECT_TRUE(hooks.empty());
+  Engine::Step();
+  EXPECT_EQ(hooks, (std::vector<std::string>{"C.OnDisable", "C.OnDestroy"}));
+}
+
+class ThrowsOddly : public Behaviour {
+ protected:
+  void OnApplicationFocus(bool) override { throw 42; }
+  void OnApplicationPause(bool) override { throw 43; }
+};
+
+TEST_F(GameObjectTest, FocusHookThrowingANonStandardValueIsLogged) {
+  GameObject::Create("T")->AddComponent<ThrowsOddly>();
+  LogCapture capture;
+  Engine::EnterBackground();
+  EXPECT_NO_THROW(Engine::Step());
+  EXPECT_EQ(capture.Count(LogLevel::Exception), 2u);
+}
+
+class ThrowsInAwake : public Behaviour {
+ public:
+  std::string label;
+ protected:
+  void Awake() override { hooks.push_back(label + ".Awake"); throw std::runtime_error("awake boom"); }
+  void OnEnable() override { hooks.push_back(label + ".OnEnable"); }
+  void OnDestroy() override { hooks.push_back(label + ".OnDestroy"); throw std::runtime_error("destroy boom"); }
+};
+
+TEST_F(GameObjectTest, ExceptionsFromAwakeAndOnDestroy) {
+  LogCapture capture;
+  {
+    BuildScope scope;
+    GameObject::Create("T")->AddComponent<ThrowsInAwake>()->label = "T";
+    MakeRecorder("B");
+  }
+  EXPECT_EQ(hooks, (std::vector<std::string>{"T.Awake", "T.OnEnable", "B.Awake", "B.OnEnable"}));
+  hooks.clear();
+  Destroy(GameObject::Find("T"));
+  Destroy(GameObject::Find("B"));
+  Engine::Step();
+  EXPECT_EQ(hooks, (std::vector<std::string>{"T.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
+  EXPECT_EQ(World::Objects().size(), 0u);
+}
+
+class DestroysOtherInStart : public Behaviour {
+ public:
+  Ref<GameObject> victim;
+ protected:
+  void Start() override { hooks.push_back("K.Start"); if (victim) Destroy(victim.Get()); }
+};
+
+TEST_F(GameObjectTest, DestroyedBetweenSnapshotAndStart) {
+  auto* k = GameObject::Create("K")->AddComponent<DestroysOtherInStart>();
+  Recorder* v = MakeRecorder("V");
+  k->victim = &v->gameObject();
+  hooks.clear();
+  Engine::Step();
+  EXPECT_EQ(hooks, (std::vector<std::string>{"K.Start", "V.OnDisable", "V.OnDestroy"}));
+}
+
+class AppHooks : public Behaviour {
+ public:
+  std::string label;
+ protected:
+  void OnApplicationFocus(bool f) override { hooks.push_back(label + (f ? ".focus" : ".unfocus")); }
+  void OnApplicationPause(bool p) override { hooks.push_back(label + (p ? ".pause" : ".resume")); }
+  void OnApplicationQuit() override { hooks.push_back(label + ".quit"); }
+};
+
+TEST_F(GameObjectTest, ApplicationHooksReachEveryAwakeBehaviour) {
+  auto* en = GameObject::Create("E")->AddComponent<AppHooks>(); en->label = "E";
+  auto* dis = GameObject::Create("D")->AddComponent<AppHooks>(); dis->label = "D"; dis->SetEnabled(false);
+  auto* in = GameObject::Create("I")->AddComponent<AppHooks>(); in->label = "I"; in->gameObject().SetActive(false);
+  Engine::EnterBackground();
+  Engine::Step();
+  Engine::Quit();
+  EXPECT_EQ(hooks, (std::vector<std::string>{"E.unfocus", "D.unfocus", "E.pause", "D.pause", "E.quit", "D.quit"}));
+}
+
+TEST_F(GameObjectTest, ChildAndParentSameFrame) {
+  Recorder* p = MakeRecorder("P");
+  Recorder* c = MakeRecorder("C");
+  c->transform().SetParent(&p->transform());
+  Engine::Step();
+  hooks.clear();
+  Destroy(&c->gameObject());
+  Destroy(&p->gameObject());
+  Engine::Step();
+  EXPECT_EQ(World::Objects().size(), 0u);
+  EXPECT_EQ(hooks.size(), 4u);
+}
+
+class AddsInAwake : public Behaviour {
+ protected:
+  void Awake() override { hooks.push_back("Adder.Awake"); gameObject().AddComponent<Recorder>("Added"); }
+};
+
+TEST_F(GameObjectTest, AddComponentInAwakeOfBatch) {
+  {
+    BuildScope scope;
+    GameObject* o = GameObject::Create("O");
+    o->AddComponent<AddsInAwake>();
+    MakeRecorder("Second", o);
+  }
+  EXPECT_EQ(hooks, (std::vector<std::string>{"Adder.Awake", "Added.Awake", "Added.OnEnable", "Second.Awake", "Second.OnEnable"}));
+}
+
+TEST_F(GameObjectTest, RefsCompareCastAndGoFalseOnDestroy) {
+  Recorder* a = MakeRecorder("A");
+  Recorder* b = MakeRecorder("B");
+  Ref<Recorder> ra(a), rb(b);
+  Ref<Behaviour> base(a);
+  EXPECT_FALSE(ra == rb);
+  EXPECT_EQ(RefCast<Recorder>(base).Get(), a);
+  Destroy(a);
+  EXPECT_FALSE(base);
+  EXPECT_FALSE(RefCast<Recorder>(base));
+  Engine::Step();
+  EXPECT_FALSE(ra);
+  EXPECT_TRUE(ra == nullptr);
+}
 }  // namespace

@@ -174,4 +174,128 @@ TEST_F(RoutineTest, WaitUntilChecksOncePerFrameFromTheNextFrame) {
   EXPECT_EQ(steps, (std::vector<std::string>{"until@1"}));
 }
 
+
+// ---- probes ----
+class Nested : public Behaviour {
+ public:
+  RoutineHandle other;
+  Routine InnerLong() {
+    Local local;
+    co_await NextFrame();
+    co_await NextFrame();
+    steps.push_back(At("inner end"));
+  }
+  Routine AwaitOther(const char* label) {
+    co_await other;
+    steps.push_back(At(label));
+  }
+  Routine OuterStarts() {
+    other = StartRoutine(InnerLong());
+    co_await other;
+    steps.push_back(At("outer"));
+  }
+  RoutineHandle waiter;
+  Routine StopsWaiter() {
+    co_await NextFrame();
+    StopRoutine(waiter);
+    steps.push_back(At("stopped waiter"));
+    co_await NextFrame();
+    steps.push_back(At("inner goes on"));
+  }
+  Routine WaiterOf() {
+    Local local;
+    co_await other;
+    steps.push_back("waiter resumed");
+  }
+  Routine InnerDestroysOwner() {
+    co_await NextFrame();
+    Destroy(&gameObject());
+    steps.push_back(At("destroyed owner"));
+    co_await NextFrame();
+    steps.push_back("never");
+  }
+  Routine StopsAll() {
+    co_await NextFrame();
+    StopAllRoutines();
+    steps.push_back(At("after stop all"));
+    co_await NextFrame();
+    steps.push_back("never");
+  }
+};
+
+struct StartsOnDestroy {
+  Behaviour* target;
+  Nested* probe;
+  ~StartsOnDestroy() {
+    for (int i = 0; i < 200; ++i) target->StartRoutine(probe->InnerLong());
+  }
+};
+
+class Spawny : public Behaviour {
+ public:
+  Nested* probe = nullptr;
+  Routine HoldsStarter() {
+    StartsOnDestroy local{probe, probe};
+    co_await WaitSeconds(100);
+  }
+};
+
+TEST_F(RoutineTest, TwoWaitersResumeInTheOrderTheyBeganWaiting) {
+  auto* p = GameObject::Create("P")->AddComponent<Nested>();
+  p->StartRoutine(p->OuterStarts());
+  p->StartRoutine(p->AwaitOther("second waiter"));
+  Engine::Run(3);
+  EXPECT_EQ(steps, (std::vector<std::string>{"inner end@2", "outer@2", "second waiter@2"}));
+}
+
+TEST_F(RoutineTest, InnerRoutineStopsItsWaiter) {
+  auto* p = GameObject::Create("P")->AddComponent<Nested>();
+  p->other = p->StartRoutine(p->StopsWaiter());
+  p->waiter = p->StartRoutine(p->WaiterOf());
+  Engine::Run(3);
+  EXPECT_EQ(liveLocals, 0);
+  EXPECT_EQ(steps, (std::vector<std::string>{"stopped waiter@1", "inner goes on@2"}));
+}
+
+TEST_F(RoutineTest, InnerDestroysOwnerWhileOuterAwaits) {
+  auto* p = GameObject::Create("P")->AddComponent<Nested>();
+  p->other = p->StartRoutine(p->InnerDestroysOwner());
+  p->StartRoutine(p->WaiterOf());
+  Engine::Run(3);
+  EXPECT_EQ(liveLocals, 0);
+  EXPECT_EQ(steps, (std::vector<std::string>{"destroyed owner@1"}));
+}
+
+TEST_F(RoutineTest, StopAllFromInsideARoutine) {
+  auto* p = GameObject::Create("P")->AddComponent<Nested>();
+  p->StartRoutine(p->InnerLong());
+  p->StartRoutine(p->StopsAll());
+  p->StartRoutine(p->InnerLong());
+  Engine::Run(3);
+  EXPECT_EQ(liveLocals, 0);
+  EXPECT_EQ(steps, (std::vector<std::string>{"after stop all@1"}));
+}
+
+TEST_F(RoutineTest, LocalDestructorStartsRoutinesDuringStopAll) {
+  auto* p = GameObject::Create("P")->AddComponent<Nested>();
+  auto* s = GameObject::Create("S")->AddComponent<Spawny>();
+  s->probe = p;
+  s->StartRoutine(s->HoldsStarter());
+  s->StartRoutine(s->HoldsStarter());
+  Destroy(&s->gameObject());
+  Engine::Run(4);
+  EXPECT_EQ(liveLocals, 0);
+}
+
+TEST_F(RoutineTest, ResetWithPendingRoutinesFreesEverything) {
+  runner->StartRoutine(runner->HoldsALocal());
+  runner->StartRoutine(runner->Frames());
+  Engine::Run(1);
+  Engine::Reset();
+  EXPECT_EQ(liveLocals, 0);
+  EXPECT_EQ(Routines::RunningCount(), 0u);
+  EXPECT_EQ(Time::frameCount(), 0);
+  EXPECT_EQ(Time::time(), 0.0);
+  Engine::Run(3);
+}
 }  // namespace

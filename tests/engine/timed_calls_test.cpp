@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/timed_calls.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -200,4 +201,35 @@ TEST_F(TimedCallsTest, UnknownMethodIsLoggedAndNothingIsPending) {
   EXPECT_FALSE(a.IsInvoking());
 }
 
+
+// ---- probes ----
+class SelfKiller : public Behaviour {
+  CALLABLE_METHODS(SelfKiller, Behaviour, Kill, Tick)
+  Caller* other = nullptr;
+  void Kill() {
+    fired.push_back("Kill");
+    Destroy(this);
+    Invoke(METHOD_NAME(SelfKiller, Tick), 0);
+    if (other) other->Invoke(METHOD_NAME(Caller, Ping), 0);
+  }
+  void Tick() { fired.push_back("Tick"); }
+};
+
+TEST_F(TimedCallsTest, CallDestroysItsOwnBehaviour) {
+  auto* k = GameObject::Create("K")->AddComponent<SelfKiller>();
+  k->other = &Make("B");
+  k->InvokeRepeating(METHOD_NAME(SelfKiller, Kill), 0, 0.01f);
+  k->Invoke(METHOD_NAME(SelfKiller, Tick), 0);
+  Engine::Run(3);
+  EXPECT_EQ(fired, (std::vector<std::string>{"Kill", "B.Ping@2"}));
+}
+
+TEST_F(TimedCallsTest, ResetDropsPending) {
+  Caller& a = Make("A");
+  a.InvokeRepeating(METHOD_NAME(Caller, Ping), 0, 0.1f);
+  Engine::Reset();
+  EXPECT_EQ(TimedCalls::PendingCount(), 0u);
+  Engine::Run(10);
+  EXPECT_TRUE(fired.empty());
+}
 }  // namespace
