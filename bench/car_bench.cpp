@@ -1,36 +1,14 @@
 // Cost of one car step, and proof that it allocates nothing: the race steps
 // two cars every 0.0166 s and the simulator steps one thousands of times per
-// search. This file counts the binary's global allocations while a car steps.
+// search. The binary's global allocations are counted while a car steps.
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "race/car.h"
 #include "race/car_audio.h"
-
-namespace {
-
-bool countAllocations = false;
-long allocationCount = 0;
-
-void* Allocate(std::size_t size) {
-  if (countAllocations) ++allocationCount;
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -63,11 +41,9 @@ void BM_CarStep(benchmark::State& state) {
       step = 0;
       state.ResumeTiming();
     }
-    allocationCount = 0;
-    countAllocations = true;
+    allocation_counter::Start();
     car->Tick(kStep, static_cast<float>(step) * kStep);
-    countAllocations = false;
-    allocations += allocationCount;
+    allocations += allocation_counter::Stop();
     ++step;
     benchmark::DoNotOptimize(car->Speed());
   }

@@ -5,15 +5,9 @@
 #include "content/i_car_collection.h"
 #include "core/array_extensions.h"
 #include "core/debug.h"
-#include "engine/engine.h"
+#include "engine/resettable_static.h"
 
-CarParams::SimHooks& CarParams::Hooks() {
-  static SimHooks hooks = [] {
-    engine::Engine::AddResetHandler([] { Hooks() = SimHooks(); });
-    return SimHooks();
-  }();
-  return hooks;
-}
+CarParams::SimHooks& CarParams::Hooks() { return engine::ResettableStatic<CarParams, SimHooks>(); }
 
 const CarData* CarParams::FindCar(const char* caller) const {
   ICarCollection* collection = ICarCollection::Require(caller);

@@ -1,6 +1,7 @@
 #include "content/content_lists.h"
 
 #include "core/helper.h"
+#include "core/string_extensions.h"
 
 std::string_view ContentLists::TrimTrailingSeparators(std::string_view text, char separator) {
   while (!text.empty() && text.back() == separator) text.remove_suffix(1);
@@ -15,15 +16,6 @@ std::vector<std::string> ContentLists::SplitIdList(std::string_view text, char s
   std::vector<std::string> ids;
   text = TrimTrailingSeparators(text, separator);
   if (text.empty()) return ids;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      ids.emplace_back(text.substr(start));
-      break;
-    }
-    ids.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  for (const std::string_view id : StringExtensions::Split(text, separator)) ids.emplace_back(id);
   return ids;
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/debug.h"
+#include "core/string_extensions.h"
 #include "engine/resources.h"
 
 namespace {
@@ -15,17 +16,8 @@ std::string Tagged(std::string_view message) {
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      pieces.emplace_back(text.substr(start));
-      return pieces;
-    }
-    pieces.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  const std::vector<std::string_view> pieces = StringExtensions::Split(text, separator);
+  return std::vector<std::string>(pieces.begin(), pieces.end());
 }
 
 }  // namespace

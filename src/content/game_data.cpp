@@ -2,17 +2,11 @@
 
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/resettable_static.h"
 
 namespace {
 
-std::shared_ptr<GameData>& Loaded() {
-  static std::shared_ptr<GameData> data = [] {
-    engine::Engine::AddResetHandler([] { Loaded().reset(); });
-    return std::shared_ptr<GameData>();
-  }();
-  return data;
-}
+std::shared_ptr<GameData>& Loaded() { return engine::ResettableStatic<GameData, std::shared_ptr<GameData>>(); }
 
 }  // namespace
 

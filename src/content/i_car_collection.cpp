@@ -3,17 +3,11 @@
 #include <string>
 
 #include "core/debug.h"
-#include "engine/engine.h"
+#include "engine/resettable_static.h"
 
 namespace {
 
-ICarCollection*& Registered() {
-  static ICarCollection* collection = [] {
-    engine::Engine::AddResetHandler([] { Registered() = nullptr; });
-    return nullptr;
-  }();
-  return collection;
-}
+ICarCollection*& Registered() { return engine::ResettableStatic<ICarCollection, ICarCollection*>(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/debug.h"
+#include "core/string_extensions.h"
 #include "engine/mathf.h"
 #include "engine/random.h"
 
@@ -166,10 +167,7 @@ std::vector<int32_t> Helper::ParseStringToIntArray(std::string_view text) {
 std::optional<std::vector<int32_t>> Helper::ParseStringToIntArray(std::string_view text, char separator) {
   std::vector<int32_t> values;
   if (text.empty()) return values;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+  for (const std::string_view piece : StringExtensions::Split(text, separator)) {
     const auto value = TryParseNullableInt(piece);
     if (!value) {
       Debug::LogError("Helper.ParseStringToIntArray: '" + std::string(piece) + "' in '" + std::string(text) +
@@ -177,8 +175,6 @@ std::optional<std::vector<int32_t>> Helper::ParseStringToIntArray(std::string_vi
       return std::nullopt;
     }
     values.push_back(*value);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
   }
   return values;
 }
@@ -209,17 +205,7 @@ OrderedDictionary<std::string, std::string> Helper::ParseStringToDictionary(std:
                                                                             char separator) {
   OrderedDictionary<std::string, std::string> dictionary;
   if (text.empty()) return dictionary;
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      break;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  const std::vector<std::string_view> pieces = StringExtensions::Split(text, separator);
   for (size_t i = 0; i + 1 < pieces.size(); i += 2)
     dictionary.TryAdd(std::string(pieces[i]), std::string(pieces[i + 1]));
   return dictionary;

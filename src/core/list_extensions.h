@@ -2,10 +2,10 @@
 // Helpers over lists (std::vector). Randoms go through engine::Random.
 
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/array_extensions.h"
 #include "core/text_form.h"
 #include "engine/random.h"
 
@@ -28,12 +28,10 @@ class ListExtensions {
     return Pop(list, engine::Random::Range(0, static_cast<int>(list.size())));
   }
 
+  // The function of each element, in order.
   template <class T, class F>
   static auto GetFilteredList(const std::vector<T>& list, F&& function) {
-    std::vector<std::decay_t<std::invoke_result_t<F&, const T&>>> result;
-    result.reserve(list.size());
-    for (const auto& item : list) result.push_back(function(item));
-    return result;
+    return ArrayExtensions::GetFilteredArray(list, std::forward<F>(function));
   }
 
   // "[1, 2, 3]"; "[]" when empty.

@@ -9,3 +9,17 @@ std::string StringExtensions::ShortenTo(std::string_view text, int n) {
   if (limit < 3) return std::string(engine::utf8::Prefix(text, limit));
   return std::string(engine::utf8::Prefix(text, limit - 3)) + "...";
 }
+
+std::vector<std::string_view> StringExtensions::Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}

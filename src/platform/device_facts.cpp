@@ -2,24 +2,13 @@
 
 #include <utility>
 
-#include "engine/engine.h"
+#include "platform/installed_service.h"
 #include "platform/stand_in_device_facts.h"
 
 namespace platform {
 namespace {
 
-std::unique_ptr<DeviceFacts>& Installed() {
-  static std::unique_ptr<DeviceFacts> facts;
-  return facts;
-}
-
-void RegisterReset() {
-  static const bool registered = [] {
-    engine::Engine::AddResetHandler([] { Installed().reset(); });
-    return true;
-  }();
-  (void)registered;
-}
+using Installed = InstalledService<DeviceFacts, StandInDeviceFacts>;
 
 }  // namespace
 
@@ -32,16 +21,8 @@ std::string_view PlatformName(RuntimePlatform platform) {
   return "Android";
 }
 
-DeviceFacts& DeviceFacts::Current() {
-  RegisterReset();
-  auto& facts = Installed();
-  if (!facts) facts = std::make_unique<StandInDeviceFacts>();
-  return *facts;
-}
+DeviceFacts& DeviceFacts::Current() { return Installed::Current(); }
 
-void DeviceFacts::Install(std::unique_ptr<DeviceFacts> facts) {
-  RegisterReset();
-  Installed() = std::move(facts);
-}
+void DeviceFacts::Install(std::unique_ptr<DeviceFacts> facts) { Installed::Install(std::move(facts)); }
 
 }  // namespace platform

@@ -2,38 +2,19 @@
 
 #include <utility>
 
-#include "engine/engine.h"
+#include "platform/installed_service.h"
 #include "platform/system_local_clock.h"
 
 namespace platform {
 namespace {
 
-std::unique_ptr<LocalClock>& Installed() {
-  static std::unique_ptr<LocalClock> clock;
-  return clock;
-}
-
-void RegisterReset() {
-  static const bool registered = [] {
-    engine::Engine::AddResetHandler([] { Installed().reset(); });
-    return true;
-  }();
-  (void)registered;
-}
+using Installed = InstalledService<LocalClock, SystemLocalClock>;
 
 }  // namespace
 
-LocalClock& LocalClock::Current() {
-  RegisterReset();
-  auto& clock = Installed();
-  if (!clock) clock = std::make_unique<SystemLocalClock>();
-  return *clock;
-}
+LocalClock& LocalClock::Current() { return Installed::Current(); }
 
-void LocalClock::Install(std::unique_ptr<LocalClock> clock) {
-  RegisterReset();
-  Installed() = std::move(clock);
-}
+void LocalClock::Install(std::unique_ptr<LocalClock> clock) { Installed::Install(std::move(clock)); }
 
 int64_t LocalClock::LocalSecondsSince1970() {
   const int64_t sinceEpoch = LocalTicks() - kTicksAt1970;

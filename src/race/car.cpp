@@ -52,6 +52,16 @@ int32_t PerfectShiftRPM(const CarGear& g) {
   return TruncateToInt(std::nearbyint(F(g.perfectRPM) + 0.9f * (F(g.perfectMaxRPM) - F(g.perfectRPM))));
 }
 
+// The gear changes graded so far that `counts`: from gear 1 (index 0 is the
+// start) up to the first gear not left yet.
+template <class Predicate>
+int32_t CountShifts(const std::vector<std::optional<ShiftType>>& history, Predicate counts) {
+  int32_t count = 0;
+  for (size_t i = 1; i < history.size() && history[i]; ++i)
+    if (counts(*history[i])) ++count;
+  return count;
+}
+
 }  // namespace
 
 Car::Car() : gears(std::begin(kBuiltInGears), std::end(kBuiltInGears)), shiftHistory(gears.size()) {}
@@ -391,24 +401,16 @@ std::vector<int32_t> Car::GetPerfectShiftRPMs() const {
 }
 
 int32_t Car::GetPerfectShiftCount() const {
-  int32_t count = 0;
-  for (size_t i = 1; i < shiftHistory.size() && shiftHistory[i]; ++i)
-    if (*shiftHistory[i] == ShiftType::Perfect) ++count;
-  return count;
+  return CountShifts(shiftHistory, [](ShiftType grade) { return grade == ShiftType::Perfect; });
 }
 
 int32_t Car::GetEarlyShiftCount() const {
-  int32_t count = 0;
-  for (size_t i = 1; i < shiftHistory.size() && shiftHistory[i]; ++i)
-    if (*shiftHistory[i] != ShiftType::Perfect && *shiftHistory[i] != ShiftType::Late) ++count;
-  return count;
+  return CountShifts(shiftHistory,
+                     [](ShiftType grade) { return grade != ShiftType::Perfect && grade != ShiftType::Late; });
 }
 
 int32_t Car::GetLateShiftCount() const {
-  int32_t count = 0;
-  for (size_t i = 1; i < shiftHistory.size() && shiftHistory[i]; ++i)
-    if (*shiftHistory[i] == ShiftType::Late) ++count;
-  return count;
+  return CountShifts(shiftHistory, [](ShiftType grade) { return grade == ShiftType::Late; });
 }
 
 bool Car::HadPerfectStart() const { return !shiftHistory.empty() && shiftHistory[0] == ShiftType::Perfect; }

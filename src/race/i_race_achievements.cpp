@@ -1,16 +1,10 @@
 #include "race/i_race_achievements.h"
 
-#include "engine/engine.h"
+#include "engine/resettable_static.h"
 
 namespace {
 
-IRaceAchievements*& Registered() {
-  static IRaceAchievements* achievements = [] {
-    engine::Engine::AddResetHandler([] { Registered() = nullptr; });
-    return nullptr;
-  }();
-  return achievements;
-}
+IRaceAchievements*& Registered() { return engine::ResettableStatic<IRaceAchievements, IRaceAchievements*>(); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 
 using namespace engine;
 using touch_scene::At;
-using touch_scene::Feed;
+using touch_scene::GestureCase;
 using touch_scene::Pixel;
 
 namespace {
@@ -56,12 +56,6 @@ class MTouchTest : public EngineTest {
   MTouchSCamController* dispatcher = nullptr;
   RecordingTarget* throttle = nullptr;
   RecordingTarget* nitro = nullptr;
-};
-
-struct GestureCase {
-  const char* what;
-  std::vector<std::vector<Feed>> frames;
-  std::vector<std::string> expected;
 };
 
 TEST_F(MTouchTest, EachFingerBelongsToTheTargetItLandedOn) {

@@ -11,7 +11,7 @@
 #include "touch_test_scene.h"
 
 using namespace engine;
-using touch_scene::Feed;
+using touch_scene::GestureCase;
 using touch_scene::Pixel;
 
 namespace {
@@ -46,12 +46,6 @@ class STouchTest : public EngineTest {
   }
 
   STouchSCamController* dispatcher = nullptr;
-};
-
-struct GestureCase {
-  const char* what;
-  std::vector<std::vector<Feed>> frames;
-  std::vector<std::string> expected;
 };
 
 TEST_F(STouchTest, OnlyTheFirstFingerReachesTargets) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "core/bool_extensions.h"
 #include "core/float_extensions.h"
 #include "core/string_builder_extensions.h"
@@ -27,6 +30,18 @@ TEST(StringExtensionsTest, ShortenToCutsLongTextToExactlyNCharacters) {
        15, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9..."},
   };
   for (const auto& c : cases) EXPECT_EQ(StringExtensions::ShortenTo(c.text, c.n), c.expected) << c.text << " " << c.n;
+}
+
+TEST(StringExtensionsTest, SplitKeepsEveryPieceBetweenSeparators) {
+  using Pieces = std::vector<std::string_view>;
+  struct Case {
+    const char* text;
+    Pieces expected;
+  };
+  const std::vector<Case> cases = {
+      {"a;b", {"a", "b"}}, {"a;;b", {"a", "", "b"}}, {";a;", {"", "a", ""}}, {"", {""}}, {"abc", {"abc"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StringExtensions::Split(c.text, ';'), c.expected) << c.text;
 }
 
 struct Pair : IAppendable {

@@ -41,6 +41,13 @@ struct Feed {
   engine::Vector2 at;
 };
 
+// Frames of finger events and the target calls they should make, in order.
+struct GestureCase {
+  const char* what;
+  std::vector<std::vector<Feed>> frames;
+  std::vector<std::string> expected;
+};
+
 // Feeds one frame's finger events, then runs the frame.
 inline void PlayFrame(const std::vector<Feed>& frame) {
   for (const Feed& f : frame) engine::Input::FeedTouch(f.finger, f.phase, f.at);

@@ -9,16 +9,11 @@
 #include "core/vector3_helper.h"
 #include "engine/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 namespace {
 
 using engine::Vector3;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class SceneObjectExtensionsTest : public EngineTest {};
 

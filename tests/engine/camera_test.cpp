@@ -9,16 +9,11 @@
 #include "engine/game_object.h"
 #include "engine/screen.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class CameraTest : public EngineTest {
  protected:

@@ -12,17 +12,12 @@
 #include "engine/vector2.h"
 #include "engine/vector3.h"
 #include "engine/vector4.h"
+#include "support/expect_near.h"
 
 namespace engine {
 namespace {
 
 constexpr float kTol = 1e-4f;
-
-void ExpectVecNear(Vector3 actual, Vector3 expected, float tol = kTol) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 void ExpectMatrixNear(const Matrix4x4& actual, const Matrix4x4& expected, float tol = kTol) {
   for (int row = 0; row < 4; ++row) {
@@ -42,8 +37,8 @@ TEST(VectorTest, CrossFollowsTheLeftHandedAxes) {
 
 TEST(VectorTest, NormalizedAndAngleHandleDegenerateVectors) {
   EXPECT_EQ((Vector3{4e-6f, 0, 0}.Normalized()), Vector3::Zero());
-  ExpectVecNear((Vector3{2e-5f, 0, 0}.Normalized()), Vector3::Right());
-  ExpectVecNear((Vector3{3, 0, 4}.Normalized()), {0.6f, 0, 0.8f});
+  ExpectNear((Vector3{2e-5f, 0, 0}.Normalized()), Vector3::Right());
+  ExpectNear((Vector3{3, 0, 4}.Normalized()), {0.6f, 0, 0.8f});
   EXPECT_EQ((Vector2{1e-6f, 1e-6f}.Normalized()), Vector2::Zero());
   EXPECT_NEAR((Vector2{3, 4}.Normalized().Magnitude()), 1.0f, kTol);
 
@@ -66,14 +61,14 @@ TEST(VectorTest, NormalizedAndAngleHandleDegenerateVectors) {
 TEST(VectorTest, MovesProjectsAndClamps) {
   const Vector3 start{0, 0, 0};
   const Vector3 target{3, 0, 4};
-  ExpectVecNear(Vector3::MoveTowards(start, target, 2.5f), {1.5f, 0, 2});
+  ExpectNear(Vector3::MoveTowards(start, target, 2.5f), {1.5f, 0, 2});
   EXPECT_EQ(Vector3::MoveTowards(start, target, 5.0001f), target);  // lands exactly
   EXPECT_EQ(Vector3::MoveTowards(target, target, 1), target);
 
-  ExpectVecNear(Vector3::Project({2, 3, 4}, {0, 5, 0}), {0, 3, 0});
+  ExpectNear(Vector3::Project({2, 3, 4}, {0, 5, 0}), {0, 3, 0});
   EXPECT_EQ(Vector3::Project({2, 3, 4}, Vector3::Zero()), Vector3::Zero());
 
-  ExpectVecNear(Vector3::ClampMagnitude({0, 6, 8}, 5), {0, 3, 4});
+  ExpectNear(Vector3::ClampMagnitude({0, 6, 8}, 5), {0, 3, 4});
   EXPECT_EQ(Vector3::ClampMagnitude({0, 3, 4}, 5), Vector3(0, 3, 4));
 
   EXPECT_EQ(Vector3::Min({1, 5, -2}, {3, 2, -1}), Vector3(1, 2, -2));
@@ -226,17 +221,17 @@ TEST(MatrixTest, TrsAgreesWithScaleRotateTranslateByHand) {
   for (const Vector3& p : points) {
     SCOPED_TRACE(testing::Message() << p.x << ", " << p.y << ", " << p.z);
     const Vector3 byHand = position + rotation * Vector3::Scale(p, scale);
-    ExpectVecNear(trs.MultiplyPoint(p), byHand);
-    ExpectVecNear(trs.MultiplyPoint3x4(p), byHand);
-    ExpectVecNear(trs.MultiplyVector(p), rotation * Vector3::Scale(p, scale));
+    ExpectNear(trs.MultiplyPoint(p), byHand);
+    ExpectNear(trs.MultiplyPoint3x4(p), byHand);
+    ExpectNear(trs.MultiplyVector(p), rotation * Vector3::Scale(p, scale));
     const Vector4 homogeneous = trs * Vector4{p.x, p.y, p.z, 1};
-    ExpectVecNear({homogeneous.x, homogeneous.y, homogeneous.z}, byHand);
+    ExpectNear({homogeneous.x, homogeneous.y, homogeneous.z}, byHand);
   }
 
   ExpectMatrixNear(trs * trs.Inverse(), Matrix4x4::Identity());
   ExpectMatrixNear(trs.Inverse() * trs, Matrix4x4::Identity());
   EXPECT_NEAR(trs.Determinant(), 3.0f, kTol);  // the product of the scales
-  ExpectVecNear(trs.Inverse().MultiplyPoint(trs.MultiplyPoint({1, 2, 3})), {1, 2, 3});
+  ExpectNear(trs.Inverse().MultiplyPoint(trs.MultiplyPoint({1, 2, 3})), {1, 2, 3});
 }
 
 TEST(MatrixTest, SingularMatrixHasNoInverse) {
@@ -247,11 +242,11 @@ TEST(MatrixTest, SingularMatrixHasNoInverse) {
 TEST(MatrixTest, PerspectiveMapsTheFrustumToClipSpace) {
   const float fov = 60, aspect = 16.0f / 9, zNear = 0.3f, zFar = 1000;
   const Matrix4x4 p = Matrix4x4::Perspective(fov, aspect, zNear, zFar);
-  ExpectVecNear(p.MultiplyPoint({0, 0, zNear}), {0, 0, -1});
+  ExpectNear(p.MultiplyPoint({0, 0, zNear}), {0, 0, -1});
   EXPECT_NEAR(p.MultiplyPoint({0, 0, zFar}).z, 1, 1e-3f);
   // The top right corner of the near plane.
   const float halfHeight = zNear * std::tan(fov * 0.5f * Mathf::Deg2Rad);
-  ExpectVecNear(p.MultiplyPoint({halfHeight * aspect, halfHeight, zNear}), {1, 1, -1});
+  ExpectNear(p.MultiplyPoint({halfHeight * aspect, halfHeight, zNear}), {1, 1, -1});
   // A point twice as far lands half as far from the centre.
   const Vector3 deeper = p.MultiplyPoint({halfHeight * aspect, halfHeight, 2 * zNear});
   EXPECT_NEAR(deeper.x, 0.5f, kTol);
@@ -264,9 +259,9 @@ TEST(MatrixTest, PerspectiveMapsTheFrustumToClipSpace) {
 
 TEST(MatrixTest, OrthoMapsTheBoxToClipSpace) {
   const Matrix4x4 o = Matrix4x4::Ortho(-4, 4, -3, 3, 0.1f, 100);
-  ExpectVecNear(o.MultiplyPoint({-4, -3, 0.1f}), {-1, -1, -1});
-  ExpectVecNear(o.MultiplyPoint({4, 3, 100}), {1, 1, 1});
-  ExpectVecNear(o.MultiplyPoint({0, 0, 50.05f}), {0, 0, 0});
+  ExpectNear(o.MultiplyPoint({-4, -3, 0.1f}), {-1, -1, -1});
+  ExpectNear(o.MultiplyPoint({4, 3, 100}), {1, 1, 1});
+  ExpectNear(o.MultiplyPoint({0, 0, 50.05f}), {0, 0, 0});
   EXPECT_EQ(Matrix4x4::Ortho(1, 1, -3, 3, 0.1f, 100), Matrix4x4::Identity());
 }
 

@@ -12,16 +12,11 @@
 #include "engine/layer_mask.h"
 #include "engine/screen.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 BoxCollider& MakeBox(const std::string& name, Vector3 position, Vector3 size = Vector3::One(), int layer = 0) {
   GameObject* object = GameObject::Create(name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/mathf.h"
+#include "support/expect_near.h"
 
 namespace engine {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 constexpr float kTol = 1e-4f;
 // Degrees: Euler angles and angles between rotations.
 constexpr float kDegTol = 1e-3f;
-
-void ExpectVecNear(Vector3 actual, Vector3 expected, float tol = kTol) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 void ExpectSameRotation(Quaternion actual, Quaternion expected, float tolDegrees = kDegTol) {
   EXPECT_NEAR(Quaternion::Angle(actual, expected), 0.0f, tolDegrees);
@@ -46,7 +41,7 @@ TEST(QuaternionTest, RotatesTheAxesLeftHanded) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
-    ExpectVecNear(cases[i].rotation * cases[i].input, cases[i].expected);
+    ExpectNear(cases[i].rotation * cases[i].input, cases[i].expected);
   }
 }
 
@@ -58,9 +53,9 @@ TEST(QuaternionTest, EulerComposesYawPitchRoll) {
   ExpectSameRotation(Quaternion::Euler(e), composed);
   // Quaternion product agrees with applying the rotations one by one.
   const Vector3 v{0.3f, -1.2f, 2.0f};
-  ExpectVecNear(composed * v, Quaternion::AngleAxis(e.y, Vector3::Up()) *
-                                  (Quaternion::AngleAxis(e.x, Vector3::Right()) *
-                                   (Quaternion::AngleAxis(e.z, Vector3::Forward()) * v)));
+  ExpectNear(composed * v, Quaternion::AngleAxis(e.y, Vector3::Up()) *
+                               (Quaternion::AngleAxis(e.x, Vector3::Right()) *
+                                (Quaternion::AngleAxis(e.z, Vector3::Forward()) * v)));
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTripAwayFromGimbalLock) {
@@ -109,7 +104,7 @@ TEST(QuaternionTest, EulerAnglesGiveAnEquivalentRotationElsewhere) {
   }
   // The half pitch turn is read as yaw and roll of 180.
   const Vector3 flipped = Quaternion::Euler(180, 30, 60).EulerAngles();
-  ExpectVecNear(flipped, {0, 210, 240}, kDegTol);
+  ExpectNear(flipped, {0, 210, 240}, kDegTol);
 }
 
 TEST(QuaternionTest, LookRotationMatchesKnownDirections) {
@@ -132,13 +127,13 @@ TEST(QuaternionTest, LookRotationMatchesKnownDirections) {
     SCOPED_TRACE(i);
     const Quaternion q = Quaternion::LookRotation(cases[i].forward, cases[i].up);
     EXPECT_NEAR(Length(q), 1.0f, kTol);
-    ExpectVecNear(q * Vector3::Forward(), cases[i].expectedForward);
-    ExpectVecNear(q * Vector3::Up(), cases[i].expectedUp);
+    ExpectNear(q * Vector3::Forward(), cases[i].expectedForward);
+    ExpectNear(q * Vector3::Up(), cases[i].expectedUp);
   }
   ExpectSameRotation(Quaternion::LookRotation(Vector3::Right()), Quaternion::Euler(0, 90, 0));
   // Forward along up still faces the right way; zero forward is no rotation.
-  ExpectVecNear(Quaternion::LookRotation(Vector3::Up()) * Vector3::Forward(), Vector3::Up());
-  ExpectVecNear(Quaternion::LookRotation(Vector3::Down()) * Vector3::Forward(), Vector3::Down());
+  ExpectNear(Quaternion::LookRotation(Vector3::Up()) * Vector3::Forward(), Vector3::Up());
+  ExpectNear(Quaternion::LookRotation(Vector3::Down()) * Vector3::Forward(), Vector3::Down());
   ExpectSameRotation(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
 }
 
@@ -161,7 +156,7 @@ TEST(QuaternionTest, FromToRotationTurnsFromOntoTo) {
     SCOPED_TRACE(i);
     const Quaternion q = Quaternion::FromToRotation(cases[i].from, cases[i].to);
     EXPECT_NEAR(Length(q), 1.0f, kTol);
-    ExpectVecNear(q * cases[i].from.Normalized(), cases[i].to.Normalized());
+    ExpectNear(q * cases[i].from.Normalized(), cases[i].to.Normalized());
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), cases[i].angle, kDegTol);
   }
   ExpectSameRotation(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()),
@@ -210,7 +205,7 @@ TEST(QuaternionTest, AngleInverseAndNormalize) {
 
   const Quaternion q = Quaternion::Euler(20, -75, 130);
   const Vector3 v{1, -2, 0.5f};
-  ExpectVecNear(Quaternion::Inverse(q) * (q * v), v);
+  ExpectNear(Quaternion::Inverse(q) * (q * v), v);
   ExpectSameRotation(q * Quaternion::Inverse(q), Quaternion::Identity());
 
   const Quaternion scaled{q.x * 3, q.y * 3, q.z * 3, q.w * 3};

@@ -4,16 +4,11 @@
 
 #include "engine/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/expect_near.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 class TransformTest : public EngineTest {
  protected:

@@ -3,34 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/game_object.h"
 #include "race/car.h"
 #include "race/car_audio.h"
 #include "race_test_support.h"
+#include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
-
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -48,10 +26,10 @@ TEST_F(CarAllocationTest, SteppingACarAllocatesNothing) {
   race_test::LaunchWithAI(*car);
 
   // Launch, every shift, nitro on and off, the limiter in the top gear.
-  counting = true;
+  allocation_counter::Start();
   for (int step = 0; step < 3000; ++step)
     car->Tick(race_test::kStep, static_cast<float>(step) * race_test::kStep);
-  counting = false;
+  const long allocations = allocation_counter::Stop();
 
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(car->GearNum(), car->MaxGear());

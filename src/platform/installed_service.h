@@ -1,0 +1,31 @@
+#pragma once
+// The one installed implementation of a device service: a Default made on
+// first use, replaced by Install (tests put fakes in), dropped by every reset
+// so the next use makes a fresh Default.
+
+#include <memory>
+#include <utility>
+
+#include "engine/resettable_static.h"
+
+namespace platform {
+
+template <class Service, class Default>
+class InstalledService {
+ public:
+  static Service& Current() {
+    std::unique_ptr<Service>& service = Slot();
+    if (!service) service = std::make_unique<Default>();
+    return *service;
+  }
+
+  // Takes ownership; null puts a fresh Default back on the next use.
+  static void Install(std::unique_ptr<Service> service) { Slot() = std::move(service); }
+
+ private:
+  static std::unique_ptr<Service>& Slot() {
+    return engine::ResettableStatic<Service, std::unique_ptr<Service>>();
+  }
+};
+
+}  // namespace platform
