@@ -57,7 +57,19 @@ FileManager::Matrix FileManager::GetMatrixFromTSVFile(const std::string& path) {
   return GetMatrixFromTSVText(*text);
 }
 
-bool FileManager::BackupFile(const std::string& path) {
+std::string FileManager::DataPath() {
+  return std::filesystem::path(engine::Resources::Root()).parent_path().string();
+}
+
+std::string FileManager::ProjectPath(const std::string& path) {
+  constexpr std::string_view prefix = "Assets/";
+  if (!path.starts_with(prefix)) return path;
+  const std::string data = DataPath();
+  return (data.empty() ? std::string() : data + "/") + path.substr(prefix.size());
+}
+
+bool FileManager::BackupFile(const std::string& requested) {
+  const std::string path = ProjectPath(requested);
   size_t extension = path.rfind(".xml");
   if (extension == std::string::npos) {
     Debug::LogError(Tagged("cannot back up \"" + path + "\": not an .xml path"));
@@ -78,10 +90,11 @@ bool FileManager::BackupFile(const std::string& path) {
 
 bool FileManager::DoesFileExist(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
+  return std::filesystem::is_regular_file(ProjectPath(path), error);
 }
 
-std::optional<std::string> FileManager::ReadAllText(const std::string& path) {
+std::optional<std::string> FileManager::ReadAllText(const std::string& requested) {
+  const std::string path = ProjectPath(requested);
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     Debug::LogError(Tagged("cannot open \"" + path + "\""));
@@ -95,7 +108,8 @@ std::optional<std::string> FileManager::ReadAllText(const std::string& path) {
   return text;
 }
 
-bool FileManager::WriteAllText(const std::string& path, std::string_view text) {
+bool FileManager::WriteAllText(const std::string& requested, std::string_view text) {
+  const std::string path = ProjectPath(requested);
   std::error_code error;
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, error);

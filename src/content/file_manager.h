@@ -1,6 +1,8 @@
 #pragma once
 // File and text utilities of the content pipeline: tab-separated sheets, records
-// to and from XML, and the backup copy kept before a file is overwritten.
+// to and from XML, the translation resources built from translation sheets,
+// and the backup copy kept before a file is overwritten. Paths starting with
+// "Assets/" are project paths, under the folder that holds the resource root.
 // Every failure is one logged error and an empty or false result.
 
 #include <optional>
@@ -66,6 +68,22 @@ class FileManager {
                                 const XmlTypes& extraTypes = {}) {
     return WriteAllText(path, XMLTextFromObject(record, extraTypes));
   }
+
+  // Builds "Assets/Resources/XML/Translation/<code>.xml" from a sheet whose
+  // first two rows are headings and whose later rows hold a text id and its
+  // text. The last entry, "allchars", lists every character the texts use.
+  static bool CreateTranslationFromRaw(const std::string& sheetPath, std::string_view code);
+  static bool CreateTranslationFromRaw() { return CreateTranslationFromRaw("Assets/Resources/Raw/strings.tsv", "en"); }
+  // Every "Translations - <code>.tsv" sheet of the raw folder; none when the
+  // folder is missing. False when any of them failed.
+  static bool CreateAllTranslations();
+  // Appends each character (UTF-8 sequence) of the text the list lacks.
+  static void AddDistinctChars(std::vector<std::string>& list, std::string_view text);
+
+  // The folder project paths start from: the parent of the resource root.
+  static std::string DataPath();
+  // "Assets/..." under DataPath(); any other path unchanged.
+  static std::string ProjectPath(const std::string& path);
 
   // Copies an existing file to the same path with its last ".xml" replaced by
   // "_backup.xml", over any earlier copy. A missing file is left alone (true);

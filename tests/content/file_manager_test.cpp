@@ -8,6 +8,7 @@
 
 #include "content/manufacturer.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 
 namespace {
 
@@ -100,6 +101,71 @@ TEST_F(FileManagerFilesTest, MissingFilesAndBadPathsAreLoggedNotThrown) {
   EXPECT_FALSE(FileManager::GetFromXMLFile<Manufacturer>(PathOf("absent.xml")));
   EXPECT_TRUE(FileManager::GetMatrixFromTSVFile(PathOf("absent.tsv")).empty());
   EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+}
+
+// A project folder of its own: "Assets/..." paths land under it.
+class TranslationBuilderTest : public FileManagerFilesTest {
+ protected:
+  void SetUp() override {
+    FileManagerFilesTest::SetUp();
+    engine::Resources::SetRoot((folder / "Resources").string());
+  }
+  void TearDown() override {
+    engine::Resources::SetRoot("");
+    FileManagerFilesTest::TearDown();
+  }
+  void WriteSheet(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(FileManager::WriteAllText("Assets/Resources/Raw/" + name, text));
+  }
+  // The built resource, as (element, tl) pairs in order.
+  std::vector<std::pair<std::string, std::string>> Built(const std::string& code) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    pugi::xml_document document;
+    const std::string path = PathOf("Resources/XML/Translation/" + code + ".xml");
+    if (!document.load_file(path.c_str())) return entries;
+    for (pugi::xml_node node : document.child("strings").children())
+      entries.emplace_back(node.name(), node.attribute("tl").value());
+    return entries;
+  }
+};
+
+TEST_F(TranslationBuilderTest, SheetBecomesTheResourceWithItsCharacters) {
+  WriteSheet("strings.tsv", "id\ttext\nheading\tnote\nrace_go\tGO!\n\tskipped\nrace_win\tYou won\\nagain\n");
+  ASSERT_TRUE(FileManager::CreateTranslationFromRaw());
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(Built("en"), (Entries{{"race_go", "GO!"},
+                                  {"race_win", "You won\\nagain"},
+                                  {"allchars", "o0123456789GO!Yu wn\\agi"}}));
+}
+
+TEST_F(TranslationBuilderTest, CharactersAreCodePointsListedOnce) {
+  std::vector<std::string> list{"o"};
+  FileManager::AddDistinctChars(list, "Zoë ëZ");
+  EXPECT_EQ(list, (std::vector<std::string>{"o", "Z", "ë", " "}));
+}
+
+TEST_F(TranslationBuilderTest, ABadTextIdOrSheetBuildsNothing) {
+  LogCapture capture;
+  WriteSheet("strings.tsv", "id\ttext\nh\th\n1st\tfirst\n");
+  EXPECT_FALSE(FileManager::CreateTranslationFromRaw());
+  EXPECT_FALSE(FileManager::CreateTranslationFromRaw("Assets/Resources/Raw/absent.tsv", "de"));
+  EXPECT_FALSE(FileManager::DoesFileExist("Assets/Resources/XML/Translation/en.xml"));
+  EXPECT_FALSE(FileManager::DoesFileExist("Assets/Resources/XML/Translation/de.xml"));
+  EXPECT_GE(capture.Count(LogLevel::Error), 2u);
+}
+
+TEST_F(TranslationBuilderTest, EveryTranslationSheetOfTheRawFolderIsBuilt) {
+  EXPECT_TRUE(FileManager::CreateAllTranslations());  // no raw folder yet: nothing to do
+
+  WriteSheet("Translations - de.tsv", "id\ttext\nh\th\nrace_go\tLOS!\n");
+  WriteSheet("Translations - pl.tsv", "id\ttext\nh\th\nrace_go\tSTART!\n");
+  WriteSheet("cars.tsv", "id\tname\n1\tFalcon\n");
+  ASSERT_TRUE(FileManager::CreateAllTranslations());
+  ASSERT_EQ(Built("de").size(), 2u);
+  EXPECT_EQ(Built("de")[0].second, "LOS!");
+  ASSERT_EQ(Built("pl").size(), 2u);
+  EXPECT_EQ(Built("pl")[0].second, "START!");
+  EXPECT_FALSE(FileManager::DoesFileExist("Assets/Resources/XML/Translation/cars.xml"));
 }
 
 }  // namespace
