@@ -63,8 +63,12 @@ bool FileManager::CreateTranslationFromRaw(const std::string& sheetPath, std::st
                              std::to_string(row) + " is not an XML name"));
       return false;
     }
-    // A sheet of one column has no texts: the id stands with an empty one.
-    const std::string& text = sheet[row].size() > 1 ? sheet[row][1] : std::string();
+    if (sheet[row].size() < 2) {
+      Debug::LogError(Tagged("no translation built from \"" + sheetPath + "\": row " + std::to_string(row) +
+                             " has no text column"));
+      return false;
+    }
+    const std::string& text = sheet[row][1];
     strings.append_child(id.c_str()).append_attribute("tl") = text.c_str();
     AddDistinctChars(characters, text);
   }

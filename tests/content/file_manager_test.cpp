@@ -149,9 +149,12 @@ TEST_F(TranslationBuilderTest, ABadTextIdOrSheetBuildsNothing) {
   WriteSheet("strings.tsv", "id\ttext\nh\th\n1st\tfirst\n");
   EXPECT_FALSE(FileManager::CreateTranslationFromRaw());
   EXPECT_FALSE(FileManager::CreateTranslationFromRaw("Assets/Resources/Raw/absent.tsv", "de"));
+  WriteSheet("ids.tsv", "id\nh\nrace_go\n");
+  EXPECT_FALSE(FileManager::CreateTranslationFromRaw("Assets/Resources/Raw/ids.tsv", "nl"));
+  EXPECT_FALSE(FileManager::DoesFileExist("Assets/Resources/XML/Translation/nl.xml"));
   EXPECT_FALSE(FileManager::DoesFileExist("Assets/Resources/XML/Translation/en.xml"));
   EXPECT_FALSE(FileManager::DoesFileExist("Assets/Resources/XML/Translation/de.xml"));
-  EXPECT_GE(capture.Count(LogLevel::Error), 2u);
+  EXPECT_GE(capture.Count(LogLevel::Error), 3u);
 }
 
 TEST_F(TranslationBuilderTest, EveryTranslationSheetOfTheRawFolderIsBuilt) {
