@@ -21,7 +21,9 @@ std::string Cut(std::string_view message) {
   return std::string(engine::utf8::Prefix(message, Debug::charLimit));
 }
 
-std::string WithContext(std::string_view message, const engine::Object* context) {
+}  // namespace
+
+std::string Debug::WithContext(std::string_view message, const engine::Object* context) {
   std::string text(message);
   if (auto* component = dynamic_cast<const engine::Component*>(context))
     text += " (context: " + component->name() + ")";
@@ -29,8 +31,6 @@ std::string WithContext(std::string_view message, const engine::Object* context)
     text += " (context: " + object->name + ")";
   return text;
 }
-
-}  // namespace
 
 void Debug::Write(Level level, std::string_view message) {
   switch (level) {

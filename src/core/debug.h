@@ -1,14 +1,15 @@
 #pragma once
 // The game's log facade: every log call of the game goes through here. Single
 // information and warning messages are cut to `charLimit` characters; errors,
-// formatted messages and messages with a context pass whole.
+// formatted messages and messages with a context pass whole. Format values
+// take their text form; the placeholders' format specifiers are not applied.
 
 #include <exception>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/text_form.h"
 #include "engine/color.h"
 #include "engine/vector3.h"
 
@@ -24,26 +25,39 @@ class Debug {
   static void Log(std::string_view message, const engine::Object* context);
   template <class... Args>
   static void LogFormat(std::string_view format, const Args&... values) {
-    Write(Level::Info, Format(format, {ToText(values)...}));
+    Write(Level::Info, Format(format, {TextForm::Of(values)...}));
+  }
+  template <class... Args>
+  static void LogFormat(const engine::Object* context, std::string_view format, const Args&... values) {
+    Write(Level::Info, WithContext(Format(format, {TextForm::Of(values)...}), context));
   }
 
   static void LogWarning(std::string_view message);
   static void LogWarning(std::string_view message, const engine::Object* context);
   template <class... Args>
   static void LogWarningFormat(std::string_view format, const Args&... values) {
-    Write(Level::Warning, Format(format, {ToText(values)...}));
+    Write(Level::Warning, Format(format, {TextForm::Of(values)...}));
+  }
+  template <class... Args>
+  static void LogWarningFormat(const engine::Object* context, std::string_view format, const Args&... values) {
+    Write(Level::Warning, WithContext(Format(format, {TextForm::Of(values)...}), context));
   }
 
   static void LogError(std::string_view message);
   static void LogError(std::string_view message, const engine::Object* context);
   template <class... Args>
   static void LogErrorFormat(std::string_view format, const Args&... values) {
-    Write(Level::Error, Format(format, {ToText(values)...}));
+    Write(Level::Error, Format(format, {TextForm::Of(values)...}));
+  }
+  template <class... Args>
+  static void LogErrorFormat(const engine::Object* context, std::string_view format, const Args&... values) {
+    Write(Level::Error, WithContext(Format(format, {TextForm::Of(values)...}), context));
   }
 
   static void LogException(const std::exception& exception);
 
-  // Debug lines are kept for a developer overlay to draw; headless they are only counted.
+  // Headless there is nothing to draw debug lines on: they are only counted,
+  // so a developer tool's calls can be checked.
   static void DrawLine(const engine::Vector3& start, const engine::Vector3& end,
                        const engine::Color& color = engine::Color::White(), float duration = 0,
                        bool depthTest = true);
@@ -65,15 +79,8 @@ class Debug {
  private:
   enum class Level { Info, Warning, Error };
   static void Write(Level level, std::string_view message);
+  // The message with the context's name appended: the engine log has no
+  // context field.
+  static std::string WithContext(std::string_view message, const engine::Object* context);
 
-  template <class T>
-  static std::string ToText(const T& value) {
-    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-      return std::string(std::string_view(value));
-    } else {
-      std::ostringstream out;
-      out << value;
-      return out.str();
-    }
-  }
 };

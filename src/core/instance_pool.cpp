@@ -38,6 +38,8 @@ PoolItem* InstancePool::GetRandomItem() {
 
 PoolItem* InstancePool::CreateItem() {
   const int index = nextTemplateIndex;
+  // The turn passes even when this template fails, so one broken template
+  // does not stop the pool from making the others.
   nextTemplateIndex = nextTemplateIndex + 1 >= templateCount ? 0 : nextTemplateIndex + 1;
   if (index < 0 || index >= static_cast<int>(templates.size()) || !templates[static_cast<size_t>(index)]) {
     Debug::LogError("InstancePool '" + name() + "': no template " + std::to_string(index));

@@ -44,6 +44,8 @@ TEST_F(BehaviourExtensionsTest, ReinvokeRepeatingReplacesSingleAndRepeatingCalls
   engine::Engine::Run(60);  // one second: the restarted call fires once, at 1 s
   EXPECT_EQ(ticks, 1);
   EXPECT_TRUE(BehaviourExtensions::IsInvoking(*a, tick));
+  BehaviourExtensions::CancelInvoke(*a, tick);
+  EXPECT_FALSE(BehaviourExtensions::IsInvoking(*a, tick));
 }
 
 TEST_F(BehaviourExtensionsTest, CancelIsPerBehaviourAndSafeWhenNothingIsPending) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -49,6 +51,22 @@ TEST(DebugTest, FormatsIndexedPlaceholders) {
       {"open {0", {"a"}, "open {0"},
   };
   for (const auto& c : cases) EXPECT_EQ(Debug::Format(c.format, c.values), c.expected) << c.format;
+}
+
+class DebugContextTest : public EngineTest {};
+
+TEST_F(DebugContextTest, FormatValuesTakeTheirTextFormAndAContextIsNamed) {
+  LogCapture capture;
+  engine::GameObject* car = engine::GameObject::Create("PlayerCar");
+  Debug::LogFormat("{0} at {1}", true, 0.1f);
+  Debug::LogWarningFormat(car, "gear {0}", 3);
+  Debug::LogErrorFormat(static_cast<const engine::Object*>(nullptr), "{0}", std::string("lost"));
+  ASSERT_EQ(capture.Entries().size(), 3u);
+  EXPECT_EQ(capture.Entries()[0].message, "true at 0.1");
+  EXPECT_EQ(capture.Entries()[1].message, "gear 3 (context: PlayerCar)");
+  EXPECT_EQ(capture.Entries()[1].level, LogLevel::Warning);
+  EXPECT_EQ(capture.Entries()[2].message, "lost");
+  EXPECT_EQ(capture.Entries()[2].level, LogLevel::Error);
 }
 
 TEST(DebugTest, AssertThrowsOnlyWhenFalse) {
