@@ -31,7 +31,7 @@ struct Touch {
   Vector2 deltaPosition;  // since the previous snapshot
 };
 
-enum class KeyCode { None = 0, Backspace = 8, Return = 13, Escape = 27, Space = 32, Menu = 319 };
+enum class KeyCode { None, Backspace, Return, Escape, Space, Menu };
 
 class Input {
  public:

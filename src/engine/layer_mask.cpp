@@ -13,10 +13,6 @@ using NameTable = std::array<std::string, LayerMask::kLayerCount>;
 NameTable Defaults() {
   NameTable names;
   names[0] = "Default";
-  names[1] = "TransparentFX";
-  names[2] = "Ignore Raycast";
-  names[4] = "Water";
-  names[5] = "UI";
   return names;
 }
 

@@ -31,8 +31,7 @@ struct LayerMask {
   // Names one of the game's own layers (an empty name clears it). False, with
   // a log line, for an index outside 0..31.
   static bool SetLayerName(int layer, std::string_view layerName);
-  // The built-in names only: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
-  // 4 "Water", 5 "UI".
+  // Back to the one built-in name: 0 "Default".
   static void ResetNames();
 };
 

@@ -26,22 +26,20 @@ class Collider;
 
 class Physics {
  public:
-  static constexpr int32_t kIgnoreRaycastLayer = 1 << 2;
-  static constexpr int32_t kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
   static constexpr int32_t kAllLayers = -1;
 
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
-                      int32_t layerMask = kDefaultRaycastLayers);
-  static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, int32_t layerMask = kDefaultRaycastLayers);
+                      int32_t layerMask = kAllLayers);
+  static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, int32_t layerMask = kAllLayers);
   static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
-                      int32_t layerMask = kDefaultRaycastLayers);
+                      int32_t layerMask = kAllLayers);
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                      int32_t layerMask = kDefaultRaycastLayers);
+                      int32_t layerMask = kAllLayers);
   // Every hit, nearest first.
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
-                                            int32_t layerMask = kDefaultRaycastLayers);
+                                            int32_t layerMask = kAllLayers);
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                                            int32_t layerMask = kDefaultRaycastLayers);
+                                            int32_t layerMask = kAllLayers);
 
   static bool queriesHitTriggers() { return hitTriggers; }
   static void SetQueriesHitTriggers(bool value) { hitTriggers = value; }

@@ -31,7 +31,7 @@ void Presentation::Advance() {
   for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
     if (system->enabled()) system->Advance(system->main().useUnscaledTime ? unscaled : scaled);
   for (RichTextLabel* label : FindObjectsOfType<RichTextLabel>())
-    if (label->havePropertiesChanged()) label->ForceMeshUpdate();
+    if (label->layoutDirty()) label->RebuildLayout();
 }
 
 void Presentation::ResetAll() {

@@ -410,7 +410,7 @@ void RichTextLabel::SetRichText(bool value) {
   dirty = true;
 }
 
-void RichTextLabel::ForceMeshUpdate() {
+void RichTextLabel::RebuildLayout() {
   info = Layout(content, Settings{size, tint, align, rect, wrap, markup});
   dirty = false;
 }

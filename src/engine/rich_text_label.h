@@ -28,7 +28,7 @@
 //   - Colour of a character: the innermost colour tag with its alpha times the
 //     label colour's alpha; outside colour tags the label colour.
 //
-// The layout is recomputed by ForceMeshUpdate(), and once per frame after
+// The layout is recomputed by RebuildLayout(), and once per frame after
 // LateUpdate for labels changed since their last layout (as a renderer would
 // before drawing). textInfo() is the last layout, so it can be stale in
 // between, as on a real engine.
@@ -105,10 +105,10 @@ class RichTextLabel : public Behaviour {
   void SetRichText(bool value);
 
   // Lays the text out now.
-  void ForceMeshUpdate();
+  void RebuildLayout();
   const RichTextInfo& textInfo() const { return info; }
   // Changed since the last layout.
-  bool havePropertiesChanged() const { return dirty; }
+  bool layoutDirty() const { return dirty; }
 
   // The layout of a text with these settings, without a label.
   struct Settings {

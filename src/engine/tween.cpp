@@ -60,12 +60,12 @@ TweenPtr Tween::SetTarget(const Object* target) {
   return weak_from_this().lock();
 }
 
-TweenPtr Tween::SetLink(const Object* owner) {
-  if (owner) linkTokens.push_back(owner->Token());
+TweenPtr Tween::BindTo(const Object* owner) {
+  if (owner) ownerTokens.push_back(owner->Token());
   return weak_from_this().lock();
 }
 
-TweenPtr Tween::SetUpdate(bool unscaledTime) {
+TweenPtr Tween::SetUnscaledTime(bool unscaledTime) {
   unscaled = unscaledTime;
   return weak_from_this().lock();
 }
@@ -75,8 +75,8 @@ TweenPtr Tween::SetLatePhase(bool late) {
   return weak_from_this().lock();
 }
 
-TweenPtr Tween::SetAutoKill(bool value) {
-  autoKill = value;
+TweenPtr Tween::SetKillOnComplete(bool value) {
+  killOnComplete = value;
   return weak_from_this().lock();
 }
 
@@ -136,13 +136,13 @@ void Tween::Rewind() {
 
 void Tween::Kill(bool complete) {
   if (RefuseWhenNested("Kill") || killed) return;
-  if (complete && LinksAlive()) Complete(true);
-  if (!killed) KillInternal(LinksAlive());
+  if (complete && GuardsAlive()) Complete(true);
+  if (!killed) KillInternal(GuardsAlive());
 }
 
 void Tween::Complete(bool withCallbacks) {
   if (RefuseWhenNested("Complete") || killed || loops < 0) return;
-  if (!LinksAlive()) {
+  if (!GuardsAlive()) {
     KillInternal(false);
     return;
   }
@@ -169,14 +169,14 @@ void Tween::KillInternal(bool callbacks) {
 
 bool Tween::Halted() {
   if (killed) return true;
-  if (LinksAlive()) return false;
+  if (GuardsAlive()) return false;
   KillInternal(false);
   return true;
 }
 
 void Tween::AfterCompleted(bool callbacks) {
-  if (autoKill)
-    KillInternal(callbacks && LinksAlive());
+  if (killOnComplete)
+    KillInternal(callbacks && GuardsAlive());
   else
     playing = false;
 }
@@ -190,30 +190,30 @@ void Tween::Release() {
 
 // ---- values ------------------------------------------------------------------
 
-bool Tween::ChangeValuesImpl(const TweenValue*, const TweenValue*, bool) {
-  Log::Warning("ChangeValues: a sequence has no values of its own");
+bool Tween::SetValuesImpl(const TweenValue*, const TweenValue*, bool) {
+  Log::Warning("SetValues: a sequence has no values of its own");
   return false;
 }
 
-TweenPtr Tween::ChangeStartValue(TweenValue start, float newDuration) {
-  if (!killed && ChangeValuesImpl(&start, nullptr, false)) {
-    if (newDuration >= 0 && !RefuseWhenNested("ChangeStartValue duration")) duration = Sanitize(newDuration);
+TweenPtr Tween::SetStartValue(TweenValue start, float newDuration) {
+  if (!killed && SetValuesImpl(&start, nullptr, false)) {
+    if (newDuration >= 0 && !RefuseWhenNested("SetStartValue duration")) duration = Sanitize(newDuration);
     Tween::RewindState();
   }
   return weak_from_this().lock();
 }
 
-TweenPtr Tween::ChangeEndValue(TweenValue end, float newDuration, bool snapStartValue) {
-  if (!killed && ChangeValuesImpl(nullptr, &end, snapStartValue)) {
-    if (newDuration >= 0 && !RefuseWhenNested("ChangeEndValue duration")) duration = Sanitize(newDuration);
+TweenPtr Tween::SetEndValue(TweenValue end, float newDuration, bool restartFromCurrent) {
+  if (!killed && SetValuesImpl(nullptr, &end, restartFromCurrent)) {
+    if (newDuration >= 0 && !RefuseWhenNested("SetEndValue duration")) duration = Sanitize(newDuration);
     Tween::RewindState();
   }
   return weak_from_this().lock();
 }
 
-TweenPtr Tween::ChangeValues(TweenValue start, TweenValue end, float newDuration) {
-  if (!killed && ChangeValuesImpl(&start, &end, false)) {
-    if (newDuration >= 0 && !RefuseWhenNested("ChangeValues duration")) duration = Sanitize(newDuration);
+TweenPtr Tween::SetValues(TweenValue start, TweenValue end, float newDuration) {
+  if (!killed && SetValuesImpl(&start, &end, false)) {
+    if (newDuration >= 0 && !RefuseWhenNested("SetValues duration")) duration = Sanitize(newDuration);
     Tween::RewindState();
   }
   return weak_from_this().lock();
@@ -221,14 +221,14 @@ TweenPtr Tween::ChangeValues(TweenValue start, TweenValue end, float newDuration
 
 // ---- queries -----------------------------------------------------------------
 
-bool Tween::LinksAlive() const {
+bool Tween::GuardsAlive() const {
   if (targetToken && !targetToken->alive) return false;
-  for (const auto& token : linkTokens)
+  for (const auto& token : ownerTokens)
     if (!token->alive) return false;
   return true;
 }
 
-bool Tween::IsActive() const { return !killed && LinksAlive(); }
+bool Tween::IsActive() const { return !killed && GuardsAlive(); }
 
 bool Tween::IsPlaying() const { return IsActive() && playing && !completed; }
 
@@ -450,17 +450,17 @@ void ValueTween<T>::RewindState() {
 }
 
 template <class T>
-bool ValueTween<T>::ChangeValuesImpl(const TweenValue* start, const TweenValue* end, bool snapStart) {
+bool ValueTween<T>::SetValuesImpl(const TweenValue* start, const TweenValue* end, bool fromCurrent) {
   const T* newStart = start ? std::get_if<T>(start) : nullptr;
   const T* newEnd = end ? std::get_if<T>(end) : nullptr;
   if ((start && !newStart) || (end && !newEnd)) {
-    Log::Error("ChangeValues: the value is not of the tween's kind");
+    Log::Error("SetValues: the value is not of the tween's kind");
     return false;
   }
   if (newStart) {
     startValue = *newStart;
     startGiven = true;
-  } else if (snapStart && getter) {
+  } else if (fromCurrent && getter) {
     Guarded("tween getter", [&] { startValue = getter(); });
     startGiven = true;
   }

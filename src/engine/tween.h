@@ -12,7 +12,7 @@
 //   phase, so even a zero-length tween completes on a later frame.
 // - The start value is read from the getter when the delay has passed, just
 //   before OnStart (unless a start was given). Relative end values add to it.
-// - Safe mode: a tween whose target or link (SetTarget, SetLink) is destroyed
+// - Safe mode: a tween whose target or owner (SetTarget, BindTo) is destroyed
 //   stops quietly, with no callback at all; so does a nested one, while its
 //   sequence goes on.
 // - Callbacks and setters that throw are logged and end only that call.
@@ -90,15 +90,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // loops: number of passes, -1 for endless (0 counts as 1).
   TweenPtr SetLoops(int loops, LoopType loopType = LoopType::Restart);
   TweenPtr SetId(TweenId id);
-  // What Tweens::Kill/Complete/IsTweening(target) find it by; also a life guard.
+  // What Tweens::Kill/Complete/IsAnimated(target) find it by; also a life guard.
   TweenPtr SetTarget(const Object* target);
   // One more object the tween dies with (the behaviour whose callbacks it calls).
-  TweenPtr SetLink(const Object* owner);
+  TweenPtr BindTo(const Object* owner);
   // true: runs on unscaled time (keeps going at time scale 0).
-  TweenPtr SetUpdate(bool unscaledTime);
+  TweenPtr SetUnscaledTime(bool unscaledTime);
   TweenPtr SetLatePhase(bool late = true);
   // false: kept after completion (can be restarted); true by default.
-  TweenPtr SetAutoKill(bool autoKill);
+  TweenPtr SetKillOnComplete(bool killOnComplete);
   // The end value is added to the start value when the tween starts.
   TweenPtr SetRelative(bool relative = true);
   // Runs from the given value to the current one instead; applies the given
@@ -125,21 +125,22 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // Changes of values rewind the tween (it stays playing or paused). A new
   // duration < 0 keeps the old one. A value of the wrong kind logs and changes nothing.
-  TweenPtr ChangeStartValue(TweenValue start, float newDuration = -1);
-  TweenPtr ChangeEndValue(TweenValue end, float newDuration = -1, bool snapStartValue = false);
-  TweenPtr ChangeValues(TweenValue start, TweenValue end, float newDuration = -1);
+  // restartFromCurrent: the start value becomes the getter's value right now.
+  TweenPtr SetStartValue(TweenValue start, float newDuration = -1);
+  TweenPtr SetEndValue(TweenValue end, float newDuration = -1, bool restartFromCurrent = false);
+  TweenPtr SetValues(TweenValue start, TweenValue end, float newDuration = -1);
   // Plain numbers (1, 0.5) are float values.
-  TweenPtr ChangeStartValue(float start, float newDuration = -1) {
-    return ChangeStartValue(TweenValue(start), newDuration);
+  TweenPtr SetStartValue(float start, float newDuration = -1) {
+    return SetStartValue(TweenValue(start), newDuration);
   }
-  TweenPtr ChangeEndValue(float end, float newDuration = -1, bool snapStartValue = false) {
-    return ChangeEndValue(TweenValue(end), newDuration, snapStartValue);
+  TweenPtr SetEndValue(float end, float newDuration = -1, bool restartFromCurrent = false) {
+    return SetEndValue(TweenValue(end), newDuration, restartFromCurrent);
   }
-  TweenPtr ChangeValues(float start, float end, float newDuration = -1) {
-    return ChangeValues(TweenValue(start), TweenValue(end), newDuration);
+  TweenPtr SetValues(float start, float end, float newDuration = -1) {
+    return SetValues(TweenValue(start), TweenValue(end), newDuration);
   }
 
-  // Not killed, and its target and links alive.
+  // Not killed, and its target and owners alive.
   bool IsActive() const;
   // Active, not paused and not complete.
   bool IsPlaying() const;
@@ -160,7 +161,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   const Object* Target() const { return targetPtr; }
   bool IsUnscaled() const { return unscaled; }
   TweenPhase Phase() const { return phase; }
-  bool AutoKill() const { return autoKill; }
+  bool KillsOnComplete() const { return killOnComplete; }
   bool IsRelative() const { return relative; }
 
  protected:
@@ -173,7 +174,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void ApplyPass(int64_t pass, double from, double to, bool passStart, bool callbacks) = 0;
   // Puts the values back at the start (when started) and resets the play state.
   virtual void RewindState();
-  virtual bool ChangeValuesImpl(const TweenValue* start, const TweenValue* end, bool snapStart);
+  virtual bool SetValuesImpl(const TweenValue* start, const TweenValue* end, bool fromCurrent);
   // Marks nested tweens killed along with their sequence.
   virtual void KillChildren() {}
   // Drops the functions of a killed tween (breaks cycles through captures).
@@ -207,7 +208,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Advance(double dt);
   void KillInternal(bool callbacks);
   void AfterCompleted(bool callbacks);
-  bool LinksAlive() const;
+  bool GuardsAlive() const;
   double SpanInSequence() const;
 
   Ease ease = EaseFunctions::kDefaultEase;
@@ -216,10 +217,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenId id;
   const Object* targetPtr = nullptr;
   std::shared_ptr<LifeToken> targetToken;
-  std::vector<std::shared_ptr<LifeToken>> linkTokens;
+  std::vector<std::shared_ptr<LifeToken>> ownerTokens;
   bool unscaled = false;
   TweenPhase phase = TweenPhase::Normal;
-  bool autoKill = true;
+  bool killOnComplete = true;
   Callback onStart, onUpdate, onComplete, onKill;
 
   double elapsed = 0;  // since the start, delay included
@@ -257,7 +258,7 @@ class ValueTween final : public Tween {
   void Startup() override;
   void ApplyPass(int64_t pass, double from, double to, bool passStart, bool callbacks) override;
   void RewindState() override;
-  bool ChangeValuesImpl(const TweenValue* start, const TweenValue* end, bool snapStart) override;
+  bool SetValuesImpl(const TweenValue* start, const TweenValue* end, bool fromCurrent) override;
   void Release() override;
 
  private:

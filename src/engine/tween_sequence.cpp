@@ -133,7 +133,7 @@ double Sequence::TimelineAt(double local) const {
 
 void Sequence::DriveChild(Tween& child, double start, double time, bool callbacks) {
   if (child.killed) return;
-  if (!child.LinksAlive()) {
+  if (!child.GuardsAlive()) {
     child.KillInternal(false);  // its target is gone: silent from now on
     return;
   }
@@ -230,20 +230,20 @@ SequencePtr Sequence::SetTarget(const Object* target) {
   Tween::SetTarget(target);
   return Self();
 }
-SequencePtr Sequence::SetLink(const Object* owner) {
-  Tween::SetLink(owner);
+SequencePtr Sequence::BindTo(const Object* owner) {
+  Tween::BindTo(owner);
   return Self();
 }
-SequencePtr Sequence::SetUpdate(bool unscaledTime) {
-  Tween::SetUpdate(unscaledTime);
+SequencePtr Sequence::SetUnscaledTime(bool unscaledTime) {
+  Tween::SetUnscaledTime(unscaledTime);
   return Self();
 }
 SequencePtr Sequence::SetLatePhase(bool late) {
   Tween::SetLatePhase(late);
   return Self();
 }
-SequencePtr Sequence::SetAutoKill(bool value) {
-  Tween::SetAutoKill(value);
+SequencePtr Sequence::SetKillOnComplete(bool value) {
+  Tween::SetKillOnComplete(value);
   return Self();
 }
 SequencePtr Sequence::OnStart(Callback callback) {

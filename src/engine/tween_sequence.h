@@ -38,10 +38,10 @@ class Sequence final : public Tween {
   SequencePtr SetLoops(int loops, LoopType loopType = LoopType::Restart);
   SequencePtr SetId(TweenId id);
   SequencePtr SetTarget(const Object* target);
-  SequencePtr SetLink(const Object* owner);
-  SequencePtr SetUpdate(bool unscaledTime);
+  SequencePtr BindTo(const Object* owner);
+  SequencePtr SetUnscaledTime(bool unscaledTime);
   SequencePtr SetLatePhase(bool late = true);
-  SequencePtr SetAutoKill(bool autoKill);
+  SequencePtr SetKillOnComplete(bool killOnComplete);
   SequencePtr OnStart(Callback callback);
   SequencePtr OnUpdate(Callback callback);
   SequencePtr OnComplete(Callback callback);

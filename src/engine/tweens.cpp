@@ -7,6 +7,10 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/mathf.h"
+#include "engine/renderer.h"
+#include "engine/rich_text_label.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 
@@ -81,6 +85,31 @@ TweenPtr Punch(Transform& transform, Vector3 punch, float duration, int vibrato,
   return tween->SetTarget(tr);
 }
 
+// Anything with color() and SetColor(Color).
+template <class Drawn>
+TweenPtr TintOf(Drawn& drawn, Color end, float duration) {
+  Drawn* d = &drawn;
+  return Make<Color>([d] { return d->color(); }, [d](const Color& c) { d->SetColor(c); }, std::nullopt, end,
+                     duration)
+      ->SetTarget(d);
+}
+
+template <class Drawn>
+TweenPtr FadeOf(Drawn& drawn, float endAlpha, float duration) {
+  Drawn* d = &drawn;
+  return Tweens::Fade([d] { return d->color(); }, [d](const Color& c) { d->SetColor(c); }, endAlpha, duration)
+      ->SetTarget(d);
+}
+
+// The renderer's own material is asked for at every step: assigning a new
+// shared material replaces the copy the tween would otherwise hold.
+struct MaterialColor {
+  Renderer* renderer;
+  std::string property;
+  Color color() const { return renderer->material()->GetColor(property); }
+  void SetColor(const Color& c) const { renderer->material()->SetColor(property, c); }
+};
+
 }  // namespace
 
 // ---- factories ---------------------------------------------------------------
@@ -124,6 +153,34 @@ TweenPtr Tweens::Fade(std::function<Color()> getter, std::function<void(const Co
                        set(c);
                      },
                      std::nullopt, endAlpha, duration);
+}
+
+TweenPtr Tweens::Tint(SpriteRenderer& sprite, Color endValue, float duration) {
+  return TintOf(sprite, endValue, duration);
+}
+TweenPtr Tweens::Tint(TextMesh& text, Color endValue, float duration) { return TintOf(text, endValue, duration); }
+TweenPtr Tweens::Tint(RichTextLabel& label, Color endValue, float duration) {
+  return TintOf(label, endValue, duration);
+}
+TweenPtr Tweens::Tint(Renderer& renderer, Color endValue, float duration, std::string property) {
+  auto source = std::make_shared<MaterialColor>(MaterialColor{&renderer, std::move(property)});
+  return Make<Color>([source] { return source->color(); }, [source](const Color& c) { source->SetColor(c); },
+                     std::nullopt, endValue, duration)
+      ->SetTarget(&renderer);
+}
+
+TweenPtr Tweens::Fade(SpriteRenderer& sprite, float endAlpha, float duration) {
+  return FadeOf(sprite, endAlpha, duration);
+}
+TweenPtr Tweens::Fade(TextMesh& text, float endAlpha, float duration) { return FadeOf(text, endAlpha, duration); }
+TweenPtr Tweens::Fade(RichTextLabel& label, float endAlpha, float duration) {
+  return FadeOf(label, endAlpha, duration);
+}
+TweenPtr Tweens::Fade(Renderer& renderer, float endAlpha, float duration, std::string property) {
+  auto source = std::make_shared<MaterialColor>(MaterialColor{&renderer, std::move(property)});
+  return Fade([source] { return source->color(); }, [source](const Color& c) { source->SetColor(c); }, endAlpha,
+              duration)
+      ->SetTarget(&renderer);
 }
 
 TweenPtr Tweens::Move(Transform& transform, Vector3 endValue, float duration) {
@@ -255,7 +312,7 @@ void Tweens::Update(TweenPhase phase) {
   for (const TweenPtr& tween : snapshot) {
     Tween& t = *tween;
     if (t.killed || t.parent || t.phase != phase) continue;
-    if (!t.LinksAlive()) {
+    if (!t.GuardsAlive()) {
       t.KillInternal(false);  // safe mode: its object is gone, so no callbacks
       continue;
     }
@@ -345,15 +402,15 @@ int Tweens::Play(const TweenId& id) {
   return ForEachMatch(ById(id), [](Tween& t) { t.Play(); });
 }
 
-bool Tweens::IsTweening(const TweenId& id, bool alsoCheckIfPlaying) {
-  return ForEachMatch([&](const Tween& t) { return ById(id)(t) && t.IsActive() && (!alsoCheckIfPlaying || t.IsPlaying()); },
+bool Tweens::IsAnimated(const TweenId& id, bool playingOnly) {
+  return ForEachMatch([&](const Tween& t) { return ById(id)(t) && t.IsActive() && (!playingOnly || t.IsPlaying()); },
                       [](Tween&) {}) > 0;
 }
 
-bool Tweens::IsTweening(const Object* target, bool alsoCheckIfPlaying) {
+bool Tweens::IsAnimated(const Object* target, bool playingOnly) {
   return ForEachMatch(
              [&](const Tween& t) {
-               return ByTarget(target)(t) && t.IsActive() && (!alsoCheckIfPlaying || t.IsPlaying());
+               return ByTarget(target)(t) && t.IsActive() && (!playingOnly || t.IsPlaying());
              },
              [](Tween&) {}) > 0;
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/color.h"
 #include "engine/quaternion.h"
@@ -21,6 +22,10 @@
 namespace engine {
 
 class Object;
+class Renderer;
+class RichTextLabel;
+class SpriteRenderer;
+class TextMesh;
 class Transform;
 
 class Tweens {
@@ -40,6 +45,17 @@ class Tweens {
   // The alpha of a colour only; the other channels are read fresh at each step.
   static TweenPtr Fade(std::function<Color()> getter, std::function<void(const Color&)> setter, float endAlpha,
                        float duration);
+
+  // Colours and alphas of what is drawn; each has the drawing component as
+  // its target. A renderer's tint is a colour property of its own material.
+  static TweenPtr Tint(SpriteRenderer& sprite, Color endValue, float duration);
+  static TweenPtr Tint(TextMesh& text, Color endValue, float duration);
+  static TweenPtr Tint(RichTextLabel& label, Color endValue, float duration);
+  static TweenPtr Tint(Renderer& renderer, Color endValue, float duration, std::string property = "_Color");
+  static TweenPtr Fade(SpriteRenderer& sprite, float endAlpha, float duration);
+  static TweenPtr Fade(TextMesh& text, float endAlpha, float duration);
+  static TweenPtr Fade(RichTextLabel& label, float endAlpha, float duration);
+  static TweenPtr Fade(Renderer& renderer, float endAlpha, float duration, std::string property = "_Color");
 
   // Transform tweens; each has the transform as its target.
   static TweenPtr Move(Transform& transform, Vector3 endValue, float duration);
@@ -89,13 +105,13 @@ class Tweens {
   static int CompleteAll(bool withCallbacks = true);
   static int Pause(const TweenId& id);
   static int Play(const TweenId& id);
-  static bool IsTweening(const TweenId& id, bool alsoCheckIfPlaying = false);
-  static bool IsTweening(int id, bool alsoCheckIfPlaying = false) {
-    return IsTweening(TweenId(id), alsoCheckIfPlaying);
+  static bool IsAnimated(const TweenId& id, bool playingOnly = false);
+  static bool IsAnimated(int id, bool playingOnly = false) {
+    return IsAnimated(TweenId(id), playingOnly);
   }
-  static bool IsTweening(const Object* target, bool alsoCheckIfPlaying = false);
-  static bool IsTweening(const Object& target, bool alsoCheckIfPlaying = false) {
-    return IsTweening(&target, alsoCheckIfPlaying);
+  static bool IsAnimated(const Object* target, bool playingOnly = false);
+  static bool IsAnimated(const Object& target, bool playingOnly = false) {
+    return IsAnimated(&target, playingOnly);
   }
   // Active top-level tweens.
   static int ActiveCount();

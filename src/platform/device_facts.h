@@ -10,7 +10,7 @@
 
 namespace platform {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability { None, CarrierData, LocalNetwork };
 
 enum class RuntimePlatform { Android, IOS, Desktop };
 

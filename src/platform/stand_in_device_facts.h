@@ -28,7 +28,7 @@ class StandInDeviceFacts final : public DeviceFacts {
   RuntimePlatform Platform() const override { return platform; }
   bool IsDevelopmentBuild() const override { return developmentBuild; }
 
-  NetworkReachability reachability = NetworkReachability::NotReachable;
+  NetworkReachability reachability = NetworkReachability::None;
   bool gyroscope = true;
   bool accelerometer = true;
   bool shadows = true;

@@ -51,9 +51,9 @@ TEST_F(DeviceTest, ShapeIsMeasuredOnceForTheProcess) {
 TEST_F(DeviceTest, ConnectivityAndSensors) {
   auto& device = StandInDeviceFacts::Install();
   EXPECT_FALSE(Device::IsConnected());
-  device.reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+  device.reachability = NetworkReachability::CarrierData;
   EXPECT_TRUE(Device::IsConnected());
-  device.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  device.reachability = NetworkReachability::LocalNetwork;
   EXPECT_TRUE(Device::IsConnected());
 
   struct Case {

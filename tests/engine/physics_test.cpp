@@ -100,10 +100,8 @@ struct FilterCase {
 
 TEST_F(PhysicsTest, NearestUsableColliderOnTheMaskIsHit) {
   const std::vector<FilterCase> cases = {
-      {"nearest wins", [](BoxCollider&) {}, Physics::kDefaultRaycastLayers, "Near"},
+      {"nearest wins", [](BoxCollider&) {}, Physics::kAllLayers, "Near"},
       {"layer outside the mask", [](BoxCollider& b) { b.gameObject().layer = 8; }, ~(1 << 8), "Far"},
-      {"ignore-raycast layer by default", [](BoxCollider& b) { b.gameObject().layer = 2; },
-       Physics::kDefaultRaycastLayers, "Far"},
       {"inactive object", [](BoxCollider& b) { b.gameObject().SetActive(false); }, Physics::kAllLayers, "Far"},
       {"disabled collider", [](BoxCollider& b) { b.SetEnabled(false); }, Physics::kAllLayers, "Far"},
       {"destroyed object", [](BoxCollider& b) { Destroy(b.gameObject()); }, Physics::kAllLayers, "Far"},
@@ -159,14 +157,28 @@ TEST_F(PhysicsTest, CameraRayThroughAPopupStopsAtItsBackground) {
 }
 
 TEST_F(PhysicsTest, LayerNamesAndMasks) {
+  // Only layer 0 has a name until the game names its own.
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-  EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
-  EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+  EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+  for (int layer = 1; layer < LayerMask::kLayerCount; ++layer) {
+    SCOPED_TRACE(layer);
+    EXPECT_EQ(LayerMask::LayerToName(layer), "");
+  }
+  EXPECT_EQ(LayerMask::NameToLayer(""), -1);  // unnamed layers are not found by an empty name
   EXPECT_EQ(LayerMask::NameToLayer("HUD"), -1);
-  EXPECT_EQ(LayerMask::LayerToName(4), "Water");
   EXPECT_EQ(LayerMask::LayerToName(32), "");
+  EXPECT_EQ(LayerMask::LayerToName(-1), "");
+
+  EXPECT_TRUE(LayerMask::SetLayerName(5, "Popup"));
   EXPECT_TRUE(LayerMask::SetLayerName(9, "HUD"));
-  EXPECT_EQ(LayerMask::GetMask("HUD", "UI", "NoSuchLayer"), (1 << 9) | (1 << 5));
+  EXPECT_EQ(LayerMask::NameToLayer("Popup"), 5);
+  EXPECT_EQ(LayerMask::LayerToName(9), "HUD");
+  EXPECT_EQ(LayerMask::GetMask("HUD", "Popup", "NoSuchLayer"), (1 << 9) | (1 << 5));
+  EXPECT_EQ(LayerMask::GetMask("Default", "HUD"), (1 << 0) | (1 << 9));
+  EXPECT_TRUE(LayerMask::SetLayerName(31, "Top"));
+  EXPECT_EQ(LayerMask::GetMask("Top"), static_cast<int32_t>(1u << 31));
+  EXPECT_TRUE(LayerMask::SetLayerName(5, ""));  // cleared
+  EXPECT_EQ(LayerMask::NameToLayer("Popup"), -1);
   {
     LogCapture capture;
     EXPECT_FALSE(LayerMask::SetLayerName(40, "Bad"));
@@ -174,6 +186,7 @@ TEST_F(PhysicsTest, LayerNamesAndMasks) {
   }
   Engine::Reset();
   EXPECT_EQ(LayerMask::NameToLayer("HUD"), -1);
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
 }
 
 // --- triggers ---

@@ -111,20 +111,20 @@ TEST(RichTextMarkupTest, UnclosedOrBrokenTagsAreShownAsText) {
 
 class RichTextLabelTest : public EngineTest {};
 
-TEST_F(RichTextLabelTest, LayoutIsStaleUntilForcedOrTheFrameEnds) {
+TEST_F(RichTextLabelTest, LayoutIsStaleUntilRebuiltOrTheFrameEnds) {
   auto* label = GameObject::Create("Label")->AddComponent<RichTextLabel>();
   label->SetFontSize(10);
   label->SetRectSize({12, 0});
   label->SetText("aa bb");
   EXPECT_EQ(label->textInfo().lineCount, 0);
-  label->ForceMeshUpdate();
+  label->RebuildLayout();
   EXPECT_EQ(label->textInfo().lineCount, 2);
 
   label->SetText("aa");
   EXPECT_EQ(label->textInfo().lineCount, 2);
   Engine::Step();
   EXPECT_EQ(label->textInfo().lineCount, 1);
-  EXPECT_FALSE(label->havePropertiesChanged());
+  EXPECT_FALSE(label->layoutDirty());
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(SequenceTest, SequenceEaseReshapesTheWholeTimeline) {
 }
 
 TEST_F(SequenceTest, UnscaledSequenceRunsWhileTheGameIsPaused) {
-  Tweens::NewSequence()->AppendInterval(4.0f)->AppendCallback(Mark("hide"))->SetUpdate(true);
+  Tweens::NewSequence()->AppendInterval(4.0f)->AppendCallback(Mark("hide"))->SetUnscaledTime(true);
   Time::SetTimeScale(0);
   Engine::Run(240);
   EXPECT_EQ(events, (std::vector<std::string>{"hide@240"}));

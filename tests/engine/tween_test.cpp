@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/mesh_renderer.h"
+#include "engine/rich_text_label.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/tweens.h"
@@ -83,7 +87,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEndsAndOnStartFiresThen) {
 TEST_F(TweenTest, UnscaledTweenRunsAtTimeScaleZeroWhileAScaledOneStandsStill) {
   float scaled = 0, unscaled = 0;
   Tweens::Float(0, 1, 0.5f, [&](float v) { scaled = v; })->SetEase(Ease::Linear);
-  auto realtime = Tweens::Float(0, 1, 0.5f, [&](float v) { unscaled = v; })->SetEase(Ease::Linear)->SetUpdate(true);
+  auto realtime = Tweens::Float(0, 1, 0.5f, [&](float v) { unscaled = v; })->SetEase(Ease::Linear)->SetUnscaledTime(true);
   Time::SetTimeScale(0);
   Engine::Run(15);
   EXPECT_EQ(scaled, 0);
@@ -109,7 +113,7 @@ TEST_F(TweenTest, EndlessLoopKilledWithoutCompletingStopsWhereItIs) {
   Engine::Run(150);  // two and a half passes
   EXPECT_NEAR(value, 0.5f, 1e-3f);
   EXPECT_EQ(tween->CompletedLoops(), 2);
-  EXPECT_TRUE(Tweens::IsTweening("spin"));
+  EXPECT_TRUE(Tweens::IsAnimated("spin"));
   // Completing an endless loop has no effect.
   tween->Complete();
   EXPECT_NEAR(value, 0.5f, 1e-3f);
@@ -167,14 +171,14 @@ TEST_F(TweenTest, TweenWhoseTargetIsDestroyedStopsQuietly) {
                   ->OnUpdate([watcher, &calls] { ++watcher->updates; ++calls; })
                   ->OnComplete([watcher] { ++watcher->updates; })
                   ->OnKill([watcher] { ++watcher->updates; });
-  auto linked = Tweens::Float(0, 1, 1, [watcher](float) { ++watcher->updates; })->SetLink(watcher);
+  auto bound = Tweens::Float(0, 1, 1, [watcher](float) { ++watcher->updates; })->BindTo(watcher);
   Engine::Run(10);
   EXPECT_EQ(calls, 10);
-  EXPECT_TRUE(Tweens::IsTweening(box->transform()));
+  EXPECT_TRUE(Tweens::IsAnimated(box->transform()));
   Destroy(box);
   EXPECT_FALSE(move->IsActive());  // at once, before the memory goes
-  EXPECT_FALSE(linked->IsActive());
-  EXPECT_FALSE(Tweens::IsTweening(box->transform()));
+  EXPECT_FALSE(bound->IsActive());
+  EXPECT_FALSE(Tweens::IsAnimated(box->transform()));
   Engine::Run(60);  // the object's memory is gone after the first of these frames
   EXPECT_FALSE(ref);
   EXPECT_EQ(calls, 10);
@@ -222,16 +226,16 @@ TEST_F(TweenTest, KillAndCompleteFindTweensByIdAndByTarget) {
   Tweens::MoveX(b, 5, 1)->SetId(7);
   Tweens::MoveY(b, 5, 1)->SetId("b-up");
   Engine::Step();
-  EXPECT_FALSE(Tweens::IsTweening(0));  // a number is an id, never a null target
+  EXPECT_FALSE(Tweens::IsAnimated(0));  // a number is an id, never a null target
   EXPECT_EQ(Tweens::Kill(a, true), 2);
   EXPECT_EQ(completed, 1);
   EXPECT_FLOAT_EQ(a.position().x, 5);
   EXPECT_FLOAT_EQ(a.position().y, 5);
-  EXPECT_FALSE(Tweens::IsTweening(a));
+  EXPECT_FALSE(Tweens::IsAnimated(a));
   EXPECT_EQ(Tweens::Kill("7"), 0);  // text and number ids never match
   EXPECT_EQ(Tweens::Complete(7), 1);
   EXPECT_FLOAT_EQ(b.position().x, 5);
-  EXPECT_TRUE(Tweens::IsTweening("b-up", true));
+  EXPECT_TRUE(Tweens::IsAnimated("b-up", true));
   EXPECT_EQ(Tweens::Kill(b), 1);
   EXPECT_LT(b.position().y, 5);
   EXPECT_EQ(Tweens::ActiveCount(), 0);
@@ -243,15 +247,15 @@ TEST_F(TweenTest, KeptPausedTweenRestartsFromAChangedStartValueAndDuration) {
   // Built paused and kept, like a reusable flash.
   auto flash = Tweens::Float(1, 0, 1, [&](float v) { alpha = v; })
                    ->SetEase(Ease::InQuad)
-                   ->SetUpdate(true)
-                   ->SetAutoKill(false)
+                   ->SetUnscaledTime(true)
+                   ->SetKillOnComplete(false)
                    ->OnComplete([&] { ++hides; });
   flash->Pause();
   Engine::Run(90);
   EXPECT_EQ(alpha, -1);
   EXPECT_FALSE(flash->IsPlaying());
 
-  flash->ChangeStartValue(0.8f, 0.5f);
+  flash->SetStartValue(0.8f, 0.5f);
   flash->Restart();
   Engine::Step();
   EXPECT_LT(alpha, 0.8f);
@@ -268,8 +272,32 @@ TEST_F(TweenTest, KeptPausedTweenRestartsFromAChangedStartValueAndDuration) {
   EXPECT_EQ(hides, 2);
 
   LogCapture capture;
-  flash->ChangeEndValue(Vector3{1, 2, 3});
+  flash->SetEndValue(Vector3{1, 2, 3});
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "not of the tween's kind"));
+}
+
+TEST_F(TweenTest, NewEndValueMidwayKeepsOrReplacesTheStart) {
+  struct Case {
+    bool restartFromCurrent;
+    float atHalf;  // half of the new second
+  };
+  // Retargeted at x = 5 from 10 to 20: either still from 0, or from where it stands.
+  float x = 0;  // outlives every tween below
+  for (const Case c : {Case{false, 10}, Case{true, 12.5f}}) {
+    SCOPED_TRACE(c.restartFromCurrent);
+    Engine::Reset();
+    x = 0;
+    auto tween = Tweens::To([&] { return x; }, [&](float v) { x = v; }, 10, 1)->SetEase(Ease::Linear);
+    Engine::Run(30);
+    ASSERT_NEAR(x, 5, 1e-3f);
+    tween->SetEndValue(20, 1, c.restartFromCurrent);
+    EXPECT_TRUE(tween->IsPlaying());
+    Engine::Run(30);
+    EXPECT_NEAR(x, c.atHalf, 1e-3f);
+    Engine::Run(30);
+    EXPECT_NEAR(x, 20, 1e-3f);
+    EXPECT_FALSE(tween->IsActive());
+  }
 }
 
 struct TransformCase {
@@ -397,6 +425,35 @@ class PhaseProbe : public Behaviour {
   void Update() override { inUpdate.push_back(*value); }
   void LateUpdate() override { inLateUpdate.push_back(*value); }
 };
+
+TEST_F(TweenTest, DrawnColoursAndAlphasTweenAndStopWithTheirComponent) {
+  GameObject* o = GameObject::Create("Drawn");
+  auto* sprite = o->AddComponent<SpriteRenderer>();
+  auto* text = o->AddComponent<TextMesh>();
+  auto* label = o->AddComponent<RichTextLabel>();
+  auto* mesh = GameObject::Create("Mesh")->AddComponent<MeshRenderer>();
+  sprite->SetColor(Color(0, 0, 0, 1));
+  text->SetColor(Color(1, 1, 1, 1));
+  label->SetColor(Color(0.5f, 0.5f, 0.5f, 0));
+  mesh->material()->SetColor("_TintColor", Color(0, 0, 0, 0));
+  Tweens::Tint(*sprite, Color(1, 0, 0, 1), 1)->SetEase(Ease::Linear);
+  Tweens::Fade(*text, 0, 1)->SetEase(Ease::Linear);
+  Tweens::Fade(*label, 1, 1)->SetEase(Ease::Linear);
+  Tweens::Tint(*mesh, Color(0, 1, 0, 1), 1, "_TintColor")->SetEase(Ease::Linear);
+  Engine::Run(30);
+  EXPECT_NEAR(sprite->color().r, 0.5f, 1e-4f);
+  EXPECT_NEAR(text->color().a, 0.5f, 1e-4f);
+  EXPECT_EQ(text->color().r, 1);
+  EXPECT_NEAR(label->color().a, 0.5f, 1e-4f);
+  EXPECT_NEAR(mesh->material()->GetColor("_TintColor").g, 0.5f, 1e-4f);
+  EXPECT_EQ(Tweens::ActiveCount(), 4);
+
+  // Safe mode: the tweens of a destroyed object stop quietly.
+  Destroy(o);
+  Engine::Run(40);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  EXPECT_EQ(mesh->material()->GetColor("_TintColor").g, 1);
+}
 
 TEST_F(TweenTest, NormalTweensMoveAfterUpdateAndLateTweensAfterLateUpdate) {
   float normal = 0, late = 0;

@@ -17,7 +17,7 @@ TEST_F(DeviceFactsTest, DefaultsToAnOfflineLandscapeAndroidPhone) {
   const DeviceFacts& device = DeviceFacts::Current();
   EXPECT_EQ(device.ScreenWidth(), 1280);
   EXPECT_EQ(device.ScreenHeight(), 720);
-  EXPECT_EQ(device.InternetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(device.InternetReachability(), NetworkReachability::None);
   EXPECT_TRUE(device.SupportsGyroscope());
   EXPECT_TRUE(device.SupportsAccelerometer());
   EXPECT_TRUE(device.SupportsShadows());
@@ -28,12 +28,12 @@ TEST_F(DeviceFactsTest, DefaultsToAnOfflineLandscapeAndroidPhone) {
 TEST_F(DeviceFactsTest, ScriptedAnswersLastUntilTheNextReset) {
   auto& standIn = platform::StandInDeviceFacts::Install();
   standIn.SetScreenSize(768, 1024);
-  standIn.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  standIn.reachability = NetworkReachability::LocalNetwork;
   standIn.language = "Polish";
   standIn.platform = RuntimePlatform::IOS;
   EXPECT_EQ(DeviceFacts::Current().ScreenWidth(), 768);
   EXPECT_EQ(DeviceFacts::Current().ScreenHeight(), 1024);
-  EXPECT_EQ(DeviceFacts::Current().InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(DeviceFacts::Current().InternetReachability(), NetworkReachability::LocalNetwork);
   EXPECT_EQ(DeviceFacts::Current().SystemLanguage(), "Polish");
   EXPECT_EQ(DeviceFacts::Current().PlatformText(), "iOS");
 
