@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "content/engine_profile.h"
 #include "engine/game_object.h"
+#include "engine/particle_system.h"
 #include "engine/resources.h"
 #include "race/car_audio.h"
 #include "race_test_support.h"
@@ -17,6 +19,13 @@ namespace {
 using race_test::kStep;
 
 const StatGroup kDefaultFigures(215, 2679, 3174, 510, 3, 100);
+
+// Where x lies in lo..hi, clamped: 0 at lo, 1 at hi.
+float Progress(float x, int32_t lo, int32_t hi) {
+  const float low = static_cast<float>(lo);
+  const float high = static_cast<float>(hi);
+  return (std::clamp(x, low, high) - low) / (high - low);
+}
 
 class CarTest : public EngineTest {
  protected:
@@ -39,6 +48,14 @@ class CarTest : public EngineTest {
     Car& car = LaunchedCar();
     while (car.IsShifting() || car.HasWheelspin()) car.Tick(kStep, 0);
     return car;
+  }
+
+  // Good shifts up to `gear` made at `speed`: each shift takes the engine
+  // speed of that road speed in the new gear, raised to the idle speed.
+  static void ShiftInto(Car& car, int32_t gear, float speed) {
+    car.SetSpeed(speed);
+    while (car.GearNum() < gear && car.ShiftUp(ShiftType::Good)) {
+    }
   }
 };
 
@@ -427,6 +444,232 @@ TEST_F(CarTest, SpawnModelParentsTheModelHalfItsLengthBehind) {
   Car& other = NewCar();
   other.Setup(kDefaultFigures, "Car_Missing");
   EXPECT_FALSE(other.model);
+}
+
+TEST_F(CarTest, TheRevFactorFollowsTheEngineSpeedInTheGear) {
+  enum class Band { BelowTheSpeedBand, InTheSpeedBand, Window, OverRev, OverRevSecondToLast };
+  struct Case {
+    const char* what;
+    int32_t gear;
+    float speed;
+    float idleRPM;
+    Band band;
+  };
+  // Gear 2 spans 12..45 mph and 1000..6800 rpm (good from 4941, over-rev
+  // from 5493); a raised idle speed holds the engine above the band's bottom
+  // while the car is still below the gear's speed band.
+  const std::vector<Case> cases = {
+      {"low revs under the speed band", 2, 5, 2500, Band::BelowTheSpeedBand},
+      {"low revs at the band's bottom speed", 2, 12, 2500, Band::InTheSpeedBand},
+      {"low revs in the speed band", 2, 20, 1000, Band::InTheSpeedBand},
+      {"in the perfect window", 2, 36, 1000, Band::Window},
+      // Where the over-rev factor would not start at 1 either.
+      {"in the second-to-last gear's perfect window", 5, 105, 1000, Band::Window},
+      {"over-revving an early gear", 2, 42, 1000, Band::OverRev},
+      {"over-revving the gear before the second-to-last", 4, 88, 1000, Band::OverRev},
+      {"over-revving the second-to-last gear", 5, 110, 1000, Band::OverRevSecondToLast},
+      {"right at its window's end", 5, 65, 6779, Band::OverRevSecondToLast},
+      {"over-revving the top gear", 6, 138, 1000, Band::OverRev},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Car& car = RollingCar();
+    car.idleRPM = c.idleRPM;
+    ShiftInto(car, c.gear, c.speed);
+    ASSERT_EQ(car.GearNum(), c.gear);
+
+    const CarGear& g = car.GetCurrentGearData();
+    const float rpm = car.RPM();
+    const float speed = car.Speed();
+    const bool secondToLast = car.GearNum() == car.MaxGear() - 1;
+    float expected = 0;
+    switch (c.band) {
+      case Band::BelowTheSpeedBand:
+      case Band::InTheSpeedBand: {
+        ASSERT_LT(rpm, static_cast<float>(g.goodRPM));
+        ASSERT_EQ(speed < g.minSpeed, c.band == Band::BelowTheSpeedBand);
+        const float floor = c.band == Band::BelowTheSpeedBand ? 0.5f : 0.7f;
+        const float progress = Progress(rpm, g.minRPM, g.goodRPM);
+        ASSERT_GT(progress, 0);
+        expected = floor + progress * (1.0f - floor);
+        break;
+      }
+      case Band::Window:
+        ASSERT_GE(rpm, static_cast<float>(g.goodRPM));
+        ASSERT_LT(rpm, static_cast<float>(g.perfectMaxRPM));
+        expected = 1;
+        break;
+      case Band::OverRev:
+      case Band::OverRevSecondToLast: {
+        ASSERT_GE(rpm, static_cast<float>(g.perfectMaxRPM));
+        ASSERT_EQ(secondToLast, c.band == Band::OverRevSecondToLast);
+        const float k = secondToLast ? car.AccelFactorLateStart() - 0.1f : 0.9f;
+        expected = (1.0f - Progress(rpm, g.perfectMaxRPM, g.maxRPM)) * k + 0.1f;
+        break;
+      }
+    }
+    EXPECT_FLOAT_EQ(car.GetAccelerationFactor(), expected) << "at " << rpm << " rpm and " << speed << " mph";
+  }
+}
+
+TEST_F(CarTest, TheSecondToLastGearIsCountedFromTheProfilesGears) {
+  // Four gears: the second-to-last is gear 2, not gear 5 of the built-in table.
+  EngineProfile profile;
+  profile.gearData.clear();
+  for (int32_t i = 0; i < 4; ++i) {
+    const float low = i < 2 ? 0.0f : 20.0f * static_cast<float>(i - 1);
+    GearData gear(i, low, low + 30);
+    gear.minRPM = 1000;
+    gear.maxRPM = 7000;
+    gear.earlySpeed = low + 5;
+    gear.goodSpeed = low + 15;
+    gear.perfectSpeed = low + 16;
+    gear.overSpeed = low + 22;
+    profile.gearData.push_back(gear);
+  }
+  struct Case {
+    int32_t gear;
+    bool secondToLast;
+  };
+  for (const Case& c : {Case{2, true}, Case{3, false}}) {
+    SCOPED_TRACE(c.gear);
+    Car& car = NewCar();
+    car.Setup(kDefaultFigures, "");
+    car.SetupEngine(profile);
+    car.DebugSetPerfectStartRPM();
+    car.RaceStarted();
+    while (car.IsShifting() || car.HasWheelspin()) car.Tick(kStep, 0);
+    // 26 mph into the 30-mph band: past the window's end at 22.
+    ShiftInto(car, c.gear, 20.0f * static_cast<float>(c.gear - 1) + 26);
+    ASSERT_EQ(car.GearNum(), c.gear);
+    ASSERT_EQ(car.MaxGear(), 3);
+
+    const CarGear& g = car.GetCurrentGearData();
+    ASSERT_GE(car.RPM(), static_cast<float>(g.perfectMaxRPM));
+    const float k = c.secondToLast ? car.AccelFactorLateStart() - 0.1f : 0.9f;
+    const float expected = (1.0f - Progress(car.RPM(), g.perfectMaxRPM, g.maxRPM)) * k + 0.1f;
+    EXPECT_NEAR(car.GetAccelerationFactor(), expected, 1e-5f);
+  }
+}
+
+TEST_F(CarTest, SetShiftFactorIsIgnoredWhileTheLaunchIsPending) {
+  Car& car = NewCar();
+  car.Setup(kDefaultFigures, "");
+  ASSERT_TRUE(car.LaunchPending());
+  car.SetShiftFactor(1.5f, 4.0f);
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), 1);
+  EXPECT_FLOAT_EQ(car.ShiftFactorStart(), 0);
+  EXPECT_FLOAT_EQ(car.ShiftFactorDuration(), 0);
+  EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), 0);
+
+  // Nor does it surface once the car has launched and rolls.
+  car.DebugSetPerfectStartRPM();
+  car.RaceStarted();
+  while (car.IsShifting()) car.Tick(kStep, 0);
+  car.Tick(kStep, 0);
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), 1);
+  EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), 0);
+
+  // After the launch it takes.
+  ASSERT_FALSE(car.LaunchPending());
+  car.SetShiftFactor(1.5f, 4.0f);
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), 1.5f);
+  EXPECT_FLOAT_EQ(car.ShiftFactorStart(), 1.5f);
+  EXPECT_FLOAT_EQ(car.ShiftFactorDuration(), 4.0f);
+  EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), 4.0f);
+}
+
+TEST_F(CarTest, EndNitroTurnsItOffAndFadesTheFlameUnlessHidden) {
+  const engine::Color flameColor{0.9f, 0.4f, 0.1f, 0.8f};
+  for (bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden);
+    Car& car = RollingCar();
+    auto* model = car.gameObject().AddComponent<race_test::CountingModel>();
+    car.model = model;
+    auto* flame = engine::GameObject::Create("Flame")->AddComponent<engine::ParticleSystem>();
+    flame->Stop();
+    flame->main().startColor = flameColor;
+    car.nitroParticles = flame;
+    car.hideNitroParticles = hidden;
+
+    car.StartNitro();
+    EXPECT_TRUE(model->nitro);
+    EXPECT_EQ(flame->isPlaying(), !hidden);
+    for (int i = 0; i < 10; ++i) car.Tick(kStep, 0);
+    const float left = car.NitroCurrentTime();
+    ASSERT_GT(left, 0);
+
+    car.EndNitro();
+    EXPECT_FALSE(car.NitroOn());
+    EXPECT_FALSE(model->nitro);
+    const engine::Color color = flame->main().startColor;
+    EXPECT_FLOAT_EQ(color.r, flameColor.r);
+    EXPECT_FLOAT_EQ(color.g, flameColor.g);
+    EXPECT_FLOAT_EQ(color.b, flameColor.b);
+    EXPECT_FLOAT_EQ(color.a, hidden ? flameColor.a : 0.12f);
+    // What is left stays for later and no longer burns.
+    EXPECT_FLOAT_EQ(car.NitroCurrentTime(), left);
+    car.Tick(kStep, 0);
+    EXPECT_FLOAT_EQ(car.NitroCurrentTime(), left);
+  }
+}
+
+TEST_F(CarTest, ShiftDownDropsOneGearAndNothingElse) {
+  Car& car = RollingCar();
+  car.SetSpeed(30);
+  ASSERT_TRUE(car.ShiftUp(ShiftType::Perfect));
+  ASSERT_TRUE(car.ShiftUp(ShiftType::Early1));
+  ASSERT_EQ(car.GearNum(), 3);
+  const float rpm = car.RPM();
+  const float speed = car.Speed();
+  const auto history = car.ShiftHistory();
+  const float factor = car.ShiftFactor();
+  const float fadeLeft = car.ShiftFactorTimeLeft();
+  const float shiftLeft = car.ShiftTimeLeft();
+  const ShiftType potential = car.CurrentPotentialShiftType();
+
+  car.ShiftDown();
+  EXPECT_EQ(car.GearNum(), 2);
+  EXPECT_FLOAT_EQ(car.RPM(), rpm);
+  EXPECT_FLOAT_EQ(car.Speed(), speed);
+  EXPECT_EQ(car.ShiftHistory(), history);
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), factor);
+  EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), fadeLeft);
+  EXPECT_FLOAT_EQ(car.ShiftTimeLeft(), shiftLeft);
+  EXPECT_TRUE(car.IsShifting());
+  EXPECT_EQ(car.CurrentPotentialShiftType(), potential);
+  EXPECT_EQ(car.shiftToDisplay, ShiftType::Early1);
+
+  // Down to the launch gear and no further.
+  for (int i = 0; i < 4; ++i) car.ShiftDown();
+  EXPECT_EQ(car.GearNum(), 0);
+}
+
+TEST_F(CarTest, DisplaySpeedTruncatesTowardZero) {
+  struct Case {
+    float speed;
+    int32_t shown;
+  };
+  const std::vector<Case> cases = {{0, 0}, {0.999f, 0}, {59.99f, 59}, {60, 60}, {105.9f, 105}, {-3.7f, -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    Car& car = NewCar();
+    car.SetSpeed(c.speed);
+    EXPECT_EQ(car.DisplaySpeed(), c.shown);
+  }
+}
+
+TEST_F(CarTest, SetupForPoliceSpawnsTheSirenOnTheCarsSound) {
+  Car& car = NewCar();
+  auto* audio = car.gameObject().AddComponent<CarAudio>();
+  car.carAudio = audio;
+  car.SetupForPolice();
+  EXPECT_EQ(audio->sirenCount, 1);
+
+  // A car without a sound component has nothing to spawn it on.
+  Car& silent = NewCar("Silent");
+  silent.SetupForPolice();
+  EXPECT_FALSE(silent.carAudio);
 }
 
 }  // namespace
