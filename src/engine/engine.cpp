@@ -63,24 +63,24 @@ void Deliver(const OutsideEvent& e) {
 
 }  // namespace
 
+// By kind, each kind in arrival order: every focus and pause change first, so a
+// reply that came in with the trip to the background finds the game paused;
+// then the messages; then the polled sources. Events queued meanwhile wait for
+// the next frame.
 void Engine::RunOutsideEvents() {
   auto events = std::move(pendingEvents);
   pendingEvents.clear();
   for (const auto& e : events) {
-    switch (e.kind) {
-      case OutsideEvent::Kind::Focus:
-        Application::focused = e.flag;
-        World::BroadcastFocus(e.flag);
-        break;
-      case OutsideEvent::Kind::Pause:
-        Application::paused = e.flag;
-        World::BroadcastPause(e.flag);
-        break;
-      case OutsideEvent::Kind::Message:
-        Deliver(e);
-        break;
+    if (e.kind == OutsideEvent::Kind::Focus) {
+      Application::focused = e.flag;
+      World::BroadcastFocus(e.flag);
+    } else if (e.kind == OutsideEvent::Kind::Pause) {
+      Application::paused = e.flag;
+      World::BroadcastPause(e.flag);
     }
   }
+  for (const auto& e : events)
+    if (e.kind == OutsideEvent::Kind::Message) Deliver(e);
   for (auto& poll : OutsideSources()) poll();
 }
 
@@ -155,10 +155,18 @@ void Engine::Reset() {
   Quit();
   World::SetCreationRefused(false);
   Time::Reset();
-  Application::focused = true;
-  Application::paused = false;
+  Application::ResetForNewProcess();
   quitRequested = false;
   hasQuit = false;
+}
+
+void Application::ResetForNewProcess() {
+  focused = true;
+  paused = false;
+  frameRate = kDefaultFrameRate;
+  sleep = kDefaultSleepTimeout;
+  loadingPriority = kDefaultLoadingPriority;
+  SetPersistentDataPath({});
 }
 
 BuildScope::BuildScope() { World::BeginBuild(); }

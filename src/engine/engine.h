@@ -2,8 +2,9 @@
 // The frame loop and the process-wide lifecycle.
 //
 // Engine::Step(dt) runs, in order:
-//   0. outside events in arrival order: focus and pause, then SendMessage
-//      deliveries, then the registered outside sources (HTTP and the like)
+//   0. outside events by kind, each kind in arrival order: focus and pause,
+//      then SendMessage deliveries, then the registered outside sources (HTTP
+//      and the like)
 //   1. input snapshot for the frame
 //   2. Start of behaviours that have not started (from a snapshot)
 //   3. Update, then normal tweens
@@ -92,11 +93,18 @@ class Application {
 
  private:
   friend class Engine;
+  // Back to the start values, the data-folder option included: a new process
+  // gets its command line again.
+  static void ResetForNewProcess();
+
+  static constexpr int kDefaultFrameRate = -1;
+  static constexpr int kDefaultSleepTimeout = -1;
+  static constexpr int kDefaultLoadingPriority = 1;
   static inline bool focused = true;
   static inline bool paused = false;
-  static inline int frameRate = -1;
-  static inline int sleep = -1;
-  static inline int loadingPriority = 1;
+  static inline int frameRate = kDefaultFrameRate;
+  static inline int sleep = kDefaultSleepTimeout;
+  static inline int loadingPriority = kDefaultLoadingPriority;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -140,30 +139,31 @@ bool OpenAndRead(Store& s, std::string& why, int& code) {
   return true;
 }
 
-std::string TimeStamp() {
-  // Only names the file moved aside; no game logic reads this clock.
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-// Moves the store (and any journal SQLite left beside it) out of the way.
+// Moves the store (and any journal SQLite left beside it) out of the way, to
+// the first free "<file>.corrupt-N": numbered rather than dated, so no clock is
+// read and an earlier copy (or its journal) is never overwritten.
 // Returns the new name, or empty when there was nothing to move or it failed.
 std::string MoveAside(const std::string& path, std::string& why) {
+  static constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
   std::error_code ec;
   if (!fs::exists(path, ec)) return {};
-  const std::string base = path + ".corrupt-" + TimeStamp();
-  std::string target = base;
-  for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+  auto taken = [&](const std::string& name) {
+    if (fs::exists(fs::symlink_status(name, ec))) return true;
+    for (const char* suffix : kCompanions)
+      if (fs::exists(fs::symlink_status(name + suffix, ec))) return true;
+    return false;
+  };
+  std::string target;
+  for (int n = 1;; ++n) {
+    target = path + ".corrupt-" + std::to_string(n);
+    if (!taken(target)) break;
+  }
   fs::rename(path, target, ec);
   if (ec) {
     why += "; moving it aside failed: " + ec.message();
     return {};
   }
-  for (const char* suffix : {"-journal", "-wal", "-shm"})
+  for (const char* suffix : kCompanions)
     if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
   return target;
 }

@@ -2,8 +2,9 @@
 // The preferences store: 32-bit ints, floats and strings by key. Sets change
 // memory only; Save writes every change since the last Save in one SQLite
 // transaction, so a crash mid-write never leaves a torn store. The engine also
-// saves at quit. A store that cannot be opened or read is moved aside under a
-// dated name and the game starts with an empty store (one log line).
+// saves at quit. A store that cannot be opened or read is moved aside to the
+// first free "<file>.corrupt-N" and the game starts with an empty store (one
+// log line).
 
 #include <cstdint>
 #include <string>

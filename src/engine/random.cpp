@@ -20,6 +20,19 @@ uint32_t SplitMix(uint64_t& x) {
   return static_cast<uint32_t>(z ^ (z >> 31));
 }
 
+// A reset forgets the state, as a new process starts unseeded; registered on
+// first use, since a source never drawn from has nothing to forget.
+void EnsureResetHandler() {
+  static const bool registered = [] {
+    Engine::AddResetHandler([] {
+      for (auto& s : state) s = 0;
+      seeded = false;
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
 void EnsureSeeded() {
   if (seeded) return;
   Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -28,6 +41,7 @@ void EnsureSeeded() {
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
+  EnsureResetHandler();
   uint64_t x = seed;
   for (auto& s : state) s = SplitMix(x);
   seeded = true;

@@ -491,10 +491,14 @@ void World::SendPointerUp(GameObject& object) {
 }
 
 void World::DestroySceneObjects() {
-  for (size_t i = 0; i < objects.size(); ++i) {
-    GameObject* o = objects[i].get();
-    if (o->IsAlive() && !o->transform().parent() && !o->survivesLoad) Destroy(o);
-  }
+  // The set that dies is fixed first: destroying frees routines, whose locals'
+  // destructors may create objects, and those (like objects made by the unload
+  // hooks) join the new scene.
+  std::vector<Ref<GameObject>> dying;
+  for (const auto& o : objects)
+    if (o->IsAlive() && !o->transform().parent() && !o->survivesLoad) dying.emplace_back(*o);
+  for (auto& o : dying)
+    if (o) Destroy(o.Get());
   FlushDestroyed();
 }
 

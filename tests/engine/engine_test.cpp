@@ -100,6 +100,59 @@ TEST_F(EngineLoopTest, BackgroundIsFocusLostThenPauseAndBackIsTheReverse) {
   EXPECT_TRUE(Application::isFocused());
 }
 
+// By kind, each kind in arrival order, however the kinds interleave: a reply
+// that came in with a trip to the background finds the game already paused.
+TEST_F(EngineLoopTest, FocusAndPauseGoBeforeMessagesWhateverOrderTheyCameIn) {
+  struct OrderCase {
+    const char* what;
+    void (*queue)();
+    std::vector<std::string> expected;
+  };
+  const OrderCase cases[] = {
+      {"message, then background",
+       [] {
+         Engine::SendMessage("R", "OnReply", "first");
+         Engine::EnterBackground();
+       },
+       {"unfocus", "pause", "R:first"}},
+      {"interleaved",
+       [] {
+         Engine::SendMessage("R", "OnReply", "first");
+         Engine::QueueFocus(false);
+         Engine::SendMessage("R", "OnReply", "second");
+         Engine::QueuePause(true);
+         Engine::SendMessage("R", "OnPlain");
+         Engine::ReturnToForeground();
+       },
+       {"unfocus", "pause", "resume", "focus", "R:first", "R:second", "R:plain"}},
+  };
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    received.clear();
+    GameObject::Create("R")->AddComponent<Receiver>();
+    c.queue();
+    Engine::Step();
+    EXPECT_EQ(received, c.expected);
+  }
+}
+
+TEST_F(EngineLoopTest, ResetPutsTheStoredSettingsBackToTheirStartValues) {
+  Application::SetTargetFrameRate(60);
+  Application::SetSleepTimeout(0);
+  Application::SetBackgroundLoadingPriority(4);
+  Engine::EnterBackground();
+  Engine::Step();
+  ASSERT_TRUE(Application::isPaused());
+  Engine::Reset();
+  // The values a new process starts with.
+  EXPECT_EQ(Application::targetFrameRate(), -1);
+  EXPECT_EQ(Application::sleepTimeout(), -1);
+  EXPECT_EQ(Application::backgroundLoadingPriority(), 1);
+  EXPECT_TRUE(Application::isFocused());
+  EXPECT_FALSE(Application::isPaused());
+}
+
 TEST_F(EngineLoopTest, QuitRunsOnApplicationQuitAndQuitHandlersBeforeObjectsGo) {
   GameObject::Create("R")->AddComponent<Receiver>();
   Engine::RequestQuit();

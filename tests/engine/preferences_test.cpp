@@ -147,6 +147,7 @@ TEST_P(UnreadableStoreTest, IsMovedAsideAndTheGameStartsEmpty) {
     if (file.filename().string().starts_with("prefs.db.corrupt-")) aside.push_back(file);
   ASSERT_EQ(aside.size(), c.movedAside ? 1u : 0u);
   if (c.movedAside) {
+    EXPECT_EQ(aside[0].filename(), "prefs.db.corrupt-1");
     EXPECT_EQ(ReadAll(aside[0]), c.bytes) << "the old file is kept as it was";
     EXPECT_TRUE(capture.Contains(LogLevel::Error, aside[0].filename().string()));
   }
@@ -169,6 +170,72 @@ INSTANTIATE_TEST_SUITE_P(
         if (ch == ' ') ch = '_';
       return name;
     });
+
+// The first number free for the store and its journals, so no earlier copy is
+// ever overwritten.
+TEST_F(PreferencesTest, AnUnreadableStoreGoesToTheFirstFreeNumber) {
+  struct AsideCase {
+    const char* what;
+    std::vector<const char*> existing;
+    const char* expected;
+  };
+  const AsideCase cases[] = {
+      {"none yet", {}, "prefs.db.corrupt-1"},
+      {"one before", {"prefs.db.corrupt-1"}, "prefs.db.corrupt-2"},
+      {"a gap", {"prefs.db.corrupt-1", "prefs.db.corrupt-3"}, "prefs.db.corrupt-2"},
+      {"only a journal left", {"prefs.db.corrupt-1-journal"}, "prefs.db.corrupt-2"},
+      {"a folder in the way", {"prefs.db.corrupt-1/"}, "prefs.db.corrupt-2"},
+  };
+  const std::string bytes(4096, '\x5a');
+  for (const AsideCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& file : StoreFiles()) fs::remove_all(file);
+    for (std::string name : c.existing) {
+      if (name.ends_with('/'))
+        fs::create_directory(fs::path(dataDir->path()) / name.substr(0, name.size() - 1));
+      else
+        std::ofstream(fs::path(dataDir->path()) / name) << "earlier " << name;
+    }
+    std::ofstream(Preferences::StorePath(), std::ios::binary) << bytes;
+
+    LogCapture capture;
+    EXPECT_FALSE(Preferences::HasKey("SessionCount"));
+    EXPECT_EQ(capture.Entries().size(), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, c.expected));
+    const fs::path aside = fs::path(dataDir->path()) / c.expected;
+    EXPECT_EQ(ReadAll(aside), bytes);
+    for (std::string name : c.existing) {
+      if (!name.ends_with('/')) {
+        EXPECT_EQ(ReadAll(fs::path(dataDir->path()) / name), "earlier " + name);
+      }
+    }
+    Preferences::ReloadForTests();
+  }
+}
+
+TEST_F(PreferencesTest, EachCorruptionInTurnKeepsItsOwnCopy) {
+  for (const char* bytes : {"first damaged store", "second damaged store"}) {
+    Preferences::ReloadForTests();  // closed before its file is overwritten
+    std::ofstream(Preferences::StorePath(), std::ios::binary) << std::string(4096, bytes[0]) << bytes;
+    Preferences::GetInt("SessionCount");
+  }
+  const fs::path folder = dataDir->path();
+  EXPECT_EQ(ReadAll(folder / "prefs.db.corrupt-1"), std::string(4096, 'f') + "first damaged store");
+  EXPECT_EQ(ReadAll(folder / "prefs.db.corrupt-2"), std::string(4096, 's') + "second damaged store");
+}
+
+TEST_F(PreferencesTest, AResetForgetsTheDataFolderOption) {
+  TempDataDir elsewhere;
+  ASSERT_FALSE(elsewhere.path().empty());
+  Application::SetPersistentDataPath(elsewhere.path());
+  Preferences::SetInt("Where", 1);
+  EXPECT_EQ(Application::persistentDataPath(), elsewhere.path());
+  Engine::Reset();
+  // A new process without the option: the environment (set by the fixture) decides.
+  EXPECT_EQ(Application::persistentDataPath(), dataDir->path());
+  EXPECT_FALSE(Preferences::HasKey("Where"));
+  EXPECT_TRUE(fs::exists(fs::path(elsewhere.path()) / "prefs.db")) << "the quit saved where the option pointed";
+}
 
 struct PathCase {
   const char* option;

@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "support/engine_fixture.h"
+
 namespace {
 
 using engine::Random;
@@ -37,6 +39,27 @@ TEST(RandomTest, RangesStayInsideTheirBounds) {
   EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2})) << "every value of the range comes up, the maximum never";
   EXPECT_EQ(Random::Range(5, 5), 5);
   EXPECT_EQ(Random::Range(5, 1), 5);
+}
+
+class RandomResetTest : public EngineTest {};
+
+TEST_F(RandomResetTest, AResetForgetsTheStateAndASeedAfterItRepeatsAFreshStart) {
+  Random::InitState(77);
+  std::vector<uint32_t> sequence;
+  for (int i = 0; i < 8; ++i) sequence.push_back(Random::NextUInt());
+
+  Random::InitState(77);
+  for (int i = 0; i < 4; ++i) Random::NextUInt();
+  engine::Engine::Reset();
+  // Unseeded again, so not the rest of the seed-77 sequence (four draws matching
+  // by chance is out of the question).
+  std::vector<uint32_t> afterReset;
+  for (int i = 0; i < 4; ++i) afterReset.push_back(Random::NextUInt());
+  EXPECT_NE(afterReset, std::vector<uint32_t>(sequence.begin() + 4, sequence.end()));
+
+  engine::Engine::Reset();
+  Random::InitState(77);
+  for (uint32_t expected : sequence) EXPECT_EQ(Random::NextUInt(), expected);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/routine.h"
 #include "engine/time.h"
 #include "support/engine_fixture.h"
 
@@ -34,6 +35,26 @@ class Recorder : public Behaviour {
 class SpawnsOnDestroy : public Behaviour {
  protected:
   void OnDestroy() override { GameObject::Create("MadeDuringUnload"); }
+};
+
+class SpawnsOnDisable : public Behaviour {
+ protected:
+  void OnDisable() override { GameObject::Create("MadeDuringUnload"); }
+};
+
+// Makes it from the destructor of a local in a waiting routine, which runs when
+// the unload frees the routine, before any hook.
+class SpawnsFromRoutine : public Behaviour {
+  struct MakesOnExit {
+    ~MakesOnExit() { GameObject::Create("MadeDuringUnload"); }
+  };
+  Routine Hold() {
+    MakesOnExit local;
+    co_await WaitSeconds(1000);
+  }
+
+ protected:
+  void Awake() override { StartRoutine(Hold()); }
 };
 
 GameObject* Make(const std::string& name) {
@@ -99,12 +120,33 @@ TEST_F(SceneManagerTest, LoadTakesEffectAtTheEndOfTheFrameAndKeepsOnlySurvivors)
 }
 
 TEST_F(SceneManagerTest, ObjectsMadeByUnloadHooksJoinTheNewScene) {
-  SceneManager::RegisterScene("Spawner", [] { GameObject::Create("Doomed")->AddComponent<SpawnsOnDestroy>(); });
-  Enter("Spawner");
-  Enter("Beta");
-  EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
-  EXPECT_NE(GameObject::Find("MadeDuringUnload"), nullptr);
-  EXPECT_NE(GameObject::Find("BetaThing"), nullptr);
+  struct SpawnCase {
+    const char* what;
+    void (*build)();
+  };
+  const SpawnCase cases[] = {
+      {"OnDestroy", [] { GameObject::Create("Doomed")->AddComponent<SpawnsOnDestroy>(); }},
+      {"OnDisable", [] { GameObject::Create("Doomed")->AddComponent<SpawnsOnDisable>(); }},
+      {"a freed routine's local", [] { GameObject::Create("Doomed")->AddComponent<SpawnsFromRoutine>(); }},
+  };
+  for (const SpawnCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    SceneManager::RegisterScene("Spawner", c.build);
+    Enter("Spawner");
+    Engine::Step();
+    ASSERT_EQ(GameObject::Find("MadeDuringUnload"), nullptr);
+    Enter("Beta");
+    EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+    Ref<GameObject> made = GameObject::Find("MadeDuringUnload");
+    EXPECT_TRUE(made) << "the unload's set was fixed before it began";
+    EXPECT_NE(GameObject::Find("BetaThing"), nullptr);
+    Engine::Step();
+    EXPECT_TRUE(made);
+    // Part of the new scene, not a survivor: the next load takes it.
+    Enter("Alpha");
+    EXPECT_FALSE(made);
+  }
 }
 
 TEST_F(SceneManagerTest, UnknownSceneLogsAndChangesNothing) {
