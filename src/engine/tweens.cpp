@@ -85,20 +85,20 @@ TweenPtr Punch(Transform& transform, Vector3 punch, float duration, int vibrato,
   return tween->SetTarget(tr);
 }
 
-// Anything with color() and SetColor(Color).
+// `drawn` points (raw or shared) at anything with color() and SetColor(Color);
+// the tween dies with `target`.
 template <class Drawn>
-TweenPtr TintOf(Drawn& drawn, Color end, float duration) {
-  Drawn* d = &drawn;
-  return Make<Color>([d] { return d->color(); }, [d](const Color& c) { d->SetColor(c); }, std::nullopt, end,
-                     duration)
-      ->SetTarget(d);
+TweenPtr TintOf(Drawn drawn, const Object* target, Color end, float duration) {
+  return Make<Color>([drawn] { return drawn->color(); }, [drawn](const Color& c) { drawn->SetColor(c); },
+                     std::nullopt, end, duration)
+      ->SetTarget(target);
 }
 
 template <class Drawn>
-TweenPtr FadeOf(Drawn& drawn, float endAlpha, float duration) {
-  Drawn* d = &drawn;
-  return Tweens::Fade([d] { return d->color(); }, [d](const Color& c) { d->SetColor(c); }, endAlpha, duration)
-      ->SetTarget(d);
+TweenPtr FadeOf(Drawn drawn, const Object* target, float endAlpha, float duration) {
+  return Tweens::Fade([drawn] { return drawn->color(); }, [drawn](const Color& c) { drawn->SetColor(c); },
+                      endAlpha, duration)
+      ->SetTarget(target);
 }
 
 // The renderer's own material is asked for at every step: assigning a new
@@ -156,31 +156,31 @@ TweenPtr Tweens::Fade(std::function<Color()> getter, std::function<void(const Co
 }
 
 TweenPtr Tweens::Tint(SpriteRenderer& sprite, Color endValue, float duration) {
-  return TintOf(sprite, endValue, duration);
+  return TintOf(&sprite, &sprite, endValue, duration);
 }
-TweenPtr Tweens::Tint(TextMesh& text, Color endValue, float duration) { return TintOf(text, endValue, duration); }
+TweenPtr Tweens::Tint(TextMesh& text, Color endValue, float duration) {
+  return TintOf(&text, &text, endValue, duration);
+}
 TweenPtr Tweens::Tint(RichTextLabel& label, Color endValue, float duration) {
-  return TintOf(label, endValue, duration);
+  return TintOf(&label, &label, endValue, duration);
 }
 TweenPtr Tweens::Tint(Renderer& renderer, Color endValue, float duration, std::string property) {
-  auto source = std::make_shared<MaterialColor>(MaterialColor{&renderer, std::move(property)});
-  return Make<Color>([source] { return source->color(); }, [source](const Color& c) { source->SetColor(c); },
-                     std::nullopt, endValue, duration)
-      ->SetTarget(&renderer);
+  return TintOf(std::make_shared<MaterialColor>(MaterialColor{&renderer, std::move(property)}), &renderer, endValue,
+                duration);
 }
 
 TweenPtr Tweens::Fade(SpriteRenderer& sprite, float endAlpha, float duration) {
-  return FadeOf(sprite, endAlpha, duration);
+  return FadeOf(&sprite, &sprite, endAlpha, duration);
 }
-TweenPtr Tweens::Fade(TextMesh& text, float endAlpha, float duration) { return FadeOf(text, endAlpha, duration); }
+TweenPtr Tweens::Fade(TextMesh& text, float endAlpha, float duration) {
+  return FadeOf(&text, &text, endAlpha, duration);
+}
 TweenPtr Tweens::Fade(RichTextLabel& label, float endAlpha, float duration) {
-  return FadeOf(label, endAlpha, duration);
+  return FadeOf(&label, &label, endAlpha, duration);
 }
 TweenPtr Tweens::Fade(Renderer& renderer, float endAlpha, float duration, std::string property) {
-  auto source = std::make_shared<MaterialColor>(MaterialColor{&renderer, std::move(property)});
-  return Fade([source] { return source->color(); }, [source](const Color& c) { source->SetColor(c); }, endAlpha,
-              duration)
-      ->SetTarget(&renderer);
+  return FadeOf(std::make_shared<MaterialColor>(MaterialColor{&renderer, std::move(property)}), &renderer, endAlpha,
+                duration);
 }
 
 TweenPtr Tweens::Move(Transform& transform, Vector3 endValue, float duration) {
