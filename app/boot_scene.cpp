@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/scene_manager.h"
+#include "engine/world/game_object.h"
+#include "engine/assets/scene_manager.h"
 
 void BuildBootScene() { engine::GameObject::Create("Boot"); }
 

@@ -11,7 +11,7 @@
 
 #include "app/boot_scene.h"
 #include "engine/engine.h"
-#include "engine/scene_manager.h"
+#include "engine/assets/scene_manager.h"
 
 namespace {
 

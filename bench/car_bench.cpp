@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 #include "race/car.h"
 #include "race/car_audio.h"
 #include "support/allocation_counter.h"

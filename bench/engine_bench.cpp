@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 
 namespace {
 

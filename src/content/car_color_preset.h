@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "content/xml_field.h"
-#include "engine/color.h"
+#include "engine/math/color.h"
 
 struct CarColorPreset {
   static constexpr std::string_view xmlTypeName = "CarColorPreset";

@@ -5,7 +5,7 @@
 #include "content/i_car_collection.h"
 #include "core/array_extensions.h"
 #include "core/debug.h"
-#include "engine/resettable_static.h"
+#include "engine/world/resettable_static.h"
 
 CarParams::SimHooks& CarParams::Hooks() { return engine::ResettableStatic<CarParams, SimHooks>(); }
 

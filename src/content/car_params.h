@@ -15,7 +15,7 @@
 #include "content/stat_group.h"
 #include "content/upgrade_vals.h"
 #include "content/xml_field.h"
-#include "engine/color.h"
+#include "engine/math/color.h"
 
 class CarData;
 struct CarDecalData;

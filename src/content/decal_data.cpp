@@ -1,6 +1,6 @@
 #include "content/decal_data.h"
 
-#include "engine/resources.h"
+#include "engine/assets/resources.h"
 
 std::shared_ptr<engine::Texture> DecalData::GetTexture() const {
   if (!textureName || textureName->empty()) return nullptr;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "content/xml_field.h"
-#include "engine/texture.h"
+#include "engine/assets/texture.h"
 
 struct DecalData {
   static constexpr std::string_view xmlTypeName = "decal";

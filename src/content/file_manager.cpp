@@ -7,7 +7,7 @@
 
 #include "core/debug.h"
 #include "core/string_extensions.h"
-#include "engine/resources.h"
+#include "engine/assets/resources.h"
 
 namespace {
 

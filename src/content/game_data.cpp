@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/resettable_static.h"
+#include "engine/world/resettable_static.h"
 
 namespace {
 

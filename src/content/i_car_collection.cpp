@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/debug.h"
-#include "engine/resettable_static.h"
+#include "engine/world/resettable_static.h"
 
 namespace {
 

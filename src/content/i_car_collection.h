@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/car_color_preset.h"
-#include "engine/color.h"
+#include "engine/math/color.h"
 
 class CarData;
 struct CarPartGroupData;

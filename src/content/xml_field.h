@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/color.h"
+#include "engine/math/color.h"
 
 // When an attribute or element is written: UnlessEmpty leaves out an empty text.
 enum class XmlWrite { Always, UnlessZero, UnlessEmpty };

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/event_extensions.h"
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
 
 class AppStateEventDispatcher : public engine::Behaviour {
  public:

@@ -9,7 +9,7 @@
 
 #include "core/debug.h"
 #include "core/text_form.h"
-#include "engine/random.h"
+#include "engine/world/random.h"
 
 class ArrayExtensions {
  public:

@@ -3,9 +3,9 @@
 // of its own methods. Only the name counts: the engine looks it up on the
 // behaviour passed first, so pass a method of that same behaviour.
 
-#include "engine/component.h"
-#include "engine/method_table.h"
-#include "engine/routine.h"
+#include "engine/world/component.h"
+#include "engine/world/method_table.h"
+#include "engine/world/routine.h"
 
 class BehaviourExtensions {
  public:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/resources.h"
+#include "engine/assets/resources.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_object.h"
-#include "engine/resources.h"
-#include "engine/transform.h"
-#include "engine/vector3.h"
+#include "engine/world/game_object.h"
+#include "engine/assets/resources.h"
+#include "engine/world/transform.h"
+#include "engine/math/vector3.h"
 
 // A component that names the object made for it: its full dotted type name,
 // e.g. "Orvik.MoPubLib.AdManager", or "CarManager" outside any namespace.

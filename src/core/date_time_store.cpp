@@ -6,7 +6,7 @@
 #include "core/debug.h"
 #include "core/text_form.h"
 #include "engine/engine.h"
-#include "engine/preferences.h"
+#include "engine/assets/preferences.h"
 #include "platform/local_clock.h"
 
 void DateTimeStore::Init() { EnsureLoaded(); }

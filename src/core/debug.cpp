@@ -3,9 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/utf8.h"
+#include "engine/world/game_object.h"
+#include "engine/world/log.h"
+#include "engine/world/utf8.h"
 
 namespace {
 

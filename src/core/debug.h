@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/text_form.h"
-#include "engine/color.h"
-#include "engine/vector3.h"
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 class Object;

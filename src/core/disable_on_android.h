@@ -1,7 +1,7 @@
 #pragma once
 // Hides its object in this build, which runs on Android.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 class DisableOnAndroid : public engine::Behaviour {
  protected:

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/object.h"
+#include "engine/world/object.h"
 
 class IEscapeBackable {
  public:

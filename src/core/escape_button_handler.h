@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/escape_backable.h"
-#include "engine/event.h"
-#include "engine/object.h"
+#include "engine/world/event.h"
+#include "engine/world/object.h"
 
 class EscapeButtonHandler {
  public:

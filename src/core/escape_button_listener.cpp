@@ -4,8 +4,8 @@
 
 #include "core/persistent_anchor.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
+#include "engine/world/game_object.h"
+#include "engine/input/input.h"
 #include "platform/device_facts.h"
 
 void EscapeButtonListener::Create() {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/event_extensions.h"
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 class EscapeButtonListener : public engine::Behaviour {
  public:

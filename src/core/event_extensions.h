@@ -1,7 +1,7 @@
 #pragma once
 // The light change events of the game and their null-safe Fire.
 
-#include "engine/event.h"
+#include "engine/world/event.h"
 
 namespace EventExtensions {
 

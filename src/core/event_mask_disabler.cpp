@@ -1,7 +1,7 @@
 #include "core/event_mask_disabler.h"
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/world/game_object.h"
 
 void EventMaskDisabler::Awake() {
   if (engine::Camera* camera = GetComponent<engine::Camera>()) camera->SetEventMask(0);

@@ -2,7 +2,7 @@
 // Stops the camera on this object from sending pointer events to scene
 // objects: touches then reach controls only through the touch dispatchers.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 class EventMaskDisabler : public engine::Behaviour {
  protected:

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/mathf.h"
+#include "engine/math/mathf.h"
 
 class FloatExtensions {
  public:

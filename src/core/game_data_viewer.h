@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 class GameData;
 

@@ -1,5 +1,5 @@
 #include "core/global.h"
 
-#include "engine/scene_manager.h"
+#include "engine/assets/scene_manager.h"
 
 bool Global::PauseEventSuppressed() { return engine::SceneManager::ActiveSceneName() == "Loader"; }

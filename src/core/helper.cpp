@@ -8,8 +8,8 @@
 
 #include "core/debug.h"
 #include "core/string_extensions.h"
-#include "engine/mathf.h"
-#include "engine/random.h"
+#include "engine/math/mathf.h"
+#include "engine/world/random.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "core/ordered_dictionary.h"
 #include "core/text_form.h"
-#include "engine/color.h"
-#include "engine/vector3.h"
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
 
 class Helper {
  public:

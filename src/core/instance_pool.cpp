@@ -5,7 +5,7 @@
 
 #include "core/debug.h"
 #include "core/pool_item.h"
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 
 void InstancePool::Init(int size) {
   if (!itemHolder) itemHolder = &transform();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/pool.h"
-#include "engine/resources.h"
+#include "engine/assets/resources.h"
 
 class InstancePool : public Pool {
  public:

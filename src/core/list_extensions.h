@@ -7,7 +7,7 @@
 
 #include "core/array_extensions.h"
 #include "core/text_form.h"
-#include "engine/random.h"
+#include "engine/world/random.h"
 
 class ListExtensions {
  public:

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/physics.h"
+#include "engine/world/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
 
 void MTouchSCamController::Awake() {
   engine::Input::SetMultiTouchEnabled(true);

@@ -8,9 +8,9 @@
 #include <map>
 
 #include "core/multi_touchable.h"
-#include "engine/camera.h"
-#include "engine/layer_mask.h"
-#include "engine/object.h"
+#include "engine/render/camera.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/world/object.h"
 
 class MTouchSCamController : public engine::Behaviour {
  public:

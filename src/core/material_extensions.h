@@ -3,7 +3,7 @@
 // main colour is left as it is, silently: effects call these on whatever
 // material a model happens to carry.
 
-#include "engine/material.h"
+#include "engine/assets/material.h"
 
 class MaterialExtensions {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/multi_touchable.h"
-#include "engine/object.h"
+#include "engine/world/object.h"
 
 class MultiTouchButton : public MultiTouchable {
  public:

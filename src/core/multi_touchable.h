@@ -3,8 +3,8 @@
 // on its object's collider to it until that finger lifts. Positions are the
 // finger's screen position in pixels.
 
-#include "engine/component.h"
-#include "engine/vector2.h"
+#include "engine/world/component.h"
+#include "engine/math/vector2.h"
 
 class MultiTouchable : public engine::Behaviour {
  public:

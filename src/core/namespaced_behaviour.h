@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 // Common base of the info-bar widgets; carries nothing of its own.
 class NamespacedBehaviour : public engine::Behaviour {};

@@ -4,8 +4,8 @@
 
 #include "core/debug.h"
 #include "engine/engine.h"
-#include "engine/mathf.h"
-#include "engine/preferences.h"
+#include "engine/math/mathf.h"
+#include "engine/assets/preferences.h"
 
 using engine::Preferences;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/world/game_object.h"
+#include "engine/world/log.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/world/object.h"
+#include "engine/world/transform.h"
 
 class PersistentAnchor {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/pool_item.h"
-#include "engine/random.h"
+#include "engine/world/random.h"
 
 void Pool::Init(int size) {
   poolItems.reserve(static_cast<size_t>(std::max(size, 0)));

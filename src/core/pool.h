@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
+#include "engine/world/transform.h"
 
 class PoolItem;
 

@@ -2,8 +2,8 @@
 // The behaviour on every pooled object; derived items restore their idle state
 // in ResetItem.
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
 
 class Pool;
 

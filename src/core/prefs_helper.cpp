@@ -1,7 +1,7 @@
 #include "core/prefs_helper.h"
 
-#include "engine/mathf.h"
-#include "engine/preferences.h"
+#include "engine/math/mathf.h"
+#include "engine/assets/preferences.h"
 
 int32_t PrefsHelper::GetIntClamped(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
   return engine::Mathf::Clamp(engine::Preferences::GetInt(key, defaultValue), min, max);

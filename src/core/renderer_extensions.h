@@ -1,8 +1,8 @@
 #pragma once
 // Fades: change the opacity and keep the colour.
 
-#include "engine/renderer.h"
-#include "engine/sprite_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 class RendererExtensions {
  public:

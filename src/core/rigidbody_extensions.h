@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rigidbody.h"
+#include "engine/physics/rigidbody.h"
 
 class RigidbodyExtensions {
  public:

@@ -1,8 +1,8 @@
 #include "core/s_touch_s_cam_controller.h"
 
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/physics.h"
+#include "engine/world/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
 
 void STouchSCamController::Awake() {
   engine::Input::SetMultiTouchEnabled(false);

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/touchable.h"
-#include "engine/camera.h"
-#include "engine/layer_mask.h"
-#include "engine/object.h"
+#include "engine/render/camera.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/world/object.h"
 
 class STouchSCamController : public engine::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "core/string_extensions.h"
 
-#include "engine/utf8.h"
+#include "engine/world/utf8.h"
 
 std::string StringExtensions::ShortenTo(std::string_view text, int n) {
   if (n < 0) n = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text_mesh.h"
+#include "engine/render/text_mesh.h"
 
 class TextLabelExtensions {
  public:

@@ -1,8 +1,8 @@
 #include "core/touch_rotator.h"
 
-#include "engine/input.h"
-#include "engine/screen.h"
-#include "engine/time.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/world/time.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // Spins a pivot on its own and lets the player turn it by dragging across the
 // component's collider; a quick tap (under 0.1 s) restarts the idle spin.
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/transform.h"
-#include "engine/vector2.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
+#include "engine/world/transform.h"
+#include "engine/math/vector2.h"
 
 class TouchRotator : public engine::Behaviour {
  public:

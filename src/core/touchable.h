@@ -2,7 +2,7 @@
 // A menu touch target: the single-touch dispatcher hands it the first finger
 // when that finger lands on its object's collider.
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 class Touchable : public engine::Behaviour {
  public:

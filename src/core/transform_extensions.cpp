@@ -1,6 +1,6 @@
 #include "core/transform_extensions.h"
 
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
 
 using engine::Transform;
 using engine::Vector2;

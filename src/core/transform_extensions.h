@@ -1,9 +1,9 @@
 #pragma once
 // Change one or two components of a transform's pose and keep the others.
 
-#include "engine/transform.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
+#include "engine/world/transform.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
 class TransformExtensions {
  public:

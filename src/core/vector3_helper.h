@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
 
 class Vector3Helper {
  public:

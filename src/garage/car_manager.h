@@ -16,9 +16,9 @@
 #include "content/car_data.h"
 #include "content/i_car_collection.h"
 #include "content/upgrade_vals.h"
-#include "engine/color.h"
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/math/color.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
 
 class CarManager : public engine::Behaviour, public ICarCollection {
  public:

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
 #include "race/i_race_achievements.h"
 
 class AchievementManager : public engine::Behaviour, public IRaceAchievements {

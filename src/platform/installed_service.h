@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/resettable_static.h"
+#include "engine/world/resettable_static.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/screen.h"
+#include "engine/render/screen.h"
 #include "platform/device_facts.h"
 
 namespace platform {

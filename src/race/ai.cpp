@@ -4,8 +4,8 @@
 
 #include "core/debug.h"
 #include "core/helper.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
+#include "engine/world/game_object.h"
+#include "engine/world/random.h"
 #include "race/car.h"
 
 void AI::Init() {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/method_table.h"
-#include "engine/object.h"
+#include "engine/world/component.h"
+#include "engine/world/method_table.h"
+#include "engine/world/object.h"
 
 class Car;
 

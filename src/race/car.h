@@ -23,11 +23,11 @@
 #include "content/engine_profile.h"
 #include "content/rev_power_compression.h"
 #include "content/stat_group.h"
-#include "engine/color.h"
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/particle_system.h"
-#include "engine/transform.h"
+#include "engine/math/color.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
+#include "engine/render/particle_system.h"
+#include "engine/world/transform.h"
 #include "race/car_gear.h"
 
 class AI;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/component.h"
+#include "engine/world/component.h"
 
 class CarAudio : public engine::Behaviour {
  public:

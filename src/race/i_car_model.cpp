@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/creation_helper.h"
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
 
 ICarModel* ICarModel::Spawn(std::string_view modelId) {
   return CreationHelper::Spawn<ICarModel>("Prefabs/" + std::string(modelId), engine::Vector3::Zero());

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "content/car_color_preset.h"
-#include "engine/color.h"
-#include "engine/component.h"
+#include "engine/math/color.h"
+#include "engine/world/component.h"
 
 class ICarModel : public engine::Behaviour {
  public:

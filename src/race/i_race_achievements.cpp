@@ -1,6 +1,6 @@
 #include "race/i_race_achievements.h"
 
-#include "engine/resettable_static.h"
+#include "engine/world/resettable_static.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/decal_data.h"
-#include "engine/log.h"
+#include "engine/world/log.h"
 
 namespace {
 

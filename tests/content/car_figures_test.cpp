@@ -9,7 +9,7 @@
 #include "content/stat_group.h"
 #include "content/upgrade.h"
 #include "content/upgrade_vals.h"
-#include "engine/log.h"
+#include "engine/world/log.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/file_manager.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/world/log.h"
+#include "engine/world/random.h"
 #include "fake_car_collection.h"
 #include "support/engine_fixture.h"
 

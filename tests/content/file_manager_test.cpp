@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/manufacturer.h"
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/world/log.h"
+#include "engine/assets/resources.h"
 
 namespace {
 

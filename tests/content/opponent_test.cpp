@@ -9,7 +9,7 @@
 
 #include "content/file_manager.h"
 #include "content/game_data.h"
-#include "engine/random.h"
+#include "engine/world/random.h"
 #include "fake_car_collection.h"
 #include "support/engine_fixture.h"
 

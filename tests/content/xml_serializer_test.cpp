@@ -14,7 +14,7 @@
 #include "content/manufacturer.h"
 #include "content/upgrade.h"
 #include "content/upgrade_vals.h"
-#include "engine/log.h"
+#include "engine/world/log.h"
 
 namespace {
 

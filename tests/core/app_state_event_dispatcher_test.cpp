@@ -7,8 +7,8 @@
 
 #include "core/global.h"
 #include "core/persistent_anchor.h"
-#include "engine/game_object.h"
-#include "engine/scene_manager.h"
+#include "engine/world/game_object.h"
+#include "engine/assets/scene_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {

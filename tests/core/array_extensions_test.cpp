@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/list_extensions.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/world/log.h"
+#include "engine/world/random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/event_extensions.h"
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

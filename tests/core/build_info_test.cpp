@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/resources.h"
+#include "engine/assets/resources.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/persistent_anchor.h"
-#include "engine/game_object.h"
-#include "engine/resources.h"
-#include "engine/world.h"
+#include "engine/world/game_object.h"
+#include "engine/assets/resources.h"
+#include "engine/world/world.h"
 #include "support/engine_fixture.h"
 
 using engine::GameObject;

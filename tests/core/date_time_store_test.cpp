@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/preferences.h"
+#include "engine/assets/preferences.h"
 #include "platform/fake_local_clock.h"
 #include "support/engine_fixture.h"
 

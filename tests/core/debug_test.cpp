@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/world/game_object.h"
+#include "engine/world/log.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ordered_dictionary.h"
-#include "engine/log.h"
+#include "engine/world/log.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "core/escape_button_listener.h"
 #include "core/persistent_anchor.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
+#include "engine/world/game_object.h"
+#include "engine/input/input.h"
 #include "platform/stand_in_device_facts.h"
 #include "support/engine_fixture.h"
 

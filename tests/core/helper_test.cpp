@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/world/log.h"
+#include "engine/world/random.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/log.h"
+#include "engine/world/log.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/multi_touch_button.h"
 #include "engine/engine.h"
-#include "engine/time.h"
+#include "engine/world/time.h"
 #include "support/engine_fixture.h"
 #include "touch_test_scene.h"
 

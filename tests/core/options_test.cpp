@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/prefs_helper.h"
-#include "engine/preferences.h"
+#include "engine/assets/preferences.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/scene_manager.h"
+#include "engine/world/game_object.h"
+#include "engine/assets/scene_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {

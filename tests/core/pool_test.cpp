@@ -8,9 +8,9 @@
 
 #include "core/instance_pool.h"
 #include "core/pool_item.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/resources.h"
+#include "engine/world/game_object.h"
+#include "engine/world/random.h"
+#include "engine/assets/resources.h"
 #include "support/engine_fixture.h"
 
 using engine::GameObject;

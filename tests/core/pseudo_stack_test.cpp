@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

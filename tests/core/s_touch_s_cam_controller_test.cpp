@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
 #include "support/engine_fixture.h"
 #include "touch_test_scene.h"
 

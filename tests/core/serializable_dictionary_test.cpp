@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "engine/log.h"
+#include "engine/world/log.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/box_collider.h"
-#include "engine/camera.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/screen.h"
+#include "engine/world/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 
 namespace touch_scene {
 

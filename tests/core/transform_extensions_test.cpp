@@ -7,7 +7,7 @@
 #include "core/rigidbody_extensions.h"
 #include "core/text_label_extensions.h"
 #include "core/vector3_helper.h"
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 #include "support/engine_fixture.h"
 #include "support/expect_near.h"
 

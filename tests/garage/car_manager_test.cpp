@@ -12,8 +12,8 @@
 #include "content/opponent.h"
 #include "core/persistent_anchor.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/world/game_object.h"
+#include "engine/world/log.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/resources.h"
+#include "engine/animation/animator.h"
+#include "engine/world/game_object.h"
+#include "engine/assets/resources.h"
 #include "race/car.h"
 #include "support/engine_fixture.h"
 

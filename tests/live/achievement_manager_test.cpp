@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 #include "race/car.h"
 #include "support/engine_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 #include "race/car.h"
 #include "race_test_support.h"
 #include "support/engine_fixture.h"

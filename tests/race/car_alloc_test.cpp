@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
+#include "engine/world/game_object.h"
 #include "race/car.h"
 #include "race/car_audio.h"
 #include "race_test_support.h"

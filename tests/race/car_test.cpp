@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/engine_profile.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/resources.h"
+#include "engine/world/game_object.h"
+#include "engine/render/particle_system.h"
+#include "engine/assets/resources.h"
 #include "race/car_audio.h"
 #include "race_test_support.h"
 #include "support/engine_fixture.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/world/log.h"
 #include "support/temp_data_dir.h"
 
 class EngineTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
 
 inline void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);

@@ -1,0 +1,205 @@
+#include "engine/assets/resources.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <system_error>
+
+#include "engine/world/lifecycle.h"
+#include "engine/world/game_object.h"
+#include "engine/world/guard.h"
+#include "engine/world/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+using Table = std::map<std::string, T, std::less<>>;
+
+struct State {
+  std::string root;  // empty: not yet resolved
+  Table<TemplateRef> templates;
+  Table<std::shared_ptr<Texture>> textures;
+  Table<std::shared_ptr<Sprite>> sprites;
+  Table<std::shared_ptr<Material>> materials;
+  Table<std::shared_ptr<AudioClip>> clips;
+  Table<std::shared_ptr<Font>> fonts;
+  Table<std::shared_ptr<FontAsset>> fontAssets;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+void EnsureResetHandler() {
+  static const bool registered = [] {
+    Lifecycle::AddResetHandler([] { S().root.clear(); });
+    return true;
+  }();
+  (void)registered;
+}
+
+std::string FindDefaultRoot() {
+  if (const char* env = std::getenv("DRAGSTRIP_RESOURCES"); env && *env) return env;
+  std::error_code ec;
+  std::array<fs::path, 2> starts{fs::read_symlink("/proc/self/exe", ec).parent_path(), fs::current_path(ec)};
+  for (const fs::path& start : starts) {
+    fs::path dir = start;
+    for (int up = 0; up < 5 && !dir.empty(); ++up) {
+      const fs::path candidate = dir / "assets" / "Resources";
+      if (fs::is_directory(candidate, ec)) return candidate.string();
+      if (dir == dir.parent_path()) break;
+      dir = dir.parent_path();
+    }
+  }
+  return "assets/Resources";
+}
+
+std::string NameFromPath(std::string_view path) {
+  const size_t slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+template <class T>
+std::shared_ptr<T> Register(Table<std::shared_ptr<T>>& table, std::string path, T value) {
+  EnsureResetHandler();
+  if (value.name.empty()) value.name = NameFromPath(path);
+  auto handle = std::make_shared<T>(std::move(value));
+  table.insert_or_assign(std::move(path), handle);
+  return handle;
+}
+
+template <class T>
+std::shared_ptr<T> Load(const Table<std::shared_ptr<T>>& table, std::string_view path, std::string_view kind) {
+  auto it = table.find(path);
+  if (it != table.end()) return it->second;
+  Log::Warning("Resources: no " + std::string(kind) + " at '" + std::string(path) + "'");
+  return nullptr;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+void Resources::SetRoot(std::string path) {
+  EnsureResetHandler();
+  S().root = std::move(path);
+}
+
+const std::string& Resources::Root() {
+  EnsureResetHandler();
+  if (S().root.empty()) S().root = FindDefaultRoot();
+  return S().root;
+}
+
+bool Resources::IsSafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find('\0') != std::string_view::npos)
+    return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  if (!IsSafePath(path)) {
+    Log::Error("Resources: refused text path '" + std::string(path) + "'");
+    return std::nullopt;
+  }
+  const fs::path base = fs::path(Root()) / std::string(path);
+  for (const char* extension : {".xml", ".txt", ".json", ".bytes", ""}) {
+    fs::path file = base;
+    file += extension;
+    if (auto text = ReadFile(file)) return text;
+  }
+  Log::Warning("Resources: no text at '" + std::string(path) + "' under '" + Root() + "'");
+  return std::nullopt;
+}
+
+void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
+  EnsureResetHandler();
+  if (!builder) {
+    Log::Error("Resources: template '" + path + "' has no builder");
+    return;
+  }
+  auto entry = std::make_shared<ObjectTemplate>(ObjectTemplate{path, std::move(builder)});
+  S().templates.insert_or_assign(std::move(path), std::move(entry));
+}
+
+bool Resources::HasTemplate(std::string_view path) { return S().templates.find(path) != S().templates.end(); }
+
+TemplateRef Resources::LoadTemplate(std::string_view path) { return Load(S().templates, path, "object template"); }
+
+GameObject* Resources::Instantiate(std::string_view path) {
+  TemplateRef found = LoadTemplate(path);
+  return found ? Instantiate(*found) : nullptr;
+}
+
+GameObject* Resources::Instantiate(const ObjectTemplate& objectTemplate) {
+  if (!objectTemplate.builder) {
+    Log::Error("Resources: template '" + objectTemplate.path + "' has no builder");
+    return nullptr;
+  }
+  // A copy, so a builder that re-registers its own path stays alive while it runs.
+  const auto builder = objectTemplate.builder;
+  GameObject* root = nullptr;
+  {
+    BuildScope scope;
+    Guarded("template '" + objectTemplate.path + "'", [&] { root = builder(); });
+  }
+  if (!root) Log::Error("Resources: template '" + objectTemplate.path + "' built no object");
+  return root;
+}
+
+std::shared_ptr<Texture> Resources::RegisterTexture(std::string path, Texture value) {
+  return Register(S().textures, std::move(path), std::move(value));
+}
+std::shared_ptr<Sprite> Resources::RegisterSprite(std::string path, Sprite value) {
+  return Register(S().sprites, std::move(path), std::move(value));
+}
+std::shared_ptr<Material> Resources::RegisterMaterial(std::string path, Material value) {
+  return Register(S().materials, std::move(path), std::move(value));
+}
+std::shared_ptr<AudioClip> Resources::RegisterAudioClip(std::string path, AudioClip value) {
+  return Register(S().clips, std::move(path), std::move(value));
+}
+std::shared_ptr<Font> Resources::RegisterFont(std::string path, Font value) {
+  return Register(S().fonts, std::move(path), std::move(value));
+}
+std::shared_ptr<FontAsset> Resources::RegisterFontAsset(std::string path, FontAsset value) {
+  return Register(S().fontAssets, std::move(path), std::move(value));
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) { return Load(S().textures, path, "texture"); }
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) { return Load(S().sprites, path, "sprite"); }
+std::shared_ptr<Material> Resources::LoadMaterial(std::string_view path) {
+  return Load(S().materials, path, "material");
+}
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
+  return Load(S().clips, path, "audio clip");
+}
+std::shared_ptr<Font> Resources::LoadFont(std::string_view path) { return Load(S().fonts, path, "font"); }
+std::shared_ptr<FontAsset> Resources::LoadFontAsset(std::string_view path) {
+  return Load(S().fontAssets, path, "font asset");
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/physics/collider.h"
+
+#include "engine/world/game_object.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+Collider::~Collider() { Physics::ForgetCollider(*this); }
+
+void Collider::OnEnable() { inWorld = true; }
+void Collider::OnDisable() { inWorld = false; }
+void Collider::OnDestroy() { Physics::ReleasePairs(*this); }
+
+Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+
+}  // namespace engine

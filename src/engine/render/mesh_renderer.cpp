@@ -1,0 +1,13 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/world/game_object.h"
+
+namespace engine {
+
+Bounds MeshRenderer::LocalBounds() const {
+  if (const MeshFilter* filter = GetComponent<MeshFilter>())
+    if (auto mesh = filter->sharedMesh()) return mesh->bounds;
+  return Renderer::LocalBounds();
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// The 3D text label: a text in a font at a size and colour. Headless it only
+// holds what a front end would draw.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/world/component.h"
+#include "engine/assets/font.h"
+#include "engine/render/text_alignment.h"
+
+namespace engine {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+class TextMesh : public Component {
+ public:
+  // Size used when neither the label nor a font gives one.
+  static constexpr int kDefaultFontSize = 16;
+
+  const std::string& text() const { return content; }
+  void SetText(std::string value) { content = std::move(value); }
+  std::shared_ptr<Font> font() const { return fontHandle; }
+  void SetFont(std::shared_ptr<Font> value) { fontHandle = std::move(value); }
+  // 0 means the font's own size.
+  int fontSize() const { return size; }
+  void SetFontSize(int value) { size = value < 0 ? 0 : value; }
+  // The size the label is drawn at: its own, else the font's.
+  int EffectiveFontSize() const;
+  FontStyle fontStyle() const { return style; }
+  void SetFontStyle(FontStyle value) { style = value; }
+  Color color() const { return tint; }
+  void SetColor(Color value) { tint = value; }
+  TextAnchor anchor() const { return anchorPoint; }
+  void SetAnchor(TextAnchor value) { anchorPoint = value; }
+  TextAlignment alignment() const { return align; }
+  void SetAlignment(TextAlignment value) { align = value; }
+  float characterSize() const { return charSize; }
+  void SetCharacterSize(float value) { charSize = value; }
+  float lineSpacing() const { return spacing; }
+  void SetLineSpacing(float value) { spacing = value; }
+  bool richText() const { return rich; }
+  void SetRichText(bool value) { rich = value; }
+
+ private:
+  std::string content;
+  std::shared_ptr<Font> fontHandle;
+  int size = 0;
+  FontStyle style = FontStyle::Normal;
+  Color tint = Color::White();
+  TextAnchor anchorPoint = TextAnchor::UpperLeft;
+  TextAlignment align = TextAlignment::Left;
+  float charSize = 1;
+  float spacing = 1;
+  bool rich = true;
+};
+
+inline int TextMesh::EffectiveFontSize() const {
+  if (size > 0) return size;
+  if (fontHandle && fontHandle->fontSize > 0) return fontHandle->fontSize;
+  return kDefaultFontSize;
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// Components live on game objects. Behaviours add the enabled flag, the hooks the
+// engine calls, timed calls by method name and step routines.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/world/method_table.h"
+#include "engine/world/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Behaviour;
+class Collider;
+class Routine;
+class RoutineHandle;
+
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *owner; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  virtual Behaviour* AsBehaviour() { return nullptr; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class Hooks;
+  GameObject* owner = nullptr;
+  bool removed = false;  // destroyed on its own; lookups skip it
+  bool destroyHandled = false;
+};
+
+class Behaviour : public Component {
+ public:
+  Behaviour* AsBehaviour() override { return this; }
+
+  bool enabled() const { return enabledSelf; }
+  void SetEnabled(bool value);
+  // Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Timed calls by method name (see timed_calls.h for the rules).
+  void Invoke(MethodName method, float delay);
+  void InvokeRepeating(MethodName method, float delay, float rate);
+  void CancelInvoke(MethodName method);
+  void CancelInvoke();
+  bool IsInvoking(MethodName method) const;
+  bool IsInvoking() const;
+
+  // Step routines owned by this behaviour.
+  RoutineHandle StartRoutine(Routine routine);
+  RoutineHandle StartRoutine(MethodName method);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Messages by name: calls the method when this behaviour's table has it.
+  // Returns false when it does not.
+  bool CallByName(std::string_view method);
+  bool CallByName(std::string_view method, const std::string& text);
+
+  static const MethodTable& StaticMethodTable() {
+    static const MethodTable table(nullptr, {});
+    return table;
+  }
+  virtual const MethodTable& Methods() const { return StaticMethodTable(); }
+
+  // Hooks. Only the engine calls them.
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnGUI() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnPointerDown() {}
+  virtual void OnPointerDrag() {}
+  virtual void OnPointerUp() {}
+  virtual void OnPreRender() {}
+
+ private:
+  friend class World;
+  friend class Hooks;
+  bool enabledSelf = true;
+  bool awoken = false;
+  bool started = false;
+  bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
+  bool heldBack = false;      // created inside a builder whose hooks are still held
+};
+
+}  // namespace engine

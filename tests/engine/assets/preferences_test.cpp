@@ -1,0 +1,267 @@
+#include "engine/assets/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/world/application_paths.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferencesTest : public EngineTest {
+ protected:
+  // Files in the data folder whose names start with the store's name.
+  std::vector<fs::path> StoreFiles() const {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(dataDir->path()))
+      if (entry.path().filename().string().starts_with("prefs.db")) out.push_back(entry.path());
+    return out;
+  }
+  static std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(PreferencesTest, ValuesReadBackByTypeWithDefaults) {
+  EXPECT_EQ(Preferences::GetInt("Missing", 42), 42);
+  EXPECT_EQ(Preferences::GetFloat("Missing", 0.5f), 0.5f);
+  EXPECT_EQ(Preferences::GetString("Missing", "en"), "en");
+  Preferences::SetInt("SessionCount", -7);
+  Preferences::SetFloat("OptionsMusicVol", 0.3f);
+  Preferences::SetString("Lang", "pl");
+  EXPECT_EQ(Preferences::GetInt("SessionCount"), -7);
+  EXPECT_EQ(Preferences::GetFloat("OptionsMusicVol"), 0.3f);
+  EXPECT_EQ(Preferences::GetString("Lang"), "pl");
+  // Asked as another type, a value reads as the default.
+  EXPECT_EQ(Preferences::GetInt("OptionsMusicVol", 1), 1);
+  EXPECT_EQ(Preferences::GetString("SessionCount", "none"), "none");
+  EXPECT_TRUE(Preferences::HasKey("Lang"));
+  Preferences::DeleteKey("Lang");
+  EXPECT_FALSE(Preferences::HasKey("Lang"));
+}
+
+TEST_F(PreferencesTest, SavedValuesSurviveARestart) {
+  const std::string awkwardKey = "it's \"quoted\"; DROP TABLE prefs; --";
+  Preferences::SetInt("Big", INT32_MAX);
+  Preferences::SetInt("Small", INT32_MIN);
+  Preferences::SetFloat("Fraction", 0.1f);
+  Preferences::SetString(awkwardKey, "zażółć\nline two");
+  Preferences::SetString("Main", std::string(100000, 'x'));
+  Preferences::Save();
+  EXPECT_EQ(StoreFiles().size(), 1u) << "one file, no journal left behind";
+
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetInt("Big"), INT32_MAX);
+  EXPECT_EQ(Preferences::GetInt("Small"), INT32_MIN);
+  EXPECT_EQ(Preferences::GetFloat("Fraction"), 0.1f);
+  EXPECT_EQ(Preferences::GetString(awkwardKey), "zażółć\nline two");
+  EXPECT_EQ(Preferences::GetString("Main").size(), 100000u);
+}
+
+TEST_F(PreferencesTest, AKillRightAfterSaveLosesOnlyWhatCameAfterIt) {
+  Preferences::SetInt("Saved", 1);
+  Preferences::SetInt("Overwritten", 1);
+  Preferences::Save();
+  Preferences::SetInt("Overwritten", 2);
+  Preferences::SetInt("Unsaved", 3);
+  Preferences::ReloadForTests();  // no quit handler runs
+  EXPECT_EQ(Preferences::GetInt("Saved"), 1);
+  EXPECT_EQ(Preferences::GetInt("Overwritten"), 1);
+  EXPECT_FALSE(Preferences::HasKey("Unsaved"));
+}
+
+// A real process that saves and is then killed, without any quit handler.
+TEST_F(PreferencesTest, AValueSavedByAKilledProcessIsThereForTheNextOne) {
+  Preferences::ReloadForTests();  // no open store handed over to the child
+  EXPECT_EXIT(
+      {
+        Preferences::SetInt("NEW_LOCAL_FUEL_VAL", 12);
+        Preferences::Save();
+        Preferences::SetInt("NEW_LOCAL_FUEL_VAL", 13);
+        std::_Exit(9);
+      },
+      ::testing::ExitedWithCode(9), "");
+  EXPECT_EQ(Preferences::GetInt("NEW_LOCAL_FUEL_VAL"), 12);
+}
+
+TEST_F(PreferencesTest, QuitSaves) {
+  Preferences::SetString("PREFS_DATE", "1700000000");
+  Engine::Reset();
+  EXPECT_EQ(Preferences::GetString("PREFS_DATE"), "1700000000");
+}
+
+TEST_F(PreferencesTest, DeletionsPersistOnlyAfterSave) {
+  Preferences::SetInt("A", 1);
+  Preferences::SetInt("B", 2);
+  Preferences::SetInt("C", 3);
+  Preferences::Save();
+
+  Preferences::DeleteKey("A");
+  Preferences::Save();
+  Preferences::DeleteKey("B");  // not saved
+  Preferences::ReloadForTests();
+  EXPECT_FALSE(Preferences::HasKey("A"));
+  EXPECT_EQ(Preferences::GetInt("B"), 2);
+
+  Preferences::DeleteAll();
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetInt("C"), 3) << "DeleteAll without Save is forgotten";
+
+  Preferences::DeleteAll();
+  Preferences::SetInt("D", 4);
+  Preferences::Save();
+  Preferences::ReloadForTests();
+  EXPECT_FALSE(Preferences::HasKey("B"));
+  EXPECT_FALSE(Preferences::HasKey("C"));
+  EXPECT_EQ(Preferences::GetInt("D"), 4);
+}
+
+struct BadStore {
+  const char* what;
+  std::string bytes;
+  bool movedAside;
+};
+
+class UnreadableStoreTest : public PreferencesTest, public ::testing::WithParamInterface<BadStore> {};
+
+TEST_P(UnreadableStoreTest, IsMovedAsideAndTheGameStartsEmpty) {
+  const BadStore& c = GetParam();
+  std::ofstream(Preferences::StorePath(), std::ios::binary) << c.bytes;
+
+  LogCapture capture;
+  EXPECT_EQ(Preferences::GetInt("SessionCount", 5), 5);
+  EXPECT_EQ(capture.Entries().size(), c.movedAside ? 1u : 0u);
+
+  std::vector<fs::path> aside;
+  for (const auto& file : StoreFiles())
+    if (file.filename().string().starts_with("prefs.db.corrupt-")) aside.push_back(file);
+  ASSERT_EQ(aside.size(), c.movedAside ? 1u : 0u);
+  if (c.movedAside) {
+    EXPECT_EQ(aside[0].filename(), "prefs.db.corrupt-1");
+    EXPECT_EQ(ReadAll(aside[0]), c.bytes) << "the old file is kept as it was";
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, aside[0].filename().string()));
+  }
+
+  // The new store works.
+  Preferences::SetInt("SessionCount", 6);
+  Preferences::Save();
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetInt("SessionCount"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableStoreTest,
+    ::testing::Values(BadStore{"garbage", std::string(4096, '\x5a'), true},
+                      BadStore{"bad header", std::string("SQLite format 3\0", 16) + std::string(4080, '\xff'), true},
+                      BadStore{"empty file", "", false}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
+
+// The first number free for the store and its journals, so no earlier copy is
+// ever overwritten.
+TEST_F(PreferencesTest, AnUnreadableStoreGoesToTheFirstFreeNumber) {
+  struct AsideCase {
+    const char* what;
+    std::vector<const char*> existing;
+    const char* expected;
+  };
+  const AsideCase cases[] = {
+      {"none yet", {}, "prefs.db.corrupt-1"},
+      {"one before", {"prefs.db.corrupt-1"}, "prefs.db.corrupt-2"},
+      {"a gap", {"prefs.db.corrupt-1", "prefs.db.corrupt-3"}, "prefs.db.corrupt-2"},
+      {"only a journal left", {"prefs.db.corrupt-1-journal"}, "prefs.db.corrupt-2"},
+      {"a folder in the way", {"prefs.db.corrupt-1/"}, "prefs.db.corrupt-2"},
+  };
+  const std::string bytes(4096, '\x5a');
+  for (const AsideCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& file : StoreFiles()) fs::remove_all(file);
+    for (std::string name : c.existing) {
+      if (name.ends_with('/'))
+        fs::create_directory(fs::path(dataDir->path()) / name.substr(0, name.size() - 1));
+      else
+        std::ofstream(fs::path(dataDir->path()) / name) << "earlier " << name;
+    }
+    std::ofstream(Preferences::StorePath(), std::ios::binary) << bytes;
+
+    LogCapture capture;
+    EXPECT_FALSE(Preferences::HasKey("SessionCount"));
+    EXPECT_EQ(capture.Entries().size(), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, c.expected));
+    const fs::path aside = fs::path(dataDir->path()) / c.expected;
+    EXPECT_EQ(ReadAll(aside), bytes);
+    for (std::string name : c.existing) {
+      if (!name.ends_with('/')) {
+        EXPECT_EQ(ReadAll(fs::path(dataDir->path()) / name), "earlier " + name);
+      }
+    }
+    Preferences::ReloadForTests();
+  }
+}
+
+TEST_F(PreferencesTest, EachCorruptionInTurnKeepsItsOwnCopy) {
+  for (const char* bytes : {"first damaged store", "second damaged store"}) {
+    Preferences::ReloadForTests();  // closed before its file is overwritten
+    std::ofstream(Preferences::StorePath(), std::ios::binary) << std::string(4096, bytes[0]) << bytes;
+    Preferences::GetInt("SessionCount");
+  }
+  const fs::path folder = dataDir->path();
+  EXPECT_EQ(ReadAll(folder / "prefs.db.corrupt-1"), std::string(4096, 'f') + "first damaged store");
+  EXPECT_EQ(ReadAll(folder / "prefs.db.corrupt-2"), std::string(4096, 's') + "second damaged store");
+}
+
+TEST_F(PreferencesTest, AResetForgetsTheDataFolderOption) {
+  TempDataDir elsewhere;
+  ASSERT_FALSE(elsewhere.path().empty());
+  Application::SetPersistentDataPath(elsewhere.path());
+  Preferences::SetInt("Where", 1);
+  EXPECT_EQ(Application::persistentDataPath(), elsewhere.path());
+  Engine::Reset();
+  // A new process without the option: the environment (set by the fixture) decides.
+  EXPECT_EQ(Application::persistentDataPath(), dataDir->path());
+  EXPECT_FALSE(Preferences::HasKey("Where"));
+  EXPECT_TRUE(fs::exists(fs::path(elsewhere.path()) / "prefs.db")) << "the quit saved where the option pointed";
+}
+
+struct PathCase {
+  const char* option;
+  const char* dataDirEnv;
+  const char* xdg;
+  const char* home;
+  const char* expected;
+};
+
+TEST(PersistentDataPathTest, OptionThenEnvironmentThenUserDataDirectory) {
+  const PathCase cases[] = {
+      {"/opt/d", "/env", "/xdg", "/home/u", "/opt/d"},
+      {"", "/env", "/xdg", "/home/u", "/env"},
+      {"", nullptr, "/xdg", "/home/u", "/xdg/dragstrip"},
+      {"", "", "relative/xdg", "/home/u", "/home/u/.local/share/dragstrip"},
+      {"", nullptr, nullptr, "/home/u", "/home/u/.local/share/dragstrip"},
+      {"", nullptr, nullptr, nullptr, "dragstrip-data"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ResolvePersistentDataPath(c.option, c.dataDirEnv, c.xdg, c.home), c.expected) << c.expected;
+}
+
+TEST_F(PreferencesTest, EachTestGetsItsOwnDataFolder) {
+  EXPECT_EQ(Application::persistentDataPath(), dataDir->path());
+  EXPECT_EQ(fs::path(Preferences::StorePath()).parent_path(), fs::path(dataDir->path()));
+  EXPECT_FALSE(Preferences::HasKey("Saved")) << "nothing from another test";
+}
+
+}  // namespace
