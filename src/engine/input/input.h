@@ -1,7 +1,73 @@
 #pragma once
-// Touches and keys for the frame, pointer hooks on colliders through the
-// cameras, and the immediate-mode GUI. Uses physics/, render/ and everything they use.
-// Include this header for the whole module, or its headers one by one.
+// Touches and keys, as a snapshot taken at step 1 of each frame.
+//
+// A front end (or a test) reports what fingers do with FeedTouch as it happens;
+// each snapshot then lists every finger on the screen in the order they landed:
+// Began in the frame after it landed (at the landing point), Moved when it has
+// moved since the last snapshot, Stationary otherwise, and Ended or Canceled in
+// the frame after it lifted; a finger that lands and lifts between two frames
+// is still seen as Began, then Ended. QueueTouches bypasses the tracking and
+// gives the exact list of one frame.
+//
+// With multi-touch off only one finger is followed: a finger that lands while
+// another is down is ignored until it lifts.
+//
+// The first finger also drives the emulated mouse (button 0), which is what the
+// pointer hooks on colliders follow.
 
-#include "engine/input/gui.h"
-#include "engine/input/pointer_events.h"
+#include <vector>
+
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vector2 position;       // pixels from the bottom-left corner
+  Vector2 deltaPosition;  // since the previous snapshot
+};
+
+enum class KeyCode { None, Backspace, Return, Escape, Space, Menu };
+
+class Input {
+ public:
+  static int touchCount() { return static_cast<int>(frameTouches.size()); }
+  // A default touch (with a log line) for an index outside 0..touchCount-1.
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches() { return frameTouches; }
+
+  static bool multiTouchEnabled() { return multiTouch; }
+  static void SetMultiTouchEnabled(bool value) { multiTouch = value; }
+
+  // True in the frame after the key was pressed (the back key is Escape).
+  static bool GetKeyDown(KeyCode key);
+
+  // The emulated mouse: the first finger's last position, and button 0.
+  static Vector3 mousePosition() { return {mouse.x, mouse.y, 0}; }
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+
+  // Front end and tests: what a finger did, as it happens.
+  static void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
+  static void FeedTouch(const Touch& touch) { FeedTouch(touch.fingerId, touch.phase, touch.position); }
+  // One frame's exact touch list; frames queue up, one per snapshot.
+  static void QueueTouches(std::vector<Touch> frame);
+  static void PressKey(KeyCode key);
+  static void PressBackKey() { PressKey(KeyCode::Escape); }
+
+  // Step 1: takes the snapshot, then sends the pointer hooks.
+  static void BeginFrame();
+  static void Reset();
+
+ private:
+  static inline std::vector<Touch> frameTouches;
+  static inline bool multiTouch = true;
+  static inline Vector2 mouse;
+};
+
+}  // namespace engine
