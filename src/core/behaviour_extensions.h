@@ -10,8 +10,8 @@
 class BehaviourExtensions {
  public:
   // Built with METHOD_NAME(Class, Method) at the call site.
-  using MethodDelegate = engine::MethodName;
-  using RoutineDelegate = engine::MethodName;
+  using MethodDelegate = engine::MethodDelegate;
+  using RoutineDelegate = engine::RoutineDelegate;
 
   static void Invoke(engine::Behaviour& behaviour, MethodDelegate method, float delay) {
     behaviour.Invoke(method, delay);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/event_extensions.h"
 #include "engine/world/game_object.h"
 #include "support/engine_fixture.h"
@@ -14,6 +16,14 @@ class Ticker : public engine::Behaviour {
   CALLABLE_METHODS(Ticker, engine::Behaviour, Tick)
   void Tick() { ++ticks; }
 };
+
+// The game's own delegate names are the engine's checked kinds.
+static_assert(std::is_invocable_v<decltype(&BehaviourExtensions::Invoke), engine::Behaviour&,
+                                  BehaviourExtensions::MethodDelegate, float>);
+static_assert(!std::is_invocable_v<decltype(&BehaviourExtensions::Invoke), engine::Behaviour&,
+                                   BehaviourExtensions::RoutineDelegate, float>);
+static_assert(!std::is_invocable_v<decltype(&BehaviourExtensions::StartRoutine), engine::Behaviour&,
+                                   BehaviourExtensions::MethodDelegate>);
 
 class BehaviourExtensionsTest : public EngineTest {
  protected:

@@ -20,21 +20,25 @@ void Behaviour::SetEnabled(bool value) { World::SetEnabled(*this, value); }
 
 bool Behaviour::isActiveAndEnabled() const { return enabledSelf && gameObject().activeInHierarchy(); }
 
+void Behaviour::Invoke(MethodDelegate method, float delay) { Invoke(MethodName(method.Name()), delay); }
+
 void Behaviour::Invoke(MethodName method, float delay) { TimedCalls::Schedule(*this, method, delay, 0, false); }
 
-void Behaviour::InvokeRepeating(MethodName method, float delay, float rate) {
-  TimedCalls::Schedule(*this, method, delay, rate, true);
+void Behaviour::InvokeRepeating(MethodDelegate method, float delay, float rate) {
+  TimedCalls::Schedule(*this, MethodName(method.Name()), delay, rate, true);
 }
 
-void Behaviour::CancelInvoke(MethodName method) { TimedCalls::Cancel(*this, method.Name()); }
+void Behaviour::CancelInvoke(MethodDelegate method) { TimedCalls::Cancel(*this, method.Name()); }
 
 void Behaviour::CancelInvoke() { TimedCalls::CancelAll(*this); }
 
-bool Behaviour::IsInvoking(MethodName method) const { return TimedCalls::IsPending(*this, method.Name()); }
+bool Behaviour::IsInvoking(MethodDelegate method) const { return TimedCalls::IsPending(*this, method.Name()); }
 
 bool Behaviour::IsInvoking() const { return TimedCalls::IsPending(*this); }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return Routines::Start(*this, std::move(routine)); }
+
+RoutineHandle Behaviour::StartRoutine(RoutineDelegate routine) { return StartRoutine(MethodName(routine.Name())); }
 
 RoutineHandle Behaviour::StartRoutine(MethodName method) {
   const MethodEntry* entry = Methods().Find(method.Name());

@@ -51,16 +51,21 @@ class Behaviour : public Component {
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
-  // Timed calls by method name (see timed_calls.h for the rules).
+  // Timed calls by method name (see timed_calls.h for the rules). Invoking by
+  // MethodName is for a name from data; it logs when the name is not a
+  // parameterless method of this behaviour's table.
+  void Invoke(MethodDelegate method, float delay);
   void Invoke(MethodName method, float delay);
-  void InvokeRepeating(MethodName method, float delay, float rate);
-  void CancelInvoke(MethodName method);
+  void InvokeRepeating(MethodDelegate method, float delay, float rate);
+  void CancelInvoke(MethodDelegate method);
   void CancelInvoke();
-  bool IsInvoking(MethodName method) const;
+  bool IsInvoking(MethodDelegate method) const;
   bool IsInvoking() const;
 
-  // Step routines owned by this behaviour.
+  // Step routines owned by this behaviour. Starting by MethodName logs when the
+  // name is not a routine of this behaviour's table.
   RoutineHandle StartRoutine(Routine routine);
+  RoutineHandle StartRoutine(RoutineDelegate routine);
   RoutineHandle StartRoutine(MethodName method);
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();

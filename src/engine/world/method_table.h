@@ -1,8 +1,9 @@
 #pragma once
 // Methods callable by name: timed calls, messages, buttons and animation events
 // all look a name up in the per-class table that each behaviour class declares
-// once with CALLABLE_METHODS. Call sites name a method with METHOD_NAME, which
-// the compiler checks, never with a bare string.
+// once with CALLABLE_METHODS. Call sites name a method with METHOD_NAME, never a
+// bare string; its type carries the member's kind, so the compiler refuses a
+// routine where a parameterless method belongs, and the reverse.
 
 #include <initializer_list>
 #include <string>
@@ -15,8 +16,8 @@ namespace engine {
 
 class Behaviour;
 
-// A method's name as a call site passes it. Build it with METHOD_NAME; data that
-// comes from a scene or a file uses the explicit constructor.
+// A method's name that comes from data (a scene's button, a file): checked
+// against the target's table only when it is used.
 class MethodName {
  public:
   constexpr explicit MethodName(std::string_view methodName) : name(methodName) {}
@@ -25,6 +26,33 @@ class MethodName {
  private:
   std::string_view name;
 };
+
+// The kinds of member a class table can list.
+enum class MethodKind { Plain, Text, Routine };
+
+namespace detail {
+struct MethodRefMaker;
+}
+
+// A method's name together with its kind, made only by METHOD_NAME. Cancel and
+// query still go by the name alone.
+template <MethodKind K>
+class MethodRef {
+ public:
+  constexpr std::string_view Name() const { return name; }
+
+ private:
+  friend struct detail::MethodRefMaker;
+  constexpr explicit MethodRef(std::string_view methodName) : name(methodName) {}
+  std::string_view name;
+};
+
+// A parameterless method, for timed calls.
+using MethodDelegate = MethodRef<MethodKind::Plain>;
+// A method returning Routine, for StartRoutine.
+using RoutineDelegate = MethodRef<MethodKind::Routine>;
+// No call takes MethodRef<MethodKind::Text>: a method with a text argument is
+// reached only by messages and animation events.
 
 struct MethodEntry {
   std::string_view name;
@@ -54,31 +82,45 @@ class MethodTable {
 namespace detail {
 
 template <class M>
-struct MemberTraits;
+inline constexpr bool kUnsupportedMember = false;
+
+template <class M>
+struct MemberTraits {
+  static_assert(kUnsupportedMember<M>,
+                "a method named by METHOD_NAME or CALLABLE_METHODS takes no arguments or one text "
+                "argument, or returns Routine");
+};
 template <class C>
 struct MemberTraits<void (C::*)()> {
   using Class = C;
-  static constexpr int kind = 0;
+  static constexpr MethodKind kind = MethodKind::Plain;
 };
 template <class C>
 struct MemberTraits<void (C::*)() const> {
   using Class = C;
-  static constexpr int kind = 0;
+  static constexpr MethodKind kind = MethodKind::Plain;
 };
 template <class C>
 struct MemberTraits<void (C::*)(const std::string&)> {
   using Class = C;
-  static constexpr int kind = 1;
+  static constexpr MethodKind kind = MethodKind::Text;
 };
 template <class C>
 struct MemberTraits<void (C::*)(std::string)> {
   using Class = C;
-  static constexpr int kind = 1;
+  static constexpr MethodKind kind = MethodKind::Text;
 };
 template <class C>
 struct MemberTraits<Routine (C::*)()> {
   using Class = C;
-  static constexpr int kind = 2;
+  static constexpr MethodKind kind = MethodKind::Routine;
+};
+
+struct MethodRefMaker {
+  template <auto M>
+  static constexpr MethodRef<MemberTraits<decltype(M)>::kind> Make(std::string_view name) {
+    return MethodRef<MemberTraits<decltype(M)>::kind>(name);
+  }
 };
 
 }  // namespace detail
@@ -88,9 +130,9 @@ MethodEntry MakeMethodEntry(std::string_view name) {
   using Traits = detail::MemberTraits<decltype(M)>;
   using C = typename Traits::Class;
   MethodEntry entry{name};
-  if constexpr (Traits::kind == 0) {
+  if constexpr (Traits::kind == MethodKind::Plain) {
     entry.call = [](Behaviour& b) { (static_cast<C&>(b).*M)(); };
-  } else if constexpr (Traits::kind == 1) {
+  } else if constexpr (Traits::kind == MethodKind::Text) {
     entry.callText = [](Behaviour& b, const std::string& text) { (static_cast<C&>(b).*M)(text); };
   } else {
     entry.routine = [](Behaviour& b) -> Routine { return (static_cast<C&>(b).*M)(); };
@@ -157,5 +199,6 @@ MethodEntry MakeMethodEntry(std::string_view name) {
   const ::engine::MethodTable& Methods() const override { return StaticMethodTable(); }
 
 // A method name checked at compile time: METHOD_NAME(RaceControl, StartRace).
-#define METHOD_NAME(Class, member) \
-  ::engine::MethodName((static_cast<void>(&Class::member), std::string_view(#member)))
+// A parameterless method yields a MethodDelegate, one returning Routine a
+// RoutineDelegate.
+#define METHOD_NAME(Class, member) ::engine::detail::MethodRefMaker::Make<&Class::member>(#member)
