@@ -45,22 +45,27 @@ void EnsureResetHandler() {
   (void)registered;
 }
 
-bool Enqueue(std::string_view name, std::shared_ptr<AsyncOperation> op) {
+}  // namespace
+
+bool SceneManager::Enqueue(std::string_view name, std::shared_ptr<AsyncOperation> op) {
   EnsureResetHandler();
   State& s = S();
   if (s.scenes.find(name) == s.scenes.end()) {
     Log::Error("LoadScene: no scene named '" + std::string(name) + "'");
     return false;
   }
-  if (s.pending)
+  if (s.pending) {
     Log::Warning("LoadScene: '" + std::string(name) + "' replaces the pending load of '" + s.pending->scene + "'");
+    if (const auto& old = s.pending->op) {
+      old->wasReplaced = true;
+      old->done = true;
+    }
+  }
   // A request made during an end-of-frame pass (an unload hook, a sceneLoaded
   // handler) waits for the next one, so loads never chain inside one frame.
   s.pending = Request{std::string(name), std::move(op), s.pass + 1};
   return true;
 }
-
-}  // namespace
 
 void SceneManager::Activate(const std::string& scene, const std::shared_ptr<AsyncOperation>& op) {
   State& s = S();
@@ -80,6 +85,9 @@ void SceneManager::Activate(const std::string& scene, const std::shared_ptr<Asyn
   if (op) Complete(*op);
   const std::string loaded = scene;
   sceneLoaded.Fire(loaded);
+  // Handlers destroy things too (an overlay that closes itself on arrival):
+  // their hooks run in this frame, not the next.
+  World::FlushDestroyed();
 }
 
 std::shared_ptr<AsyncOperation> AsyncOperation::Completed() {

@@ -3,8 +3,10 @@
 // end of a frame (step 8, after the destructions): every root object not marked
 // with DontDestroyOnLoad is destroyed (hooks run, calls and routines dropped),
 // the new scene is built (hooks as for any builder), becomes active, and then
-// sceneLoaded fires with its name. Start of the new objects runs next frame.
-// One load is pending at a time; a new request replaces it with one log line.
+// sceneLoaded fires with its name; objects its handlers destroy run their
+// OnDisable/OnDestroy before the frame ends. Start of the new objects runs next
+// frame. One load is pending at a time; a new request replaces it with one log
+// line, and a replaced asynchronous load ends as replaced.
 //
 // Registrations are the program's content: they survive Engine::Reset (a new
 // process of the same program has the same scenes). Registering a name again
@@ -29,6 +31,9 @@ class AsyncOperation {
  public:
   float progress() const { return progressValue; }
   bool isDone() const { return done; }
+  // A newer load request took this one's place: it is done (routines awaiting
+  // it go on), its scene was never activated, and progress stays where it stopped.
+  bool replaced() const { return wasReplaced; }
   bool allowSceneActivation() const { return allowActivation; }
   void SetAllowSceneActivation(bool value) { allowActivation = value; }
   const std::string& sceneName() const { return scene; }
@@ -42,6 +47,7 @@ class AsyncOperation {
   int loadFrames = 1;
   float progressValue = 0;
   bool done = false;
+  bool wasReplaced = false;
   bool allowActivation = true;
 };
 
@@ -88,6 +94,7 @@ class SceneManager {
   static void EndOfFrame();
 
  private:
+  static bool Enqueue(std::string_view name, std::shared_ptr<AsyncOperation> op);
   static void Activate(const std::string& scene, const std::shared_ptr<AsyncOperation>& op);
   static void SetProgress(AsyncOperation& op, float value) { op.progressValue = value; }
   static void Complete(AsyncOperation& op) {

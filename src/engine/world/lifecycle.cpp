@@ -28,6 +28,7 @@ bool quitRequested = false;
 bool resetRequested = false;
 bool hasQuit = false;
 bool inFrame = false;
+bool tearingDown = false;  // the quit's hooks and destructions are running
 
 std::vector<std::function<void()>>& OutsideSources() {
   static std::vector<std::function<void()>> sources;
@@ -122,21 +123,25 @@ void Lifecycle::EndFrame() {
   if (resetRequested)
     ResetNow();
   else if (quitRequested)
-    QuitNow();
+    Quit();
 }
 
 void Lifecycle::Quit() {
   if (inFrame) {
-    if (!quitRequested) Log::Info("quit asked for during a frame: it takes effect at the end of the frame");
+    if (!quitRequested) Log::Info("quit asked for while a frame runs: it takes effect at the end of the frame");
     quitRequested = true;
     return;
   }
   QuitNow();
+  // A hook of the teardown asked for a reset: it follows the finished quit.
+  if (resetRequested) ResetNow();
 }
 
 void Lifecycle::Reset() {
-  if (inFrame) {
-    if (!resetRequested) Log::Info("reset asked for during a frame: it takes effect at the end of the frame");
+  if (inFrame || tearingDown) {
+    if (!resetRequested)
+      Log::Info(inFrame ? "reset asked for while a frame runs: it takes effect at the end of the frame"
+                        : "reset asked for during the quit: it follows once the quit is done");
     resetRequested = true;
     return;
   }
@@ -146,6 +151,7 @@ void Lifecycle::Reset() {
 void Lifecycle::QuitNow() {
   if (hasQuit) return;
   hasQuit = true;
+  tearingDown = true;
   World::BroadcastQuit();
   for (auto& handler : QuitHandlers()) handler();
   World::SetCreationRefused(true);
@@ -154,6 +160,7 @@ void Lifecycle::QuitNow() {
   Routines::Clear();
   pendingEvents.clear();
   for (auto& handler : ResetHandlers()) handler();
+  tearingDown = false;
 }
 
 void Lifecycle::ResetNow() {

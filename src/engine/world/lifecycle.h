@@ -40,7 +40,9 @@ class Lifecycle {
   // that frame: the world cannot go while the frame still walks it.
   static void Quit();
   // The quit teardown followed by a fresh start: what each test begins with.
-  // From inside a frame it too waits for the frame's end.
+  // From inside a frame it too waits for the frame's end; asked for by a hook
+  // of a quit's teardown, it follows once that quit is done. Either way with
+  // one log line.
   static void Reset();
 
   // True while a frame runs.

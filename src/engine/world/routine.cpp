@@ -200,14 +200,13 @@ void Routines::ResumeDue() {
 }
 
 void Routines::Clear() {
-  // Freeing a frame runs its locals' destructors, which may start more.
+  // Freeing a frame runs its locals' destructors, which may start more. A
+  // routine that is running (it asked for the quit itself) is only marked: its
+  // frame goes once it hands control back.
   while (!routines.empty()) {
     auto all = std::move(routines);
     routines.clear();
-    for (auto& r : all) {
-      r->ended = true;
-      DestroyFrame(*r);
-    }
+    for (auto& r : all) StopState(*r);
   }
 }
 

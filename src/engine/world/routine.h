@@ -128,11 +128,15 @@ inline RoutineAwaiter operator co_await(const RoutineHandle& handle) { return {h
 class Routines {
  public:
   static RoutineHandle Start(Behaviour& owner, Routine routine);
+  // Stopping a routine that is running (it stops itself, or what it calls
+  // does) only marks it: its frame is freed once it hands control back, at its
+  // next wait or its end, and it is never resumed.
   static void Stop(const RoutineHandle& handle);
   static void StopAll(const Behaviour& owner);
   static size_t RunningCount();
   // Step 5.
   static void ResumeDue();
+  // Every routine stopped, as by StopAll (quit and reset).
   static void Clear();
 };
 

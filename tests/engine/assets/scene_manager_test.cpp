@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +283,118 @@ TEST_F(SceneManagerTest, ARoutineAwaitingTheLoadResumesInTheFrameAfterActivation
   EXPECT_EQ(loader->resumedFrame, started + 4);
   EXPECT_EQ(loader->sceneAtResume, "Beta");
   EXPECT_EQ(loader->afterDoneWaitFrame, started + 4);
+}
+
+
+// --- what scene-loaded handlers do ---
+
+// Closes itself when a scene arrives and lets go of the event as it goes, as an
+// overlay shown across a load does.
+class ClosesOnArrival : public Behaviour {
+ protected:
+  void Awake() override {
+    subscription = SceneManager::sceneLoaded.Subscribe([this](const std::string& scene) {
+      events.push_back(name() + ".heard " + scene);
+      Destroy(&gameObject());
+    });
+  }
+  void OnDisable() override { events.push_back(At(name() + ".OnDisable")); }
+  void OnDestroy() override {
+    events.push_back(At(name() + ".OnDestroy"));
+    subscription.Reset();
+  }
+
+ private:
+  Subscription subscription;
+};
+
+TEST_F(SceneManagerTest, ObjectsDestroyedBySceneLoadedHandlersGoInThatFrame) {
+  GameObject* overlay = GameObject::Create("Overlay");
+  DontDestroyOnLoad(overlay);
+  overlay->AddComponent<ClosesOnArrival>();
+  GameObject* second = GameObject::Create("Second");
+  DontDestroyOnLoad(second);
+  second->AddComponent<ClosesOnArrival>();
+  Ref<GameObject> alpha;
+  Subscription sub = SceneManager::sceneLoaded.Subscribe([&](const std::string&) {
+    alpha = GameObject::Find("AlphaThing");
+    Destroy(alpha.Get());
+  });
+  events.clear();
+  Enter("Alpha");
+  const std::string frame = std::to_string(Time::frameCount());
+  EXPECT_EQ(events, (std::vector<std::string>{"AlphaThing.Awake", "AlphaThing.OnEnable", "Overlay.heard Alpha",
+                                               "Second.heard Alpha", "Overlay.OnDisable@" + frame,
+                                               "Overlay.OnDestroy@" + frame, "Second.OnDisable@" + frame,
+                                               "Second.OnDestroy@" + frame, "AlphaThing.OnDisable",
+                                               "AlphaThing.OnDestroy"}));
+  EXPECT_EQ(GameObject::Find("Overlay"), nullptr);
+  EXPECT_EQ(GameObject::Find("Second"), nullptr);
+  EXPECT_EQ(SceneManager::sceneLoaded.SubscriberCount(), 1u) << "only the test's own handler is left";
+  events.clear();
+  Enter("Beta");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Overlay.heard Beta"), 0);
+}
+
+// --- a replaced asynchronous load ---
+
+class AwaitsLoad : public Behaviour {
+ public:
+  std::shared_ptr<AsyncOperation> op;
+  int64_t resumedFrame = -1;
+  bool sawReplaced = false;
+
+  Routine Wait() {
+    co_await op;
+    resumedFrame = Time::frameCount();
+    sawReplaced = op->replaced();
+  }
+};
+
+TEST_F(SceneManagerTest, AnAsyncLoadReplacedByANewerRequestEndsAsReplaced) {
+  struct ReplaceCase {
+    const char* what;
+    bool newerIsAsync;
+  };
+  const ReplaceCase cases[] = {{"by LoadScene", false}, {"by LoadSceneAsync", true}};
+  for (const ReplaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    Enter("Alpha");
+    GameObject* holder = GameObject::Create("Holder");
+    DontDestroyOnLoad(holder);
+    auto* waiter = holder->AddComponent<AwaitsLoad>();
+    waiter->op = SceneManager::LoadSceneAsync("Beta");
+    ASSERT_NE(waiter->op, nullptr);
+    waiter->StartRoutine(waiter->Wait());
+    Engine::Step();
+    const float progressBefore = waiter->op->progress();
+    EXPECT_GT(progressBefore, 0.0f);
+
+    LogCapture capture;
+    std::shared_ptr<AsyncOperation> newer;
+    if (c.newerIsAsync)
+      newer = SceneManager::LoadSceneAsync("Alpha");
+    else
+      SceneManager::LoadScene("Alpha");
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(waiter->op->isDone());
+    EXPECT_TRUE(waiter->op->replaced());
+    EXPECT_EQ(waiter->op->progress(), progressBefore) << "its scene never loaded";
+
+    const int64_t replacedIn = Time::frameCount();
+    for (int i = 0; i < 10 && waiter->resumedFrame < 0; ++i) Engine::Step();
+    EXPECT_EQ(waiter->resumedFrame, replacedIn + 1) << "the waiter goes on at the next step 5";
+    EXPECT_TRUE(waiter->sawReplaced);
+    for (int i = 0; i < 10 && SceneManager::IsLoadPending(); ++i) Engine::Step();
+    EXPECT_NE(GameObject::Find("AlphaThing"), nullptr);
+    EXPECT_EQ(GameObject::Find("BetaThing"), nullptr);
+    if (newer) {
+      EXPECT_TRUE(newer->isDone());
+      EXPECT_FALSE(newer->replaced());
+      EXPECT_EQ(newer->progress(), 1.0f);
+    }
+  }
 }
 
 }  // namespace

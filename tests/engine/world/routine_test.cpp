@@ -298,4 +298,71 @@ TEST_F(RoutineTest, ResetWithPendingRoutinesFreesEverything) {
   EXPECT_EQ(Time::time(), 0.0);
   Engine::Run(3);
 }
+
+// ---- a routine that ends itself ----
+enum class EndsBy { StopSelf, StopAll, DestroyOwner, DeactivateOwner, Quit, Reset };
+
+class SelfEnder : public Behaviour {
+ public:
+  EndsBy how = EndsBy::StopSelf;
+  RoutineHandle self;
+
+  // Ends itself at once when started outside a frame, or at step 5 of the next
+  // frame. Nothing after End touches the owner: a quit outside a frame frees it.
+  Routine Run(bool atOnce) {
+    Local local;
+    if (!atOnce) co_await NextFrame();
+    End();
+    steps.push_back("went on to its next wait");
+    co_await NextFrame();
+    steps.push_back("resumed after ending itself");
+  }
+
+ private:
+  void End() {
+    switch (how) {
+      case EndsBy::StopSelf: StopRoutine(self); break;
+      case EndsBy::StopAll: StopAllRoutines(); break;
+      case EndsBy::DestroyOwner: Destroy(&gameObject()); break;
+      case EndsBy::DeactivateOwner: gameObject().SetActive(false); break;
+      case EndsBy::Quit: Engine::Quit(); break;
+      case EndsBy::Reset: Engine::Reset(); break;
+    }
+  }
+};
+
+// Its frame is freed once it hands control back, never under its own feet.
+TEST_F(RoutineTest, ARoutineThatEndsItselfGoesOnToItsNextWaitAndIsFreedThere) {
+  struct EndCase {
+    const char* what;
+    EndsBy how;
+    bool atOnce;
+  };
+  const EndCase cases[] = {
+      {"StopRoutine of itself", EndsBy::StopSelf, false},
+      {"StopAllRoutines", EndsBy::StopAll, false},
+      {"destroying its owner", EndsBy::DestroyOwner, false},
+      {"deactivating its owner", EndsBy::DeactivateOwner, false},
+      {"Quit at step 5", EndsBy::Quit, false},
+      {"Reset at step 5", EndsBy::Reset, false},
+      {"Quit in its first segment, outside a frame", EndsBy::Quit, true},
+      {"Reset in its first segment, outside a frame", EndsBy::Reset, true},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    steps.clear();
+    liveLocals = 0;
+    auto* ender = GameObject::Create("E")->AddComponent<SelfEnder>();
+    ender->how = c.how;
+    RoutineHandle handle = ender->StartRoutine(ender->Run(c.atOnce));
+    if (!c.atOnce) ender->self = handle;
+    Engine::Run(3);
+    EXPECT_EQ(steps, std::vector<std::string>{"went on to its next wait"});
+    EXPECT_EQ(liveLocals, 0);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(Routines::RunningCount(), 0u);
+  }
+}
+
 }  // namespace
