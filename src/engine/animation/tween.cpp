@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/world/component.h"
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
 #include "engine/math/mathf.h"
@@ -21,6 +22,13 @@ constexpr int64_t kMaxPassesPerStep = 64;
 double Sanitize(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
 
 }  // namespace
+
+Tween::Tween() {
+  if (const Behaviour* running = RunningBehaviour::Current()) {
+    owner = running;
+    ownerToken = running->Token();
+  }
+}
 
 // ---- settings ----------------------------------------------------------------
 
@@ -56,7 +64,14 @@ TweenPtr Tween::SetId(TweenId value) {
 
 TweenPtr Tween::SetTarget(const Object* target) {
   targetPtr = target;
+  targetBehaviour = dynamic_cast<const Behaviour*>(target);
   targetToken = target ? target->Token() : nullptr;
+  return weak_from_this().lock();
+}
+
+TweenPtr Tween::SetOwner(const Behaviour* value) {
+  owner = value;
+  ownerToken = value ? value->Token() : nullptr;
   return weak_from_this().lock();
 }
 
@@ -222,10 +237,29 @@ TweenPtr Tween::SetValues(TweenValue start, TweenValue end, float newDuration) {
 // ---- queries -----------------------------------------------------------------
 
 bool Tween::GuardsAlive() const {
-  if (targetToken && !targetToken->alive) return false;
-  for (const auto& token : ownerTokens)
-    if (!token->alive) return false;
+  // A sequence outlives its unkilled children (it kills them as it goes), so
+  // the parent is there to ask.
+  for (const Tween* t = this; t; t = t->killed ? nullptr : t->parent) {
+    if (t->targetToken && !t->targetToken->alive) return false;
+    if (t->ownerToken && !t->ownerToken->alive) return false;
+    for (const auto& token : t->ownerTokens)
+      if (!token->alive) return false;
+  }
   return true;
+}
+
+bool Tween::HasLifeGuard() const { return targetToken || ownerToken || !ownerTokens.empty(); }
+
+bool Tween::CallsOut() const { return onStart || onUpdate || onComplete || onKill; }
+
+const Behaviour* Tween::Owner() const { return ownerToken && ownerToken->alive ? owner : nullptr; }
+
+const Behaviour* Tween::CallbackOwner() const {
+  for (const Tween* t = this; t; t = t->killed ? nullptr : t->parent) {
+    if (const Behaviour* b = t->Owner()) return b;
+    if (t->targetBehaviour && t->targetToken->alive) return t->targetBehaviour;
+  }
+  return nullptr;
 }
 
 bool Tween::IsActive() const { return !killed && GuardsAlive(); }
@@ -263,7 +297,7 @@ void Tween::Fire(const Callback& callback, std::string_view what) {
   if (!callback) return;
   // A copy, so a callback that replaces itself (or kills the tween) runs to its end.
   Callback call = callback;
-  Guarded(what, [&] { call(); });
+  RunGameCode(what, [&] { call(); });
 }
 
 bool Tween::RefuseWhenNested(std::string_view what) const {
@@ -402,7 +436,7 @@ TweenPtr ValueTween<T>::From() {
     return weak_from_this().lock();
   }
   T current = startValue;
-  if (getter) Guarded("tween getter", [&] { current = getter(); });
+  if (getter) RunGameCode("tween getter", [&] { current = getter(); });
   const T fromValue = relative ? Offset(current, endInput) : endInput;
   endInput = current;
   relative = false;
@@ -415,7 +449,7 @@ TweenPtr ValueTween<T>::From() {
 template <class T>
 void ValueTween<T>::Startup() {
   if (startGiven || !getter) return;
-  Guarded("tween getter", [&] { startValue = getter(); });
+  RunGameCode("tween getter", [&] { startValue = getter(); });
 }
 
 template <class T>
@@ -435,7 +469,7 @@ T ValueTween<T>::ValueAt(int64_t passIndex, double local) const {
 
 template <class T>
 void ValueTween<T>::Set(const T& value) {
-  if (setter) Guarded("tween setter", [&] { setter(value); });
+  if (setter) RunGameCode("tween setter", [&] { setter(value); });
 }
 
 template <class T>
@@ -461,7 +495,7 @@ bool ValueTween<T>::SetValuesImpl(const TweenValue* start, const TweenValue* end
     startValue = *newStart;
     startGiven = true;
   } else if (fromCurrent && getter) {
-    Guarded("tween getter", [&] { startValue = getter(); });
+    RunGameCode("tween getter", [&] { startValue = getter(); });
     startGiven = true;
   }
   if (newEnd) endInput = *newEnd;
@@ -474,6 +508,11 @@ void ValueTween<T>::Release() {
   setter = nullptr;
   shape = nullptr;
   Tween::Release();
+}
+
+template <class T>
+bool ValueTween<T>::CallsOut() const {
+  return getter || setter || Tween::CallsOut();
 }
 
 template class ValueTween<float>;

@@ -12,9 +12,17 @@
 //   phase, so even a zero-length tween completes on a later frame.
 // - The start value is read from the getter when the delay has passed, just
 //   before OnStart (unless a start was given). Relative end values add to it.
-// - Safe mode: a tween whose target or owner (SetTarget, BindTo) is destroyed
-//   stops quietly, with no callback at all; so does a nested one, while its
-//   sequence goes on.
+// - Ownership: a tween (or sequence) belongs to the behaviour whose hook,
+//   message, timed call, routine step or tween callback is running when it is
+//   made (RunningBehaviour); SetOwner changes that. Its callbacks, setter and
+//   getter then run as that behaviour's code, so a tween made in one of them
+//   belongs to it too. A tween that calls out (a setter, getter or callback)
+//   with neither a target nor an owner logs one warning when it first advances:
+//   nothing would stop it once the object it reaches dies.
+// - Safe mode: a tween whose target or owner (SetTarget, SetOwner, BindTo) is
+//   destroyed stops quietly: no setter, getter or callback of it runs after
+//   that, OnComplete and OnKill included. So does a nested one, while its
+//   sequence goes on; a nested tween also stops with its sequence's objects.
 // - Callbacks and setters that throw are logged and end only that call.
 
 #include <cstdint>
@@ -24,13 +32,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/animation/animation_curve.h"
 #include "engine/math/color.h"
 #include "engine/animation/ease.h"
+#include "engine/world/guard.h"
 #include "engine/world/object.h"
+#include "engine/world/running_behaviour.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -67,6 +78,7 @@ class TweenId {
   int number = 0;
 };
 
+class Behaviour;
 class Tween;
 class Sequence;
 class Tweens;
@@ -92,7 +104,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetId(TweenId id);
   // What Tweens::Kill/Complete/IsAnimated(target) find it by; also a life guard.
   TweenPtr SetTarget(const Object* target);
-  // One more object the tween dies with (the behaviour whose callbacks it calls).
+  // The behaviour the tween belongs to in place of the one it was made in: it
+  // dies with it, and its callbacks run as its code. Null: no owner (a tween
+  // meant to outlive its maker; give it a target).
+  TweenPtr SetOwner(const Behaviour* owner);
+  TweenPtr SetOwner(const Behaviour& owner) { return SetOwner(&owner); }
+  // One more object the tween dies with.
   TweenPtr BindTo(const Object* owner);
   // true: runs on unscaled time (keeps going at time scale 0).
   TweenPtr SetUnscaledTime(bool unscaledTime);
@@ -159,13 +176,16 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool HasCurveEase() const { return easeCurve.has_value(); }
   const TweenId& Id() const { return id; }
   const Object* Target() const { return targetPtr; }
+  // Null once the owner is destroyed, or when there is none.
+  const Behaviour* Owner() const;
   bool IsUnscaled() const { return unscaled; }
   TweenPhase Phase() const { return phase; }
   bool KillsOnComplete() const { return killOnComplete; }
   bool IsRelative() const { return relative; }
 
  protected:
-  Tween() = default;
+  // Belongs to the running behaviour, if any.
+  Tween();
 
   // Value tweens read their start value here.
   virtual void Startup() {}
@@ -179,10 +199,23 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void KillChildren() {}
   // Drops the functions of a killed tween (breaks cycles through captures).
   virtual void Release();
+  // Has a setter, getter or callback: code that may reach into an object.
+  virtual bool CallsOut() const;
+  // Has a target or an owner to die with (alive or not).
+  bool HasLifeGuard() const;
 
   // Eased fraction of the pass at local time.
   float EaseAt(double local) const;
   void Fire(const Callback& callback, std::string_view what);
+  // Runs game code of this tween (a callback, setter or getter) as its owner's
+  // code, logging what it throws; skipped once the tween's objects are gone.
+  template <class F>
+  void RunGameCode(std::string_view what, F&& body) {
+    if (!GuardsAlive()) return;
+    const Behaviour* as = CallbackOwner();
+    const RunningBehaviour::Scope running(as ? as : RunningBehaviour::Current());
+    Guarded(what, std::forward<F>(body));
+  }
   // Logs and returns true when a setting is refused because the sequence owns the tween.
   bool RefuseWhenNested(std::string_view what) const;
   bool Killed() const { return killed; }
@@ -208,7 +241,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Advance(double dt);
   void KillInternal(bool callbacks);
   void AfterCompleted(bool callbacks);
+  // Its own target and owners alive, and those of the sequences it is in.
   bool GuardsAlive() const;
+  // Whose code its callbacks are: its owner, else a behaviour target, else its sequence's.
+  const Behaviour* CallbackOwner() const;
   double SpanInSequence() const;
 
   Ease ease = EaseFunctions::kDefaultEase;
@@ -216,8 +252,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   std::optional<AnimationCurve> easeCurve;
   TweenId id;
   const Object* targetPtr = nullptr;
+  const Behaviour* targetBehaviour = nullptr;  // the target, when it is a behaviour
   std::shared_ptr<LifeToken> targetToken;
-  std::vector<std::shared_ptr<LifeToken>> ownerTokens;
+  const Behaviour* owner = nullptr;
+  std::shared_ptr<LifeToken> ownerToken;
+  std::vector<std::shared_ptr<LifeToken>> ownerTokens;  // BindTo
+  bool guardChecked = false;  // the warning for a tween without target or owner
   bool unscaled = false;
   TweenPhase phase = TweenPhase::Normal;
   bool killOnComplete = true;
@@ -260,6 +300,7 @@ class ValueTween final : public Tween {
   void RewindState() override;
   bool SetValuesImpl(const TweenValue* start, const TweenValue* end, bool fromCurrent) override;
   void Release() override;
+  bool CallsOut() const override;
 
  private:
   T ValueAt(int64_t pass, double local) const;

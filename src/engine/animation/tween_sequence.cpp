@@ -18,6 +18,12 @@ double Sanitize(float seconds) { return std::isfinite(seconds) && seconds > 0 ? 
 
 Sequence::Sequence() { ease = Ease::Linear; }
 
+Sequence::~Sequence() {
+  // A child someone still holds must not point back here.
+  for (Item& item : items)
+    if (item.tween && item.tween->parent == this) item.tween->parent = nullptr;
+}
+
 SequencePtr Sequence::Self() { return std::static_pointer_cast<Sequence>(weak_from_this().lock()); }
 
 bool Sequence::CanAdd(std::string_view what) const {
@@ -197,6 +203,15 @@ void Sequence::KillChildren() {
     if (item.tween) item.tween->KillInternal(false);
 }
 
+bool Sequence::CallsOut() const {
+  if (Tween::CallsOut()) return true;
+  for (const Item& item : items) {
+    if (item.callback) return true;
+    if (item.tween && !item.tween->HasLifeGuard() && item.tween->CallsOut()) return true;
+  }
+  return false;
+}
+
 void Sequence::Release() {
   auto released = std::move(items);
   items.clear();
@@ -228,6 +243,10 @@ SequencePtr Sequence::SetId(TweenId value) {
 }
 SequencePtr Sequence::SetTarget(const Object* target) {
   Tween::SetTarget(target);
+  return Self();
+}
+SequencePtr Sequence::SetOwner(const Behaviour* owner) {
+  Tween::SetOwner(owner);
   return Self();
 }
 SequencePtr Sequence::BindTo(const Object* owner) {

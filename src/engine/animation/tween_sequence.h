@@ -38,6 +38,8 @@ class Sequence final : public Tween {
   SequencePtr SetLoops(int loops, LoopType loopType = LoopType::Restart);
   SequencePtr SetId(TweenId id);
   SequencePtr SetTarget(const Object* target);
+  SequencePtr SetOwner(const Behaviour* owner);
+  SequencePtr SetOwner(const Behaviour& owner) { return SetOwner(&owner); }
   SequencePtr BindTo(const Object* owner);
   SequencePtr SetUnscaledTime(bool unscaledTime);
   SequencePtr SetLatePhase(bool late = true);
@@ -51,12 +53,15 @@ class Sequence final : public Tween {
 
   // Made by Tweens::NewSequence.
   Sequence();
+  ~Sequence() override;
 
  protected:
   void ApplyPass(int64_t pass, double from, double to, bool passStart, bool callbacks) override;
   void RewindState() override;
   void KillChildren() override;
   void Release() override;
+  // Its own callbacks, and those of children that have no target or owner of their own.
+  bool CallsOut() const override;
 
  private:
   struct Item {

@@ -262,6 +262,13 @@ void Tweens::Update(TweenPhase phase) {
       continue;
     }
     if (!t.playing || t.completed || t.createdFrame == frame) continue;
+    if (!t.guardChecked) {
+      t.guardChecked = true;
+      if (!t.HasLifeGuard() && t.CallsOut())
+        Log::Warning(
+            "Tweens: a tween with a setter or callback has neither target nor owner, so nothing stops it when "
+            "what it reaches is destroyed (SetTarget or SetOwner)");
+    }
     t.Advance(t.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
   --reg.updating;

@@ -2,7 +2,11 @@
 // Making tweens, and finding, killing and completing the running ones. Only
 // top-level tweens and sequences are found by id or target (a nested tween
 // belongs to its sequence). Every tween here is registered and advances in its
-// phase of the frame (see tween.h for the timing rules).
+// phase of the frame (see tween.h for the timing rules). Every tween made here
+// belongs to the behaviour whose code is running (see tween.h); outside any,
+// chain SetOwner or SetTarget when its functions reach into an object:
+//
+//   Tweens::Float(0, 1, 0.3f, [this](float a) { alpha = a; })->SetOwner(*this);
 //
 //   Tweens::LocalMoveX(digit, restY, 0.25f)->SetDelay(0.1f)->OnComplete([] { ... });
 //   auto seq = Tweens::NewSequence();
@@ -26,8 +30,9 @@ class Transform;
 
 class Tweens {
  public:
-  // Generic tweens through a getter and a setter. Give a target (SetTarget)
-  // when the setter reaches into an object, so the tween dies with it.
+  // Generic tweens through a getter and a setter. They die with the running
+  // behaviour they were made in; give a target (SetTarget) or an owner
+  // (SetOwner) when made elsewhere and the setter reaches into an object.
   static TweenPtr To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                      float duration);
   static TweenPtr To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter,

@@ -6,6 +6,7 @@
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
 #include "engine/world/routine.h"
+#include "engine/world/running_behaviour.h"
 #include "engine/world/timed_calls.h"
 #include "engine/world/transform.h"
 #include "engine/world/world.h"
@@ -58,6 +59,7 @@ void Behaviour::StopAllRoutines() { Routines::StopAll(*this); }
 bool Behaviour::CallByName(std::string_view method) {
   const MethodEntry* entry = Methods().Find(method);
   if (!entry) return false;
+  const RunningBehaviour::Scope running(*this);
   if (entry->call) {
     Guarded(std::string(method), [&] { entry->call(*this); });
     return true;
@@ -77,6 +79,7 @@ bool Behaviour::CallByName(std::string_view method, const std::string& text) {
   const MethodEntry* entry = Methods().Find(method);
   if (!entry) return false;
   if (entry->callText) {
+    const RunningBehaviour::Scope running(*this);
     Guarded(std::string(method), [&] { entry->callText(*this, text); });
     return true;
   }

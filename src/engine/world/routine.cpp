@@ -8,6 +8,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
+#include "engine/world/running_behaviour.h"
 #include "engine/world/time.h"
 
 namespace engine {
@@ -42,7 +43,10 @@ void Finish(const std::shared_ptr<RoutineState>& s) {
 void Resume(const std::shared_ptr<RoutineState>& s) {
   s->wait = RoutineWait();
   s->running = true;
-  s->handle.resume();
+  {
+    const RunningBehaviour::Scope running(s->owner);
+    s->handle.resume();
+  }
   s->running = false;
   if (s->stopRequested) {
     s->ended = true;

@@ -8,6 +8,7 @@
 #include "engine/world/component.h"
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
+#include "engine/world/running_behaviour.h"
 #include "engine/world/time.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void TimedCalls::FireDue() {
     } else {
       it->live = false;  // not pending any more while it runs, so it can schedule itself again
     }
+    const RunningBehaviour::Scope running(target);
     Guarded("timed call " + std::string(method->name), [&] { method->call(*target); });
   }
   Compact();

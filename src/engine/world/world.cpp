@@ -7,6 +7,7 @@
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
 #include "engine/world/routine.h"
+#include "engine/world/running_behaviour.h"
 #include "engine/world/timed_calls.h"
 #include "engine/world/transform.h"
 
@@ -31,6 +32,7 @@ std::vector<GameObject*> ChildObjects(const GameObject& object) {
 }  // namespace
 
 void World::CallHook(Behaviour& behaviour, void (Behaviour::*hook)(), std::string_view hookName) {
+  const RunningBehaviour::Scope running(behaviour);
   try {
     (behaviour.*hook)();
   } catch (const std::exception& e) {
@@ -420,13 +422,17 @@ void World::RunGUI() {
 
 void World::BroadcastFocus(bool focused) {
   ForEachAwake([focused](Behaviour& b) {
-    if (b.awoken) Guarded("OnApplicationFocus of '" + b.name() + "'", [&] { b.OnApplicationFocus(focused); });
+    if (!b.awoken) return;
+    const RunningBehaviour::Scope running(b);
+    Guarded("OnApplicationFocus of '" + b.name() + "'", [&] { b.OnApplicationFocus(focused); });
   });
 }
 
 void World::BroadcastPause(bool paused) {
   ForEachAwake([paused](Behaviour& b) {
-    if (b.awoken) Guarded("OnApplicationPause of '" + b.name() + "'", [&] { b.OnApplicationPause(paused); });
+    if (!b.awoken) return;
+    const RunningBehaviour::Scope running(b);
+    Guarded("OnApplicationPause of '" + b.name() + "'", [&] { b.OnApplicationPause(paused); });
   });
 }
 
@@ -443,6 +449,7 @@ void ForEachAwakeOn(GameObject& object, std::string_view hookName, Fn&& fn) {
   for (size_t k = 0; k < object.Components().size(); ++k) {
     Behaviour* b = object.Components()[k]->AsBehaviour();
     if (!b || !b->IsAlive()) continue;
+    const RunningBehaviour::Scope running(b);
     Guarded(std::string(hookName) + " of '" + b->name() + "'", [&] { fn(*b); });
   }
 }

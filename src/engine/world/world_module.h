@@ -15,6 +15,7 @@
 #include "engine/world/random.h"
 #include "engine/world/resettable_static.h"
 #include "engine/world/routine.h"
+#include "engine/world/running_behaviour.h"
 #include "engine/world/time.h"
 #include "engine/world/timed_calls.h"
 #include "engine/world/transform.h"
