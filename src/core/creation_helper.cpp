@@ -24,6 +24,9 @@ engine::GameObject* CreationHelper::SpawnLocal(const engine::TemplateRef& object
     Debug::LogError("CreationHelper: SpawnLocal without a template");
     return nullptr;
   }
+  // Placed before the template's hooks run, as Spawn does, so a list item's
+  // Awake sees its parent and place.
+  engine::BuildScope scope;
   engine::GameObject* object = engine::Resources::Instantiate(*objectTemplate);
   if (!object) return nullptr;
   if (parent) object->transform().SetParent(parent, true);

@@ -58,8 +58,9 @@ class CreationHelper {
   }
 
   // Instantiated, then parented under parent keeping its world orientation and
-  // scale, then given the local position. Without a parent it stays at the
-  // root and the local position is its world position.
+  // scale, then given the local position; the template's hooks run after that.
+  // Without a parent it stays at the root and the local position is its world
+  // position.
   static engine::GameObject* SpawnLocal(const engine::TemplateRef& objectTemplate, engine::Transform* parent,
                                         const engine::Vector3& localPosition);
   static engine::GameObject* SpawnLocal(std::string_view path, engine::Transform* parent,

@@ -10,43 +10,9 @@
 #include "core/string_extensions.h"
 #include "engine/math/mathf.h"
 #include "engine/world/random.h"
+#include "engine/world/utf8.h"
 
 namespace {
-
-// Code points of UTF-8 text; a byte that starts no valid sequence counts as one.
-template <class F>
-void ForEachCodePoint(std::string_view text, F&& visit) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 1;
-    uint32_t code = lead;
-    if (lead >= 0xF0 && lead <= 0xF7) {
-      length = 4;
-      code = lead & 0x07u;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0Fu;
-    } else if (lead >= 0xC0 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1Fu;
-    }
-    if (length > 1) {
-      bool valid = i + length <= text.size();
-      for (size_t k = 1; valid && k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        valid = (next & 0xC0u) == 0x80u;
-        code = (code << 6) | (next & 0x3Fu);
-      }
-      if (!valid) {
-        length = 1;
-        code = lead;
-      }
-    }
-    visit(code);
-    i += length;
-  }
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -160,7 +126,7 @@ std::vector<int32_t> Helper::GetOrderedIntList(int32_t from, int32_t to) {
 
 std::vector<int32_t> Helper::ParseStringToIntArray(std::string_view text) {
   std::vector<int32_t> values;
-  ForEachCodePoint(text, [&](uint32_t code) { values.push_back(static_cast<int32_t>(code) - '0'); });
+  engine::utf8::ForEach(text, [&](char32_t code) { values.push_back(static_cast<int32_t>(code) - '0'); });
   return values;
 }
 
@@ -190,7 +156,7 @@ std::string Helper::IntArrayToString(const std::vector<int32_t>& values, std::st
 
 std::vector<bool> Helper::ParseStringToBoolArray(std::string_view text) {
   std::vector<bool> values;
-  ForEachCodePoint(text, [&](uint32_t code) { values.push_back(code == '1'); });
+  engine::utf8::ForEach(text, [&](char32_t code) { values.push_back(code == '1'); });
   return values;
 }
 

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/appendable.h"
+#include "engine/world/utf8.h"
 
 class StringBuilderExtensions {
  public:
+  // The last character, all of its bytes (see engine/world/utf8.h).
   static std::string& RemoveLast(std::string& builder) {
-    if (!builder.empty()) builder.pop_back();
+    builder.erase(engine::utf8::LastCharacterStart(builder));
     return builder;
   }
   static std::string& Clear(std::string& builder) {

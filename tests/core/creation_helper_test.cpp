@@ -38,9 +38,15 @@ namespace {
 class Placed : public engine::Behaviour {
  public:
   Vector3 positionInAwake;
+  engine::Transform* parentInAwake = nullptr;
+  bool awoken = false;
 
  protected:
-  void Awake() override { positionInAwake = transform().position(); }
+  void Awake() override {
+    awoken = true;
+    positionInAwake = transform().position();
+    parentInAwake = transform().parent();
+  }
 };
 
 class Other : public engine::Behaviour {};
@@ -141,6 +147,43 @@ TEST_F(CreationHelperTest, SpawnLocalKeepsWorldOrientationAndScaleUnderTheParent
   ASSERT_NE(loose, nullptr);
   EXPECT_EQ(loose->transform().parent(), nullptr);
   EXPECT_TRUE(Near(loose->transform().position(), {4, 5, 6}));
+}
+
+TEST_F(CreationHelperTest, EveryFormPlacesTheObjectBeforeItsAwake) {
+  engine::Transform& parent = GameObject::Create("List")->transform();
+  parent.SetPosition({100, 0, 0});
+  engine::Transform& marker = GameObject::Create("Marker")->transform();
+  marker.SetPosition({0, 7, 0});
+  const engine::TemplateRef loaded = engine::Resources::LoadTemplate(kPath);
+  struct Form {
+    const char* name;
+    std::function<GameObject*()> spawn;
+    engine::Transform* parent;
+    Vector3 position;
+  };
+  const Form forms[] = {
+      {"Spawn path at a position", [] { return &CreationHelper::Spawn<Placed>(kPath, Vector3{9, 0, 0})->gameObject(); },
+       nullptr, {9, 0, 0}},
+      {"Spawn template at a transform", [&] { return &CreationHelper::Spawn<Placed>(loaded, marker)->gameObject(); },
+       nullptr, {0, 7, 0}},
+      {"SpawnLocal template", [&] { return CreationHelper::SpawnLocal(loaded, &parent, Vector3{0, 1, 0}); },
+       &parent, {100, 1, 0}},
+      {"SpawnLocal path", [&] { return CreationHelper::SpawnLocal(kPath, &parent, Vector3{0, 2, 0}); },
+       &parent, {100, 2, 0}},
+      {"SpawnLocal generic",
+       [&] { return &CreationHelper::SpawnLocal<Placed>(kPath, &parent, Vector3{0, 3, 0})->gameObject(); }, &parent,
+       {100, 3, 0}},
+      {"SpawnLocal without a parent",
+       [&] { return CreationHelper::SpawnLocal(loaded, nullptr, Vector3{4, 5, 6}); }, nullptr, {4, 5, 6}},
+  };
+  for (const Form& form : forms) {
+    GameObject* object = form.spawn();
+    ASSERT_NE(object, nullptr) << form.name;
+    const Placed* placed = object->GetComponent<Placed>();
+    ASSERT_TRUE(placed->awoken) << form.name;
+    EXPECT_EQ(placed->parentInAwake, form.parent) << form.name;
+    EXPECT_TRUE(Near(placed->positionInAwake, form.position)) << form.name;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/world/log.h"
 #include "engine/world/random.h"
+#include "engine/world/utf8.h"
 
 namespace {
 
@@ -169,6 +170,11 @@ TEST(HelperTest, PerCharacterArrays) {
   EXPECT_EQ(Helper::BoolArrayToString({true, false, true}), "101");
   // One value per character, not per byte.
   EXPECT_EQ(Helper::ParseStringToBoolArray("1\xC3\xA9" "1").size(), 3u);
+  // Malformed bytes count as the engine's text length counts them.
+  for (const char* text : {"1\x80", "\x80" "1", "\xC3\xA9\xA9", "1\xE2\x82", "\xFF" "1"}) {
+    EXPECT_EQ(Helper::ParseStringToBoolArray(text).size(), engine::utf8::Length(text)) << text;
+    EXPECT_EQ(Helper::ParseStringToIntArray(text).size(), engine::utf8::Length(text)) << text;
+  }
   EXPECT_EQ(Helper::GetOrderedIntList(3, 6), (std::vector<int32_t>{3, 4, 5}));
   EXPECT_TRUE(Helper::GetOrderedIntList(6, 6).empty());
 }

@@ -61,6 +61,27 @@ TEST(StringExtensionsTest, BuilderHelpersChain) {
   EXPECT_EQ(StringBuilderExtensions::Clear(builder), "");
 }
 
+TEST(StringExtensionsTest, RemoveLastTakesOneWholeCharacter) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"ab", "a"},
+      {"a", ""},
+      {"caf\xC3\xA9", "caf"},                             // two bytes
+      {"1\xE2\x82\xAC", "1"},                             // three bytes
+      {"x\xF0\x9F\x8F\x81", "x"},                         // four bytes
+      {"\xC3\xA9\xC3\xA9", "\xC3\xA9"},
+      {"\xC3\xA9\xA9", "\xC3\xA9"},                       // a stray continuation byte stands alone
+      {"a\xE2\x82", "a\xE2"},                             // so do the bytes of a cut-off sequence
+      {"a\x80\x80\x80\x80\x80", "a\x80\x80\x80\x80"},
+  };
+  for (const auto& c : cases) {
+    std::string builder = c.text;
+    EXPECT_EQ(StringBuilderExtensions::RemoveLast(builder), c.expected) << c.text;
+  }
+}
+
 TEST(StringExtensionsTest, PrintableForms) {
   EXPECT_EQ(BoolExtensions::ToBit(true), 1);
   EXPECT_EQ(BoolExtensions::ToBit(false), 0);

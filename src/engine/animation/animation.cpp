@@ -239,6 +239,30 @@ float ClipState::normalizedTime() const {
 
 void ClipState::SetNormalizedTime(float value) { time = value * length(); }
 
+ClipPlayer& ClipPlayer::operator=(const ClipPlayer& other) {
+  if (this == &other) return *this;
+  AnimationDriver::operator=(other);
+  clip = other.clip;
+  playAutomatically = other.playAutomatically;
+  wrapMode = other.wrapMode;
+  states.clear();
+  for (const auto& state : other.states) states.push_back(std::make_unique<ClipState>(*state));
+  sampled = other.sampled;
+  plays = other.plays;
+  return *this;
+}
+
+void ClipPlayer::AfterCopy() {
+  for (auto& state : states) {
+    state->time = 0;
+    state->enabled = false;
+    state->fresh = true;
+    state->preciseTime = 0;
+  }
+  sampled = {};
+  plays.clear();
+}
+
 void ClipPlayer::AddClip(AnimationClipPtr newClip, std::string name) {
   if (!newClip) {
     Log::Warning("ClipPlayer.AddClip: no clip");

@@ -23,6 +23,7 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 
 namespace engine {
 
@@ -165,7 +166,14 @@ struct ClipState {
 
 // Plays named clips on its object: one at a time (Play stops the others).
 class ClipPlayer : public AnimationDriver {
+  // A copy takes the clips and their settings, and starts as a new player would.
+  COPYABLE_COMPONENT(ClipPlayer)
+
  public:
+  ClipPlayer() = default;
+  // Every clip state is the player's own: a copy gets its own states.
+  ClipPlayer& operator=(const ClipPlayer& other);
+
   // The default clip, played by Play() and when the player starts.
   AnimationClipPtr clip;
   bool playAutomatically = true;
@@ -201,6 +209,7 @@ class ClipPlayer : public AnimationDriver {
  protected:
   void Start() override;
   void AdvanceAnimation(float deltaTime) override;
+  void AfterCopy() override;
 
  private:
   WrapMode ModeOf(const ClipState& state) const;

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+void Animator::AfterCopy() {
+  current = -1;
+  stateTime = 0;
+  fresh = true;
+  entered.clear();
+  sampled = {};
+}
+
 void Animator::AddState(std::string name, AnimationClipPtr clip, float stateSpeed) {
   for (State& state : states)
     if (state.name == name) {

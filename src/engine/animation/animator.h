@@ -43,6 +43,10 @@ struct AnimatorTransition {
 };
 
 class Animator : public AnimationDriver {
+  // A copy takes the states, transitions and parameters, and enters its
+  // default state as a new animator would.
+  COPYABLE_COMPONENT(Animator)
+
  public:
   enum class ParameterType { Trigger, Bool, Float, Int };
   struct Parameter {
@@ -93,6 +97,7 @@ class Animator : public AnimationDriver {
  protected:
   using Behaviour::Update;  // the hook stays a hook
   void AdvanceAnimation(float deltaTime) override { Update(deltaTime); }
+  void AfterCopy() override;
 
  private:
   struct State {

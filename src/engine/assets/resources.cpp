@@ -13,6 +13,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
+#include "engine/world/object_copy.h"
 
 namespace engine {
 namespace {
@@ -168,6 +169,10 @@ GameObject* Resources::Instantiate(const ObjectTemplate& objectTemplate) {
   }
   if (!root) Log::Error("Resources: template '" + objectTemplate.path + "' built no object");
   return root;
+}
+
+GameObject* Resources::Instantiate(const GameObject& original, Transform* parent) {
+  return engine::Instantiate(original, parent);
 }
 
 std::shared_ptr<Texture> Resources::RegisterTexture(std::string path, Texture value) {

@@ -29,6 +29,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // A loaded object template: what InstancePool and CreationHelper hold.
 struct ObjectTemplate {
@@ -55,6 +56,9 @@ class Resources {
   // The new root object, or null when there is no template or it built nothing.
   static GameObject* Instantiate(std::string_view path);
   static GameObject* Instantiate(const ObjectTemplate& objectTemplate);
+  // A copy of a live object and everything under it, hooks as for a template
+  // (see engine/world/object_copy.h).
+  static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 
   // Handles. A handle registered without a name takes the last part of its path.
   static std::shared_ptr<Texture> RegisterTexture(std::string path, Texture value);

@@ -3,10 +3,13 @@
 // and pause are global, as only one listener hears at a time.
 
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 
 namespace engine {
 
 class AudioListener : public Behaviour {
+  COPYABLE_COMPONENT(AudioListener)
+
  public:
   static float volume() { return masterVolume; }
   static void SetVolume(float value) { masterVolume = value < 0 ? 0 : value; }

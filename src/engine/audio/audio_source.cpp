@@ -80,4 +80,13 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+void AudioSource::AfterCopy() {
+  playing = false;
+  paused = false;
+  position = 0;
+  delayLeft = 0;
+  plays = 0;
+  shots.clear();
+}
+
 }  // namespace engine

@@ -17,10 +17,14 @@
 #include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 
 namespace engine {
 
 class AudioSource : public Behaviour {
+  // A copy takes the settings and plays as a new source would.
+  COPYABLE_COMPONENT(AudioSource)
+
  public:
   std::shared_ptr<AudioClip> clip() const { return clipHandle; }
   // A new clip stops the current one.
@@ -79,6 +83,7 @@ class AudioSource : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void AfterCopy() override;
 
  private:
   std::shared_ptr<AudioClip> clipHandle;

@@ -3,6 +3,7 @@
 // scales with the transform (per-axis scale, no shear).
 
 #include "engine/physics/collider.h"
+#include "engine/world/object_copy.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ struct OrientedBox {
 };
 
 class BoxCollider final : public Collider {
+  COPYABLE_COMPONENT(BoxCollider)
+
  public:
   Vector3 center() const { return boxCenter; }
   void SetCenter(const Vector3& value) { boxCenter = value; }

@@ -31,6 +31,8 @@ class Collider : public Behaviour {
   void OnEnable() final;
   void OnDisable() final;
   void OnDestroy() final;
+  // A copy takes part once its own OnEnable runs.
+  void AfterCopy() override { inWorld = false; }
 
  private:
   bool trigger = false;

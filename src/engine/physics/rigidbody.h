@@ -3,6 +3,7 @@
 // (that of its transform) and the velocity the game reads and sets.
 
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 #include "engine/math/quaternion.h"
 #include "engine/world/transform.h"
 #include "engine/math/vector3.h"
@@ -10,6 +11,8 @@
 namespace engine {
 
 class Rigidbody : public Component {
+  COPYABLE_COMPONENT(Rigidbody)
+
  public:
   Vector3 position() const { return transform().position(); }
   void SetPosition(const Vector3& value) { transform().SetPosition(value); }

@@ -10,6 +10,7 @@
 
 #include "engine/math/color.h"
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/ray.h"
 #include "engine/math/rect.h"
@@ -20,6 +21,8 @@ namespace engine {
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Behaviour {
+  COPYABLE_COMPONENT(Camera)
+
  public:
   // Vertical, degrees.
   float fieldOfView() const { return fov; }

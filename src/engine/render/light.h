@@ -6,6 +6,7 @@
 
 #include "engine/math/color.h"
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct Flare {
 };
 
 class Light : public Behaviour {
+  COPYABLE_COMPONENT(Light)
+
  public:
   LightType type() const { return kind; }
   void SetType(LightType value) { kind = value; }
@@ -50,6 +53,8 @@ class Light : public Behaviour {
 };
 
 class LensFlare : public Behaviour {
+  COPYABLE_COMPONENT(LensFlare)
+
  public:
   std::shared_ptr<Flare> flare() const { return flareHandle; }
   void SetFlare(std::shared_ptr<Flare> value) { flareHandle = std::move(value); }

@@ -17,6 +17,8 @@ struct Mesh {
 };
 
 class MeshFilter : public Component {
+  COPYABLE_COMPONENT(MeshFilter)
+
  public:
   std::shared_ptr<Mesh> sharedMesh() const { return meshHandle; }
   void SetSharedMesh(std::shared_ptr<Mesh> value) { meshHandle = std::move(value); }
@@ -28,6 +30,8 @@ class MeshFilter : public Component {
 };
 
 class MeshRenderer : public Renderer {
+  COPYABLE_COMPONENT(MeshRenderer)
+
  public:
   // The mesh bounds of the filter on the same object, when it has a mesh.
   Bounds LocalBounds() const override;

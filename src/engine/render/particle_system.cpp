@@ -110,4 +110,16 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() { StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear); }
 
+void ParticleSystem::AfterCopy() {
+  particles.clear();
+  playing = false;
+  emitting = false;
+  paused = false;
+  cycleTime = 0;
+  delayLeft = 0;
+  emissionCarry = 0;
+  emittedTotal = 0;
+  plays = 0;
+}
+
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 #include "engine/math/color.h"
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 #include "engine/render/renderer.h"
 #include "engine/math/vector3.h"
 
@@ -24,6 +25,9 @@ namespace engine {
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
 class ParticleSystem : public Behaviour {
+  // A copy takes the modules and plays as a new system would.
+  COPYABLE_COMPONENT(ParticleSystem)
+
  public:
   struct MainModule {
     float duration = 5;
@@ -92,6 +96,7 @@ class ParticleSystem : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void AfterCopy() override;
 
  private:
   struct Particle {
@@ -121,6 +126,8 @@ class ParticleSystem : public Behaviour {
 // How a particle system's particles are drawn (stretched along their
 // velocity for dust and sparks).
 class ParticleSystemRenderer : public Renderer {
+  COPYABLE_COMPONENT(ParticleSystemRenderer)
+
  public:
   float lengthScale() const { return length; }
   void SetLengthScale(float value) { length = value; }

@@ -31,6 +31,11 @@ void Renderer::MakeOwn(size_t slot) {
   owned[slot] = true;
 }
 
+void Renderer::AfterCopy() {
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (owned[i] && slots[i]) slots[i] = std::make_shared<Material>(*slots[i]);
+}
+
 std::shared_ptr<Material> Renderer::material() {
   if (slots.empty()) {
     slots.push_back(nullptr);

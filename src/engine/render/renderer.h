@@ -8,7 +8,8 @@
 // material() gives this renderer its own copy of the shared material the first
 // time it is asked (named "<name> (Instance)"), puts the copy in the slot and
 // returns the same copy from then on; the shared one is not touched again.
-// Assigning a shared material later replaces the copy.
+// Assigning a shared material later replaces the copy. A copied renderer
+// shares the shared materials and gets copies of the original's own ones.
 
 #include <memory>
 #include <string>
@@ -16,12 +17,15 @@
 
 #include "engine/math/bounds.h"
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 #include "engine/assets/material.h"
 #include "engine/math/vector4.h"
 
 namespace engine {
 
 class Renderer : public Behaviour {
+  COPYABLE_COMPONENT(Renderer)
+
  public:
   // First slot; null when the renderer has none.
   std::shared_ptr<Material> sharedMaterial() const;
@@ -63,6 +67,9 @@ class Renderer : public Behaviour {
   // explicitly set one.
   virtual Bounds LocalBounds() const { return localBox; }
   void SetLocalBounds(Bounds value) { localBox = value; }
+
+ protected:
+  void AfterCopy() override;
 
  private:
   void MakeOwn(size_t slot);

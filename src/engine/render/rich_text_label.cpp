@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/world/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -20,34 +22,6 @@ struct Glyph {
   RichCharacterInfo info;
   float advance = 0;
 };
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// One code point: a lead byte with every continuation byte after it (the
-// same counting as utf8::Length). Malformed sequences read as U+FFFD.
-char32_t Decode(std::string_view text, size_t at, size_t& next) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  next = at + 1;
-  while (next < text.size() && IsContinuation(static_cast<unsigned char>(text[next]))) ++next;
-  const size_t length = next - at;
-  const size_t expected = lead < 0x80            ? 1
-                          : (lead >> 5) == 0x6   ? 2
-                          : (lead >> 4) == 0xE   ? 3
-                          : (lead >> 3) == 0x1E  ? 4
-                                                 : 0;
-  if (expected != length) return 0xFFFD;
-  if (length == 1) return lead;
-  char32_t cp = lead & (0x7Fu >> length);
-  for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3Fu);
-  return cp;
-}
-
-size_t CodePoints(std::string_view text) {
-  size_t n = 0;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (i == 0 || !IsContinuation(static_cast<unsigned char>(text[i]))) ++n;
-  return n;
-}
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -249,14 +223,14 @@ std::vector<Glyph> Parse(const std::string& text, const RichTextLabel::Settings&
             g.advance = style.size();
             glyphs.push_back(std::move(g));
           }
-          cpIndex += static_cast<int>(CodePoints(std::string_view(text).substr(i, close + 1 - i)));
+          cpIndex += static_cast<int>(utf8::Length(std::string_view(text).substr(i, close + 1 - i)));
           i = close + 1;
           continue;
         }
       }
     }
-    size_t next = i;
-    const char32_t cp = Decode(text, i, next);
+    const utf8::Character character = utf8::Decode(text, i);
+    const char32_t cp = character.value;
     Glyph g;
     g.info.character = cp;
     g.info.index = cpIndex;
@@ -271,7 +245,7 @@ std::vector<Glyph> Parse(const std::string& text, const RichTextLabel::Settings&
       g.advance = kLetterAdvance * style.size();
     glyphs.push_back(std::move(g));
     ++cpIndex;
-    i = next;
+    i += character.size;
   }
   return glyphs;
 }

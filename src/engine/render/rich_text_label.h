@@ -39,6 +39,7 @@
 
 #include "engine/math/color.h"
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 #include "engine/assets/font.h"
 #include "engine/render/text_alignment.h"
 #include "engine/math/vector2.h"
@@ -81,6 +82,8 @@ struct RichTextInfo {
 };
 
 class RichTextLabel : public Behaviour {
+  COPYABLE_COMPONENT(RichTextLabel)
+
  public:
   static constexpr float kDefaultFontSize = 36;
 

@@ -13,6 +13,8 @@ namespace engine {
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
 
 class SpriteRenderer : public Renderer {
+  COPYABLE_COMPONENT(SpriteRenderer)
+
  public:
   std::shared_ptr<Sprite> sprite() const { return spriteHandle; }
   void SetSprite(std::shared_ptr<Sprite> value) { spriteHandle = std::move(value); }

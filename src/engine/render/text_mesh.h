@@ -7,6 +7,7 @@
 
 #include "engine/math/color.h"
 #include "engine/world/component.h"
+#include "engine/world/object_copy.h"
 #include "engine/assets/font.h"
 #include "engine/render/text_alignment.h"
 
@@ -15,6 +16,8 @@ namespace engine {
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 class TextMesh : public Component {
+  COPYABLE_COMPONENT(TextMesh)
+
  public:
   // Size used when neither the label nor a font gives one.
   static constexpr int kDefaultFontSize = 16;

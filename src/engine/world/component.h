@@ -2,8 +2,10 @@
 // Components live on game objects. Behaviours add the enabled flag, the hooks the
 // engine calls, timed calls by method name and step routines.
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/world/method_table.h"
@@ -17,6 +19,7 @@ class Behaviour;
 class Collider;
 class Routine;
 class RoutineHandle;
+class CopyMap;
 
 class Component : public Object {
  public:
@@ -32,6 +35,39 @@ class Component : public Object {
   T* GetComponentInParent() const;
 
   virtual Behaviour* AsBehaviour() { return nullptr; }
+
+  // A new component with this one's settings, on no object yet; null when its
+  // type cannot be copied. A type opts in with COPYABLE_COMPONENT
+  // (engine/world/object_copy.h); copying an object copies its components so.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // Called on each copy once the whole copied subtree exists, before any hook
+  // runs: points references at objects inside the subtree to their copies.
+  // What is not remapped here keeps pointing at the original.
+  virtual void RemapReferences(const CopyMap& /*copies*/) {}
+
+ protected:
+  // Copies settings only: the target keeps its identity and its object.
+  Component& operator=(const Component& other) {
+    Object::operator=(other);
+    return *this;
+  }
+  // Runs on a new copy right after its fields were assigned from the original,
+  // before it is on any object: start afresh what the original was doing (play
+  // positions, particles, registrations) and take own copies of what must not
+  // be shared.
+  virtual void AfterCopy() {}
+
+  // A default-made T given the original's fields, then AfterCopy. Null when
+  // the original is of a type derived from T that did not opt in itself: it
+  // would be cut down to T.
+  template <class T>
+  static std::unique_ptr<Component> CopyExactly(const T& original) {
+    if (typeid(original) != typeid(T)) return nullptr;
+    auto copy = std::make_unique<T>();
+    *copy = original;
+    static_cast<Component&>(*copy).AfterCopy();
+    return copy;
+  }
 
  private:
   friend class GameObject;
@@ -100,6 +136,13 @@ class Behaviour : public Component {
   virtual void OnPointerDrag() {}
   virtual void OnPointerUp() {}
   virtual void OnPreRender() {}
+
+  // A copy takes the enabled flag; its hooks run as for any new behaviour.
+  Behaviour& operator=(const Behaviour& other) {
+    Component::operator=(other);
+    enabledSelf = other.enabledSelf;
+    return *this;
+  }
 
  private:
   friend class World;

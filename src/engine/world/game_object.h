@@ -21,6 +21,7 @@ class GameObject : public Object {
   // An empty active object at the scene root; null (with a log line) once the
   // game has quit.
   static GameObject* Create(std::string name = "GameObject");
+  GameObject& operator=(const GameObject&) = delete;
 
   std::string name;
   int layer = 0;

@@ -18,7 +18,6 @@ class Object {
   Object();
   virtual ~Object();
   Object(const Object&) = delete;
-  Object& operator=(const Object&) = delete;
 
   bool IsAlive() const { return token->alive; }
   uint64_t InstanceId() const { return instanceId; }
@@ -27,6 +26,9 @@ class Object {
  protected:
   friend class World;
   void MarkDead() { token->alive = false; }
+  // Assigning copies no identity: the target keeps its own token and id. Only
+  // copies of components use it (see Component::Clone).
+  Object& operator=(const Object&) { return *this; }
 
  private:
   std::shared_ptr<LifeToken> token;

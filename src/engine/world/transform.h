@@ -16,6 +16,11 @@ enum class Space { World, Self };
 
 class Transform : public Component {
  public:
+  Transform() = default;
+  // Parent and children are the world's links: a copied object gets a new
+  // transform, given the original's local values by the copy.
+  Transform& operator=(const Transform&) = delete;
+
   Vector3 localPosition() const { return localPos; }
   void SetLocalPosition(const Vector3& value) { localPos = value; }
   Quaternion localRotation() const { return localRot; }

@@ -17,6 +17,7 @@ class Component;
 class Behaviour;
 class Transform;
 class Collider;
+class CopyMap;
 
 class World {
  public:
@@ -26,6 +27,9 @@ class World {
   static void SetEnabled(Behaviour& behaviour, bool value);
   static void Reparent(Transform& child, Transform* newParent);
   static void Destroy(Object* object);
+  // A copy of the object's subtree (see object_copy.h); copies maps each
+  // original to its copy. Null, with one log line, when nothing could be copied.
+  static GameObject* CopyObject(const GameObject& original, Transform* parent, CopyMap& copies);
 
   // Objects in creation order (dead ones stay listed until the end of the frame).
   static const std::vector<std::unique_ptr<GameObject>>& Objects();

@@ -12,6 +12,7 @@
 #include "engine/world/log.h"
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
+#include "engine/world/object_copy.h"
 #include "engine/world/random.h"
 #include "engine/world/resettable_static.h"
 #include "engine/world/routine.h"
