@@ -37,9 +37,10 @@ void BehaviourRegistry::Add(Behaviour& behaviour) {
                                    [](const Entry& e, const Key& k) { return e.key < k; });
   const size_t p = static_cast<size_t>(at - entries.begin());
   // A hole on either side of the place can take the behaviour without moving
-  // anything, except the slot a pass is on: the pass is done with that slot, so
-  // a later behaviour put there would be skipped. Its own old slot is fine.
-  if (p < entries.size() && !entries[p].behaviour && (entries[p].key == key || !AtPass(p))) {
+  // anything. The one after it always can: a pass meets the slot exactly when
+  // it would have met the behaviour. The one before it cannot while a pass
+  // stands on it: the pass is done with that slot, and the behaviour comes later.
+  if (p < entries.size() && !entries[p].behaviour) {
     entries[p] = {key, &behaviour};
     return;
   }
