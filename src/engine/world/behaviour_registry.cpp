@@ -57,10 +57,15 @@ void BehaviourRegistry::Remove(const Behaviour& behaviour) {
   const Key key = KeyOf(behaviour);
   const auto at = std::lower_bound(entries.begin(), entries.end(), key,
                                    [](const Entry& e, const Key& k) { return e.key < k; });
-  if (at == entries.end() || at->behaviour != &behaviour) return;
-  at->behaviour = nullptr;
-  --live;
-  CompactIfSparse();
+  // Keys are unique (World numbers every attached component); the scan over
+  // equal keys only guards against a component that joined some other way.
+  for (auto it = at; it != entries.end() && it->key == key; ++it) {
+    if (it->behaviour != &behaviour) continue;
+    it->behaviour = nullptr;
+    --live;
+    CompactIfSparse();
+    return;
+  }
 }
 
 void BehaviourRegistry::CompactIfSparse() {
