@@ -87,7 +87,8 @@ class Animator : public AnimationDriver {
   // Time in the state over its clip's length; counts the passes of a looping clip.
   float GetCurrentNormalizedTime() const;
 
-  // Advances by hand (transitions, time, events, pose).
+  // Advances by hand (transitions, time, events, pose). The frame advances an
+  // animator through its driver, never through the per-frame Update hook.
   void Update(float deltaTime);
 
   // States entered, in order (what tests read), and the values the clips drove.
@@ -95,7 +96,6 @@ class Animator : public AnimationDriver {
   const AnimatedValues& values() const { return sampled; }
 
  protected:
-  using Behaviour::Update;  // the hook stays a hook
   void AdvanceAnimation(float deltaTime) override { Update(deltaTime); }
   void AfterCopy() override;
 

@@ -16,6 +16,9 @@ namespace {
 struct Registry {
   std::vector<TweenPtr> tweens;  // top-level tweens in creation order
   int updating = 0;
+  // Cleared away during an update: kept until the update is over, since the
+  // running tween may be one of them.
+  std::vector<TweenPtr> clearedWhileUpdating;
 };
 
 Registry& Reg() {
@@ -252,10 +255,12 @@ void Tweens::Register(const TweenPtr& tween) {
 void Tweens::Update(TweenPhase phase) {
   Registry& reg = Reg();
   const int64_t frame = Time::frameCount();
-  const std::vector<TweenPtr> snapshot = reg.tweens;
+  // By index over the live list: tweens made meanwhile go on its end and wait
+  // for the next frame (their creation frame), and nothing leaves it until the
+  // loop is done.
   ++reg.updating;
-  for (const TweenPtr& tween : snapshot) {
-    Tween& t = *tween;
+  for (size_t i = 0; i < reg.tweens.size(); ++i) {
+    Tween& t = *reg.tweens[i];
     if (t.killed || t.parent || t.phase != phase) continue;
     if (!t.GuardsAlive()) {
       t.KillInternal(false);  // safe mode: its object is gone, so no callbacks
@@ -271,10 +276,13 @@ void Tweens::Update(TweenPhase phase) {
     }
     t.Advance(t.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
-  --reg.updating;
-  for (const TweenPtr& tween : snapshot)
-    if (tween->killed) tween->Release();
-  std::erase_if(reg.tweens, [](const TweenPtr& t) { return t->killed || t->parent; });
+  if (--reg.updating > 0) return;
+  std::erase_if(reg.tweens, [](const TweenPtr& t) {
+    if (t->killed) t->Release();
+    return t->killed || t->parent;
+  });
+  for (const TweenPtr& tween : reg.clearedWhileUpdating) tween->Release();
+  reg.clearedWhileUpdating.clear();
 }
 
 void Tweens::Clear() {
@@ -282,9 +290,11 @@ void Tweens::Clear() {
   auto all = std::move(reg.tweens);
   reg.tweens.clear();
   for (const TweenPtr& tween : all) tween->KillInternal(false);
-  // During an update its snapshot releases them once the loop is done.
-  if (reg.updating == 0)
+  if (reg.updating == 0) {
     for (const TweenPtr& tween : all) tween->Release();
+  } else {
+    reg.clearedWhileUpdating.insert(reg.clearedWhileUpdating.end(), all.begin(), all.end());
+  }
 }
 
 template <class Match>

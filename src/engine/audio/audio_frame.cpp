@@ -22,8 +22,10 @@ namespace {
 void AudioFrame::Advance() {
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
-  for (AudioSource* source : FindObjectsOfType<AudioSource>())
-    if (source->enabled()) source->Advance(scaled, unscaled);
+  AudioSource::Running().ForEach([=](Behaviour& b) {
+    auto& source = static_cast<AudioSource&>(b);
+    if (source.isActiveAndEnabled()) source.Advance(scaled, unscaled);
+  });
 }
 
 void AudioFrame::ResetAll() {

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+BehaviourRegistry& AudioSource::Running() {
+  static BehaviourRegistry sources;
+  return sources;
+}
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
   if (value == clipHandle) return;
   Stop();

@@ -16,6 +16,7 @@
 
 #include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/world/behaviour_registry.h"
 #include "engine/world/component.h"
 #include "engine/world/object_copy.h"
 
@@ -79,11 +80,14 @@ class AudioSource : public Behaviour {
 
   // One frame; the frame loop calls it.
   void Advance(float scaledDt, float unscaledDt);
+  // Sources from their OnEnable to their OnDisable, in creation order.
+  static BehaviourRegistry& Running();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
   void AfterCopy() override;
+  BehaviourRegistry* RunningRegistry() const override { return &Running(); }
 
  private:
   std::shared_ptr<AudioClip> clipHandle;

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+BehaviourRegistry& Collider::Running() {
+  static BehaviourRegistry colliders;
+  return colliders;
+}
+
 Collider::~Collider() { Physics::ForgetCollider(*this); }
 
 void Collider::OnEnable() { inWorld = true; }

@@ -5,6 +5,7 @@
 // objects, at least one of them a trigger.
 
 #include "engine/math/bounds.h"
+#include "engine/world/behaviour_registry.h"
 #include "engine/world/component.h"
 #include "engine/math/ray.h"
 
@@ -26,6 +27,8 @@ class Collider : public Behaviour {
 
   // Enabled on an active object, and not destroyed.
   bool InWorld() const { return inWorld && IsAlive(); }
+  // Colliders from their OnEnable to their OnDisable, in creation order.
+  static BehaviourRegistry& Running();
 
  protected:
   void OnEnable() final;
@@ -33,6 +36,7 @@ class Collider : public Behaviour {
   void OnDestroy() final;
   // A copy takes part once its own OnEnable runs.
   void AfterCopy() override { inWorld = false; }
+  BehaviourRegistry* RunningRegistry() const final { return &Running(); }
 
  private:
   bool trigger = false;

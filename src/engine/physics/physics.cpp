@@ -27,9 +27,14 @@ bool OnLayer(const Collider& collider, int32_t layerMask) {
   return (static_cast<uint32_t>(layerMask) >> layer) & 1u;
 }
 
+// In creation order. A hook that runs while an object goes inactive can ask
+// before the object's colliders have had their OnDisable.
 std::vector<Collider*> CollidersInWorld() {
-  std::vector<Collider*> colliders = FindObjectsOfType<Collider>();
-  std::erase_if(colliders, [](const Collider* c) { return !c->InWorld(); });
+  std::vector<Collider*> colliders;
+  Collider::Running().ForEach([&colliders](Behaviour& b) {
+    auto& c = static_cast<Collider&>(b);
+    if (c.InWorld() && c.gameObject().activeInHierarchy()) colliders.push_back(&c);
+  });
   return colliders;
 }
 

@@ -130,15 +130,23 @@ void Camera::CopyFrom(const Camera& other) {
   gameObject().layer = other.gameObject().layer;
 }
 
+BehaviourRegistry& Camera::Attached() {
+  static BehaviourRegistry cameras;
+  return cameras;
+}
+
 Camera* Camera::main() {
-  for (Camera* camera : FindObjectsOfType<Camera>())
-    if (camera->enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
-  return nullptr;
+  return static_cast<Camera*>(Attached().FindFirst([](Behaviour& camera) {
+    return camera.enabled() && camera.gameObject().activeInHierarchy() &&
+           camera.gameObject().CompareTag("MainCamera");
+  }));
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
-  std::erase_if(cameras, [](const Camera* camera) { return !camera->enabled(); });
+  std::vector<Camera*> cameras;
+  Attached().ForEach([&cameras](Behaviour& camera) {
+    if (camera.enabled() && camera.gameObject().activeInHierarchy()) cameras.push_back(static_cast<Camera*>(&camera));
+  });
   return cameras;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/world/behaviour_registry.h"
 #include "engine/world/component.h"
 #include "engine/world/object_copy.h"
 #include "engine/math/matrix4x4.h"
@@ -84,6 +85,13 @@ class Camera : public Behaviour {
   // Enabled cameras on active objects, in creation order.
   static std::vector<Camera*> allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+  // Every camera from its joining its object to its destruction, in creation
+  // order, enabled or not: a builder looks the primary camera up before any
+  // hook has run, so the queries above filter instead.
+  static BehaviourRegistry& Attached();
+
+ protected:
+  BehaviourRegistry* AttachedRegistry() const override { return &Attached(); }
 
  private:
   // Camera-space point of a viewport point at distance z along the forward axis.

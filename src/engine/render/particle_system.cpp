@@ -7,6 +7,11 @@
 
 namespace engine {
 
+BehaviourRegistry& ParticleSystem::Running() {
+  static BehaviourRegistry systems;
+  return systems;
+}
+
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
   if (!withChildren) return {this};
   std::vector<ParticleSystem*> all = gameObject().GetComponentsInChildren<ParticleSystem>();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/world/behaviour_registry.h"
 #include "engine/world/component.h"
 #include "engine/world/object_copy.h"
 #include "engine/render/renderer.h"
@@ -92,11 +93,14 @@ class ParticleSystem : public Behaviour {
 
   // One frame of simulation; the frame loop calls it.
   void Advance(float dt);
+  // Systems from their OnEnable to their OnDisable, in creation order.
+  static BehaviourRegistry& Running();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
   void AfterCopy() override;
+  BehaviourRegistry* RunningRegistry() const override { return &Running(); }
 
  private:
   struct Particle {

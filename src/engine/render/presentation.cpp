@@ -23,10 +23,11 @@ namespace {
 void Presentation::Advance() {
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
-  for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
-    if (system->enabled()) system->Advance(system->main().useUnscaledTime ? unscaled : scaled);
-  for (RichTextLabel* label : FindObjectsOfType<RichTextLabel>())
-    if (label->layoutDirty()) label->RebuildLayout();
+  ParticleSystem::Running().ForEach([=](Behaviour& b) {
+    auto& system = static_cast<ParticleSystem&>(b);
+    if (system.isActiveAndEnabled()) system.Advance(system.main().useUnscaledTime ? unscaled : scaled);
+  });
+  RichTextLabel::LayOutChanged();
 }
 
 void Presentation::ResetAll() {

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "engine/world/game_object.h"
 
 #include "engine/world/utf8.h"
 
@@ -17,6 +20,12 @@ constexpr float kLetterAdvance = 0.5f;
 constexpr float kSpaceAdvance = 0.25f;
 // A character may end this far past the rect before it wraps (float noise).
 constexpr float kWrapTolerance = 1e-4f;
+
+// Labels changed since their last layout, in the order they changed.
+std::vector<Ref<RichTextLabel>>& ChangedLabels() {
+  static std::vector<Ref<RichTextLabel>> labels;
+  return labels;
+}
 
 struct Glyph {
   RichCharacterInfo info;
@@ -335,53 +344,83 @@ RichTextInfo RichTextLabel::Layout(const std::string& text, const Settings& sett
   return result;
 }
 
+RichTextLabel::RichTextLabel() { MarkChanged(); }
+
+void RichTextLabel::MarkChanged() {
+  dirty = true;
+  if (queued) return;
+  queued = true;
+  ChangedLabels().emplace_back(this);
+}
+
+void RichTextLabel::LayOutChanged() {
+  auto& changed = ChangedLabels();
+  if (changed.empty()) return;
+  std::vector<Ref<RichTextLabel>> pending = std::move(changed);
+  changed.clear();
+  for (Ref<RichTextLabel>& ref : pending) {
+    RichTextLabel* label = ref.Get();
+    if (!label) continue;
+    if (!label->dirty) {
+      label->queued = false;  // laid out by hand meanwhile
+      continue;
+    }
+    if (!label->IsAttached() || !label->gameObject().activeInHierarchy()) {
+      changed.push_back(std::move(ref));
+      continue;
+    }
+    label->queued = false;
+    label->RebuildLayout();
+  }
+}
+
 void RichTextLabel::SetText(std::string value) {
   if (value == content) return;
   content = std::move(value);
-  dirty = true;
+  MarkChanged();
 }
 
 void RichTextLabel::SetFont(std::shared_ptr<FontAsset> value) {
   if (value == fontAsset) return;
   fontAsset = std::move(value);
-  dirty = true;
+  MarkChanged();
 }
 
 void RichTextLabel::SetFontSize(float value) {
   value = std::max(0.0f, value);
   if (value == size) return;
   size = value;
-  dirty = true;
+  MarkChanged();
 }
 
 void RichTextLabel::SetColor(Color value) {
   if (value == tint) return;
   tint = value;
-  dirty = true;
+  MarkChanged();
 }
 
 void RichTextLabel::SetAlignment(TextAlignment value) {
   if (value == align) return;
   align = value;
-  dirty = true;
+  MarkChanged();
 }
 
 void RichTextLabel::SetRectSize(Vector2 value) {
   if (value == rect) return;
   rect = value;
-  dirty = true;
+  MarkChanged();
 }
 
 void RichTextLabel::SetEnableWordWrapping(bool value) {
   if (value == wrap) return;
   wrap = value;
-  dirty = true;
+  MarkChanged();
 }
 
 void RichTextLabel::SetRichText(bool value) {
   if (value == markup) return;
   markup = value;
-  dirty = true;
+  MarkChanged();
 }
 
 void RichTextLabel::RebuildLayout() {

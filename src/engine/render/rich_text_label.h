@@ -87,6 +87,8 @@ class RichTextLabel : public Behaviour {
  public:
   static constexpr float kDefaultFontSize = 36;
 
+  RichTextLabel();
+
   const std::string& text() const { return content; }
   void SetText(std::string value);
   std::shared_ptr<FontAsset> font() const { return fontAsset; }
@@ -112,6 +114,10 @@ class RichTextLabel : public Behaviour {
   const RichTextInfo& textInfo() const { return info; }
   // Changed since the last layout.
   bool layoutDirty() const { return dirty; }
+  // The frame's layout pass: every label changed since its last layout whose
+  // object is active is laid out again. Only changed labels are visited; one
+  // on an inactive object waits for it.
+  static void LayOutChanged();
 
   // The layout of a text with these settings, without a label.
   struct Settings {
@@ -134,7 +140,10 @@ class RichTextLabel : public Behaviour {
   bool wrap = true;
   bool markup = true;
   bool dirty = true;
+  bool queued = false;  // waiting for the layout pass
   RichTextInfo info;
+
+  void MarkChanged();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // engine calls, timed calls by method name and step routines.
 
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -16,6 +17,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Behaviour;
+class BehaviourRegistry;
 class Collider;
 class Routine;
 class RoutineHandle;
@@ -24,6 +26,8 @@ class CopyMap;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *owner; }
+  // On an object (a component made by AddComponent always is).
+  bool IsAttached() const { return owner != nullptr; }
   Transform& transform() const;
   const std::string& name() const;
 
@@ -73,7 +77,9 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class Hooks;
+  friend class BehaviourRegistry;
   GameObject* owner = nullptr;
+  uint64_t attachOrder = 0;  // when it joined its object, counted over the whole world
   bool removed = false;  // destroyed on its own; lookups skip it
   bool destroyHandled = false;
 };
@@ -122,14 +128,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
-  virtual void OnGUI() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnPointerDown() {}
@@ -143,15 +146,34 @@ class Behaviour : public Component {
     enabledSelf = other.enabledSelf;
     return *this;
   }
+  // Engine modules keep some kinds of behaviour in a list of their own for a
+  // frame pass (audio sources, particle systems, colliders, cameras). World
+  // keeps a behaviour in the list RunningRegistry names from its OnEnable to
+  // its OnDisable, and in the one AttachedRegistry names from its joining its
+  // object to its destruction.
+  virtual BehaviourRegistry* RunningRegistry() const { return nullptr; }
+  virtual BehaviourRegistry* AttachedRegistry() const { return nullptr; }
 
  private:
   friend class World;
   friend class Hooks;
+
+  // The per-frame hooks. Private, so an override cannot call these: one that
+  // runs means the class has no hook of its own, and its frame pass drops it.
+  virtual void Update() { emptyHooks |= kUpdateHook; }
+  virtual void LateUpdate() { emptyHooks |= kLateUpdateHook; }
+  virtual void OnGUI() { emptyHooks |= kGUIHook; }
+  static constexpr uint8_t kUpdateHook = 1;
+  static constexpr uint8_t kLateUpdateHook = 2;
+  static constexpr uint8_t kGUIHook = 4;
+
   bool enabledSelf = true;
   bool awoken = false;
   bool started = false;
   bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
   bool heldBack = false;      // created inside a builder whose hooks are still held
+  uint8_t emptyHooks = 0;     // per-frame hooks found to be the empty defaults
+  uint8_t listings = 0;       // the registries World keeps it in (world.cpp)
 };
 
 }  // namespace engine

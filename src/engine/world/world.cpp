@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/world/behaviour_registry.h"
 #include "engine/world/game_object.h"
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
@@ -14,14 +15,34 @@
 namespace engine {
 namespace {
 
-std::vector<std::unique_ptr<GameObject>> objects;
+std::vector<std::unique_ptr<GameObject>> objects;  // in creation order
 uint64_t nextCreationOrder = 1;
+uint64_t nextAttachOrder = 1;
 int buildDepth = 0;
 std::vector<Ref<Behaviour>> held;        // created inside a builder, hooks not yet run
 std::vector<GameObject*> destroyedRoots;  // dead, still owned by `objects` until flushed
 std::vector<Component*> destroyedComponents;
+std::vector<GameObject*> markedDead;     // every object that died since the last flush
 std::vector<Behaviour*> startSnapshot;
 bool creationRefused = false;
+
+// What each frame pass walks, so that its cost follows what runs rather than
+// the size of the world. A behaviour is listed from its OnEnable to its
+// OnDisable (or its death): for Start until it has started, for each per-frame
+// hook unless that hook turned out to be the empty default. The passes still
+// check what a walk over the whole world would have checked.
+BehaviourRegistry waitingForStart;
+BehaviourRegistry updating;
+BehaviourRegistry lateUpdating;
+BehaviourRegistry drawingGUI;
+
+// Behaviour::listings bits: which registries hold the behaviour.
+constexpr uint8_t kListedForStart = 1;
+constexpr uint8_t kListedForUpdate = 2;
+constexpr uint8_t kListedForLateUpdate = 4;
+constexpr uint8_t kListedForGUI = 8;
+constexpr uint8_t kListedRunning = 16;   // in its module's registry while running
+constexpr uint8_t kListedAttached = 32;  // in its module's registry while attached
 
 std::vector<GameObject*> ChildObjects(const GameObject& object) {
   std::vector<GameObject*> out;
@@ -78,7 +99,7 @@ class Hooks {
       World::CallHook(b, &Behaviour::Awake, "Awake");
     }
     if (b.IsAlive() && b.enabledSelf && !b.enableCalled && b.gameObject().activeInHierarchy()) {
-      b.enableCalled = true;
+      BeginRunning(b);
       World::CallHook(b, &Behaviour::OnEnable, "OnEnable");
     }
   }
@@ -88,18 +109,73 @@ class Hooks {
     if (b.gameObject().activeInHierarchy()) return;
     Routines::StopAll(b);
     if (b.enableCalled) {
-      b.enableCalled = false;
+      EndRunning(b);
       World::CallHook(b, &Behaviour::OnDisable, "OnDisable");
     }
+  }
+  static void Disable(Behaviour& b) {
+    if (!b.enableCalled) return;
+    EndRunning(b);
+    World::CallHook(b, &Behaviour::OnDisable, "OnDisable");
   }
   static void RunDestroyHooks(Behaviour& b) {
     if (b.destroyHandled) return;
     b.destroyHandled = true;
     if (b.enableCalled) {
-      b.enableCalled = false;
+      EndRunning(b);
       World::CallHook(b, &Behaviour::OnDisable, "OnDisable");
     }
     if (b.awoken) World::CallHook(b, &Behaviour::OnDestroy, "OnDestroy");
+  }
+
+  // Listed just before OnEnable runs and unlisted just before OnDisable, so a
+  // hook that switches the behaviour back leaves the lists as it leaves the flags.
+  static void BeginRunning(Behaviour& b) {
+    b.enableCalled = true;
+    if (!b.started) List(b, kListedForStart, waitingForStart);
+    if (!(b.emptyHooks & Behaviour::kUpdateHook)) List(b, kListedForUpdate, updating);
+    if (!(b.emptyHooks & Behaviour::kLateUpdateHook)) List(b, kListedForLateUpdate, lateUpdating);
+    if (!(b.emptyHooks & Behaviour::kGUIHook)) List(b, kListedForGUI, drawingGUI);
+    if (BehaviourRegistry* r = b.RunningRegistry()) List(b, kListedRunning, *r);
+  }
+  static void EndRunning(Behaviour& b) {
+    b.enableCalled = false;
+    UnlistRunning(b);
+  }
+  static void UnlistRunning(Behaviour& b) {
+    if (!b.listings) return;
+    Unlist(b, kListedForStart, &waitingForStart);
+    Unlist(b, kListedForUpdate, &updating);
+    Unlist(b, kListedForLateUpdate, &lateUpdating);
+    Unlist(b, kListedForGUI, &drawingGUI);
+    if (b.listings & kListedRunning) Unlist(b, kListedRunning, b.RunningRegistry());
+  }
+  // A dead behaviour runs no pass; its memory may go at the end of the frame.
+  static void UnlistAll(Behaviour& b) {
+    if (!b.listings) return;
+    UnlistRunning(b);
+    if (b.listings & kListedAttached) Unlist(b, kListedAttached, b.AttachedRegistry());
+  }
+  static void List(Behaviour& b, uint8_t bit, BehaviourRegistry& registry) {
+    if (b.listings & bit) return;
+    b.listings |= bit;
+    registry.Add(b);
+  }
+  static void Unlist(Behaviour& b, uint8_t bit, BehaviourRegistry* registry) {
+    if (!(b.listings & bit)) return;
+    b.listings &= static_cast<uint8_t>(~bit);
+    if (registry) registry->Remove(b);
+  }
+  // A per-frame pass. Registry members are alive: death unlists them.
+  template <class Fn>
+  static void ForEachStarted(BehaviourRegistry& registry, Fn&& fn) {
+    registry.ForEach([&fn](Behaviour& b) {
+      if (b.started && b.isActiveAndEnabled()) fn(b);
+    });
+  }
+  // After a per-frame hook ran: one that was the empty default leaves its pass for good.
+  static void DropIfEmpty(Behaviour& b, uint8_t hook, uint8_t bit, BehaviourRegistry& registry) {
+    if (b.emptyHooks & hook) Unlist(b, bit, &registry);
   }
 };
 
@@ -108,6 +184,7 @@ void Wake(Behaviour& b) { Hooks::Wake(b); }
 void Sleep(Behaviour& b) { Hooks::Sleep(b); }
 
 void MarkBehaviourDead(Behaviour& b) {
+  Hooks::UnlistAll(b);
   TimedCalls::CancelAll(b);
   Routines::StopAll(b);
 }
@@ -145,9 +222,11 @@ bool World::Attach(GameObject& object, std::unique_ptr<Component> component) {
   }
   Component* raw = component.get();
   raw->owner = &object;
+  raw->attachOrder = nextAttachOrder++;
   object.components.push_back(std::move(component));
   Behaviour* b = raw->AsBehaviour();
   if (!b) return true;
+  if (BehaviourRegistry* r = b->AttachedRegistry()) Hooks::List(*b, kListedAttached, *r);
   if (buildDepth > 0) {
     b->heldBack = true;
     held.emplace_back(b);
@@ -173,12 +252,10 @@ void World::SetEnabled(Behaviour& b, bool value) {
   if (b.enabledSelf == value) return;
   b.enabledSelf = value;
   if (!b.IsAlive() || b.heldBack || !b.gameObject().activeInHierarchy()) return;
-  if (value) {
+  if (value)
     Wake(b);
-  } else if (b.enableCalled) {
-    b.enableCalled = false;
-    CallHook(b, &Behaviour::OnDisable, "OnDisable");
-  }
+  else
+    Hooks::Disable(b);
 }
 
 namespace {
@@ -219,8 +296,14 @@ void World::MarkDead(GameObject& root) {
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
+    if (o->IsAlive()) markedDead.push_back(o);
     o->MarkDead();
-    for (auto& c : o->components) c->MarkDead();
+    for (auto& c : o->components) {
+      // Normally unlisted already; this also catches one added while its
+      // object's routines were being stopped.
+      if (Behaviour* b = c->AsBehaviour()) Hooks::UnlistAll(*b);
+      c->MarkDead();
+    }
     for (Transform* child : o->transform().Children()) stack.push_back(&child->gameObject());
   }
 }
@@ -252,7 +335,6 @@ void World::RunDestroyHooks(GameObject& o) {
 }
 
 void World::FlushDestroyed() {
-  bool any = false;
   for (;;) {
     while (!destroyedComponents.empty() || !destroyedRoots.empty()) {
       auto components = std::move(destroyedComponents);
@@ -271,7 +353,6 @@ void World::FlushDestroyed() {
           GameObject* o = stack.back();
           stack.pop_back();
           if (o->pendingFree) continue;
-          any = true;
           RunDestroyHooks(*o);
           auto children = ChildObjects(*o);
           for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
@@ -279,28 +360,63 @@ void World::FlushDestroyed() {
       }
     }
     // Dead objects the walk missed: moved out of their destroyed subtree by a
-    // hook, or parented under an object whose walk had already passed.
+    // hook, or parented under an object whose walk had already passed. They go
+    // in creation order, as a sweep over the world would meet them: one that
+    // dies during the sweep joins it when it comes later, else the next sweep.
+    const auto later = [](const GameObject* a, const GameObject* b) { return a->CreationOrder() > b->CreationOrder(); };
+    std::vector<GameObject*> sweep;
+    for (GameObject* o : markedDead)
+      if (!o->pendingFree) sweep.push_back(o);
+    std::make_heap(sweep.begin(), sweep.end(), later);
+    size_t seen = markedDead.size();
     bool missed = false;
-    for (size_t i = 0; i < objects.size(); ++i) {
-      GameObject* o = objects[i].get();
-      if (o->IsAlive() || o->pendingFree) continue;
-      missed = any = true;
+    while (!sweep.empty()) {
+      std::pop_heap(sweep.begin(), sweep.end(), later);
+      GameObject* o = sweep.back();
+      sweep.pop_back();
+      if (o->pendingFree) continue;
+      missed = true;
       RunDestroyHooks(*o);
+      for (; seen < markedDead.size(); ++seen) {
+        GameObject* n = markedDead[seen];
+        if (n->pendingFree || n->CreationOrder() < o->CreationOrder()) continue;
+        sweep.push_back(n);
+        std::push_heap(sweep.begin(), sweep.end(), later);
+      }
     }
     if (!missed && destroyedComponents.empty() && destroyedRoots.empty()) break;
   }
-  if (!any) return;
+  if (markedDead.empty()) return;
   // Memory goes only after every hook has run, each object unhooked from a
-  // parent that stays.
-  for (auto& o : objects) {
-    if (!o->pendingFree) continue;
+  // parent that stays. Every dead object has had its hooks by now.
+  std::vector<GameObject*> freed = std::move(markedDead);
+  markedDead.clear();
+  for (GameObject* o : freed) {
     Transform& t = o->transform();
     if (Transform* parent = t.parentTransform; parent && !parent->gameObject().pendingFree) {
       std::erase(parent->children, &t);
       t.parentTransform = nullptr;
     }
   }
-  std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o->pendingFree; });
+  // One sweep over `objects` (in creation order) from the first freed object.
+  std::sort(freed.begin(), freed.end(), [](const GameObject* a, const GameObject* b) {
+    return a->CreationOrder() < b->CreationOrder();
+  });
+  auto write = std::lower_bound(objects.begin(), objects.end(), freed.front()->CreationOrder(),
+                                [](const std::unique_ptr<GameObject>& o, uint64_t order) {
+                                  return o->CreationOrder() < order;
+                                });
+  size_t next = 0;
+  for (auto read = write; read != objects.end(); ++read) {
+    if (next < freed.size() && read->get() == freed[next]) {
+      ++next;
+      read->reset();
+      continue;
+    }
+    if (write != read) *write = std::move(*read);
+    ++write;
+  }
+  objects.erase(write, objects.end());
 }
 
 const std::vector<std::unique_ptr<GameObject>>& World::Objects() { return objects; }
@@ -349,37 +465,23 @@ bool World::IsBuilding() { return buildDepth > 0; }
 
 void World::RunStarts() {
   startSnapshot.clear();
-  for (size_t i = 0; i < objects.size(); ++i) {
-    GameObject* o = objects[i].get();
-    if (!o->IsAlive() || !o->activeInHierarchy()) continue;
-    for (auto& c : o->components)
-      if (Behaviour* b = c->AsBehaviour())
-        if (b->IsAlive() && b->awoken && !b->started && b->enabledSelf && !b->heldBack) startSnapshot.push_back(b);
-  }
-  // Later additions to the snapshot wait for the next frame.
+  waitingForStart.ForEach([](Behaviour& b) {
+    if (b.awoken && !b.started && b.enabledSelf && !b.heldBack && b.gameObject().activeInHierarchy())
+      startSnapshot.push_back(&b);
+  });
+  // One that becomes ready while these run waits for the next frame.
   const size_t count = startSnapshot.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = startSnapshot[i];
     if (b->IsAlive() && !b->started && b->enabledSelf && b->gameObject().activeInHierarchy()) {
       b->started = true;
+      Hooks::Unlist(*b, kListedForStart, &waitingForStart);
       CallHook(*b, &Behaviour::Start, "Start");
     }
   }
 }
 
 namespace {
-template <class Fn>
-void ForEachRunning(Fn&& fn) {
-  for (size_t i = 0; i < objects.size(); ++i) {
-    GameObject* o = objects[i].get();
-    if (!o->IsAlive()) continue;
-    for (size_t k = 0; k < o->Components().size(); ++k) {
-      Behaviour* b = o->Components()[k]->AsBehaviour();
-      if (!b || !b->IsAlive() || !b->isActiveAndEnabled()) continue;
-      fn(*b);
-    }
-  }
-}
 
 template <class Fn>
 void ForEachAwake(Fn&& fn) {
@@ -395,14 +497,16 @@ void ForEachAwake(Fn&& fn) {
 }  // namespace
 
 void World::RunUpdates() {
-  ForEachRunning([](Behaviour& b) {
-    if (b.started) CallHook(b, &Behaviour::Update, "Update");
+  Hooks::ForEachStarted(updating, [](Behaviour& b) {
+    CallHook(b, &Behaviour::Update, "Update");
+    Hooks::DropIfEmpty(b, Behaviour::kUpdateHook, kListedForUpdate, updating);
   });
 }
 
 void World::RunLateUpdates() {
-  ForEachRunning([](Behaviour& b) {
-    if (b.started) CallHook(b, &Behaviour::LateUpdate, "LateUpdate");
+  Hooks::ForEachStarted(lateUpdating, [](Behaviour& b) {
+    CallHook(b, &Behaviour::LateUpdate, "LateUpdate");
+    Hooks::DropIfEmpty(b, Behaviour::kLateUpdateHook, kListedForLateUpdate, lateUpdating);
   });
 }
 
@@ -415,8 +519,9 @@ void World::RunPreRenderOn(GameObject& object) {
 }
 
 void World::RunGUI() {
-  ForEachRunning([](Behaviour& b) {
-    if (b.started) CallHook(b, &Behaviour::OnGUI, "OnGUI");
+  Hooks::ForEachStarted(drawingGUI, [](Behaviour& b) {
+    CallHook(b, &Behaviour::OnGUI, "OnGUI");
+    Hooks::DropIfEmpty(b, Behaviour::kGUIHook, kListedForGUI, drawingGUI);
   });
 }
 
@@ -506,7 +611,14 @@ void World::DestroyAll() {
     }
     FlushDestroyed();
   }
+  // Whatever hooks kept making goes without hooks; no list may point at it.
+  for (auto& o : objects)
+    for (auto& c : o->components)
+      if (Behaviour* b = c->AsBehaviour()) Hooks::UnlistAll(*b);
   objects.clear();
+  markedDead.clear();
+  destroyedRoots.clear();
+  destroyedComponents.clear();
   held.clear();
   buildDepth = 0;
 }

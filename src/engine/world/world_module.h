@@ -4,6 +4,7 @@
 // Include this header for the whole module, or its headers one by one.
 
 #include "engine/world/application_paths.h"
+#include "engine/world/behaviour_registry.h"
 #include "engine/world/component.h"
 #include "engine/world/event.h"
 #include "engine/world/game_object.h"

@@ -510,6 +510,23 @@ TEST_F(TweenTest, CallbackMayKillOrRestartItsOwnTween) {
   self.reset();
 }
 
+TEST_F(TweenTest, ClearedFromACallbackTheRestStopAndTweensMadeAfterRunOn) {
+  int first = 0;
+  int second = 0;
+  int made = 0;
+  Tweens::Float(0, 1, 1, nullptr)->OnUpdate([&] {
+    if (++first != 2) return;
+    Tweens::Clear();  // this very tween among them, while its callback runs
+    Tweens::Float(0, 1, 1, nullptr)->OnUpdate([&] { ++made; });
+  });
+  Tweens::Float(0, 1, 1, nullptr)->OnUpdate([&] { ++second; });
+  Engine::Run(5);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
 TEST_F(TweenTest, ResetDropsEveryTween) {
   Tweens::Float(0, 1, 5, nullptr)->SetLoops(-1);
   Tweens::NewSequence()->AppendInterval(1);

@@ -127,6 +127,26 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDeactivatingStops) {
   EXPECT_FALSE(silent->isPlaying());
 }
 
+TEST_F(AudioSourceTest, OnlySourcesOnActiveObjectsAdvanceWhateverWasSwitchedMeanwhile) {
+  AudioSource* kept = MakeSource(10);
+  AudioSource* cycled = MakeSource(10);
+  AudioSource* parked = MakeSource(10);
+  GameObject* parent = GameObject::Create("Parent");
+  for (AudioSource* s : {kept, cycled, parked}) s->Play();
+  Engine::Run(4, 0.25f);
+  // Off and on again: stopped, then playing from the start on its own object.
+  cycled->gameObject().SetActive(false);
+  cycled->gameObject().SetActive(true);
+  cycled->Play();
+  parent->SetActive(false);
+  parked->transform().SetParent(&parent->transform());
+  Engine::Run(2, 0.25f);
+  EXPECT_FLOAT_EQ(kept->time(), 1.5f);
+  EXPECT_FLOAT_EQ(cycled->time(), 0.5f);
+  EXPECT_FALSE(parked->isPlaying());
+  EXPECT_FLOAT_EQ(parked->time(), 0);
+}
+
 class AudioMiddlewareTest : public EngineTest {};
 
 TEST_F(AudioMiddlewareTest, EngineSoundEventRecordsWhatTheGameFeedsIt) {

@@ -129,6 +129,36 @@ TEST_F(PhysicsTest, NearestUsableColliderOnTheMaskIsHit) {
   }
 }
 
+// Casts a ray from its OnDisable, which runs before the colliders after it on
+// the same object have had theirs.
+class ProbesOnDisable : public Behaviour {
+ public:
+  std::string hit = "unset";
+
+ protected:
+  void OnDisable() override {
+    RaycastHit h;
+    hit = Physics::Raycast({0, 0, 0}, {0, 0, 1}, h) ? h.gameObject()->name : "";
+  }
+};
+
+TEST_F(PhysicsTest, RaysMissCollidersOnAnObjectGoingInactiveAndFindThemWhenItIsBack) {
+  GameObject* far = &MakeBox("Far", {0, 0, 10}).gameObject();
+  GameObject* nearObject = GameObject::Create("Near");
+  nearObject->transform().SetPosition({0, 0, 5});
+  auto* probe = nearObject->AddComponent<ProbesOnDisable>();
+  nearObject->AddComponent<BoxCollider>();
+  nearObject->SetActive(false);
+  EXPECT_EQ(probe->hit, "Far");
+  nearObject->SetActive(true);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.gameObject()->name, "Near");
+  Destroy(far);
+  Destroy(nearObject->GetComponent<BoxCollider>());
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
 TEST_F(PhysicsTest, RaycastAllListsHitsNearestFirst) {
   MakeBox("C", {0, 0, 30});
   MakeBox("A", {0, 0, 10});

@@ -182,6 +182,31 @@ TEST_F(CameraTest, CopyFromTakesSettingsAndPose) {
   ExpectNear(copy.transform().forward(), source.transform().forward());
 }
 
+TEST_F(CameraTest, ABuilderFindsItsCameraBeforeAnyHookRuns) {
+  BuildScope scope;
+  Camera& camera = MakeCamera();
+  camera.gameObject().tag = "MainCamera";
+  EXPECT_EQ(Camera::main(), &camera);
+  EXPECT_EQ(Camera::allCamerasCount(), 1);
+}
+
+TEST_F(CameraTest, EveryCameraQueryKeepsCreationOrderThroughSwitchingAndDestruction) {
+  Camera& a = MakeCamera("A");
+  Camera& b = MakeCamera("B");
+  Camera& c = MakeCamera("C");
+  a.SetEnabled(false);
+  b.gameObject().SetActive(false);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&c}));
+  b.gameObject().SetActive(true);
+  a.SetEnabled(true);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&a, &b, &c}));
+  Destroy(b);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&a, &c}));
+  Engine::Step();
+  Camera& d = MakeCamera("D");
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&a, &c, &d}));
+}
+
 std::vector<std::string> preRenders;
 
 class PreRenderRecorder : public Behaviour {

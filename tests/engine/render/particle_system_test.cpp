@@ -101,6 +101,23 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsWithTheObject) {
   EXPECT_FALSE(system->isPlaying());
 }
 
+TEST_F(ParticleSystemTest, ASystemSwitchedOffAndOnSimulatesOnlyWhileOn) {
+  ParticleSystem* system = MakeSystem(true);
+  ParticleSystem* other = MakeSystem(true, "Other");
+  system->Play();
+  other->Play();
+  Engine::Run(2, 0.25f);
+  system->SetEnabled(false);  // cleared
+  Engine::Run(2, 0.25f);
+  EXPECT_EQ(system->totalEmitted(), 2);
+  system->SetEnabled(true);
+  system->Play();
+  Destroy(other);
+  Engine::Run(3, 0.25f);
+  EXPECT_EQ(system->totalEmitted(), 5);
+  EXPECT_EQ(system->particleCount(), 3);
+}
+
 class PresentationResetTest : public EngineTest {};
 
 TEST_F(PresentationResetTest, StaticsReturnToAFreshProcess) {

@@ -127,4 +127,30 @@ TEST_F(RichTextLabelTest, LayoutIsStaleUntilRebuiltOrTheFrameEnds) {
   EXPECT_FALSE(label->layoutDirty());
 }
 
+TEST_F(RichTextLabelTest, AChangedLabelOnAnInactiveObjectIsLaidOutOnceItIsActive) {
+  GameObject* parent = GameObject::Create("Panel");
+  auto* label = GameObject::Create("Label")->AddComponent<RichTextLabel>();
+  label->transform().SetParent(&parent->transform());
+  label->SetFontSize(10);
+  label->SetRectSize({12, 0});
+  parent->SetActive(false);
+  label->SetText("aa bb");
+  Engine::Run(2);
+  EXPECT_TRUE(label->layoutDirty());
+  EXPECT_EQ(label->textInfo().lineCount, 0);
+  parent->SetActive(true);
+  Engine::Step();
+  EXPECT_EQ(label->textInfo().lineCount, 2);
+
+  // Laid out by hand, changed again, then destroyed before the frame's layout.
+  label->RebuildLayout();
+  label->SetText("a");
+  auto* other = GameObject::Create("Other")->AddComponent<RichTextLabel>();
+  other->SetText("b");
+  Destroy(other->gameObject());
+  Engine::Step();
+  EXPECT_EQ(label->textInfo().lineCount, 1);
+  EXPECT_FALSE(label->layoutDirty());
+}
+
 }  // namespace

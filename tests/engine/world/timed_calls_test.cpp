@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,113 @@ TEST_F(TimedCallsTest, CallDestroysItsOwnBehaviour) {
   k->Invoke(METHOD_NAME(SelfKiller, Tick), 0);
   Engine::Run(3);
   EXPECT_EQ(fired, (std::vector<std::string>{"Kill", "B.Ping@2"}));
+}
+
+// What fired, without the frame numbers.
+std::vector<std::string> FiredNames() {
+  std::vector<std::string> out;
+  for (const std::string& f : fired) out.push_back(f.substr(0, f.find('@')));
+  return out;
+}
+
+TEST_F(TimedCallsTest, ManyCallsMadeOutOfOrderFireByDueTimeThenScheduleOrder) {
+  std::vector<Caller*> callers;
+  for (int i = 0; i < 30; ++i) callers.push_back(&Make(("N" + std::to_string(i)).c_str()));
+  struct Made {
+    float delay;
+    int order;
+    std::string name;
+  };
+  std::vector<Made> made;
+  for (int k = 0; k < 120; ++k) {
+    Caller& c = *callers[static_cast<size_t>((k * 17) % 30)];
+    const float delay = static_cast<float>((k * 37) % 20) * 0.01f;
+    const bool ping = k % 2 == 0;
+    if (ping)
+      c.Invoke(METHOD_NAME(Caller, Ping), delay);
+    else
+      c.Invoke(METHOD_NAME(Caller, Pong), delay);
+    made.push_back({delay, k, c.gameObject().name + (ping ? ".Ping" : ".Pong")});
+  }
+  std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.delay < b.delay; });
+  std::vector<std::string> expected;
+  for (const Made& m : made) expected.push_back(m.name);
+  Engine::Run(30);
+  EXPECT_EQ(FiredNames(), expected);
+  EXPECT_EQ(TimedCalls::PendingCount(), 0u);
+}
+
+TEST_F(TimedCallsTest, ACancelledCallsPlaceGoesToTheNextCallWithoutItsTime) {
+  Caller& a = Make("A");
+  Caller& b = Make("B");
+  Engine::Step();
+  a.Invoke(METHOD_NAME(Caller, Ping), 0.05f);
+  a.CancelInvoke(METHOD_NAME(Caller, Ping));
+  b.Invoke(METHOD_NAME(Caller, Pong), 0.5f);
+  Engine::Run(20);
+  EXPECT_TRUE(fired.empty());
+  EXPECT_TRUE(b.IsInvoking(METHOD_NAME(Caller, Pong)));
+  Engine::Run(20);
+  EXPECT_EQ(FiredNames(), (std::vector<std::string>{"B.Pong"}));
+  EXPECT_FALSE(b.IsInvoking());
+}
+
+TEST_F(TimedCallsTest, ManyCancelledCallsLeaveTheRestInTheirOrder) {
+  std::vector<Caller*> callers;
+  for (int i = 0; i < 100; ++i) callers.push_back(&Make(("C" + std::to_string(i)).c_str()));
+  for (int i = 99; i >= 0; --i) callers[static_cast<size_t>(i)]->Invoke(METHOD_NAME(Caller, Ping), 0.2f + 0.001f * i);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 100; ++i)
+    if (i % 5 == 1) {
+      callers[static_cast<size_t>(i)]->CancelInvoke();
+      callers[static_cast<size_t>(i)]->Invoke(METHOD_NAME(Caller, Pong), 0.1f);
+      expected.push_back("C" + std::to_string(i) + ".Pong");
+    } else if (i % 5 != 0) {
+      callers[static_cast<size_t>(i)]->CancelInvoke(METHOD_NAME(Caller, Ping));
+    }
+  for (int i = 0; i < 100; i += 5) expected.push_back("C" + std::to_string(i) + ".Ping");
+  Engine::Run(30);
+  EXPECT_EQ(FiredNames(), expected);
+  EXPECT_EQ(TimedCalls::PendingCount(), 0u);
+}
+
+class SchedulesInUpdate : public Caller {
+ public:
+  bool armed = false;
+
+ protected:
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    Invoke(METHOD_NAME(Caller, Ping), 0);
+  }
+};
+
+TEST_F(TimedCallsTest, OneScheduledThisFrameWaitsThoughDueBeforeOneThatFires) {
+  Caller& a = Make("A");
+  auto* s = GameObject::Create("S")->AddComponent<SchedulesInUpdate>();
+  Engine::Step();
+  Time::SetTimeScale(0);
+  Engine::Step();  // time stands still from here
+  // Due a hair after now, within the tolerance: fires next frame. The call made
+  // in that frame's Update is due at now exactly, so it sorts first, yet waits.
+  a.Invoke(METHOD_NAME(Caller, Pong), 5e-7f);
+  s->armed = true;
+  Engine::Step();
+  Engine::Step();
+  EXPECT_EQ(fired, (std::vector<std::string>{"A.Pong@3", "S.Ping@4"}));
+}
+
+TEST_F(TimedCallsTest, RepeatingCallsOfManyBehavioursFireOnceAFrameInScheduleOrder) {
+  std::vector<Caller*> callers;
+  for (int i = 0; i < 40; ++i) callers.push_back(&Make(("R" + std::to_string(i)).c_str()));
+  // Scheduled in reverse, at a rate shorter than the frame.
+  for (int i = 39; i >= 0; --i) callers[static_cast<size_t>(i)]->InvokeRepeating(METHOD_NAME(Caller, Ping), 0, 0.001f);
+  Engine::Run(4);
+  std::vector<std::string> expected;
+  for (int frame = 1; frame <= 4; ++frame)
+    for (int i = 39; i >= 0; --i) expected.push_back("R" + std::to_string(i) + ".Ping@" + std::to_string(frame));
+  EXPECT_EQ(fired, expected);
 }
 
 TEST_F(TimedCallsTest, ResetDropsPending) {
