@@ -63,9 +63,13 @@ bool GameData::Init() {
 }
 
 bool GameData::LoadFromXML() {
-  // A missing resource and a malformed document are each logged where they are found.
   const std::optional<std::string> text = engine::Resources::LoadText(InternalResourceDataFilePath);
-  if (!text) return false;
+  if (!text) {
+    Debug::LogError(std::string(kTag) + "the packaged content \"" + std::string(InternalResourceDataFilePath) +
+                    "\" is missing");
+    return false;
+  }
+  // A malformed document is logged by the reader, naming its line.
   std::shared_ptr<GameData> data = FromXMLText(*text);
   if (!data) return false;
   SetInstance(std::move(data));
