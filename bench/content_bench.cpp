@@ -39,6 +39,12 @@ void BM_ReadPrefixedTypeAttributes(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GameData::FromXMLText(text));
   state.SetComplexityN(count);
 }
-BENCHMARK(BM_ReadPrefixedTypeAttributes)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPrefixedTypeAttributes)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,7 +53,8 @@ struct Probe {
   // stages as u (plain) or g (gearbox), the ladder as its races' maxRating.
   std::string Summary() const {
     std::string text = "count=" + std::to_string(count) + " speed=" + XmlConvert::ToText(speed) +
-                       " label=" + label.value_or("-") + " name=" + name + " price=" + std::to_string(price.Cash()) + "." + std::to_string(price.PremiumCurrency()) + " ids=";
+                       " label=" + label.value_or("-") + " name=" + name + " price=" + std::to_string(price.Cash()) +
+                       "." + std::to_string(price.PremiumCurrency()) + " ids=";
     for (size_t i = 0; i < ids.size(); ++i) text += (i ? "," : "") + std::to_string(ids[i]);
     text += " stages=";
     for (size_t i = 0; i < stages.size(); ++i)
