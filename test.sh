@@ -19,3 +19,6 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON >/de
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j"$jobs" --timeout 300
 build/release/app/dragstrip --frames 120 --data-dir "$(mktemp -d)"
+
+# A few seconds of each fuzz target over its seeds (fuzz/README.md says how to run them longer).
+fuzz/smoke.sh

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libpugixml-dev nlohmann-json3-dev libsqlite3-dev)
+          libpugixml-dev nlohmann-json3-dev libsqlite3-dev clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
