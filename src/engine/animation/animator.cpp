@@ -176,7 +176,7 @@ void Animator::TakeTransition() {
   }
 }
 
-void Animator::Update(float deltaTime) {
+void Animator::Advance(float deltaTime) {
   if (current < 0) {
     const State* first = Find(defaultState);
     if (!first) return;

@@ -1,7 +1,7 @@
 #pragma once
 // A small state machine of clips: named states with one clip each, typed
 // parameters and transitions on them. It advances in the frame with the clip
-// players (see animation.h) or by hand with Update(dt). Transitions are
+// players (see animation.h) or by hand with Advance(dt). Transitions are
 // instant (no blending); at most one is taken per advance, before time moves,
 // so a trigger set in Update switches the state in the same frame.
 //
@@ -89,14 +89,14 @@ class Animator : public AnimationDriver {
 
   // Advances by hand (transitions, time, events, pose). The frame advances an
   // animator through its driver, never through the per-frame Update hook.
-  void Update(float deltaTime);
+  void Advance(float deltaTime);
 
   // States entered, in order (what tests read), and the values the clips drove.
   const std::vector<std::string>& stateHistory() const { return entered; }
   const AnimatedValues& values() const { return sampled; }
 
  protected:
-  void AdvanceAnimation(float deltaTime) override { Update(deltaTime); }
+  void AdvanceAnimation(float deltaTime) override { Advance(deltaTime); }
   void AfterCopy() override;
 
  private:

@@ -104,7 +104,7 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndADisabledAnimatorStandsStill) {
   animator->SetEnabled(false);
   Engine::Run(15);
   EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 0.5f, 1e-4f);
-  animator->Update(0.25f);  // by hand it still moves
+  animator->Advance(0.25f);  // by hand it still moves
   EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 1.0f, 1e-4f);
 }
 
