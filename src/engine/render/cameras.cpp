@@ -8,8 +8,20 @@
 
 namespace engine {
 
-Camera* Cameras::Primary() { return Camera::main(); }
-std::vector<Camera*> Cameras::All() { return Camera::allCameras(); }
+Camera* Cameras::Primary() {
+  return static_cast<Camera*>(Camera::Attached().FindFirst([](Behaviour& camera) {
+    return camera.enabled() && camera.gameObject().activeInHierarchy() &&
+           camera.gameObject().CompareTag("MainCamera");
+  }));
+}
+
+std::vector<Camera*> Cameras::All() {
+  std::vector<Camera*> cameras;
+  Camera::Attached().ForEach([&cameras](Behaviour& camera) {
+    if (camera.enabled() && camera.gameObject().activeInHierarchy()) cameras.push_back(static_cast<Camera*>(&camera));
+  });
+  return cameras;
+}
 
 void Cameras::RunPreRender() {
   std::vector<Camera*> cameras = All();

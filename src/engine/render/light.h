@@ -1,5 +1,5 @@
 #pragma once
-// Lights and lens flares as state.
+// Lights and flare sources (a flare without a light) as state.
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ namespace engine {
 enum class LightType { Spot = 0, Directional = 1, Point = 2, Area = 3 };
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
-// The flare picture a light or lens flare draws.
+// The flare picture a light or flare source draws.
 struct Flare {
   std::string name;
 };
@@ -52,8 +52,8 @@ class Light : public Behaviour {
   std::shared_ptr<Flare> flareHandle;
 };
 
-class LensFlare : public Behaviour {
-  COPYABLE_COMPONENT(LensFlare)
+class FlareSource : public Behaviour {
+  COPYABLE_COMPONENT(FlareSource)
 
  public:
   std::shared_ptr<Flare> flare() const { return flareHandle; }

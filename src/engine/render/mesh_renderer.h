@@ -1,6 +1,6 @@
 #pragma once
-// 3D meshes: the mesh handle, the filter that holds it and the renderer that
-// draws it.
+// 3D meshes: the mesh handle, the holder that carries it on an object and the
+// renderer that draws it.
 
 #include <memory>
 #include <string>
@@ -16,8 +16,8 @@ struct Mesh {
   Bounds bounds;  // in the mesh's own space
 };
 
-class MeshFilter : public Component {
-  COPYABLE_COMPONENT(MeshFilter)
+class MeshHolder : public Component {
+  COPYABLE_COMPONENT(MeshHolder)
 
  public:
   std::shared_ptr<Mesh> sharedMesh() const { return meshHandle; }
@@ -33,7 +33,7 @@ class MeshRenderer : public Renderer {
   COPYABLE_COMPONENT(MeshRenderer)
 
  public:
-  // The mesh bounds of the filter on the same object, when it has a mesh.
+  // The mesh bounds of the holder on the same object, when it has a mesh.
   Bounds LocalBounds() const override;
 };
 

@@ -25,7 +25,7 @@ void Presentation::Advance() {
   const float unscaled = Time::unscaledDeltaTime();
   ParticleSystem::Running().ForEach([=](Behaviour& b) {
     auto& system = static_cast<ParticleSystem&>(b);
-    if (system.isActiveAndEnabled()) system.Advance(system.main().useUnscaledTime ? unscaled : scaled);
+    if (system.isActiveAndEnabled()) system.Advance(system.settings().unscaledTime ? unscaled : scaled);
   });
   RichTextLabel::LayOutChanged();
 }

@@ -411,7 +411,7 @@ void RichTextLabel::SetRectSize(Vector2 value) {
   MarkChanged();
 }
 
-void RichTextLabel::SetEnableWordWrapping(bool value) {
+void RichTextLabel::SetWordWrapping(bool value) {
   if (value == wrap) return;
   wrap = value;
   MarkChanged();

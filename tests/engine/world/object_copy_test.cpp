@@ -21,8 +21,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rich_text_label.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_mesh.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
@@ -302,20 +302,20 @@ TEST_F(EngineComponentCopyTest, EveryEngineComponentIsCopiedWithItsSettings) {
   box->SetSize({2, 3, 4});
   box->SetIsTrigger(true);
   rig->AddComponent<Rigidbody>()->velocity = {1, 0, 0};
-  auto* sprite = rig->AddComponent<SpriteRenderer>();
+  auto* sprite = rig->AddComponent<SpriteDisplay>();
   sprite->SetColor(Color::Red());
   sprite->SetSortingOrder(3);
   auto mesh = std::make_shared<Mesh>();
-  rig->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  rig->AddComponent<MeshHolder>()->SetSharedMesh(mesh);
   rig->AddComponent<MeshRenderer>()->SetLightmapIndex(2);
-  rig->AddComponent<TextMesh>()->SetText("GO");
+  rig->AddComponent<TextLabel>()->SetText("GO");
   rig->AddComponent<RichTextLabel>()->SetText("<b>1st</b>");
   auto* particles = rig->AddComponent<ParticleSystem>();
-  particles->main().duration = 2;
-  particles->emission().rateOverTime = 50;
-  rig->AddComponent<ParticleSystemRenderer>()->SetLengthScale(3);
+  particles->settings().duration = 2;
+  particles->emission().ratePerSecond = 50;
+  rig->AddComponent<ParticleRenderer>()->SetLengthScale(3);
   rig->AddComponent<Light>()->SetIntensity(2);
-  rig->AddComponent<LensFlare>()->SetBrightness(0.5f);
+  rig->AddComponent<FlareSource>()->SetBrightness(0.5f);
   auto* player = rig->AddComponent<ClipPlayer>();
   player->AddClip(AnimationClip::Create("Pop", 1));
   auto* animator = rig->AddComponent<Animator>();
@@ -340,17 +340,17 @@ TEST_F(EngineComponentCopyTest, EveryEngineComponentIsCopiedWithItsSettings) {
   ExpectNear(copy->GetComponent<BoxCollider>()->size(), Vector3(2, 3, 4));
   EXPECT_TRUE(copy->GetComponent<BoxCollider>()->isTrigger());
   ExpectNear(copy->GetComponent<Rigidbody>()->velocity, Vector3(1, 0, 0));
-  EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->color(), Color::Red());
-  EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sortingOrder(), 3);
-  EXPECT_EQ(copy->GetComponent<MeshFilter>()->sharedMesh(), mesh);
+  EXPECT_EQ(copy->GetComponent<SpriteDisplay>()->color(), Color::Red());
+  EXPECT_EQ(copy->GetComponent<SpriteDisplay>()->sortingOrder(), 3);
+  EXPECT_EQ(copy->GetComponent<MeshHolder>()->sharedMesh(), mesh);
   EXPECT_EQ(copy->GetComponent<MeshRenderer>()->lightmapIndex(), 2);
-  EXPECT_EQ(copy->GetComponent<TextMesh>()->text(), "GO");
+  EXPECT_EQ(copy->GetComponent<TextLabel>()->text(), "GO");
   EXPECT_EQ(copy->GetComponent<RichTextLabel>()->text(), "<b>1st</b>");
-  EXPECT_FLOAT_EQ(copy->GetComponent<ParticleSystem>()->main().duration, 2);
-  EXPECT_FLOAT_EQ(copy->GetComponent<ParticleSystem>()->emission().rateOverTime, 50);
-  EXPECT_FLOAT_EQ(copy->GetComponent<ParticleSystemRenderer>()->lengthScale(), 3);
+  EXPECT_FLOAT_EQ(copy->GetComponent<ParticleSystem>()->settings().duration, 2);
+  EXPECT_FLOAT_EQ(copy->GetComponent<ParticleSystem>()->emission().ratePerSecond, 50);
+  EXPECT_FLOAT_EQ(copy->GetComponent<ParticleRenderer>()->lengthScale(), 3);
   EXPECT_FLOAT_EQ(copy->GetComponent<Light>()->intensity(), 2);
-  EXPECT_FLOAT_EQ(copy->GetComponent<LensFlare>()->brightness(), 0.5f);
+  EXPECT_FLOAT_EQ(copy->GetComponent<FlareSource>()->brightness(), 0.5f);
   EXPECT_EQ(copy->GetComponent<ClipPlayer>()->GetClipCount(), 1);
   EXPECT_NE(copy->GetComponent<ClipPlayer>()->State("Pop"), player->State("Pop"));
   EXPECT_TRUE(copy->GetComponent<Animator>()->HasState("Idle"));
@@ -370,7 +370,7 @@ TEST_F(EngineComponentCopyTest, ACopyStartsAfreshWhatTheOriginalWasDoing) {
   player->AddClip(player->clip);
   auto* animator = rig->AddComponent<Animator>();
   animator->AddState("Idle", AnimationClip::Create("Idle", 1));
-  auto* sprite = rig->AddComponent<SpriteRenderer>();
+  auto* sprite = rig->AddComponent<SpriteDisplay>();
   sprite->material()->SetFloat("_Glow", 0.5f);  // its own material from here on
   auto shared = std::make_shared<Material>("Road");
   auto* mesh = rig->AddComponent<MeshRenderer>();
@@ -399,7 +399,7 @@ TEST_F(EngineComponentCopyTest, ACopyStartsAfreshWhatTheOriginalWasDoing) {
   EXPECT_TRUE(copy->GetComponent<Animator>()->stateHistory().empty());
   EXPECT_FALSE(copy->GetComponent<BoxCollider>()->InWorld());
   // Own materials are copied, shared ones shared.
-  auto* copySprite = copy->GetComponent<SpriteRenderer>();
+  auto* copySprite = copy->GetComponent<SpriteDisplay>();
   EXPECT_NE(copySprite->sharedMaterial(), sprite->sharedMaterial());
   EXPECT_TRUE(copySprite->HasOwnMaterial());
   EXPECT_FLOAT_EQ(copySprite->sharedMaterial()->GetFloat("_Glow"), 0.5f);
