@@ -64,15 +64,26 @@ Digits FromScientific(std::string_view text, bool negative) {
   return d;
 }
 
-// Every digit of a finite double: its exact decimal expansion has at most 767
-// significant digits.
+// Every digit of a finite double. x = f 2^e with f below 1 and 53 bits, so
+// its exact decimal expansion ends within 53 - e places after the point.
 Digits ExactOf(double value) {
-  std::array<char, 800> buffer;
-  const double magnitude = std::fabs(value);
-  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                 std::chars_format::scientific, 770);
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int decimals = std::clamp(53 - exponent, 0, 1074);
+  // Up to 309 whole digits, the point, and the decimals.
+  std::array<char, 1500> buffer;
+  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                 std::chars_format::fixed, decimals);
   if (ec != std::errc()) return {};
-  return FromScientific(std::string_view(buffer.data(), end - buffer.data()), std::signbit(value));
+  Digits d;
+  d.negative = std::signbit(value);
+  const std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
+  const size_t point = text.find('.');
+  d.point = static_cast<int>(point == std::string_view::npos ? text.size() : point);
+  for (char c : text)
+    if (c != '.') d.digits += c;
+  Normalise(d);
+  return d;
 }
 
 // The fewest digits that read back as the same value.
