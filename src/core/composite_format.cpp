@@ -376,9 +376,10 @@ std::string CustomSection(Digits d, std::string_view section, bool withMinus, co
   const int minimum = facts.firstIntegerZero < 0 ? 0 : facts.integerPlaces - facts.firstIntegerZero;
   if (static_cast<int>(whole.size()) < minimum) whole.insert(0, static_cast<size_t>(minimum) - whole.size(), '0');
   std::string fraction = FractionPart(d, facts.fractionPlaces);
-  int shownDecimals = static_cast<int>(fraction.find_last_not_of('0') + 1);
-  if (fraction.find_last_not_of('0') == std::string::npos) shownDecimals = 0;
-  shownDecimals = std::max(shownDecimals, facts.lastFractionZero + 1);
+  // '#' places show no trailing zeros; '0' places always show.
+  const size_t lastNonZero = fraction.find_last_not_of('0');
+  const int significantDecimals = lastNonZero == std::string::npos ? 0 : static_cast<int>(lastNonZero + 1);
+  const int shownDecimals = std::max(significantDecimals, facts.lastFractionZero + 1);
 
   std::string out;
   const int leading = static_cast<int>(whole.size()) - facts.integerPlaces;
