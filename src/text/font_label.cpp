@@ -5,13 +5,13 @@
 
 void FontLabel::Init() {
   if (initialised) return;
-  if (!display) display = GetComponent<engine::TextMesh>();
+  if (!display) display = GetComponent<engine::TextLabel>();
   initialised = true;
 }
 
 void FontLabel::Refresh() {
   if (!initialised) Init();
-  if (engine::TextMesh* label = display.Get(); label && label->font() != StringManager::CurrentFont()) {
+  if (engine::TextLabel* label = display.Get(); label && label->font() != StringManager::CurrentFont()) {
     label->SetFontSize(StringManager::usesMainFont() || altFontSizeOverride == -1 ? StringManager::baseFontSize()
                                                                                   : altFontSizeOverride);
     label->SetFont(StringManager::CurrentFont());

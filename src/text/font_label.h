@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/render/text_mesh.h"
+#include "engine/render/text_label.h"
 #include "engine/world/component.h"
 #include "engine/world/object.h"
 
@@ -17,7 +17,7 @@ class FontLabel : public engine::Behaviour {
   // Init, then a first Refresh unless one already ran.
   virtual void AutoInit();
 
-  engine::Ref<engine::TextMesh> display;
+  engine::Ref<engine::TextLabel> display;
   bool initialised = false;
   bool refreshed = false;
   // The size to use with the second font set in place of its base size; -1: none.

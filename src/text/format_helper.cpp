@@ -102,7 +102,7 @@ std::string FormatHelper::IntToRoman(int32_t n) {
   return n >= 1 && n <= 9 ? numerals[static_cast<size_t>(n - 1)] : "X";
 }
 
-std::string FormatHelper::ColorToHex(engine::Color32 color) {
+std::string FormatHelper::ColorToHex(engine::ByteColor color) {
   const FormatArguments channels{color.r, color.g, color.b};
   return CompositeFormat::Format("{0:X2}{1:X2}{2:X2}", channels).value_or(std::string());
 }

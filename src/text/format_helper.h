@@ -32,7 +32,7 @@ class FormatHelper {
   static std::string IntToRoman(int32_t n);
 
   // Red, green and blue as two upper-case hexadecimal digits each.
-  static std::string ColorToHex(engine::Color32 color);
+  static std::string ColorToHex(engine::ByteColor color);
   // Six or eight hexadecimal digits, either case (red, green, blue, optional
   // alpha, else opaque); anything else is opaque black.
   static engine::Color HexToColor(std::string_view text);

@@ -5,7 +5,7 @@
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "engine/assets/resources.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_display.h"
 #include "engine/world/transform.h"
 #include "text/string_manager.h"
 
@@ -105,7 +105,7 @@ void SpritableRichText::SetText(std::string text) {
 void SpritableRichText::Reset() {
   pics.clear();
   for (engine::Transform* child : transform().Children())
-    if (child->gameObject().GetComponent<engine::SpriteRenderer>()) pics.emplace_back(&child->gameObject());
+    if (child->gameObject().GetComponent<engine::SpriteDisplay>()) pics.emplace_back(&child->gameObject());
   if (!richText) richText = GetComponent<engine::RichTextLabel>();
 }
 
@@ -141,7 +141,7 @@ void SpritableRichText::RegisterGameIconTemplates() {
     engine::Resources::RegisterTemplate(path, [path, spritePath] {
       engine::GameObject* object = engine::GameObject::Create(path.substr(path.rfind('/') + 1));
       if (!object) return object;
-      object->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::Resources::LoadSprite(spritePath));
+      object->AddComponent<engine::SpriteDisplay>()->SetSprite(engine::Resources::LoadSprite(spritePath));
       return object;
     });
   }

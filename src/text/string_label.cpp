@@ -5,7 +5,7 @@
 
 void StringLabel::Refresh() {
   FontLabel::Refresh();
-  engine::TextMesh* label = display.Get();
+  engine::TextLabel* label = display.Get();
   if (!label) return;
   label->SetText(id.empty() ? std::string()
                             : StringManager::Get(id, FormatArguments(parameters.begin(), parameters.end())));
@@ -35,11 +35,11 @@ void StringLabel::RefreshWithParams(std::vector<std::string> textParameters) {
 
 float StringLabel::GetAlpha() {
   if (!initialised) Init();
-  const engine::TextMesh* label = display.Get();
+  const engine::TextLabel* label = display.Get();
   return label ? label->color().a : 0;
 }
 
 void StringLabel::SetAlpha(float alpha) {
   if (!initialised) Init();
-  if (engine::TextMesh* label = display.Get()) TextLabelExtensions::SetAlpha(*label, alpha);
+  if (engine::TextLabel* label = display.Get()) TextLabelExtensions::SetAlpha(*label, alpha);
 }

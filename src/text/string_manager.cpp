@@ -75,7 +75,7 @@ std::string StringManager::StartLanguage() {
 }
 
 std::string StringManager::SystemLang() {
-  const std::string language = platform::DeviceFacts::Current().SystemLanguage();
+  const std::string language = platform::DeviceFacts::Current().DeviceLanguage();
   for (const auto& [name, code] : systemLangCodes)
     if (name == language) return std::string(code);
   return std::string(DefaultLangId);

@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/rich_text_label.h"
-#include "engine/render/text_mesh.h"
+#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "text/font_label.h"
@@ -22,16 +22,16 @@ class LabelsTest : public TextTest {
  protected:
   // A label object as a template builds it: fields set before its hooks run.
   template <class Label>
-  Label* MakeLabel(const std::function<void(Label&, engine::TextMesh&)>& setUp = {}) {
+  Label* MakeLabel(const std::function<void(Label&, engine::TextLabel&)>& setUp = {}) {
     engine::BuildScope scope;
     engine::GameObject* object = engine::GameObject::Create("Label");
-    engine::TextMesh* mesh = object->AddComponent<engine::TextMesh>();
+    engine::TextLabel* mesh = object->AddComponent<engine::TextLabel>();
     mesh->SetText("authored");
     Label* label = object->AddComponent<Label>();
     if (setUp) setUp(*label, *mesh);
     return label;
   }
-  static engine::TextMesh& MeshOf(const FontLabel& label) { return *label.gameObject().GetComponent<engine::TextMesh>(); }
+  static engine::TextLabel& MeshOf(const FontLabel& label) { return *label.gameObject().GetComponent<engine::TextLabel>(); }
 
   RichStringLabel* MakeRichLabel(const std::function<void(RichStringLabel&)>& setUp = {}) {
     engine::BuildScope scope;
@@ -49,7 +49,7 @@ class LabelsTest : public TextTest {
 
 TEST_F(LabelsTest, AFontLabelTakesTheCurrentFontAndItsSetsSize) {
   DeviceIn("Russian");
-  FontLabel* overridden = MakeLabel<FontLabel>([](FontLabel& label, engine::TextMesh&) { label.altFontSizeOverride = 48; });
+  FontLabel* overridden = MakeLabel<FontLabel>([](FontLabel& label, engine::TextLabel&) { label.altFontSizeOverride = 48; });
   FontLabel* plain = MakeLabel<FontLabel>();
   EXPECT_TRUE(overridden->refreshed);
   EXPECT_EQ(MeshOf(*overridden).font(), StringManager::CurrentFont());
@@ -66,7 +66,7 @@ TEST_F(LabelsTest, AFontLabelTakesTheCurrentFontAndItsSetsSize) {
 
 TEST_F(LabelsTest, AFontLabelAlreadyInTheCurrentFontKeepsItsSize) {
   DeviceIn("English");
-  FontLabel* label = MakeLabel<FontLabel>([](FontLabel&, engine::TextMesh& mesh) {
+  FontLabel* label = MakeLabel<FontLabel>([](FontLabel&, engine::TextLabel& mesh) {
     mesh.SetFont(StringManager::CurrentFont());
     mesh.SetFontSize(33);
   });
@@ -76,7 +76,7 @@ TEST_F(LabelsTest, AFontLabelAlreadyInTheCurrentFontKeepsItsSize) {
 
 TEST_F(LabelsTest, AStringLabelShowsItsTextFilledWithItsParameters) {
   DeviceIn("English");
-  StringLabel* label = MakeLabel<StringLabel>([](StringLabel& l, engine::TextMesh&) {
+  StringLabel* label = MakeLabel<StringLabel>([](StringLabel& l, engine::TextLabel&) {
     l.id = "race_win";
     l.parameters = {"Tom"};
   });
@@ -112,7 +112,7 @@ TEST_F(LabelsTest, AStringLabelWithoutAnIdIsLeftAloneAtCreation) {
 
 TEST_F(LabelsTest, StoringAndRefreshingAreSeparate) {
   DeviceIn("German");
-  StringLabel* label = MakeLabel<StringLabel>([](StringLabel& l, engine::TextMesh&) { l.id = "race_go"; });
+  StringLabel* label = MakeLabel<StringLabel>([](StringLabel& l, engine::TextLabel&) { l.id = "race_go"; });
   ASSERT_EQ(MeshOf(*label).text(), "LOS!");
   label->SetId("race_win");
   label->SetParams({"Tom"});
@@ -129,7 +129,7 @@ TEST_F(LabelsTest, StoringAndRefreshingAreSeparate) {
 
 TEST_F(LabelsTest, AlphaKeepsTheColour) {
   DeviceIn("English");
-  StringLabel* label = MakeLabel<StringLabel>([](StringLabel&, engine::TextMesh& mesh) {
+  StringLabel* label = MakeLabel<StringLabel>([](StringLabel&, engine::TextLabel& mesh) {
     mesh.SetColor({0.2f, 0.4f, 0.6f, 1});
   });
   label->SetAlpha(0.25f);

@@ -6,7 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/rich_text_label.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
 #include "support/expect_near.h"
@@ -56,7 +56,7 @@ TEST_F(SpritableRichTextTest, EachTokenKindGetsOneIconOverItsPlaceholder) {
   // The gold token stood at 31 in the text once the cash token was replaced:
   // 19 of the characters before it are markup.
   ExpectNear(Icon(1)->transform().localPosition(), Over(31 - 19), 1e-4f);
-  EXPECT_NE(Icon(1)->GetComponent<engine::SpriteRenderer>(), nullptr);
+  EXPECT_NE(Icon(1)->GetComponent<engine::SpriteDisplay>(), nullptr);
 }
 
 TEST_F(SpritableRichTextTest, ARepeatedTokenIsHiddenEverywhereButGetsOneIcon) {
@@ -112,7 +112,7 @@ TEST_F(SpritableRichTextTest, WithoutARichTextLabelNothingIsShown) {
 
 TEST_F(SpritableRichTextTest, AnEditorResetFindsTheLabelAndTheSpritesAmongTheChildren) {
   engine::GameObject* sprite = engine::GameObject::Create("Old");
-  sprite->AddComponent<engine::SpriteRenderer>();
+  sprite->AddComponent<engine::SpriteDisplay>();
   sprite->transform().SetParent(&display->transform());
   engine::GameObject::Create("NotASprite")->transform().SetParent(&display->transform());
   display->richText = nullptr;
