@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "content/xml_serializer.h"
@@ -16,6 +17,8 @@
 class FileManager {
  public:
   using Matrix = std::vector<std::vector<std::string>>;
+  // Text id to text.
+  using TranslationTable = std::unordered_map<std::string, std::string>;
 
   static std::string_view GetTag() { return "[FileManager] "; }
 
@@ -71,7 +74,9 @@ class FileManager {
 
   // Builds "Assets/Resources/XML/Translation/<code>.xml" from a sheet whose
   // first two rows are headings and whose later rows hold a text id and its
-  // text. The last entry, "allchars", lists every character the texts use.
+  // text. The last entry, "allchars", lists every character the texts use;
+  // a sheet row of that id is left out with a warning. A text holding a NUL
+  // character builds nothing: the log names its row and column.
   static bool CreateTranslationFromRaw(const std::string& sheetPath, std::string_view code);
   static bool CreateTranslationFromRaw() { return CreateTranslationFromRaw("Assets/Resources/Raw/strings.tsv", "en"); }
   // Every "Translations - <code>.tsv" sheet of the raw folder; none when the
@@ -79,6 +84,18 @@ class FileManager {
   static bool CreateAllTranslations();
   // Appends each character (UTF-8 sequence) of the text the list lacks.
   static void AddDistinctChars(std::vector<std::string>& list, std::string_view text);
+
+  // One translation resource ("XML/Translation/en"): the children of its
+  // "strings" element, each named by its text id with the text in "tl", where
+  // a backslash followed by n stands for a line break. The first of two
+  // entries with one id counts. Comments and processing instructions are
+  // skipped; a bad entry (stray text, an element without "tl") is logged and
+  // skipped, so the rest of the language still loads. Nothing (an error) for
+  // a missing resource, a document that is not well-formed, or one without a
+  // "strings" element.
+  static std::optional<TranslationTable> ParseTranslationFile(std::string_view resourcePath);
+  // The same from the document's text; source names it in the log.
+  static std::optional<TranslationTable> ParseTranslationText(std::string_view text, std::string_view source);
 
   // The folder project paths start from: the parent of the resource root.
   static std::string DataPath();

@@ -1,5 +1,5 @@
 // The translation builder: one sheet of text ids and texts becomes the XML
-// resource the game reads its texts from.
+// resource the game reads its texts from; and the reader of that resource.
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::string_view kSheetPrefix = "Translations - ";
+constexpr std::string_view kAllCharsId = "allchars";
 
 std::string Tagged(std::string_view message) { return std::string(FileManager::GetTag()) + std::string(message); }
 
@@ -68,13 +69,25 @@ bool FileManager::CreateTranslationFromRaw(const std::string& sheetPath, std::st
                              " has no text column"));
       return false;
     }
+    if (id == kAllCharsId) {
+      Debug::LogWarning(Tagged("\"" + sheetPath + "\" row " + std::to_string(row) + ": the text id \"" +
+                               std::string(kAllCharsId) + "\" is the character list's own; row left out"));
+      continue;
+    }
     const std::string& text = sheet[row][1];
+    // The XML writer stops at a NUL, and so would the character list: the
+    // text and every character after it would be lost without a word.
+    if (text.find('\0') != std::string::npos) {
+      Debug::LogError(Tagged("no translation built from \"" + sheetPath + "\": the text in row " +
+                             std::to_string(row) + ", column 1 holds a NUL character"));
+      return false;
+    }
     strings.append_child(id.c_str()).append_attribute("tl") = text.c_str();
     AddDistinctChars(characters, text);
   }
   std::string all;
   for (const std::string& c : characters) all += c;
-  strings.append_child("allchars").append_attribute("tl") = all.c_str();
+  strings.append_child(kAllCharsId.data()).append_attribute("tl") = all.c_str();
   return WriteAllText("Assets/Resources/XML/Translation/" + std::string(code) + ".xml", SaveDocument(document));
 }
 
@@ -100,4 +113,62 @@ bool FileManager::CreateAllTranslations() {
     allBuilt = CreateTranslationFromRaw("Assets/Resources/Raw/" + name, code) && allBuilt;
   }
   return allBuilt;
+}
+
+std::optional<FileManager::TranslationTable> FileManager::ParseTranslationFile(std::string_view resourcePath) {
+  std::optional<std::string> text = LoadResourceText(resourcePath);
+  if (!text) {
+    Debug::LogError(Tagged("no translation at \"" + std::string(resourcePath) + "\""));
+    return std::nullopt;
+  }
+  return ParseTranslationText(*text, resourcePath);
+}
+
+std::optional<FileManager::TranslationTable> FileManager::ParseTranslationText(std::string_view text,
+                                                                               std::string_view source) {
+  const std::string name(source);
+  pugi::xml_document document;
+  // The default parse leaves comments, processing instructions and the
+  // document type out of the tree.
+  const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), pugi::parse_default);
+  if (!result) {
+    Debug::LogError(Tagged("translation \"" + name + "\" is not well-formed: " + result.description() +
+                           " at offset " + std::to_string(result.offset)));
+    return std::nullopt;
+  }
+  pugi::xml_node strings = document.child("strings");
+  if (!strings) strings = document.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "strings"; });
+  if (!strings) {
+    Debug::LogError(Tagged("translation \"" + name + "\" has no \"strings\" element"));
+    return std::nullopt;
+  }
+  TranslationTable table;
+  for (pugi::xml_node node : strings.children()) {
+    switch (node.type()) {
+      case pugi::node_element: {
+        const pugi::xml_attribute tl = node.attribute("tl");
+        if (!tl) {
+          Debug::LogWarning(Tagged("translation \"" + name + "\": entry \"" + node.name() +
+                                   "\" has no \"tl\" text; left out"));
+          break;
+        }
+        std::string value = tl.value();
+        for (size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at + 1))
+          value.replace(at, 2, "\n");
+        if (!table.emplace(node.name(), std::move(value)).second)
+          Debug::LogWarning(Tagged("translation \"" + name + "\": text id \"" + node.name() +
+                                   "\" occurs again; the first counts"));
+        break;
+      }
+      case pugi::node_pcdata:
+      case pugi::node_cdata: {
+        const std::string_view content = node.value();
+        if (content.find_first_not_of(" \t\r\n") != std::string_view::npos)
+          Debug::LogWarning(Tagged("translation \"" + name + "\": text outside an entry left out"));
+        break;
+      }
+      default: break;  // comments, processing instructions
+    }
+  }
+  return table;
 }

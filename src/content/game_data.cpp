@@ -85,8 +85,8 @@ std::shared_ptr<GameData> GameData::FromXMLText(std::string_view text) {
 
 void GameData::Setup() {
   for (size_t i = 0; i < raceTiers.size(); ++i) raceTiers[i].Setup(static_cast<int32_t>(i + 1));
-  floatFormatInfo = NumberFormat{','};
-  altFloatFormatInfo = NumberFormat{'.'};
+  floatFormatInfo = WithDecimalSeparator(",");
+  altFloatFormatInfo = WithDecimalSeparator(".");
 }
 
 const PlayerLevelData& GameData::GetLevelData(int32_t level) const {

@@ -4,10 +4,11 @@
 
 #include "content/xml_serializer.h"
 
-std::optional<float> NumberFormat::ParseFloat(std::string_view text) const {
+std::optional<float> ParseFloatWith(const NumberFormat& format, std::string_view text) {
+  const char separator = format.decimalSeparator.size() == 1 ? format.decimalSeparator[0] : '.';
   std::string invariant(text);
   for (char& c : invariant) {
-    if (c == decimalSeparator)
+    if (c == separator)
       c = '.';
     else if (c == '.')
       return std::nullopt;
@@ -15,4 +16,10 @@ std::optional<float> NumberFormat::ParseFloat(std::string_view text) const {
   float value = 0;
   if (!XmlConvert::TryParse(invariant, value)) return std::nullopt;
   return value;
+}
+
+NumberFormat WithDecimalSeparator(std::string separator) {
+  NumberFormat format = NumberFormat::Invariant();
+  format.decimalSeparator = std::move(separator);
+  return format;
 }

@@ -1,6 +1,5 @@
 #include "core/debug.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/world/game_object.h"
@@ -77,31 +76,10 @@ bool Debug::isDebugBuild() { return debugBuild; }
 void Debug::SetDebugBuild(bool value) { debugBuild = value; }
 
 std::string Debug::Format(std::string_view format, const std::vector<std::string>& values) {
-  std::string out;
-  for (size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if (c == '{') {
-      if (i + 1 < format.size() && format[i + 1] == '{') {
-        out += '{';
-        ++i;
-        continue;
-      }
-      const size_t close = format.find('}', i);
-      if (close == std::string_view::npos) return std::string(format);
-      std::string_view inside = format.substr(i + 1, close - i - 1);
-      inside = inside.substr(0, inside.find_first_of(",:"));
-      size_t index = 0;
-      auto [ptr, ec] = std::from_chars(inside.data(), inside.data() + inside.size(), index);
-      if (ec != std::errc() || ptr != inside.data() + inside.size() || index >= values.size())
-        return std::string(format);
-      out += values[index];
-      i = close;
-    } else if (c == '}') {
-      if (i + 1 < format.size() && format[i + 1] == '}') ++i;
-      out += '}';
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return FormatWith(format, FormatArguments(values.begin(), values.end()));
+}
+
+std::string Debug::FormatWith(std::string_view format, const FormatArguments& values) {
+  std::optional<std::string> text = CompositeFormat::Format(format, values);
+  return text ? std::move(*text) : std::string(format);
 }

@@ -1,15 +1,17 @@
 #pragma once
 // The game's log facade: every log call of the game goes through here. Single
 // information and warning messages are cut to `charLimit` characters; errors,
-// formatted messages and messages with a context pass whole. Format values
-// take their text form; the placeholders' format specifiers are not applied.
+// formatted messages and messages with a context pass whole. Formatted
+// messages go through the game's one formatter (CompositeFormat) in the
+// invariant number format, so "{0:N0}" or "{1:F2}" read as they do on screen
+// apart from the group separator.
 
 #include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/text_form.h"
+#include "core/composite_format.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 
@@ -25,33 +27,33 @@ class Debug {
   static void Log(std::string_view message, const engine::Object* context);
   template <class... Args>
   static void LogFormat(std::string_view format, const Args&... values) {
-    Write(Level::Info, Format(format, {TextForm::Of(values)...}));
+    Write(Level::Info, FormatWith(format, {FormatArgument::Of(values)...}));
   }
   template <class... Args>
   static void LogFormat(const engine::Object* context, std::string_view format, const Args&... values) {
-    Write(Level::Info, WithContext(Format(format, {TextForm::Of(values)...}), context));
+    Write(Level::Info, WithContext(FormatWith(format, {FormatArgument::Of(values)...}), context));
   }
 
   static void LogWarning(std::string_view message);
   static void LogWarning(std::string_view message, const engine::Object* context);
   template <class... Args>
   static void LogWarningFormat(std::string_view format, const Args&... values) {
-    Write(Level::Warning, Format(format, {TextForm::Of(values)...}));
+    Write(Level::Warning, FormatWith(format, {FormatArgument::Of(values)...}));
   }
   template <class... Args>
   static void LogWarningFormat(const engine::Object* context, std::string_view format, const Args&... values) {
-    Write(Level::Warning, WithContext(Format(format, {TextForm::Of(values)...}), context));
+    Write(Level::Warning, WithContext(FormatWith(format, {FormatArgument::Of(values)...}), context));
   }
 
   static void LogError(std::string_view message);
   static void LogError(std::string_view message, const engine::Object* context);
   template <class... Args>
   static void LogErrorFormat(std::string_view format, const Args&... values) {
-    Write(Level::Error, Format(format, {TextForm::Of(values)...}));
+    Write(Level::Error, FormatWith(format, {FormatArgument::Of(values)...}));
   }
   template <class... Args>
   static void LogErrorFormat(const engine::Object* context, std::string_view format, const Args&... values) {
-    Write(Level::Error, WithContext(Format(format, {TextForm::Of(values)...}), context));
+    Write(Level::Error, WithContext(FormatWith(format, {FormatArgument::Of(values)...}), context));
   }
 
   static void LogException(const std::exception& exception);
@@ -72,9 +74,10 @@ class Debug {
   static bool isDebugBuild();
   static void SetDebugBuild(bool value);
 
-  // "{0} of {1}" composite formatting. A placeholder without a value, or an
-  // unbalanced brace, leaves the format text as it is.
+  // "{0} of {1}" composite formatting of ready texts. A format that fails (a
+  // placeholder without a value, an unbalanced brace) is logged as it is.
   static std::string Format(std::string_view format, const std::vector<std::string>& values);
+  static std::string FormatWith(std::string_view format, const FormatArguments& values);
 
  private:
   enum class Level { Info, Warning, Error };

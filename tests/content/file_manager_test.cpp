@@ -171,4 +171,79 @@ TEST_F(TranslationBuilderTest, EveryTranslationSheetOfTheRawFolderIsBuilt) {
   EXPECT_FALSE(FileManager::DoesFileExist("Assets/Resources/XML/Translation/cars.xml"));
 }
 
+TEST_F(TranslationBuilderTest, ATextWithANulCharacterBuildsNothingAndNamesItsCell) {
+  LogCapture capture;
+  std::string sheet = "id\ttext\nh\th\nrace_go\tGO!\nrace_win\tYou";
+  sheet += '\0';
+  sheet += "won\n";
+  WriteSheet("strings.tsv", sheet);
+  EXPECT_FALSE(FileManager::CreateTranslationFromRaw());
+  EXPECT_FALSE(FileManager::DoesFileExist("Assets/Resources/XML/Translation/en.xml"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "row 3, column 1"));
+}
+
+TEST_F(TranslationBuilderTest, ASheetRowNamedAllcharsDoesNotMakeASecondList) {
+  LogCapture capture;
+  WriteSheet("strings.tsv", "id\ttext\nh\th\nallchars\txyz\nrace_go\tGO!\n");
+  ASSERT_TRUE(FileManager::CreateTranslationFromRaw());
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(Built("en"), (Entries{{"race_go", "GO!"}, {"allchars", "o0123456789GO!"}}));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "row 2"));
+}
+
+TEST_F(TranslationBuilderTest, ABuiltResourceReadsBackWithItsLineBreaks) {
+  WriteSheet("strings.tsv", "id\ttext\nh\th\nrace_go\tGO!\nrace_win\tYou won\\nagain\n");
+  ASSERT_TRUE(FileManager::CreateTranslationFromRaw());
+  std::optional<FileManager::TranslationTable> table = FileManager::ParseTranslationFile("XML/Translation/en");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(*table, (FileManager::TranslationTable{
+                        {"race_go", "GO!"}, {"race_win", "You won\nagain"}, {"allchars", "o0123456789GO!Yu wn\\agi"}}));
+}
+
+TEST(TranslationReaderTest, EntriesAreTextIdsWithTheirTexts) {
+  LogCapture capture;
+  std::optional<FileManager::TranslationTable> table = FileManager::ParseTranslationText(
+      "<?xml version=\"1.0\"?>\n"
+      "<strings>\n"
+      "  <race_go tl=\"GO!\"/>\n"
+      "  <race_win tl=\"You won\\nagain, \\\\n and &quot;{0}&quot;\"/>\n"
+      "  <race_go tl=\"second\"/>\n"
+      "  <empty tl=\"\"/>\n"
+      "</strings>\n",
+      "test");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(*table, (FileManager::TranslationTable{
+                        {"race_go", "GO!"}, {"race_win", "You won\nagain, \\\n and \"{0}\""}, {"empty", ""}}));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "race_go"));  // the repeat is worth a word
+}
+
+TEST(TranslationReaderTest, CommentsAndInstructionsAreSkippedAndABadEntryCostsOnlyItself) {
+  LogCapture capture;
+  std::optional<FileManager::TranslationTable> table = FileManager::ParseTranslationText(
+      "<strings>\n"
+      "  <!-- menu texts -->\n"
+      "  <?editor keep-order?>\n"
+      "  <menu_play tl=\"PLAY\"/>\n"
+      "  stray words\n"
+      "  <menu_shop/>\n"
+      "  <![CDATA[more stray words]]>\n"
+      "  <menu_garage tl=\"GARAGE\"/>\n"
+      "</strings>",
+      "test");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(*table, (FileManager::TranslationTable{{"menu_play", "PLAY"}, {"menu_garage", "GARAGE"}}));
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 3u);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
+TEST(TranslationReaderTest, AnUnreadableDocumentIsAnError) {
+  LogCapture capture;
+  EXPECT_FALSE(FileManager::ParseTranslationText("<strings><a tl=\"x\"></strings>", "broken"));
+  EXPECT_FALSE(FileManager::ParseTranslationText("<texts><a tl=\"x\"/></texts>", "other"));
+  EXPECT_FALSE(FileManager::ParseTranslationText("", "empty"));
+  EXPECT_FALSE(FileManager::ParseTranslationFile("XML/Translation/absent_language"));
+  EXPECT_TRUE(FileManager::ParseTranslationText("<root><strings><a tl=\"x\"/></strings></root>", "nested"));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 4u);
+}
+
 }  // namespace

@@ -263,11 +263,11 @@ TEST_F(GameDataTest, NumberFormatsExistOnceSetUp) {
   LogCapture capture;  // the default tier's boss ladder is short
   data.Setup();
   ASSERT_TRUE(data.FloatFormatInfo() && data.AltFloatFormatInfo());
-  EXPECT_EQ(data.FloatFormatInfo()->ParseFloat("1,5"), 1.5f);
-  EXPECT_EQ(data.AltFloatFormatInfo()->ParseFloat("1.5"), 1.5f);
-  EXPECT_EQ(data.FloatFormatInfo()->ParseFloat("1.5"), std::nullopt);
-  EXPECT_EQ(data.AltFloatFormatInfo()->ParseFloat("1,5"), std::nullopt);
-  EXPECT_EQ(data.AltFloatFormatInfo()->ParseFloat("nan"), std::nullopt);
+  EXPECT_EQ(ParseFloatWith(*data.FloatFormatInfo(), "1,5"), 1.5f);
+  EXPECT_EQ(ParseFloatWith(*data.AltFloatFormatInfo(), "1.5"), 1.5f);
+  EXPECT_EQ(ParseFloatWith(*data.FloatFormatInfo(), "1.5"), std::nullopt);
+  EXPECT_EQ(ParseFloatWith(*data.AltFloatFormatInfo(), "1,5"), std::nullopt);
+  EXPECT_EQ(ParseFloatWith(*data.AltFloatFormatInfo(), "nan"), std::nullopt);
 }
 
 TEST_F(GameDataTest, PathsAndPrintableForm) {

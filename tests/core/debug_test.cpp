@@ -69,6 +69,17 @@ TEST_F(DebugContextTest, FormatValuesTakeTheirTextFormAndAContextIsNamed) {
   EXPECT_EQ(capture.Entries()[2].level, LogLevel::Error);
 }
 
+TEST(DebugTest, FormattedMessagesApplyTheSpecifiers) {
+  LogCapture capture;
+  Debug::LogFormat("{0:N0} cash in {1:F2} s, gear {2:D2}", 1234567, 12.345f, 3);
+  Debug::LogWarningFormat("{0:X2}{1,4}|", 255, "ab");
+  Debug::LogErrorFormat("{0:D2} of {1}", 1.5);  // cannot be formatted: the format itself is logged
+  ASSERT_EQ(capture.Entries().size(), 3u);
+  EXPECT_EQ(capture.Entries()[0].message, "1,234,567 cash in 12.35 s, gear 03");
+  EXPECT_EQ(capture.Entries()[1].message, "FF  ab|");
+  EXPECT_EQ(capture.Entries()[2].message, "{0:D2} of {1}");
+}
+
 TEST(DebugTest, AssertThrowsOnlyWhenFalse) {
   EXPECT_NO_THROW(Debug::Assert(true));
   EXPECT_THROW(Debug::Assert(false), std::exception);

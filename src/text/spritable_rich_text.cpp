@@ -1,0 +1,148 @@
+#include "text/spritable_rich_text.h"
+
+#include <optional>
+
+#include "core/creation_helper.h"
+#include "core/debug.h"
+#include "engine/assets/resources.h"
+#include "engine/render/sprite_display.h"
+#include "engine/world/transform.h"
+#include "text/string_manager.h"
+
+namespace {
+
+// Code points before a byte offset of the text.
+int CodePointIndex(std::string_view text, size_t byteOffset) {
+  int index = 0;
+  for (size_t i = 0; i < byteOffset && i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++index;
+  return index;
+}
+
+struct Placed {
+  engine::GameObject* icon;
+  engine::Vector3 templateScale;
+  int firstCodePoint;  // where the placeholder starts in the shown text
+};
+
+}  // namespace
+
+std::vector<IconTag> SpritableRichText::DefaultIconTags() {
+  const std::string placeholder(kPlaceholder);
+  return {
+      {"[cash]", placeholder, "Prefabs/Icons/IconCash"},
+      {"[gold]", placeholder, "Prefabs/Icons/IconGold"},
+      {"[gowh]", placeholder, "Prefabs/Icons/IconGoldWhite"},
+      {"[cabl]", placeholder, "Prefabs/Icons/IconBlackCash"},
+      {"[gobl]", placeholder, "Prefabs/Icons/IconBlackGold"},
+  };
+}
+
+void SpritableRichText::CleanupSprites() {
+  for (const engine::Ref<engine::GameObject>& pic : pics)
+    if (pic) engine::Destroy(pic.Get());
+  pics.clear();
+}
+
+void SpritableRichText::SetText(std::string text) {
+  initialised = true;
+  CleanupSprites();
+  engine::RichTextLabel* label = richText.Get();
+  if (!label) {
+    Debug::LogError("SpritableRichText: no rich-text label to show \"" + text + "\"", this);
+    return;
+  }
+  if (label->font() != StringManager::CurrentRichFont()) label->SetFont(StringManager::CurrentRichFont());
+
+  // One pass over the text replaces every token and notes where the first of
+  // each kind lands. Placing by the laid-out position of that spot keeps an
+  // icon on its placeholder whatever markup or other tokens come before it.
+  std::string shown;
+  shown.reserve(text.size());
+  std::vector<std::optional<size_t>> firstAt(iconTags.size());
+  for (size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (size_t tag = 0; tag < iconTags.size(); ++tag) {
+      const IconTag& iconTag = iconTags[tag];
+      if (iconTag.pattern.empty() || text.compare(i, iconTag.pattern.size(), iconTag.pattern) != 0) continue;
+      if (!firstAt[tag]) firstAt[tag] = shown.size();
+      shown += iconTag.replacement;
+      i += iconTag.pattern.size();
+      replaced = true;
+      break;
+    }
+    if (!replaced) shown += text[i++];
+  }
+
+  std::vector<Placed> placed;
+  for (size_t tag = 0; tag < iconTags.size(); ++tag) {
+    if (!firstAt[tag]) continue;
+    if (!engine::Resources::HasTemplate(iconTags[tag].templatePath)) RegisterGameIconTemplates();
+    engine::GameObject* icon = CreationHelper::SpawnLocal(iconTags[tag].templatePath, nullptr, engine::Vector3::Zero());
+    if (!icon) continue;
+    const engine::Vector3 templateScale = icon->transform().localScale();
+    icon->transform().SetParent(&transform(), false);
+    icon->transform().SetLocalPosition(engine::Vector3::Zero());
+    placed.push_back({icon, templateScale, CodePointIndex(shown, *firstAt[tag])});
+    pics.emplace_back(icon);
+  }
+
+  label->SetText(shown);
+  label->RebuildLayout();
+  const engine::RichTextInfo& info = label->textInfo();
+  const float size = label->fontSize();
+  for (const Placed& p : placed) {
+    size_t first = 0;
+    while (first < info.characterInfo.size() && info.characterInfo[first].index < p.firstCodePoint) ++first;
+    if (first >= info.characterInfo.size()) continue;
+    const size_t last = std::min(first + 2, info.characterInfo.size() - 1);
+    const engine::Vector3 centre = (info.characterInfo[first].bottomLeft + info.characterInfo[last].topRight) / 2.0f;
+    p.icon->transform().SetLocalPosition(centre + engine::Vector3{0, 2 * size / 50, 0});
+    p.icon->transform().SetLocalScale(p.templateScale * (size / 50));
+  }
+}
+
+void SpritableRichText::Reset() {
+  pics.clear();
+  for (engine::Transform* child : transform().Children())
+    if (child->gameObject().GetComponent<engine::SpriteDisplay>()) pics.emplace_back(&child->gameObject());
+  if (!richText) richText = GetComponent<engine::RichTextLabel>();
+}
+
+void SpritableRichText::RegisterGameIconTemplates() {
+  struct Icon {
+    const char* path;
+    const char* sprite;
+  };
+  static constexpr Icon kIcons[] = {
+      {"Prefabs/Icons/IconCash", "Sprites/Icons/Cash"},
+      {"Prefabs/Icons/IconGold", "Sprites/Icons/Gold"},
+      {"Prefabs/Icons/IconGoldWhite", "Sprites/Icons/GoldWhite"},
+      {"Prefabs/Icons/IconBlackCash", "Sprites/Icons/BlackCash"},
+      {"Prefabs/Icons/IconBlackGold", "Sprites/Icons/BlackGold"},
+  };
+  static const bool spritesRegistered = [] {
+    auto atlas = engine::Resources::RegisterTexture("Sprites/Icons/Atlas", engine::Texture{{}, 256, 256});
+    float x = 0;
+    for (const Icon& icon : kIcons) {
+      engine::Sprite sprite;
+      sprite.rect = engine::Rect{x, 0, 48, 48};
+      sprite.texture = atlas;
+      engine::Resources::RegisterSprite(icon.sprite, sprite);
+      x += 48;
+    }
+    return true;
+  }();
+  (void)spritesRegistered;
+  for (const Icon& icon : kIcons) {
+    if (engine::Resources::HasTemplate(icon.path)) continue;
+    const std::string path = icon.path;
+    const std::string spritePath = icon.sprite;
+    engine::Resources::RegisterTemplate(path, [path, spritePath] {
+      engine::GameObject* object = engine::GameObject::Create(path.substr(path.rfind('/') + 1));
+      if (!object) return object;
+      object->AddComponent<engine::SpriteDisplay>()->SetSprite(engine::Resources::LoadSprite(spritePath));
+      return object;
+    });
+  }
+}
