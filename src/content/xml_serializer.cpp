@@ -6,6 +6,7 @@
 
 #include "content/file_manager.h"
 #include "core/debug.h"
+#include "core/xml_text.h"
 
 namespace {
 
@@ -148,6 +149,13 @@ void XmlReader::Fail(pugi::xml_node node, const std::string& message) {
   if (failed) return;
   failed = true;
   Debug::LogError(Prefix() + message + " at " + Path(node));
+}
+
+std::string XmlWriter::WritableText(const std::string& value) {
+  if (XmlText::IsWritable(value)) return value;
+  Debug::LogError(Prefix() + "a text holds characters XML cannot carry; written with U+FFFD in their place at " +
+                  Path(current));
+  return XmlText::Writable(value);
 }
 
 void XmlWriter::LogUnlistedType(pugi::xml_node node) {

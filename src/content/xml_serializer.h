@@ -398,7 +398,7 @@ class XmlWriter {
     if constexpr (XmlRecord<T>) {
       WriteRecord(node, value);
     } else if constexpr (std::same_as<T, std::optional<std::string>>) {
-      if (!value->empty()) node.text() = value->c_str();
+      if (!value->empty()) node.text() = WritableText(*value).c_str();
     } else if constexpr (XmlMaybe<T>::value) {
       if (value) WriteValue(node, *value);
     } else {
@@ -410,7 +410,9 @@ class XmlWriter {
 
   template <class T>
   std::string Text(const T& value) {
-    if constexpr (XmlEnum<T>) {
+    if constexpr (std::same_as<T, std::string>) {
+      return WritableText(value);
+    } else if constexpr (XmlEnum<T>) {
       std::string text;
       if (!XmlConvert::TryToText(value, text)) {
         text = XmlConvert::ToText(static_cast<int32_t>(value));
@@ -430,6 +432,9 @@ class XmlWriter {
     return nullptr;
   }
 
+  // A character XML 1.0 cannot hold, even as a reference, is replaced
+  // (logged), so every written document reads back.
+  std::string WritableText(const std::string& value);
   void LogUnlistedType(pugi::xml_node node);
   void LogUnnamedEnum(const std::string& text);
 
