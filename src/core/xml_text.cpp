@@ -9,13 +9,12 @@ bool IsXmlChar(uint32_t c) {
          (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Length of the well-formed UTF-8 sequence at `at` holding a character XML
-// allows; 0 when there is none (the byte is then replaced on its own).
-size_t WritableSequence(std::string_view text, size_t at) {
+// Length of the well-formed UTF-8 sequence at `at`, with its character in
+// `c`; 0 when the byte starts none.
+size_t Sequence(std::string_view text, size_t at, uint32_t& c) {
   const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
   const uint8_t lead = byte(at);
   size_t length = 0;
-  uint32_t c = 0;
   if (lead < 0x80) {
     length = 1;
     c = lead;
@@ -37,17 +36,19 @@ size_t WritableSequence(std::string_view text, size_t at) {
     if ((next & 0xC0) != 0x80) return 0;
     c = (c << 6) | (next & 0x3F);
   }
-  // Overlong forms and surrogates are not UTF-8.
-  if ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return IsXmlChar(c) ? length : 0;
+  // Overlong forms, surrogates and code points past the last are not UTF-8.
+  if ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+    return 0;
+  return length;
 }
 
 }  // namespace
 
 bool XmlText::IsWritable(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
-    const size_t length = WritableSequence(text, at);
-    if (length == 0) return false;
+    uint32_t c = 0;
+    const size_t length = Sequence(text, at, c);
+    if (length == 0 || !IsXmlChar(c)) return false;
     at += length;
   }
   return true;
@@ -57,14 +58,18 @@ std::string XmlText::Writable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
-    const size_t length = WritableSequence(text, at);
+    uint32_t c = 0;
+    const size_t length = Sequence(text, at, c);
     if (length == 0) {
-      out += kReplacement;
+      out += kReplacement;  // one per broken byte
       ++at;
-    } else {
-      out.append(text.substr(at, length));
-      at += length;
+      continue;
     }
+    if (IsXmlChar(c))
+      out.append(text.substr(at, length));
+    else
+      out += kReplacement;
+    at += length;
   }
   return out;
 }
