@@ -11,7 +11,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDRAGSTRIP_FUZZ=ON -DDRAGSTRIP_TESTS=OFF -DDRAGSTRIP_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j"${FUZZ_JOBS:-$(nproc)}" --target fuzz_game_data_xml fuzz_sheet
+cmake --build build/fuzz -j"${FUZZ_JOBS:-$(nproc)}" --target fuzz_game_data_xml fuzz_sheet save_container_fuzz prefs_store_fuzz
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -20,12 +20,14 @@ trap 'rm -rf "$work"' EXIT
 
 # run TARGET SEED_DIR...: new inputs go to a scratch folder, the seeds stay as they are.
 run() {
-  local target="$1"
+  local binary="$1"
+  local target
+  target="$(basename "$binary")"
   shift
   mkdir -p "$work/$target"
   echo "fuzz: $target for ${seconds}s"
   mkdir -p build/fuzz/artifacts
-  "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "build/fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="build/fuzz/artifacts/$target-" \
     -print_final_stats=1 "$work/$target" "$@" 2>"$work/$target.log" || {
     tail -40 "$work/$target.log" >&2
@@ -37,4 +39,6 @@ run() {
 
 run fuzz_game_data_xml fuzz/corpus/game_data_xml tests/fixtures assets/Resources/XML/Stats
 run fuzz_sheet fuzz/corpus/sheet
+run save/save_container_fuzz fuzz/save/corpus/save_container
+run save/prefs_store_fuzz fuzz/save/corpus/prefs_store
 echo "fuzz: all targets ran clean"

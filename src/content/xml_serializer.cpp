@@ -8,6 +8,7 @@
 #include "content/file_manager.h"
 #include "content/xml_chars.h"
 #include "core/debug.h"
+#include "core/xml_text.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #pragma once
 // Text is UTF-8 everywhere; "characters" are code points.
 //
-// One rule for every count, cut and walk over text in the game: a character is
-// a lead byte followed by exactly the continuation bytes (10xxxxxx) it
-// announces: C0..DF one, E0..EF two, F0..F7 three. Any other byte, that is a
-// stray continuation byte wherever it stands, the lead of a sequence cut short,
-// or F8..FF, is one character on its own and reads as U+FFFD. Counting,
-// cutting, walking and removing the last character all agree on this.
+// One rule for every count, cut, walk and repair of text in the game: a
+// character is a well-formed UTF-8 sequence (no overlong forms, no surrogates,
+// nothing past U+10FFFF). Any other byte, that is a stray continuation byte
+// wherever it stands, the lead of a sequence cut short or malformed, or a byte
+// that leads nothing, is one character on its own and reads as U+FFFD.
+// Counting, cutting, walking, removing the last character and repairing all
+// agree on this.
 
 #include <cstddef>
 #include <string>
@@ -40,5 +41,15 @@ void ForEach(std::string_view text, Visit&& visit) {
     at += c.size;
   }
 }
+
+inline constexpr std::string_view kReplacementText = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// Length of the well-formed sequence starting at `at`, with its code point in
+// `c`; 0 when the byte there starts none (overlong forms, surrogates and code
+// points past U+10FFFF are not well-formed).
+size_t SequenceAt(std::string_view text, size_t at, char32_t& c);
+bool IsValid(std::string_view text);
+// The text with each byte that starts no well-formed sequence replaced by U+FFFD.
+std::string Repaired(std::string_view text);
 
 }  // namespace engine::utf8
