@@ -23,26 +23,29 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }  // namespace
 
 FileManager::Matrix FileManager::GetMatrixFromTSVText(std::string_view text) {
-  // Sheets saved on another system end lines with CR LF, and most editors end
-  // the file with a line feed; neither may change the table.
-  if (!text.empty() && text.back() == '\n') {
-    text.remove_suffix(1);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  // Sheets saved on other systems end lines with CR LF or a lone CR, and
+  // editors end the file with any number of line ends; none may change the table.
+  std::string normalised;
+  normalised.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      normalised += text[i];
+    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+      normalised += '\n';
+    }
   }
-  if (text.empty()) return {};
-  std::vector<std::string> lines = Split(text, '\n');
+  while (!normalised.empty() && normalised.back() == '\n') normalised.pop_back();
+  if (normalised.empty()) return {};
+  std::vector<std::string> lines = Split(normalised, '\n');
   Matrix matrix;
   matrix.reserve(lines.size());
   size_t columns = 0;
   for (size_t row = 0; row < lines.size(); ++row) {
-    std::string_view line = lines[row];
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::vector<std::string> cells = Split(line, '\t');
+    std::vector<std::string> cells = Split(lines[row], '\t');
     if (row == 0) columns = cells.size();
     if (cells.size() < columns) {
-      Debug::LogError(Tagged("sheet row " + std::to_string(row) + " has " +
-                             std::to_string(cells.size()) + " cells, the first row " +
-                             std::to_string(columns)));
+      Debug::LogError(Tagged("sheet line " + std::to_string(row + 1) + " has " + std::to_string(cells.size()) +
+                             " cells, the first line " + std::to_string(columns)));
       return {};
     }
     cells.resize(columns);
@@ -130,18 +133,6 @@ bool FileManager::WriteAllText(const std::string& requested, std::string_view te
 std::optional<std::string> FileManager::LoadResourceText(std::string_view resourcePath) {
   // A missing resource is logged by the engine.
   return engine::Resources::LoadText(resourcePath);
-}
-
-bool FileManager::LoadDocument(std::string_view text, pugi::xml_document& document) {
-  // A text element holding only blanks keeps them; blanks between elements do not count.
-  pugi::xml_parse_result result = document.load_buffer(
-      text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-  if (!result) {
-    Debug::LogError(Tagged("XML: " + std::string(result.description()) + " at offset " +
-                           std::to_string(result.offset)));
-    return false;
-  }
-  return true;
 }
 
 std::string FileManager::SaveDocument(const pugi::xml_document& document) {

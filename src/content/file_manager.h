@@ -19,18 +19,18 @@ class FileManager {
 
   static std::string_view GetTag() { return "[FileManager] "; }
 
-  // Rows split at line feeds (a CR before the feed belongs to the line end,
-  // and a final line feed ends the last row rather than starting an empty
-  // one); cells split at tabs. Every row keeps as many cells as the first row
-  // has; a shorter row makes the whole sheet unreadable (empty result).
+  // Rows split at line ends (LF, CR LF or a lone CR); the line ends closing
+  // the text, however many, end the last row rather than starting empty ones.
+  // Cells split at tabs. Every row keeps as many cells as the first row has;
+  // a shorter row makes the whole sheet unreadable (empty result).
   static Matrix GetMatrixFromTSVText(std::string_view text);
   static Matrix GetMatrixFromTSVFile(const std::string& path);
 
   // One record of type T from XML text whose root is T's element.
   template <XmlRecord T>
   static std::optional<T> GetFromXMLText(std::string_view text, const XmlTypes& extraTypes = {}) {
-    pugi::xml_document document;
-    if (!LoadDocument(text, document)) return std::nullopt;
+    XmlDocument document;
+    if (!document.Load(text)) return std::nullopt;
     T record{};
     XmlReader reader(extraTypes);
     if (!reader.ReadDocument(document, record)) return std::nullopt;
@@ -97,6 +97,5 @@ class FileManager {
 
  private:
   static std::optional<std::string> LoadResourceText(std::string_view resourcePath);
-  static bool LoadDocument(std::string_view text, pugi::xml_document& document);
   static std::string SaveDocument(const pugi::xml_document& document);
 };

@@ -14,6 +14,8 @@ struct Manufacturer {
   // Name of the maker's icon.
   std::string icon = "0";
 
+  std::string ToString() const { return "[Manufacturer: id=" + id + ", displayName=" + displayName + "]"; }
+
   template <class V, class Self>
   static void Describe(V& v, Self& self) {
     v.Attribute("id", self.id);

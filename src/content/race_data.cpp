@@ -62,18 +62,6 @@ std::string_view MemberName(ZoneRank rank) {
   return "";
 }
 
-const XmlTypes& RaceData::ExtraXmlTypes() {
-  // Most derived first: a writer marks an entry with the first type it is an instance of.
-  static const XmlTypes types = {
-      XmlExtraType::Of<InfluenceRaceData, RaceData>(),    XmlExtraType::Of<ModifiedRaceData, RaceData>(),
-      XmlExtraType::Of<LimitedRaceData, RaceData>(),      XmlExtraType::Of<BrandRaceData, RaceData>(),
-      XmlExtraType::Of<RestrictionRaceData, RaceData>(),  XmlExtraType::Of<MasterRaceData, RaceData>(),
-      XmlExtraType::Of<ProgressableRaceData, RaceData>(), XmlExtraType::Of<ZoneRaceData, RaceData>(),
-      XmlExtraType::Of<BossRaceData, RaceData>(),         XmlExtraType::Of<DailyRaceData, RaceData>(),
-  };
-  return types;
-}
-
 RaceData::RaceData() : opponent(std::make_shared<Opponent>()) {}
 
 std::string RaceData::NameId() const { return nameId.empty() ? defaultNameId.value_or("") : nameId; }

@@ -1,9 +1,9 @@
 #pragma once
 // The race records of the career: one class per race kind, all derived from
-// RaceData. Read from the content as the entries of the race groups (each
-// entry marked with its class name as its schema-instance type); the tutorial
-// and online play build further records at run time. Once loaded only the
-// run-time fields (tier, default texts, progress) change, set by the group.
+// RaceData. Read from the content as the "race" entries of the race groups,
+// each group giving its races' class; the tutorial and online play build
+// further records at run time. Once loaded only the run-time fields (tier,
+// default texts, progress) change, set by the group.
 
 #include <cstdint>
 #include <memory>
@@ -23,9 +23,6 @@ class CarParams;
 class RaceData {
  public:
   static constexpr std::string_view xmlTypeName = "RaceData";
-
-  // The derived records a race list in the content may hold, most derived first.
-  static const XmlTypes& ExtraXmlTypes();
 
   RaceData();
   virtual ~RaceData() = default;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 
 // When an attribute or element is written: UnlessEmpty leaves out an empty text.
 enum class XmlWrite { Always, UnlessZero, UnlessEmpty };
@@ -41,5 +42,16 @@ struct XmlDescription<engine::Color> {
     v.Element("g", self.g);
     v.Element("b", self.b);
     v.Element("a", self.a);
+  }
+};
+
+// A map position is two child elements x, y.
+template <>
+struct XmlDescription<engine::Vector2> {
+  static constexpr std::string_view typeName = "Vector2";
+  template <class V, class Self>
+  static void Describe(V& v, Self& self) {
+    v.Element("x", self.x);
+    v.Element("y", self.y);
   }
 };

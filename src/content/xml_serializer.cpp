@@ -1,15 +1,17 @@
 #include "content/xml_serializer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 #include "content/file_manager.h"
+#include "content/xml_chars.h"
 #include "core/debug.h"
 
 namespace {
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+using xml_chars::IsSpace;
 
 // "gamedata/cars/car/tier", for log lines.
 std::string Path(pugi::xml_node node) {
@@ -28,11 +30,49 @@ bool StripPlus(std::string_view& text) {
   return !text.empty() && text.front() != '-' && text.front() != '+';
 }
 
+// Whether a number the float range cannot hold is too small rather than too
+// large: the power of ten of its first significant digit is negative.
+bool BelowOne(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  int64_t magnitude = 0;
+  bool significant = false;
+  size_t i = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (significant || text[i] != '0') {
+      if (significant) ++magnitude;
+      significant = true;
+    }
+  }
+  if (i < text.size() && text[i] == '.') {
+    int64_t zeros = 0;
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (significant) continue;
+      if (text[i] == '0') {
+        ++zeros;
+      } else {
+        significant = true;
+        magnitude = -(zeros + 1);
+      }
+    }
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    int64_t exponent = 0;
+    // Any exponent past the float range decides alike; stop growing there.
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      exponent = std::min<int64_t>(exponent * 10 + (text[i] - '0'), 100000);
+    magnitude += negative ? -exponent : exponent;
+  }
+  return magnitude < 0;
+}
+
 }  // namespace
 
 std::string_view XmlConvert::Trim(std::string_view text) {
-  while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -68,7 +108,12 @@ bool XmlConvert::TryParse(std::string_view text, float& value) {
   float parsed = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed,
                                       std::chars_format::general);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (end != text.data() + text.size()) return false;
+  if (error == std::errc::result_out_of_range && BelowOne(text)) {
+    value = text.front() == '-' ? -0.0f : 0.0f;
+    return true;
+  }
+  if (error != std::errc() || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
 }
@@ -98,28 +143,29 @@ pugi::xml_attribute XmlReader::FindAttribute(pugi::xml_node node, std::string_vi
   return {};
 }
 
-bool XmlReader::FindTypeAttribute(pugi::xml_node node, std::string_view& typeName) {
-  for (pugi::xml_attribute attribute : node.attributes()) {
-    std::string_view name = attribute.name();
-    size_t colon = name.find(':');
-    if (colon == std::string_view::npos || name.substr(colon + 1) != "type") continue;
-    std::string_view prefix = name.substr(0, colon);
-    if (prefix == "xmlns") continue;
-    const std::string binding = "xmlns:" + std::string(prefix);
-    bool bound = false;
-    bool schemaInstance = false;
-    for (pugi::xml_node scope = node; scope && !bound; scope = scope.parent()) {
-      if (pugi::xml_attribute declaration = FindAttribute(scope, binding)) {
-        bound = true;
-        schemaInstance = xmlSchemaInstanceNamespace == std::string_view(declaration.value());
-      }
-    }
-    if (schemaInstance || (!bound && prefix == "xsi")) {
-      typeName = attribute.value();
-      return true;
+bool XmlReader::FindTypeAttribute(pugi::xml_node node, std::string_view& typeName) const {
+  const XmlDocument::SchemaInstance* facts = source ? source->SchemaInstanceOf(node) : nullptr;
+  if (!facts || !facts->hasType) return false;
+  typeName = facts->type;
+  return true;
+}
+
+bool XmlReader::IsNil(pugi::xml_node node) const {
+  const XmlDocument::SchemaInstance* facts = source ? source->SchemaInstanceOf(node) : nullptr;
+  return facts && facts->nil;
+}
+
+bool XmlReader::ValueText(pugi::xml_node node, std::string& text) {
+  text.clear();
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+      text += child.value();
+    } else if (child.type() == pugi::node_element) {
+      Fail(node, "a value element holds the element <" + std::string(child.name()) + ">");
+      return false;
     }
   }
-  return false;
+  return true;
 }
 
 const XmlExtraType* XmlReader::FindExtraType(std::type_index base, std::string_view name) const {
@@ -136,7 +182,7 @@ bool XmlReader::Rejected(pugi::xml_node node) {
 }
 
 void XmlReader::LogUnknownType(pugi::xml_node node, std::string_view typeName) {
-  Debug::LogError(Prefix() + "type \"" + std::string(typeName) + "\" is not accepted at " +
+  Debug::LogError(Prefix() + LineText(node) + "type \"" + std::string(typeName) + "\" is not accepted at " +
                   Path(node) + "; entry skipped");
 }
 
@@ -147,7 +193,12 @@ void XmlReader::FailValue(pugi::xml_node node, const std::string& what, std::str
 void XmlReader::Fail(pugi::xml_node node, const std::string& message) {
   if (failed) return;
   failed = true;
-  Debug::LogError(Prefix() + message + " at " + Path(node));
+  Debug::LogError(Prefix() + LineText(node) + message + " at " + Path(node));
+}
+
+std::string XmlReader::LineText(pugi::xml_node node) const {
+  const int32_t line = source ? source->LineOf(node) : 0;
+  return line > 0 ? "line " + std::to_string(line) + ": " : std::string();
 }
 
 void XmlWriter::LogUnlistedType(pugi::xml_node node) {
@@ -157,4 +208,43 @@ void XmlWriter::LogUnlistedType(pugi::xml_node node) {
 
 void XmlWriter::LogUnnamedEnum(const std::string& text) {
   Debug::LogError(Prefix() + "enumeration value " + text + " has no name at " + Path(current));
+}
+
+std::string XmlWriter::SafeText(std::string_view text, bool elementText) {
+  std::string safe;
+  safe.reserve(text.size());
+  bool replaced = false;
+  for (size_t pos = 0; pos < text.size();) {
+    uint32_t c = 0;
+    size_t length = 1;
+    if (!xml_chars::DecodeUtf8(text, pos, c, length)) {
+      // Byte by byte: a broken sequence never swallows what follows it.
+      safe += xml_chars::replacement;
+      replaced = true;
+      length = 1;
+    } else if (!xml_chars::IsXmlChar(c)) {
+      safe += xml_chars::replacement;
+      replaced = true;
+    } else if (elementText && c == '\r') {
+      // What a reader makes of a line end in text.
+      if (pos + 1 >= text.size() || text[pos + 1] != '\n') safe += '\n';
+    } else {
+      safe.append(text.substr(pos, length));
+    }
+    pos += length;
+  }
+  if (replaced && !loggedReplacement) {
+    loggedReplacement = true;
+    Debug::LogError(Prefix() + "characters XML cannot hold were written as U+FFFD at " + Path(current));
+  }
+  return safe;
+}
+
+std::string XmlWriter::FloatText(float value) {
+  if (std::isfinite(value)) return XmlConvert::ToText(value);
+  if (!loggedNonFinite) {
+    loggedNonFinite = true;
+    Debug::LogError(Prefix() + "a number that is not finite was written as 0 at " + Path(current));
+  }
+  return "0";
 }

@@ -4,16 +4,25 @@
 // leaves every other field at its constructor value; the writer emits every
 // field in list order.
 //
-// Reading rules: an absent attribute or element keeps the default; elements and
-// attributes the record does not know are skipped; a present array element
-// replaces the default array by exactly its entries. The schema-instance type
+// Reading rules: an absent attribute or element keeps the default, and so does
+// an element marked xsi:nil="true"; elements and attributes the record does
+// not know are skipped; a present array element replaces the default array by
+// exactly its entries (a nil entry is left out). The schema-instance type
 // attribute is honoured only on an entry of a polymorphic array, and only when
 // it names one of the extra types handed to the read; anywhere else it is
 // rejected with a log line and that element is skipped. No type is ever made
-// from a name found in a document. A value that does not parse ends the read:
-// the caller gets an empty result and one error line. Nothing here throws.
+// from a name found in a document. A value that does not parse, or a value
+// element holding elements, ends the read: the caller gets an empty result and
+// one error line naming the line. Nothing here throws.
 //
-// Numbers use the invariant form ("0.95"), whatever the process locale.
+// Writing never puts a character into a document that XML cannot hold: such
+// characters (and bytes that are not UTF-8) become U+FFFD, a carriage return in
+// element text becomes the line feed a reader would make of it, and a float
+// that is not finite is written as 0; each logged once per document. So every
+// document written reads back.
+//
+// Numbers use the invariant form ("0.95"), whatever the process locale; a
+// number field refuses NaN and infinities.
 
 #include <pugixml.hpp>
 
@@ -29,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/xml_document.h"
 #include "content/xml_field.h"
 
 class XmlReader;
@@ -104,13 +114,15 @@ void XmlDescribe(V& visitor, Self& self) {
 class XmlConvert {
  public:
   static std::string ToText(int32_t value);
-  // Shortest text that reads back to the same float; "INF", "-INF", "NaN".
+  // Shortest text that reads back to the same float; "INF", "-INF", "NaN"
+  // for the values no number field accepts.
   static std::string ToText(float value);
   static std::string ToText(bool value);
   static std::string ToText(const std::string& value) { return value; }
 
   // Leading and trailing XML white space is ignored; the rest must be the
   // whole number. Integers may carry a leading sign and must fit 32 bits.
+  // Floats must be finite: too large is refused, too small to hold reads 0.
   static bool TryParse(std::string_view text, int32_t& value);
   static bool TryParse(std::string_view text, float& value);
   // "true", "false", "1", "0".
@@ -171,8 +183,9 @@ class XmlReader {
   // Reads the document's root into `record`; false (one error line logged)
   // when the root is not the record's element or any value fails to parse.
   template <XmlRecord T>
-  bool ReadDocument(const pugi::xml_document& document, T& record) {
-    pugi::xml_node root = document.document_element();
+  bool ReadDocument(const XmlDocument& document, T& record) {
+    source = &document;
+    pugi::xml_node root = document.Root();
     if (!root) {
       Fail(root, "the document has no root element");
       return false;
@@ -218,7 +231,7 @@ class XmlReader {
   void Element(std::string_view name, T& value, XmlWrite = XmlWrite::Always) {
     if (failed) return;
     pugi::xml_node child = FindChild(current, name);
-    if (!child || Rejected(child)) return;
+    if (!child || IsNil(child) || Rejected(child)) return;
     ReadValue(child, value);
   }
 
@@ -226,11 +239,11 @@ class XmlReader {
   void Array(std::string_view name, std::vector<T>& values, std::string_view itemName) {
     if (failed) return;
     pugi::xml_node holder = FindChild(current, name);
-    if (!holder || Rejected(holder)) return;
+    if (!holder || IsNil(holder) || Rejected(holder)) return;
     std::vector<T> items;
     for (pugi::xml_node item : holder.children()) {
       if (item.type() != pugi::node_element || itemName != std::string_view(item.name())) continue;
-      if (Rejected(item)) continue;
+      if (IsNil(item) || Rejected(item)) continue;
       T entry{};
       ReadValue(item, entry);
       if (failed) return;
@@ -245,10 +258,11 @@ class XmlReader {
                         std::string_view itemName) {
     if (failed) return;
     pugi::xml_node holder = FindChild(current, name);
-    if (!holder || Rejected(holder)) return;
+    if (!holder || IsNil(holder) || Rejected(holder)) return;
     std::vector<std::shared_ptr<Base>> items;
     for (pugi::xml_node item : holder.children()) {
       if (item.type() != pugi::node_element || itemName != std::string_view(item.name())) continue;
+      if (IsNil(item)) continue;
       std::string_view typeName;
       if (!FindTypeAttribute(item, typeName)) {
         auto entry = std::make_shared<Base>();
@@ -279,7 +293,8 @@ class XmlReader {
       ReadRecord(node, fresh);
       if (!failed) value = std::move(fresh);
     } else if constexpr (std::same_as<T, std::optional<std::string>>) {
-      value = std::string(node.text().get());
+      std::string text;
+      if (ValueText(node, text)) value = std::move(text);
     } else if constexpr (XmlMaybe<T>::value) {
       using Inner = typename XmlMaybe<T>::Inner;
       Inner inner{};
@@ -291,24 +306,29 @@ class XmlReader {
         value = std::make_shared<Inner>(std::move(inner));
     } else {
       static_assert(XmlScalar<T>, "a field is a scalar, an optional text or a record");
-      if (!XmlConvert::TryParse(node.text().get(), value))
-        FailValue(node, "element", node.text().get());
+      std::string text;
+      if (ValueText(node, text) && !XmlConvert::TryParse(text, value)) FailValue(node, "element", text);
     }
   }
 
+  // The element's whole text (comments may split it); fails when it holds elements.
+  bool ValueText(pugi::xml_node node, std::string& text);
+
   static pugi::xml_node FindChild(pugi::xml_node node, std::string_view name);
   static pugi::xml_attribute FindAttribute(pugi::xml_node node, std::string_view name);
-  // The schema-instance type attribute of the node, whatever prefix the
-  // document bound to that namespace ("xsi" when it bound none).
-  static bool FindTypeAttribute(pugi::xml_node node, std::string_view& typeName);
+  bool FindTypeAttribute(pugi::xml_node node, std::string_view& typeName) const;
+  bool IsNil(pugi::xml_node node) const;
   const XmlExtraType* FindExtraType(std::type_index base, std::string_view name) const;
   // A node carrying a type attribute where no type may be chosen: logged, skipped.
   bool Rejected(pugi::xml_node node);
   void LogUnknownType(pugi::xml_node node, std::string_view typeName);
   void FailValue(pugi::xml_node node, const std::string& what, std::string_view text);
   void Fail(pugi::xml_node node, const std::string& message);
+  // "line N: " for an element read from text, else nothing.
+  std::string LineText(pugi::xml_node node) const;
 
   const XmlTypes& types;
+  const XmlDocument* source = nullptr;
   pugi::xml_node current;
   bool failed = false;
 };
@@ -346,7 +366,7 @@ class XmlWriter {
     if constexpr (std::same_as<T, int32_t> || std::same_as<T, float>) {
       if (when == XmlWrite::UnlessZero && value == 0) return;
     }
-    current.append_attribute(std::string(name).c_str()) = Text(value).c_str();
+    current.append_attribute(std::string(name).c_str()) = Text(value, false).c_str();
   }
 
   template <class T>
@@ -398,18 +418,18 @@ class XmlWriter {
     if constexpr (XmlRecord<T>) {
       WriteRecord(node, value);
     } else if constexpr (std::same_as<T, std::optional<std::string>>) {
-      if (!value->empty()) node.text() = value->c_str();
+      if (!value->empty()) node.text() = SafeText(*value, true).c_str();
     } else if constexpr (XmlMaybe<T>::value) {
       if (value) WriteValue(node, *value);
     } else {
       static_assert(XmlScalar<T>, "a field is a scalar, an optional text or a record");
-      std::string text = Text(value);
+      std::string text = Text(value, true);
       if (!text.empty()) node.text() = text.c_str();
     }
   }
 
   template <class T>
-  std::string Text(const T& value) {
+  std::string Text(const T& value, bool elementText) {
     if constexpr (XmlEnum<T>) {
       std::string text;
       if (!XmlConvert::TryToText(value, text)) {
@@ -417,10 +437,17 @@ class XmlWriter {
         LogUnnamedEnum(text);
       }
       return text;
+    } else if constexpr (std::same_as<T, std::string>) {
+      return SafeText(value, elementText);
+    } else if constexpr (std::same_as<T, float>) {
+      return FloatText(value);
     } else {
       return XmlConvert::ToText(value);
     }
   }
+
+  std::string SafeText(std::string_view text, bool elementText);
+  std::string FloatText(float value);
 
   // The first listed extra type the entry is an instance of.
   template <class Base>
@@ -435,6 +462,8 @@ class XmlWriter {
 
   const XmlTypes& types;
   pugi::xml_node current;
+  bool loggedReplacement = false;
+  bool loggedNonFinite = false;
 };
 
 template <class Derived, class Base>

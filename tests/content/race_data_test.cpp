@@ -10,18 +10,44 @@
 
 #include "content/car_params.h"
 #include "content/file_manager.h"
+#include "content/race_groups.h"
 #include "fake_car_collection.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-// A race list as a group holds it: entries marked with their class name.
-struct RaceList {
-  static constexpr std::string_view xmlTypeName = "races";
-  std::vector<std::shared_ptr<RaceData>> races;
+// One group of each kind, as the content holds them: each group's "races"
+// element with one "race" per race, the group giving the races' class.
+struct Groups {
+  static constexpr std::string_view xmlTypeName = "groups";
+  InfluenceRaceGroup influence;
+  ZoneRaceGroup zone;
+  BossRaceGroup boss;
+  DailyRaceGroup daily;
+  ModifiedRaceGroup modified;
+  LimitedRaceGroup limited;
+  BrandRaceGroup brand;
+  MasterRaceGroup master;
+
+  // The first race of each group, in the order above.
+  std::vector<std::shared_ptr<RaceData>> Races() const {
+    const auto first = [](const auto& group) -> std::shared_ptr<RaceData> {
+      return group.races.empty() ? nullptr : group.races.front();
+    };
+    return {first(influence), first(zone),    first(boss),  first(daily),
+            first(modified),  first(limited), first(brand), first(master)};
+  }
+
   template <class V, class Self>
   static void Describe(V& v, Self& self) {
-    v.PolymorphicArray("list", self.races, "RaceData");
+    v.Element("influence", self.influence);
+    v.Element("zone", self.zone);
+    v.Element("boss", self.boss);
+    v.Element("daily", self.daily);
+    v.Element("modified", self.modified);
+    v.Element("limited", self.limited);
+    v.Element("brand", self.brand);
+    v.Element("master", self.master);
   }
 };
 
@@ -214,9 +240,9 @@ TEST_F(RaceDataTest, ACloneHasAnOpponentOfItsOwn) {
 
 TEST_F(RaceDataTest, EveryKindReadsFromTheContentWithRewardsTextsEntryAndTargetTime) {
   const char* text = R"(<?xml version="1.0" encoding="utf-8"?>
-<races xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-  <list>
-    <RaceData xsi:type="InfluenceRaceData">
+<groups>
+  <influence><races>
+    <race>
       <distance>half</distance>
       <opponent><rating>250</rating></opponent>
       <winReward cash="500" premium="1" xp="20" />
@@ -229,33 +255,38 @@ TEST_F(RaceDataTest, EveryKindReadsFromTheContentWithRewardsTextsEntryAndTargetT
       <targetTime>14200</targetTime>
       <mapTierOverride>4</mapTierOverride>
       <step>3</step>
-    </RaceData>
-    <RaceData xsi:type="ZoneRaceData" rank="Amateur">
+    </race>
+  </races></influence>
+  <zone><races>
+    <race rank="Amateur">
       <winReward cash="300" />
       <targetTime>15000</targetTime>
       <opponents><opponent><rating>90</rating></opponent><opponent><rating>110</rating></opponent></opponents>
-    </RaceData>
-    <RaceData xsi:type="BossRaceData">
+    </race>
+  </races></zone>
+  <boss><races>
+    <race>
       <descriptionId>boss_desc</descriptionId>
       <picIdOverride>boss_1_docks</picIdOverride>
       <entryTextId>boss_entry_1</entryTextId>
-    </RaceData>
-    <RaceData xsi:type="DailyRaceData"><day>2</day><cooldownSeconds>3600</cooldownSeconds><criminalPicIndex>1</criminalPicIndex></RaceData>
-    <RaceData xsi:type="ModifiedRaceData"><maxRating>300</maxRating></RaceData>
-    <RaceData xsi:type="LimitedRaceData"><requiredCarId>3</requiredCarId></RaceData>
-    <RaceData xsi:type="BrandRaceData"><requiredManufacturerId>ford</requiredManufacturerId></RaceData>
-    <RaceData xsi:type="MasterRaceData"><requiredCarId>2</requiredCarId></RaceData>
-  </list>
-</races>)";
-  const std::optional<RaceList> read = FileManager::GetFromXMLText<RaceList>(text, RaceData::ExtraXmlTypes());
-  ASSERT_TRUE(read);
-  ASSERT_EQ(read->races.size(), 8u);
+    </race>
+  </races></boss>
+  <daily><races><race><day>2</day><cooldownSeconds>3600</cooldownSeconds><criminalPicIndex>1</criminalPicIndex></race></races></daily>
+  <modified><races><race><maxRating>300</maxRating></race></races></modified>
+  <limited><races><race><requiredCarId>3</requiredCarId></race></races></limited>
+  <brand><races><race><requiredManufacturerId>ford</requiredManufacturerId></race></races></brand>
+  <master><races><race><requiredCarId>2</requiredCarId></race></races></master>
+</groups>)";
+  const std::optional<Groups> groups = FileManager::GetFromXMLText<Groups>(text);
+  ASSERT_TRUE(groups);
+  const std::vector<std::shared_ptr<RaceData>> races = groups->Races();
+  ASSERT_EQ(races.size(), 8u);
   const std::vector<RaceVariant> variants = {
       RaceVariant::Influence, RaceVariant::Zone,    RaceVariant::Boss,  RaceVariant::Daily,
       RaceVariant::Modified,  RaceVariant::Limited, RaceVariant::Brand, RaceVariant::Master};
-  for (size_t i = 0; i < variants.size(); ++i) EXPECT_EQ(read->races[i]->Variant(), variants[i]) << i;
+  for (size_t i = 0; i < variants.size(); ++i) EXPECT_EQ(races[i]->Variant(), variants[i]) << i;
 
-  const auto& influence = dynamic_cast<const InfluenceRaceData&>(*read->races[0]);
+  const auto& influence = dynamic_cast<const InfluenceRaceData&>(*races[0]);
   EXPECT_EQ(influence.distance, RaceDistance::Half);
   EXPECT_EQ(influence.DifficultyRating(), 250);
   EXPECT_EQ(influence.winReward, Reward(500, 1, 20));
@@ -269,44 +300,44 @@ TEST_F(RaceDataTest, EveryKindReadsFromTheContentWithRewardsTextsEntryAndTargetT
   EXPECT_EQ(influence.step, 3);
   EXPECT_EQ(influence.GetHighestAllowedCarTier(), 2);
 
-  const auto& zone = dynamic_cast<const ZoneRaceData&>(*read->races[1]);
+  const auto& zone = dynamic_cast<const ZoneRaceData&>(*races[1]);
   EXPECT_EQ(zone.rank, ZoneRank::Amateur);
   EXPECT_EQ(zone.DifficultyRating(), 100);
   EXPECT_EQ(zone.winReward.Cash(), 300);
   EXPECT_EQ(zone.GetTargetTime("1"), 15000);
 
-  const auto& boss = dynamic_cast<const BossRaceData&>(*read->races[2]);
+  const auto& boss = dynamic_cast<const BossRaceData&>(*races[2]);
   EXPECT_EQ(boss.DescriptionId(), "boss_desc");
   EXPECT_EQ(boss.picIdOverride, "boss_1_docks");
   EXPECT_EQ(boss.entryTextId, "boss_entry_1");
   EXPECT_FALSE(boss.mapTierOverride);
 
-  const auto& daily = dynamic_cast<const DailyRaceData&>(*read->races[3]);
+  const auto& daily = dynamic_cast<const DailyRaceData&>(*races[3]);
   EXPECT_EQ(daily.day, 2);
   EXPECT_EQ(daily.cooldownSeconds, 3600);
   EXPECT_EQ(daily.carModelOverride, "Police_1");
 
   CarParams car3 = Car("3");
   CarParams car4 = Car("4");
-  EXPECT_TRUE(read->races[4]->IsCarValid(car3));
-  EXPECT_FALSE(read->races[4]->IsCarValid(car4));
-  EXPECT_TRUE(read->races[5]->IsCarValid(car3));
-  EXPECT_FALSE(read->races[5]->IsCarValid(car4));
-  EXPECT_FALSE(read->races[6]->IsCarValid(car3));
-  EXPECT_TRUE(read->races[7]->IsCarValid(car3));
+  EXPECT_TRUE(races[4]->IsCarValid(car3));
+  EXPECT_FALSE(races[4]->IsCarValid(car4));
+  EXPECT_TRUE(races[5]->IsCarValid(car3));
+  EXPECT_FALSE(races[5]->IsCarValid(car4));
+  EXPECT_FALSE(races[6]->IsCarValid(car3));
+  EXPECT_TRUE(races[7]->IsCarValid(car3));
 
   // Written back and read again, each entry keeps its kind and its fields.
-  const std::string written = FileManager::XMLTextFromObject(*read, RaceData::ExtraXmlTypes());
+  const std::string written = FileManager::XMLTextFromObject(*groups);
   EXPECT_EQ(written.find("<nameId />"), std::string::npos);
   EXPECT_EQ(written.find("<nameId></nameId>"), std::string::npos);
-  const std::optional<RaceList> again =
-      FileManager::GetFromXMLText<RaceList>(written, RaceData::ExtraXmlTypes());
+  EXPECT_EQ(written.find("type="), std::string::npos);
+  const std::optional<Groups> again = FileManager::GetFromXMLText<Groups>(written);
   ASSERT_TRUE(again);
-  ASSERT_EQ(again->races.size(), 8u);
-  for (size_t i = 0; i < variants.size(); ++i) EXPECT_EQ(again->races[i]->Variant(), variants[i]) << i;
-  EXPECT_EQ(again->races[0]->mapTierOverride, 4);
-  EXPECT_EQ(dynamic_cast<const ZoneRaceData&>(*again->races[1]).opponents.size(), 2u);
-  EXPECT_EQ(dynamic_cast<const LimitedRaceData&>(*again->races[5]).requiredCarId, "3");
+  const std::vector<std::shared_ptr<RaceData>> racesAgain = again->Races();
+  for (size_t i = 0; i < variants.size(); ++i) EXPECT_EQ(racesAgain[i]->Variant(), variants[i]) << i;
+  EXPECT_EQ(racesAgain[0]->mapTierOverride, 4);
+  EXPECT_EQ(dynamic_cast<const ZoneRaceData&>(*racesAgain[1]).opponents.size(), 2u);
+  EXPECT_EQ(dynamic_cast<const LimitedRaceData&>(*racesAgain[5]).requiredCarId, "3");
 }
 
 }  // namespace

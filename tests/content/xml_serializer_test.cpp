@@ -310,7 +310,11 @@ TEST(XmlSerializerTest, NumbersUseTheInvariantForm) {
   };
   for (const FloatCase& c : std::vector<FloatCase>{{"0.95", true, 0.95f},
                                                    {"1E+3", true, 1000.0f},
-                                                   {"-INF", true, -INFINITY},
+                                                   {"-INF", false, 0},
+                                                   {"nan", false, 0},
+                                                   {"infinity", false, 0},
+                                                   {"1e-50", true, 0},
+                                                   {"1e-45", true, 1e-45f},
                                                    {".5", true, 0.5f},
                                                    {"1,5", false, 0},
                                                    {"1e99", false, 0},
