@@ -6,11 +6,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <thread>
 
 #include "app/boot_scene.h"
 #include "engine/engine.h"
+#include "engine/assets/data_folder_lock.h"
 #include "engine/assets/scene_manager.h"
 
 namespace {
@@ -59,6 +61,15 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "dragstrip: unknown option '%s' (see --help)\n", argv[i]);
     return 2;
+  }
+
+  // Held until the process ends: a second game on this folder would lose
+  // one of the two games' progress.
+  engine::DataFolderLock folderLock;
+  std::string why;
+  if (!folderLock.Acquire(engine::Application::persistentDataPath(), why)) {
+    std::fprintf(stderr, "dragstrip: %s\n", why.c_str());
+    return 3;
   }
 
   // The boot scene is built at the end of the first frame, like every load.

@@ -3,6 +3,8 @@
 //   indent " key => value\n"
 //   indent " key => array(1,2,3)\n"
 //   indent " key => dict(\n" ...entries with "\t" + indent... indent ")\n"
+// The text is built in one pass over the value, without recursion; a value
+// nested deeper than JsonText::kMaxDepth prints as nothing, with one error line.
 
 #include <string>
 #include <string_view>

@@ -18,6 +18,7 @@
 #include "core/debug.h"
 #include "core/ordered_dictionary.h"
 #include "core/text_form.h"
+#include "core/xml_text.h"
 
 // The XML form of one value: an element named after the type holding the
 // value's text.
@@ -27,7 +28,8 @@ struct XmlValue;
 template <>
 struct XmlValue<std::string> {
   static constexpr std::string_view elementName = "string";
-  static std::string ToText(const std::string& value) { return value; }
+  // XML cannot carry every character; see xml_text.h.
+  static std::string ToText(const std::string& value) { return XmlText::Writable(value); }
   static std::optional<std::string> FromText(std::string_view text) { return std::string(text); }
 };
 

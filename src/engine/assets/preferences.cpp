@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <system_error>
@@ -18,6 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "prefs.db";
+// Someone else holding the file (a backup tool, a second copy of the game
+// before it sees the folder is taken) holds it briefly: wait for them instead
+// of losing the write.
+constexpr int kBusyTimeoutMillis = 1000;
 
 // The type tag kept beside each value, so a float never reads back as an int.
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
@@ -50,6 +55,11 @@ struct Store {
 Store& TheStore() {
   static Store store;
   return store;
+}
+
+std::function<void(int, bool)>& SaveProbe() {
+  static std::function<void(int, bool)> probe;
+  return probe;
 }
 
 class Statement {
@@ -113,6 +123,7 @@ bool OpenAndRead(Store& s, std::string& why, int& code) {
   int rc = sqlite3_open_v2(s.path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail();
   sqlite3_extended_result_codes(s.db, 0);
+  sqlite3_busy_timeout(s.db, kBusyTimeoutMillis);
   {
     // A damaged page the table scan below would not touch shows up here.
     Statement check(s.db, "PRAGMA quick_check");
@@ -174,7 +185,10 @@ void EnsureHooks() {
       if (TheStore().loaded) Preferences::Save();
     });
     // A fresh process reads the file again.
-    Lifecycle::AddResetHandler([] { TheStore().Drop(); });
+    Lifecycle::AddResetHandler([] {
+      TheStore().Drop();
+      SaveProbe() = nullptr;
+    });
     return true;
   }();
   (void)registered;
@@ -238,30 +252,86 @@ bool BindValue(sqlite3_stmt* stmt, const Value& value) {
          sqlite3_bind_text64(stmt, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
-bool WriteChanges(Store& s) {
-  if (!Run(s.db, "BEGIN IMMEDIATE")) return false;
-  bool ok = !s.clearAll || Run(s.db, "DELETE FROM prefs");
+// Writes every change in one transaction; on failure rolls back and gives the
+// reason and SQLite's code.
+bool WriteChanges(Store& s, std::string& why, int& code) {
+  auto fail = [&] {
+    why = ErrorText(s.db);
+    code = sqlite3_errcode(s.db);
+    Run(s.db, "ROLLBACK");
+    return false;
+  };
+  if (!Run(s.db, "BEGIN IMMEDIATE")) return fail();
+  if (s.clearAll && !Run(s.db, "DELETE FROM prefs")) return fail();
   Statement upsert(s.db,
                    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  if (!upsert) return fail();
   Statement erase(s.db, "DELETE FROM prefs WHERE key = ?1");
-  ok = ok && upsert && erase;
-  for (auto it = s.changed.begin(); ok && it != s.changed.end(); ++it) {
-    const std::string& key = *it;
+  if (!erase) return fail();
+  int rows = 0;
+  for (const std::string& key : s.changed) {
     auto found = s.values.find(key);
     sqlite3_stmt* stmt = found != s.values.end() ? upsert.get() : erase.get();
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    ok = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK &&
-         (found == s.values.end() || BindValue(stmt, found->second)) && sqlite3_step(stmt) == SQLITE_DONE;
+    const bool ok = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK &&
+                    (found == s.values.end() || BindValue(stmt, found->second)) && sqlite3_step(stmt) == SQLITE_DONE;
+    if (!ok) return fail();
+    if (SaveProbe()) SaveProbe()(++rows, false);
   }
-  if (ok) ok = Run(s.db, "COMMIT");
+  if (!Run(s.db, "COMMIT")) return fail();
+  if (SaveProbe()) SaveProbe()(rows, true);
+  return true;
+}
+
+// Busy, full, out of memory or an I/O error may pass; any other refusal
+// (a damaged page, a file SQLite will only read, a table of another shape)
+// comes back at every later write.
+bool RefusesWritesForGood(int code) {
+  switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_INTERRUPT: return false;
+    default: return true;
+  }
+}
+
+// A store that reads but will not write would lose every later change, run
+// after run: it goes aside like an unreadable one, and what it held moves into
+// a new store at once.
+void ReplaceRefusingStore(Store& s, std::string why) {
+  s.Close();
+  const std::string aside = MoveAside(s.path, why);
+  if (aside.empty()) {
+    Log::Error("preferences: '" + s.path + "' refuses writes (" + why + "); keeping preferences in memory only");
+    return;
+  }
+  auto carried = std::move(s.values);
+  s.values.clear();
+  std::string again;
+  int code = SQLITE_OK;
+  bool ok = OpenAndRead(s, again, code);
+  s.values = std::move(carried);
+  if (ok) {
+    s.changed.clear();
+    for (const auto& entry : s.values) s.changed.insert(entry.first);
+    s.clearAll = true;
+    ok = WriteChanges(s, again, code);
+  }
   if (!ok) {
-    const std::string why = ErrorText(s.db);
-    Run(s.db, "ROLLBACK");
-    Log::Error("preferences: saving to '" + s.path + "' failed (" + why + "); the changes stay for the next save");
+    s.Close();
+    Log::Error("preferences: '" + s.path + "' refuses writes (" + why + "), moved it to '" + aside +
+               "', and a new store cannot be written either (" + again + "); keeping preferences in memory only");
+    return;
   }
-  return ok;
+  s.changed.clear();
+  s.clearAll = false;
+  Log::Error("preferences: '" + s.path + "' refuses writes (" + why + "); moved it to '" + aside +
+             "' and carried its " + std::to_string(s.values.size()) + " values into a new store");
 }
 
 }  // namespace
@@ -315,9 +385,18 @@ void Preferences::Save() {
     s.memoryOnlyLogged = true;
     return;
   }
-  if (!WriteChanges(s)) return;
-  s.changed.clear();
-  s.clearAll = false;
+  std::string why;
+  int code = SQLITE_OK;
+  if (WriteChanges(s, why, code)) {
+    s.changed.clear();
+    s.clearAll = false;
+    return;
+  }
+  if (RefusesWritesForGood(code)) {
+    ReplaceRefusingStore(s, why);
+    return;
+  }
+  Log::Error("preferences: saving to '" + s.path + "' failed (" + why + "); the changes stay for the next save");
 }
 
 std::string Preferences::StorePath() { return (fs::path(Application::persistentDataPath()) / kFileName).string(); }
@@ -325,6 +404,11 @@ std::string Preferences::StorePath() { return (fs::path(Application::persistentD
 void Preferences::ReloadForTests() {
   EnsureHooks();
   TheStore().Drop();
+}
+
+void Preferences::SetSaveProbeForTests(std::function<void(int rowsWritten, bool committed)> probe) {
+  EnsureHooks();
+  SaveProbe() = std::move(probe);
 }
 
 }  // namespace engine

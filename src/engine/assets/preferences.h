@@ -4,9 +4,12 @@
 // transaction, so a crash mid-write never leaves a torn store. The engine also
 // saves at quit. A store that cannot be opened or read is moved aside to the
 // first free "<file>.corrupt-N" and the game starts with an empty store (one
-// log line).
+// log line). A store that reads but refuses a write for good (not merely busy,
+// full or short of memory) is moved aside the same way, and everything it held
+// is written into a new store at once (one log line).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,9 @@ class Preferences {
   // Drops everything in memory without saving and reads the file again on next
   // use: what a killed and restarted process sees.
   static void ReloadForTests();
+  // Called inside Save after each row is written (committed false) and once
+  // after the commit (committed true), so a test can stop the process there.
+  static void SetSaveProbeForTests(std::function<void(int rowsWritten, bool committed)> probe);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/assets/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "engine/world/application_paths.h"
+#include "support/damaged_store.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -92,6 +95,111 @@ TEST_F(PreferencesTest, AValueSavedByAKilledProcessIsThereForTheNextOne) {
       },
       ::testing::ExitedWithCode(9), "");
   EXPECT_EQ(Preferences::GetInt("NEW_LOCAL_FUEL_VAL"), 12);
+}
+
+// A real process killed by the system at a point inside Save: either the
+// whole save is on disk or none of it, never a part.
+TEST_F(PreferencesTest, AProcessKilledInsideSaveLeavesOneWholeSave) {
+  struct KillCase {
+    const char* where;
+    int rowsWritten;
+    bool committed;
+    int expected;  // the value every key holds afterwards
+  };
+  const KillCase cases[] = {
+      {"after the first row", 1, false, 1},
+      {"after the last row, before the commit", 3, false, 1},
+      {"right after the commit", 3, true, 2},
+  };
+  for (const KillCase& c : cases) {
+    SCOPED_TRACE(c.where);
+    Preferences::SetInt("A", 1);
+    Preferences::SetInt("B", 1);
+    Preferences::SetInt("C", 1);
+    Preferences::Save();
+    Preferences::ReloadForTests();  // no open store handed over to the child
+    EXPECT_EXIT(
+        {
+          Preferences::SetSaveProbeForTests([c](int rows, bool committed) {
+            if (rows == c.rowsWritten && committed == c.committed) std::raise(SIGKILL);
+          });
+          Preferences::SetInt("A", 2);
+          Preferences::SetInt("B", 2);
+          Preferences::SetInt("C", 2);
+          Preferences::Save();
+          std::_Exit(0);  // the probe never fired
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    Preferences::ReloadForTests();
+    EXPECT_EQ(Preferences::GetInt("A"), c.expected);
+    EXPECT_EQ(Preferences::GetInt("B"), c.expected);
+    EXPECT_EQ(Preferences::GetInt("C"), c.expected);
+    Preferences::SetSaveProbeForTests(nullptr);
+  }
+}
+
+// Stores that read in full but refuse every write: left in place, every later
+// run would lose its changes.
+TEST_F(PreferencesTest, AStoreThatRefusesWritesIsMovedAsideWithItsValues) {
+  for (DamagedStore kind : {DamagedStore::IndexByte, DamagedStore::WriteVersion, DamagedStore::NoPrimaryKey}) {
+    SCOPED_TRACE(DamagedStoreName(kind));
+    Preferences::ReloadForTests();
+    for (const auto& file : StoreFiles()) fs::remove_all(file);
+    std::string error;
+    ASSERT_TRUE(WriteDamagedStore(kind, Preferences::StorePath(), error)) << error;
+    const std::string original = ReadAll(Preferences::StorePath());
+    const bool fullStore = kind != DamagedStore::NoPrimaryKey;
+
+    LogCapture capture;
+    EXPECT_EQ(Preferences::GetInt("count"), 41);
+    EXPECT_EQ(capture.Entries().size(), 0u) << "the store reads as it is";
+    Preferences::SetInt("count", 42);
+    Preferences::SetString("new", "value");
+    Preferences::Save();
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "refuses writes"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "prefs.db.corrupt-1"));
+    EXPECT_TRUE(ReadAll(fs::path(dataDir->path()) / "prefs.db.corrupt-1") == original) << "kept as it was";
+
+    Preferences::ReloadForTests();
+    EXPECT_EQ(Preferences::GetInt("count"), 42);
+    EXPECT_EQ(Preferences::GetString("new"), "value");
+    if (fullStore) {
+      EXPECT_EQ(Preferences::GetString("keep"), "old");
+      EXPECT_EQ(Preferences::GetFloat("f"), 0.5f);
+      EXPECT_EQ(Preferences::GetString("DTS"), "638000000000000000");
+    }
+    // The new store takes writes like any other.
+    capture.Clear();
+    Preferences::SetInt("count", 43);
+    Preferences::Save();
+    Preferences::ReloadForTests();
+    EXPECT_EQ(Preferences::GetInt("count"), 43);
+    EXPECT_EQ(capture.Entries().size(), 0u);
+  }
+}
+
+// Another process holding the file is no damage: the store waits for it a
+// while, and when it is still held keeps the changes for the next save.
+TEST_F(PreferencesTest, AStoreBusyInAnotherConnectionKeepsItsFileAndChanges) {
+  Preferences::SetInt("SessionCount", 1);
+  Preferences::Save();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Preferences::StorePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  LogCapture capture;
+  Preferences::SetInt("SessionCount", 2);
+  Preferences::Save();
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "the changes stay for the next save"));
+  EXPECT_FALSE(capture.Contains("refuses writes"));
+  EXPECT_EQ(StoreFiles().size(), 1u) << "nothing moved aside";
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Preferences::Save();
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetInt("SessionCount"), 2);
 }
 
 TEST_F(PreferencesTest, QuitSaves) {

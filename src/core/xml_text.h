@@ -1,0 +1,19 @@
+#pragma once
+// Text that an XML 1.0 document can hold. A character the format forbids (a
+// control character other than tab, line feed and carriage return, U+FFFE,
+// U+FFFF) cannot be written even as a character reference, and bytes that are
+// not UTF-8 are no characters at all: a document carrying either does not read
+// back. Writers pass every text through Writable first.
+
+#include <string>
+#include <string_view>
+
+class XmlText {
+ public:
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+  static bool IsWritable(std::string_view text);
+  // The text with each forbidden character, and each byte that starts no
+  // well-formed UTF-8 sequence, replaced by U+FFFD.
+  static std::string Writable(std::string_view text);
+};

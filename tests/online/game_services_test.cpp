@@ -1,0 +1,177 @@
+#include "online/game_services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/preferences.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
+#include "platform/fake_local_clock.h"
+#include "platform/local_clock.h"
+#include "platform/stand_in_device_facts.h"
+#include "platform/stand_in_game_service_client.h"
+#include "player/distributed_prefs.h"
+#include "player/i_cloud_save_service.h"
+#include "player/save_manager.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::Engine;
+using engine::Preferences;
+using platform::LocalClock;
+using platform::StandInGameServiceClient;
+
+constexpr int kStepLimit = 60;
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+class GameServicesTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    clock = &platform::FakeLocalClock::Install(LocalClock::TicksFromDate(2024, 5, 1, 12));
+    platform::StandInDeviceFacts::Install().reachability = platform::NetworkReachability::LocalNetwork;
+    service = &StandInGameServiceClient::Install();
+    service->accountAvailable = true;
+  }
+  // Signs in and lets the first cloud copy arrive.
+  void SignIn() {
+    GameServices::Init();
+    for (int i = 0; i < kStepLimit && (service->readCount == 0 || service->PendingAnswers() > 0); ++i)
+      Engine::Step();
+    ASSERT_TRUE(service->IsAuthenticated());
+  }
+  static std::string Seconds() { return std::to_string(LocalClock::LocalSecondsSince1970()); }
+
+  platform::FakeLocalClock* clock = nullptr;
+  StandInGameServiceClient* service = nullptr;
+};
+
+TEST_F(GameServicesTest, InitSignsInOnceAndLoadsTheFirstCloudCopy) {
+  service->SetSavedGameText("Main", R"({"totalraces":"17","player":"p"})");
+  SignIn();
+  EXPECT_FALSE(service->debugLogEnabled);
+  EXPECT_EQ(ICloudSaveService::Current()->SnapProgress(), "17");
+  EXPECT_EQ(GameServices::snapProgress(), "17");
+  EXPECT_EQ(DistributedPrefs::loadedAndSnapshot(), R"({"totalraces":"17","player":"p"})");
+  EXPECT_EQ(SaveManager::Instance().GetString("player"), "p") << "the store reloaded";
+  GameServices::Init();
+  Engine::Run(3);
+  EXPECT_EQ(service->readCount, 1);
+}
+
+TEST_F(GameServicesTest, WithoutAnAccountOrNetworkNothingLoads) {
+  for (bool account : {false, true}) {
+    SCOPED_TRACE(account);
+    Engine::Reset();
+    platform::StandInDeviceFacts::Install();  // offline
+    StandInGameServiceClient& phone = StandInGameServiceClient::Install();
+    phone.accountAvailable = account;
+    phone.SetSavedGameText("Main", R"({"totalraces":"17"})");
+    GameServices::Init();
+    Engine::Run(5);
+    EXPECT_FALSE(phone.IsAuthenticated());
+    EXPECT_EQ(phone.readCount, 0);
+    EXPECT_EQ(GameServices::snapProgress(), std::nullopt);
+    EXPECT_TRUE(DistributedPrefs::loadedAndSnapshot().empty());
+  }
+}
+
+TEST_F(GameServicesTest, UploadsOnlyWhenThePlayerMay) {
+  struct Case {
+    const char* what;
+    bool signedIn = true;
+    bool tutorialDone = true;
+    bool adShowing = false;
+    const char* scene = "Menu";
+    bool forced = false;
+    bool uploads;
+  };
+  const Case cases[] = {
+      {.what = "all clear", .uploads = true},
+      {.what = "signed out", .signedIn = false, .uploads = false},
+      {.what = "tutorial not done", .tutorialDone = false, .uploads = false},
+      {.what = "advertisement showing", .adShowing = true, .uploads = false},
+      {.what = "start-up loader", .scene = "Loader", .uploads = false},
+      {.what = "start-up loader, forced", .scene = "Loader", .forced = true, .uploads = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::SceneManager::RegisterScene(c.scene, [] {});
+    engine::SceneManager::LoadScene(c.scene);
+    Engine::Step();
+    service->signedIn = c.signedIn;
+    service->writeCount = 0;
+    GameServices::SetTutorialDone(c.tutorialDone);
+    GameServices::SetAdShowing(c.adShowing);
+    SaveManager::SetForcedDelayedSave(c.forced);
+    GameServices::SaveSnapshot("Main", Bytes("{}"));
+    EXPECT_EQ(service->writeCount, c.uploads ? 1 : 0);
+    if (c.uploads) {
+      EXPECT_EQ(service->lastWritePolicy, platform::SavedGameConflictPolicy::MostRecentlyModified);
+      EXPECT_FALSE(SaveManager::isForcedDelayedSave()) << "cleared by the upload";
+    }
+  }
+}
+
+// "GPSSNAP_DATE" says what the cloud holds, so only a confirmed upload may
+// move it, and only to the time that upload was asked for.
+TEST_F(GameServicesTest, TheUploadTimeIsStoredOnlyWhenTheServiceConfirms) {
+  SignIn();
+  GameServices::SetTutorialDone(true);
+  service->holdAnswers = true;
+
+  const std::string asked = Seconds();
+  GameServices::SaveSnapshot("Main", Bytes(R"({"who":"first"})"));
+  clock->AdvanceSeconds(30);
+  Engine::Run(5);
+  EXPECT_FALSE(Preferences::HasKey("GPSSNAP_DATE")) << "not while the upload is unanswered";
+  service->DeliverAnswers();
+  EXPECT_EQ(Preferences::GetString("GPSSNAP_DATE"), asked);
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetString("GPSSNAP_DATE"), asked) << "flushed";
+
+  service->failWrites = true;
+  GameServices::SaveSnapshot("Main", Bytes(R"({"who":"second"})"));
+  service->failWrites = false;
+  clock->AdvanceSeconds(30);
+  const std::string third = Seconds();
+  GameServices::SaveSnapshot("Main", Bytes(R"({"who":"third"})"));
+  service->DeliverAnswers();
+  EXPECT_EQ(Preferences::GetString("GPSSNAP_DATE"), third);
+  EXPECT_EQ(service->SavedGameText("Main"), R"({"who":"third"})");
+
+  clock->AdvanceSeconds(30);
+  service->failWrites = true;
+  GameServices::SaveSnapshot("Main", Bytes(R"({"who":"fourth"})"));
+  service->DeliverAnswers();
+  EXPECT_EQ(Preferences::GetString("GPSSNAP_DATE"), third) << "a failed upload leaves the time";
+  EXPECT_EQ(service->SavedGameText("Main"), R"({"who":"third"})") << "and the cloud copy";
+}
+
+TEST_F(GameServicesTest, AnswersComeAtTheNextFrameNeverInsideTheCall) {
+  bool answered = false;
+  service->Authenticate([&answered](bool) { answered = true; });
+  EXPECT_FALSE(answered);
+  EXPECT_FALSE(service->IsAuthenticated());
+  Engine::Step();
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(service->IsAuthenticated());
+
+  int reads = 0;
+  service->ReadSavedGame("Main", [&](bool success, std::vector<uint8_t> data) {
+    ++reads;
+    EXPECT_TRUE(success);
+    EXPECT_TRUE(data.empty()) << "no saved game yet";
+    // Asked from inside an answer: waits for the next frame.
+    service->ReadSavedGame("Main", [&](bool, std::vector<uint8_t>) { ++reads; });
+  });
+  Engine::Step();
+  EXPECT_EQ(reads, 1);
+  Engine::Step();
+  EXPECT_EQ(reads, 2);
+}
+
+}  // namespace
