@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "content/car_params.h"
 #include "content/game_data.h"
 #include "core/bool_extensions.h"
 #include "core/debug.h"
@@ -308,6 +309,9 @@ std::optional<PlayerLevelData> PlayerData::AwardLevel() {
 }
 
 void PlayerData::Load() {
+  // Once the player is known, every car's simulated run is boosted while
+  // mechanic races are left.
+  CarParams::Hooks().mechanicBoostActive = [] { return MechanicRaces() > 0; };
   const std::optional<std::string> text = SaveManager::Instance().GetString(kPlayerSection);
   if (!text || text->empty()) {
     Reset();
