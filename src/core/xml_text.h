@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/world/utf8.h"
+
 class XmlText {
  public:
-  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+  static constexpr std::string_view kReplacement = engine::utf8::kReplacement;
 
   static bool IsWritable(std::string_view text);
   // The text with each forbidden character, and each byte that starts no

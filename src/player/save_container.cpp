@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json_text.h"
+#include "engine/world/utf8.h"
 
 namespace {
 
@@ -92,10 +93,13 @@ bool SaveContainer::IsValid(std::string_view text) {
 std::string SaveContainer::Write(const Sections& sections) {
   Json object = Json::object();
   for (const auto& [key, value] : sections) {
+    // Two keys that differ only in bytes that are not UTF-8 become one member,
+    // as a reader would take them: the first place, the last text.
+    Json& member = engine::utf8::IsValid(key) ? object[key] : object[engine::utf8::Repaired(key)];
     if (value)
-      object[key] = *value;
+      member = *value;
     else
-      object[key] = nullptr;
+      member = nullptr;
   }
   return JsonText::Dump(object);
 }

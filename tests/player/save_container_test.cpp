@@ -70,12 +70,19 @@ TEST(SaveContainerTest, RefusesAnythingButOneObjectOfTexts) {
   }
 }
 
-TEST(SaveContainerTest, BrokenUtf8InASectionIsWrittenAsReplacementCharacters) {
+TEST(SaveContainerTest, BrokenUtf8IsWrittenAsReplacementCharacters) {
   Sections sections;
   sections["playername"] = "caf\xC3";
   const std::string text = SaveContainer::Write(sections);
   EXPECT_EQ(text, "{\"playername\":\"caf\xEF\xBF\xBD\"}");
   EXPECT_TRUE(SaveContainer::IsValid(text));
+
+  // Keys that differ only in such bytes are one member, never two of one name.
+  Sections keys;
+  keys["PC_\xFF"] = "first";
+  keys["PC_\xEF\xBF\xBD"] = "second";
+  keys["PC_\xFE"] = "third";
+  EXPECT_EQ(SaveContainer::Write(keys), "{\"PC_\xEF\xBF\xBD\":\"third\"}");
 }
 
 TEST(SaveContainerTest, AConflictMessageGivesTheSaveUnderMain) {
