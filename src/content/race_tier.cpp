@@ -126,7 +126,7 @@ bool RaceTier::Load(std::string_view text) {
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  // Part 1 is the street group's, which keeps no progress.
+  // The second piece is the street group's, which keeps no progress.
   RaceGroupBase* const targets[] = {&influenceRaceGroup, nullptr, &bossRaceGroup,
                                     &modifiedGroup,      &limitedRaceGroup, &masterRaceGroup};
   bool read = true;

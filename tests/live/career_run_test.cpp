@@ -44,8 +44,8 @@ class CareerRunTest : public EngineTest {
     GameData::SetInstance(data);
     SaveManager::Create();
     CarManager::Create();
-    CarManager::Instance().IndexCatalog({FakeCarCollection::Car("7", 1, 200, 100), FakeCarCollection::Car("8", 2, 250, 130)},
-                                        {}, {});
+    CarManager::Instance().IndexCatalog(
+        {FakeCarCollection::Car("7", 1, 200, 100), FakeCarCollection::Car("8", 2, 250, 130)}, {}, {});
     AchievementManager::Create();
     RaceManager::Create();
     PlayerData::Load();

@@ -375,7 +375,8 @@ TEST_F(PlayerDataTest, ALevelUpNeverLeavesAHalfDoneSave) {
   std::optional<PlayerLevelData> record;
   {
     int step = 0;
-    auto during = PlayerData::ChangedEvent.Subscribe([&] { keep("inside the award, event " + std::to_string(++step)); });
+    auto during =
+        PlayerData::ChangedEvent.Subscribe([&] { keep("inside the award, event " + std::to_string(++step)); });
     ASSERT_TRUE(PlayerData::IsLevelPending());
     record = PlayerData::AwardLevel();
     ASSERT_TRUE(record);
@@ -412,6 +413,17 @@ TEST_F(PlayerDataTest, ALevelUpNeverLeavesAHalfDoneSave) {
     EXPECT_EQ(PlayerData::PremiumCurrency(), 8);
     EXPECT_EQ(ProfileData::TotalPremium(), 8) << "the starting 5 and the reward, each once";
   }
+}
+
+TEST_F(PlayerDataTest, MechanicRacesBoostEveryCarsSimulatedRun) {
+  PlayerData::Load();
+  ASSERT_TRUE(CarParams::Hooks().mechanicBoostActive);
+  EXPECT_FALSE(CarParams::Hooks().mechanicBoostActive());
+  PlayerData::SetMechanicRaces(2);
+  EXPECT_TRUE(CarParams::Hooks().mechanicBoostActive());
+  PlayerData::SpendMechanicRace();
+  PlayerData::SpendMechanicRace();
+  EXPECT_FALSE(CarParams::Hooks().mechanicBoostActive());
 }
 
 TEST_F(PlayerDataTest, ResetIsANewPlayerWithoutSavingOrAnnouncing) {

@@ -49,7 +49,9 @@ class RecordingAchievements final : public IProgressAchievements {
   RecordingAchievements(const RecordingAchievements&) = delete;
   RecordingAchievements& operator=(const RecordingAchievements&) = delete;
 
-  void InfluenceRaceCompleted(int32_t tier) override { calls.push_back("InfluenceRaceCompleted " + std::to_string(tier)); }
+  void InfluenceRaceCompleted(int32_t tier) override {
+    calls.push_back("InfluenceRaceCompleted " + std::to_string(tier));
+  }
   void BossBattleCompleted(int32_t tier) override { calls.push_back("BossBattleCompleted " + std::to_string(tier)); }
   void AllRacesCompleted(int32_t tier) override { calls.push_back("AllRacesCompleted " + std::to_string(tier)); }
   void AllModifiedRacesWon() override { calls.push_back("AllModifiedRacesWon"); }

@@ -242,9 +242,9 @@ TEST_F(RaceTest, ItsPrintedForm) {
   EXPECT_EQ(text.rfind("[Race:\nraceData=[RaceData:", 0), 0u) << text;
   EXPECT_NE(text.find(",\nplayerRatingOverride=-1,\nopponent=[Opponent"), std::string::npos) << text;
   EXPECT_NE(text.find(",\nstate=New,\nplayerResult=[RaceResult: timeMillis=12000,"), std::string::npos) << text;
-  EXPECT_NE(text.find(",\nopponentResult=null,\nisDebug=false,\nforfeited=false,\nUsePlayerCar=true,\nRaceVariant=Influence]"),
-            std::string::npos)
-      << text;
+  const std::string end =
+      ",\nopponentResult=null,\nisDebug=false,\nforfeited=false,\nUsePlayerCar=true,\nRaceVariant=Influence]";
+  EXPECT_NE(text.find(end), std::string::npos) << text;
 }
 
 }  // namespace
