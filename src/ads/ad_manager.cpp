@@ -34,7 +34,7 @@ struct Placement {
 Placement& P() { return engine::ResettableStatic<AdManager, Placement>(); }
 
 bool IsInternetConnected() {
-  return platform::DeviceFacts::Current().InternetReachability() != platform::NetworkReachability::None;
+  return platform::DeviceFacts::Current().InternetAccess() != platform::NetworkAccess::None;
 }
 
 int64_t SavedFuelUsed() {

@@ -47,7 +47,7 @@ StandInGameServiceClient::~StandInGameServiceClient() {
 }
 
 bool StandInGameServiceClient::Online() const {
-  return DeviceFacts::Current().InternetReachability() != NetworkReachability::None;
+  return DeviceFacts::Current().InternetAccess() != NetworkAccess::None;
 }
 
 void StandInGameServiceClient::Authenticate(Done done) {

@@ -55,7 +55,7 @@ int64_t ParseStamp(std::string_view text) { return ParseWhole(text).value_or(0);
 int64_t ParseRaces(std::string_view text) { return std::max<int64_t>(0, ParseWhole(text).value_or(0)); }
 
 bool Online() {
-  return platform::DeviceFacts::Current().InternetReachability() != platform::NetworkReachability::None;
+  return platform::DeviceFacts::Current().InternetAccess() != platform::NetworkAccess::None;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class AdManagerTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     device = &platform::StandInDeviceFacts::Install();
-    device->reachability = platform::NetworkReachability::LocalNetwork;
+    device->networkAccess = platform::NetworkAccess::LocalNetwork;
     StartGame();
   }
   // The start-up order: the store, the ad manager, then the player.
@@ -98,9 +98,9 @@ TEST_F(AdManagerTest, InterstitialsAfterRaces) {
   EXPECT_FALSE(AdManager::CameBackFromGame());
   EXPECT_FALSE(AdManager::CameBackFromGame());
   // Offline, nothing is shown either.
-  device->reachability = platform::NetworkReachability::None;
+  device->networkAccess = platform::NetworkAccess::None;
   EXPECT_FALSE(AdManager::CameBackFromGame());
-  device->reachability = platform::NetworkReachability::CarrierData;
+  device->networkAccess = platform::NetworkAccess::CarrierData;
   EXPECT_FALSE(AdManager::CameBackFromGame());
   EXPECT_FALSE(AdManager::CameBackFromGame());
   EXPECT_TRUE(AdManager::CameBackFromGame());

@@ -132,7 +132,7 @@ TEST_F(GameDataTest, AbsentElementsKeepTheirDefaultsAndPresentArraysReplaceThem)
   EXPECT_EQ(data->cars[1].displayName, "Test Racer");
   EXPECT_EQ(data->levels, (std::vector<PlayerLevelData>{{100, 2, true}, {250, 4, false}}));
   ASSERT_EQ(data->carColors.size(), 2u);
-  EXPECT_EQ(data->carColors[1].specColor, engine::Color::Clear());
+  EXPECT_EQ(data->carColors[1].specColor, engine::Color::Transparent());
   ASSERT_EQ(data->raceTiers.size(), 1u);
   const RaceTier& tier = data->raceTiers[0];
   EXPECT_EQ(tier.mechanicPosition.x, -150.0f);

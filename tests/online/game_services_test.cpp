@@ -32,7 +32,7 @@ class GameServicesTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     clock = &platform::FakeLocalClock::Install(LocalClock::TicksFromDate(2024, 5, 1, 12));
-    platform::StandInDeviceFacts::Install().reachability = platform::NetworkReachability::LocalNetwork;
+    platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
     service = &StandInGameServiceClient::Install();
     service->accountAvailable = true;
   }

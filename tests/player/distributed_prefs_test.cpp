@@ -27,7 +27,7 @@ using engine::LogCapture;
 using engine::LogLevel;
 using engine::Preferences;
 using platform::LocalClock;
-using platform::NetworkReachability;
+using platform::NetworkAccess;
 
 constexpr int kStepLimit = 60;
 constexpr int64_t kStart = LocalClock::TicksFromDate(2024, 5, 1, 12);
@@ -47,7 +47,7 @@ class CloudCopyTest : public EngineTest {
     Engine::Reset();
     Phone phone{&platform::FakeLocalClock::Install(kStart), &platform::StandInDeviceFacts::Install(),
                 &platform::StandInGameServiceClient::Install()};
-    phone.device->reachability = online ? NetworkReachability::LocalNetwork : NetworkReachability::None;
+    phone.device->networkAccess = online ? NetworkAccess::LocalNetwork : NetworkAccess::None;
     phone.service->accountAvailable = true;
     GameServices::SetTutorialDone(true);
     return phone;
@@ -143,7 +143,7 @@ TEST_F(CloudCopyTest, TheSaveChosenAtStartUp) {
     StartGame();
     if (c.offlineWhenTheCopyArrives) {
       phone.service->DeliverAnswers();  // signed in; the copy is on its way
-      phone.device->reachability = NetworkReachability::None;
+      phone.device->networkAccess = NetworkAccess::None;
       phone.service->DeliverAnswers();
     }
     RunUntilAnswered(phone);

@@ -248,7 +248,7 @@ TEST_F(SceneManagerTest, HeldActivationWaitsAtNinetyPercentUntilAllowed) {
 // Started on a surviving object, as the start-up loader does.
 class Loader : public Behaviour {
  public:
-  std::shared_ptr<AsyncOperation> op;
+  std::shared_ptr<SceneLoad> op;
   int64_t resumedFrame = -1;
   int64_t afterDoneWaitFrame = -1;
   std::string sceneAtResume;
@@ -262,7 +262,7 @@ class Loader : public Behaviour {
     resumedFrame = Time::frameCount();
     sceneAtResume = SceneManager::ActiveSceneName();
     // Waiting on a finished operation goes straight on.
-    co_await SceneManager::UnloadUnusedAssets();
+    co_await SceneManager::FreeUnusedAssets();
     afterDoneWaitFrame = Time::frameCount();
   }
 };
