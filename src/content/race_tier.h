@@ -4,6 +4,8 @@
 // how hard a race of the tier is.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,15 +35,65 @@ struct DifficultyThresholdGroup {
   }
 };
 
+// What booking a finished race changed in a tier. The career manager
+// carries out what follows from it: achievements, analytics, the next tier.
+struct TierBooking {
+  // The boss race won, as it stood before the ladder advanced.
+  struct BossWin {
+    int32_t boss = 0;
+    // 1-based step inside that boss.
+    int32_t step = 0;
+    // The tier's first boss race won.
+    bool first = false;
+  };
+
+  // False for a kind the tier has no rule for: nothing changed.
+  bool booked = false;
+  // Each is set only by the win that completes it.
+  bool rankingCompleted = false;
+  std::optional<BossWin> bossWon;
+  bool bossCompleted = false;
+  bool modifiedCompleted = false;
+  // After a won race: the ranking, boss, modified and limited ladders are all
+  // completed.
+  bool allRacesCompleted = false;
+};
+
 class RaceTier {
  public:
   static constexpr std::string_view xmlTypeName = "raceTier";
+  static constexpr char SaveSeparator = ':';
 
   // Sets up the seven groups for the tier, in field order; a repeat only
   // refreshes what the groups refresh on every call.
   void Setup(int32_t tier);
   // The seven groups in field order.
   std::vector<RaceGroupBase*> Groups();
+
+  // Books a finished race into the group of its kind: a won ladder race
+  // advances its ladder, a daily race goes to the daily service won or lost,
+  // a street race changes no group. A kind without a rule here (Brand,
+  // Tutorial) changes nothing and is logged.
+  TierBooking RaceFinished(RaceVariant variant, bool won);
+  // The player's place in the ladder of that kind counted from the top; 1
+  // for a kind that is no ladder.
+  int32_t GetPositionInRace(RaceVariant variant) const;
+  // Every group but the master ladder, and the mechanic; the tutorial opens
+  // the first tier step by step.
+  void UnlockAllRaces();
+  void LockAllRaces();
+  // The ranking, street, boss, daily, modified or limited group; other kinds
+  // change nothing.
+  void UnlockRace(RaceVariant variant);
+
+  // The tier's part of the career save: the ranking step, the street part
+  // (empty), the boss step, and the modified, limited and master steps,
+  // joined by ":".
+  std::string GetSaveString() const;
+  // Applies such a text; a shorter text leaves the later ladders as they
+  // are. A step that does not read or lies outside its ladder is logged (the
+  // ladder keeps what it could take) and answers false.
+  bool Load(std::string_view text);
 
   // 1-based.
   int32_t Tier() const { return tier; }

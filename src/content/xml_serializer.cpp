@@ -8,7 +8,6 @@
 #include "content/file_manager.h"
 #include "content/xml_chars.h"
 #include "core/debug.h"
-#include "core/xml_text.h"
 
 namespace {
 
@@ -234,8 +233,8 @@ std::string XmlWriter::SafeText(std::string_view text, bool elementText) {
     }
     pos += length;
   }
-  if (replaced && !loggedReplacement) {
-    loggedReplacement = true;
+  // One line per text, so each damaged text can be found.
+  if (replaced) {
     Debug::LogError(Prefix() + "characters XML cannot hold were written as U+FFFD at " + Path(current));
   }
   return safe;

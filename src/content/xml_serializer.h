@@ -462,7 +462,6 @@ class XmlWriter {
 
   const XmlTypes& types;
   pugi::xml_node current;
-  bool loggedReplacement = false;
   bool loggedNonFinite = false;
 };
 

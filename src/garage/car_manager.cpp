@@ -1,5 +1,6 @@
 #include "garage/car_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -21,9 +22,51 @@ CarManager& CarManager::Instance() {
   return detached;
 }
 
-void CarManager::Awake() { ICarCollection::SetCurrent(this); }
+void CarManager::Awake() {
+  ICarCollection::SetCurrent(this);
+  IPlayerCars::SetCurrent(this);
+}
 
-void CarManager::OnDestroy() { ICarCollection::ClearCurrent(this); }
+void CarManager::OnDestroy() {
+  ICarCollection::ClearCurrent(this);
+  IPlayerCars::ClearCurrent(this);
+}
+
+PlayerCar& CarManager::AddPlayerCar(const std::string& carId) {
+  if (PlayerCar* owned = GetPlayerCar(carId)) return *owned;
+  playerCars.push_back(std::make_unique<PlayerCar>(carId));
+  if (firstBoughtCar.empty()) firstBoughtCar = carId;
+  if (!currentPlayerCarId || currentPlayerCarId->empty()) currentPlayerCarId = carId;
+  return *playerCars.back();
+}
+
+PlayerCar* CarManager::GetPlayerCar(const std::string& carId) {
+  for (const std::unique_ptr<PlayerCar>& car : playerCars)
+    if (car->carId == carId) return car.get();
+  return nullptr;
+}
+
+bool CarManager::IsCarOwned(const std::string& carId) const {
+  return std::any_of(playerCars.begin(), playerCars.end(),
+                     [&](const std::unique_ptr<PlayerCar>& car) { return car->carId == carId; });
+}
+
+bool CarManager::SetCurrentPlayerCarId(const std::string& carId) {
+  if (!IsCarOwned(carId)) {
+    Debug::LogError("CarManager: the player owns no car '" + carId + "' to make current");
+    return false;
+  }
+  currentPlayerCarId = carId;
+  return true;
+}
+
+PlayerCar* CarManager::CurrentPlayerCar() {
+  return currentPlayerCarId ? GetPlayerCar(*currentPlayerCarId) : nullptr;
+}
+
+void CarManager::DebugSetPlayerCar() {
+  if (!playerCars.empty()) currentPlayerCarId = playerCars.front()->carId;
+}
 
 void CarManager::IndexCatalog(std::vector<CarData> catalogueCars, std::vector<CarColorPreset> carColors,
                               std::vector<engine::Color> carDecalColors) {

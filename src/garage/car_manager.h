@@ -1,11 +1,13 @@
 #pragma once
 // The car collection: the catalogue indexed by id with the paint and decal
 // colours, and the owned cars. So far it answers the catalogue questions of
-// the content and the race, and chooses the upgrade stages that keep an
-// opponent's car under a rating; the owned cars and the current car join it
-// with the garage screens.
+// the content and the race, chooses the upgrade stages that keep an
+// opponent's car under a rating, and holds the owned cars with the current
+// one in memory; buying, deliveries and their saving join it with the garage
+// screens.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +21,10 @@
 #include "engine/math/color.h"
 #include "engine/world/component.h"
 #include "engine/world/object.h"
+#include "player/i_player_cars.h"
+#include "player/player_car.h"
 
-class CarManager : public engine::Behaviour, public ICarCollection {
+class CarManager : public engine::Behaviour, public ICarCollection, public IPlayerCars {
  public:
   static constexpr std::string_view typeName = "CarManager";
 
@@ -52,6 +56,23 @@ class CarManager : public engine::Behaviour, public ICarCollection {
   UpgradeVals GetUpgradesUnderRating(const std::string& carId, int32_t targetRating,
                                      std::optional<int32_t> engineStage = std::nullopt) const;
 
+  // A new owned car of that catalogue id (the one already owned when there
+  // is one). The first car the player gets is the first bought and, while
+  // there is no current car, becomes the current one.
+  PlayerCar& AddPlayerCar(const std::string& carId);
+  PlayerCar* GetPlayerCar(const std::string& carId) override;
+  bool IsCarOwned(const std::string& carId) const;
+  std::optional<std::string> CurrentPlayerCarId() const override { return currentPlayerCarId; }
+  // Only an owned car can be made current; false (logged) otherwise.
+  bool SetCurrentPlayerCarId(const std::string& carId);
+  // None while the player has no current car.
+  PlayerCar* CurrentPlayerCar();
+  void DebugSetPlayerCar() override;
+  std::string FirstBoughtCar() const override { return firstBoughtCar; }
+
+  // Empty before the first purchase.
+  std::string firstBoughtCar;
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -63,4 +84,7 @@ class CarManager : public engine::Behaviour, public ICarCollection {
   std::unordered_map<std::string, size_t> carIndex;
   std::vector<CarColorPreset> colors;
   std::vector<engine::Color> decalColors;
+  // In the order they were got.
+  std::vector<std::unique_ptr<PlayerCar>> playerCars;
+  std::optional<std::string> currentPlayerCarId;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "core/creation_helper.h"
 #include "core/persistent_anchor.h"
@@ -28,9 +29,15 @@ AchievementManager& AchievementManager::Instance() {
   return detached;
 }
 
-void AchievementManager::Awake() { IRaceAchievements::SetCurrent(this); }
+void AchievementManager::Awake() {
+  IRaceAchievements::SetCurrent(this);
+  IProgressAchievements::SetCurrent(this);
+}
 
-void AchievementManager::OnDestroy() { IRaceAchievements::ClearCurrent(this); }
+void AchievementManager::OnDestroy() {
+  IRaceAchievements::ClearCurrent(this);
+  IProgressAchievements::ClearCurrent(this);
+}
 
 void AchievementManager::AddIdealShift() {
   Increment(idealShiftTotal);
@@ -44,6 +51,22 @@ void AchievementManager::AddIdealStart() {
   Increment(idealStartStreak);
   if (idealStartTotal >= 20) Unlock("4");
   if (idealStartStreak >= 3) Unlock("2");
+}
+
+void AchievementManager::InfluenceRaceCompleted(int32_t tier) {
+  if (tier >= 1 && tier <= 5) Unlock(std::to_string(36 + tier));
+}
+
+void AchievementManager::BossBattleCompleted(int32_t tier) {
+  if (tier >= 1 && tier <= 5) Unlock(std::to_string(12 + 2 * tier));
+}
+
+void AchievementManager::AllRacesCompleted(int32_t tier) {
+  if (tier >= 1 && tier <= 5) Unlock(std::to_string(13 + 2 * tier));
+}
+
+void AchievementManager::CashEarned(int64_t totalCash) {
+  if (totalCash >= 1000000) Unlock("32");
 }
 
 bool AchievementManager::IsUnlocked(std::string_view id) const {

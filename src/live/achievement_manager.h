@@ -1,8 +1,9 @@
 #pragma once
 // The achievements service. So far it keeps the perfect-start and
-// perfect-shift counters the race reports and unlocks the achievements they
-// reach; loading, saving, reporting to the online game service and the other
-// achievement kinds join it with the live features.
+// perfect-shift counters the race reports, and unlocks the achievements they
+// and the career and profile reach; loading, saving, reporting to the online
+// game service and the other achievement kinds join it with the live
+// features.
 
 #include <cstdint>
 #include <string>
@@ -11,9 +12,10 @@
 
 #include "engine/world/component.h"
 #include "engine/world/object.h"
+#include "player/i_progress_achievements.h"
 #include "race/i_race_achievements.h"
 
-class AchievementManager : public engine::Behaviour, public IRaceAchievements {
+class AchievementManager : public engine::Behaviour, public IRaceAchievements, public IProgressAchievements {
  public:
   static constexpr std::string_view typeName = "AchievementManager";
 
@@ -24,6 +26,19 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements {
   void AddIdealShift() override;
   // Ideal-start total and streak up by one; "4" at a total of 20, "2" at a streak of 3.
   void AddIdealStart() override;
+
+  // The ranking ladder of tier 1 to 5: "37" to "41".
+  void InfluenceRaceCompleted(int32_t tier) override;
+  // The boss ladder of tier 1 to 5: "14", "16", "18", "20", "22".
+  void BossBattleCompleted(int32_t tier) override;
+  // Every ladder of tier 1 to 5: "15", "17", "19", "21", "23".
+  void AllRacesCompleted(int32_t tier) override;
+  void AllModifiedRacesWon() override { Unlock("36"); }
+  void AllMasterRacesWon() override { Unlock("34"); }
+  void AllDailyRacesWon() override { Unlock("35"); }
+  // "32" from a lifetime 1 000 000 cash earned.
+  void CashEarned(int64_t totalCash) override;
+  void DivoduvuRaceWon() override { Unlock("33"); }
 
   bool IsUnlocked(std::string_view id) const;
 

@@ -265,7 +265,8 @@ TEST(ReaderCasesTest, EveryWrittenDocumentReadsBack) {
   probe.speed = std::numeric_limits<float>::quiet_NaN();
   LogCapture capture;
   const std::string text = FileManager::XMLTextFromObject(probe);
-  EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
+  // One line for each damaged text, and one for the number.
+  EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "written as U+FFFD"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "not finite was written as 0"));
   capture.Clear();

@@ -49,7 +49,7 @@ TEST(XmlWriterTest, CharactersXmlCannotCarryAreReplacedSoTheDocumentReadsBack) {
     const Note note{c.text, c.text, c.text};
     LogCapture capture;
     const std::string document = FileManager::XMLTextFromObject(note);
-    EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << "one line per document";
+    EXPECT_EQ(capture.Count(LogLevel::Error), 3u) << "one line per text";
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "note"));
     EXPECT_EQ(document.find("&#1;"), std::string::npos);
     std::optional<Note> back = FileManager::GetFromXMLText<Note>(document);

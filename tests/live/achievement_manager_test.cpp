@@ -60,4 +60,28 @@ TEST_F(AchievementManagerTest, UnlocksAtTheTotalsAndStreaks) {
   EXPECT_EQ(achievements.idealShiftTotal, 2147483647);
 }
 
+TEST_F(AchievementManagerTest, CareerAndProfileAchievements) {
+  AchievementManager::Create();
+  IProgressAchievements* progress = IProgressAchievements::Current();
+  ASSERT_EQ(progress, &AchievementManager::Instance());
+  for (int32_t tier : {0, 1, 5, 6}) {
+    progress->InfluenceRaceCompleted(tier);
+    progress->BossBattleCompleted(tier);
+    progress->AllRacesCompleted(tier);
+  }
+  progress->AllModifiedRacesWon();
+  progress->AllMasterRacesWon();
+  progress->AllDailyRacesWon();
+  progress->CashEarned(999999);
+  progress->DivoduvuRaceWon();
+  progress->DivoduvuRaceWon();
+  EXPECT_EQ(AchievementManager::Instance().unlocked,
+            (std::vector<std::string>{"37", "14", "15", "41", "22", "23", "36", "34", "35", "33"}));
+  progress->CashEarned(1000000);
+  EXPECT_TRUE(AchievementManager::Instance().IsUnlocked("32"));
+
+  engine::Engine::Reset();
+  EXPECT_EQ(IProgressAchievements::Current(), nullptr);
+}
+
 }  // namespace

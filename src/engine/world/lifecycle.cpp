@@ -98,6 +98,20 @@ void Lifecycle::ReturnToForeground() {
   QueueFocus(true);
 }
 
+namespace {
+
+// A handler may register another (a static used for the first time from a
+// teardown): the list can grow under the pass, and the new one runs in it.
+// Each runs from a copy, since growing the list moves the one being called.
+void RunHandlers(std::vector<std::function<void()>>& handlers) {
+  for (size_t i = 0; i < handlers.size(); ++i) {
+    const std::function<void()> handler = handlers[i];
+    handler();
+  }
+}
+
+}  // namespace
+
 void Lifecycle::AddOutsideSource(std::function<void()> poll) { OutsideSources().push_back(std::move(poll)); }
 void Lifecycle::AddQuitHandler(std::function<void()> handler) { QuitHandlers().push_back(std::move(handler)); }
 void Lifecycle::AddResetHandler(std::function<void()> handler) { ResetHandlers().push_back(std::move(handler)); }
@@ -153,13 +167,13 @@ void Lifecycle::QuitNow() {
   hasQuit = true;
   tearingDown = true;
   World::BroadcastQuit();
-  for (auto& handler : QuitHandlers()) handler();
+  RunHandlers(QuitHandlers());
   World::SetCreationRefused(true);
   World::DestroyAll();
   TimedCalls::Clear();
   Routines::Clear();
   pendingEvents.clear();
-  for (auto& handler : ResetHandlers()) handler();
+  RunHandlers(ResetHandlers());
   tearingDown = false;
 }
 

@@ -155,6 +155,27 @@ TEST_F(EngineLoopTest, ResetPutsTheStoredSettingsBackToTheirStartValues) {
   EXPECT_FALSE(Application::isPaused());
 }
 
+TEST_F(EngineLoopTest, AResetHandlerMayRegisterAnotherWhileTheResetRuns) {
+  // Enough registrations to make the list grow under the pass.
+  static int registeredDuringReset = 0;
+  static int ranDuringReset = 0;
+  registeredDuringReset = 0;
+  ranDuringReset = 0;
+  static bool armed = true;
+  armed = true;
+  Lifecycle::AddResetHandler([] {
+    if (!armed) return;
+    armed = false;
+    for (int i = 0; i < 64; ++i) {
+      ++registeredDuringReset;
+      Lifecycle::AddResetHandler([] { ++ranDuringReset; });
+    }
+  });
+  Engine::Reset();
+  EXPECT_EQ(registeredDuringReset, 64);
+  EXPECT_EQ(ranDuringReset, 64);
+}
+
 TEST_F(EngineLoopTest, QuitRunsOnApplicationQuitAndQuitHandlersBeforeObjectsGo) {
   GameObject::Create("R")->AddComponent<Receiver>();
   Engine::RequestQuit();

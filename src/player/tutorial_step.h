@@ -1,0 +1,68 @@
+#pragma once
+// The first-session tutorial's main steps (their order matters: a step is
+// done once the current one is at least as far) and the events the rest of
+// the game reports to it.
+
+#include <cstdint>
+
+enum class TutorialStep : int32_t {
+  NotStarted = 0,
+  ChooseName = 5,
+  Start = 10,
+  SoloRace = 20,
+  InitialOpponentRace = 30,
+  InitialOpponentRaceLost = 31,
+  BuyCar = 40,
+  BuyCarReceivedMoney = 41,
+  ZoneRace = 50,
+  ZoneRaceExplained = 51,
+  ZoneRaceWon = 52,
+  ZoneRaceLost = 53,
+  InfluenceRace = 60,
+  InfluenceRaceExplained = 61,
+  InfluenceRaceWon = 62,
+  BossRace = 70,
+  BossRaceExplained = 71,
+  BossRaceWon = 74,
+  BossRaceLost = 75,
+  VisitMechanic = 80,
+  VisitMechanicExplained = 81,
+  ZeroRacesAfterRanking = 84,
+  OneRaceAfterRanking = 85,
+  TwoRacesAfterRanking = 86,
+  DailyRace = 90,
+  DailyRaceExplained = 91,
+  TutorialFinished = 100,
+};
+
+enum class TutorialEvent : int32_t {
+  NameChosen = 0,
+  SoloRacePedalRevved = 1,
+  SoloRaceTimeToShift = 2,
+  SoloRaceShifted = 3,
+  SoloRaceFinished = 4,
+  FirstRaceFinishedWin = 5,
+  FirstRaceFinishedLoss = 6,
+  CarBought = 7,
+  ZoneRaceWon = 8,
+  ZoneRaceLost = 9,
+  BossRaceWon = 10,
+  BossRaceLost = 11,
+  InfluenceRaceWon = 12,
+  InfluenceRaceLost = 13,
+  InfluenceRaceCongratulated = 14,
+  MechanicVisited = 15,
+  DailyRaceFinished = 16,
+  FinishedRaceAfterRanking = 17,
+  NitroBought = 18,
+  NitroUsed = 19,
+  FreeMechanicUsed = 20,
+  CustomizeColorChanged = 21,
+  CustomizeDecalChanged = 22,
+  CustomizeLeft = 23,
+  CustomizeDecalBought = 24,
+  LostARace = 25,
+  UpgradesEntered = 26,
+  UpgradeBought = 27,
+  UpgradeChanged = 28,
+};

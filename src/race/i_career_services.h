@@ -1,0 +1,43 @@
+#pragma once
+// What the career asks of the live features and of online play. Each service
+// lives above the career and registers itself when it is created; without
+// one the career does without it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/registered_service.h"
+
+class DailyRaceData;
+
+// The daily chain of wanted-opponent races.
+class IDailyChain : public RegisteredService<IDailyChain> {
+ public:
+  virtual ~IDailyChain() = default;
+
+  // Takes the daily races, one per day of the chain, and loads the chain.
+  virtual void Setup(std::vector<std::shared_ptr<DailyRaceData>> races) = 0;
+  // Every day is completed or failed.
+  virtual bool AreAllWon() const = 0;
+};
+
+// The car promotions, which follow the tiers the player has finished.
+class IPromotions : public RegisteredService<IPromotions> {
+ public:
+  virtual ~IPromotions() = default;
+
+  virtual void MarkTierFinished(int32_t tier) = 0;
+};
+
+// Online play, whose ranking races use real players of the unlocked tiers.
+class IOnlinePlay : public RegisteredService<IOnlinePlay> {
+ public:
+  virtual ~IOnlinePlay() = default;
+
+  // Online play is usable now.
+  virtual bool CanUseMultiplayer() const = 0;
+  // Asks for the player's leaderboard times of every unlocked tier, unless a
+  // fetch runs or the device is offline.
+  virtual void GetAllDataForTier(bool force, bool silent) = 0;
+};
