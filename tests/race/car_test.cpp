@@ -46,7 +46,7 @@ class CarTest : public EngineTest {
   // Launched, the launch gear change over and the wheelspin gone.
   Car& RollingCar() {
     Car& car = LaunchedCar();
-    while (car.IsShifting() || car.HasWheelspin()) car.Tick(kStep, 0);
+    race_test::TickUntilRolling(car);
     return car;
   }
 
@@ -87,7 +87,7 @@ TEST_F(CarTest, EachShiftGradeLeavesItsFactorAndFade) {
 TEST_F(CarTest, AGoodShiftKeepsTheRunningFade) {
   Car& car = RollingCar();
   ASSERT_TRUE(car.ShiftUp(ShiftType::Perfect));
-  while (car.IsShifting()) car.Tick(kStep, 0);
+  race_test::TickWhileShifting(car);
   for (int i = 0; i < 10; ++i) car.Tick(kStep, 0);
   const float fadeLeft = car.ShiftFactorTimeLeft();
   const float factor = car.ShiftFactor();
@@ -105,7 +105,7 @@ TEST_F(CarTest, AGoodShiftKeepsTheRunningFade) {
 TEST_F(CarTest, TheFactorFadesBackToOne) {
   Car& car = RollingCar();
   ASSERT_TRUE(car.ShiftUp(ShiftType::VeryEarly));
-  while (car.IsShifting()) car.Tick(kStep, 0);
+  race_test::TickWhileShifting(car);
   car.Tick(kStep, 0);
   EXPECT_LT(car.ShiftFactor(), 1);
   for (int i = 0; i < 400; ++i) car.Tick(kStep, 0);
@@ -130,7 +130,7 @@ TEST_F(CarTest, ThePerfectLaunchLeavesNoFactorButCountsAsAPerfectStart) {
   EXPECT_EQ(achievements.idealShifts, 0);
 
   // Later perfect shifts of the player report shifts, not starts.
-  while (car.IsShifting()) car.Tick(kStep, 0);
+  race_test::TickWhileShifting(car);
   car.ShiftUp(ShiftType::Perfect);
   EXPECT_EQ(achievements.idealShifts, 1);
   EXPECT_EQ(achievements.idealStarts, 1);
@@ -173,7 +173,7 @@ TEST_F(CarTest, RightAfterTheLaunchTheCarWaitsOutTheGearChangeAtTwoMph) {
   EXPECT_EQ(car.GearNum(), 1);
   EXPECT_FLOAT_EQ(car.Speed(), 2);
   int steps = 0;
-  while (car.IsShifting()) {
+  while (car.IsShifting() && steps < 1000) {
     EXPECT_FLOAT_EQ(car.Speed(), 2);
     car.Tick(kStep, 0);
     ++steps;
@@ -538,7 +538,7 @@ TEST_F(CarTest, TheSecondToLastGearIsCountedFromTheProfilesGears) {
     car.SetupEngine(profile);
     car.DebugSetPerfectStartRPM();
     car.RaceStarted();
-    while (car.IsShifting() || car.HasWheelspin()) car.Tick(kStep, 0);
+    race_test::TickUntilRolling(car);
     // 26 mph into the 30-mph band: past the window's end at 22.
     ShiftInto(car, c.gear, 20.0f * static_cast<float>(c.gear - 1) + 26);
     ASSERT_EQ(car.GearNum(), c.gear);
@@ -565,7 +565,7 @@ TEST_F(CarTest, SetShiftFactorIsIgnoredWhileTheLaunchIsPending) {
   // Nor does it surface once the car has launched and rolls.
   car.DebugSetPerfectStartRPM();
   car.RaceStarted();
-  while (car.IsShifting()) car.Tick(kStep, 0);
+  race_test::TickWhileShifting(car);
   car.Tick(kStep, 0);
   EXPECT_FLOAT_EQ(car.ShiftFactor(), 1);
   EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), 0);
