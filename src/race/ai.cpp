@@ -40,19 +40,3 @@ void AI::RaceStarted() {
   CancelInvoke(METHOD_NAME(AI, CheckForThrottle));
   if (Car* driven = car.Get()) driven->DebugSetPerfectStartRPM();
 }
-
-void AI::Tick() {
-  Car* driven = car.Get();
-  if (!driven) return;
-  if (revving) {
-    driven->SetThrottle(throttleWanted);
-    return;
-  }
-  if (!raceStarted) return;
-  const int32_t gear = driven->GearNum();
-  // In the top gear the condition keeps holding and ShiftUp keeps refusing.
-  if (gear >= 0 && static_cast<size_t>(gear) < shiftRPMs.size() &&
-      driven->RPM() > static_cast<float>(shiftRPMs[static_cast<size_t>(gear)]))
-    driven->ShiftUp(driven->CurrentPotentialShiftType());
-  if (driven->GearNum() == 1 && !driven->NitroOn() && driven->NitroCurrentTime() > 0) driven->StartNitro();
-}

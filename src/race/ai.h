@@ -11,8 +11,7 @@
 #include "engine/world/component.h"
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
-
-class Car;
+#include "race/car.h"
 
 class AI : public engine::Behaviour {
  public:
@@ -27,7 +26,7 @@ class AI : public engine::Behaviour {
   void CheckForThrottle();
   // Ends the revving and sets the car's engine speed to its perfect start.
   void RaceStarted();
-  // The driving rule, once per car step.
+  // The driving rule, once per car step (inline: it runs inside the car's).
   void Tick();
 
   // Set on the scene or by Init (the car on the same object).
@@ -51,3 +50,19 @@ class AI : public engine::Behaviour {
   bool initialized = false;
   bool throttleWanted = false;
 };
+
+inline void AI::Tick() {
+  Car* driven = car.Get();
+  if (!driven) return;
+  if (revving) {
+    driven->SetThrottle(throttleWanted);
+    return;
+  }
+  if (!raceStarted) return;
+  const int32_t gear = driven->GearNum();
+  // In the top gear the condition keeps holding and ShiftUp keeps refusing.
+  if (gear >= 0 && static_cast<size_t>(gear) < shiftRPMs.size() &&
+      driven->RPM() > static_cast<float>(shiftRPMs[static_cast<size_t>(gear)]))
+    driven->ShiftUp(driven->CurrentPotentialShiftType());
+  if (driven->GearNum() == 1 && !driven->NitroOn() && driven->NitroCurrentTime() > 0) driven->StartNitro();
+}
