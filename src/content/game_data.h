@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "content/mechanic_data.h"
 #include "content/opponent.h"
 #include "content/rev_power_compression.h"
 
@@ -17,6 +18,7 @@ class GameData {
   // the tuning values below get the values the content ships with either way.
   static const GameData& InstanceOrDefault();
 
+  MechanicData mechanic;
   // Names of the opponents that carry no name of their own.
   OpponentNames opponentNames;
   // Not part of the document: they always hold these values.

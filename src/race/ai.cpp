@@ -11,16 +11,28 @@
 void AI::Init() {
   if (initialized) return;
   if (!car) car = GetComponent<Car>();
-  Car* driven = car.Get();
-  if (!driven) {
+  if (!car) {
     Debug::LogError("AI.Init: no car to drive on '" + name() + "'");
     return;
   }
-  shiftRPMs = driven->GetPerfectShiftRPMs();
+  TakeShiftRPMs();
+  initialized = true;
+}
+
+void AI::TakeShiftRPMs() {
+  Car* driven = car.Get();
+  if (!driven) return;
+  driven->GetPerfectShiftRPMs(shiftRPMs);
   for (int32_t& shiftRPM : shiftRPMs)
     shiftRPM = static_cast<int32_t>(
         std::trunc(Helper::GetGaussianRandom(static_cast<float>(shiftRPM), shiftRPMSigma)));
-  initialized = true;
+}
+
+void AI::ReturnToStart() {
+  revving = false;
+  raceStarted = false;
+  throttleWanted = false;
+  CancelInvoke(METHOD_NAME(AI, CheckForThrottle));
 }
 
 void AI::StartedRevving() {

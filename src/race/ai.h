@@ -17,9 +17,15 @@ class AI : public engine::Behaviour {
  public:
   CALLABLE_METHODS(AI, engine::Behaviour, CheckForThrottle)
 
-  // Once: finds the car and takes its shift engine speeds, each spread by a
-  // normal random value of deviation shiftRPMSigma (0: no spread).
+  // Once: finds the car and takes its shift engine speeds.
   void Init();
+  // The car's shift engine speeds again, each spread by a normal random value
+  // of deviation shiftRPMSigma (0: no spread); for a car whose gears were set
+  // up anew. Reuses the list's room.
+  void TakeShiftRPMs();
+  // Ready for another drive of the same car: not revving, not started, no
+  // throttle wanted or checked; the shift engine speeds stay.
+  void ReturnToStart();
   void StartedRevving();
   // Decides the throttle by the launch engine speed and checks again in 0.25
   // to 0.5 s.

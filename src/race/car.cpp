@@ -59,7 +59,8 @@ int32_t CountShifts(const std::vector<std::optional<ShiftType>>& history, Predic
 }  // namespace
 
 Car::Car() : gears(std::begin(kBuiltInGears), std::end(kBuiltInGears)), shiftHistory(gears.size()) {
-  PrepareStep();
+  PrepareGears();
+  PrepareFigures();
 }
 
 namespace {
@@ -90,7 +91,7 @@ Band MakeBand(float lo, float hi) {
 
 }  // namespace
 
-void Car::PrepareStep() {
+void Car::PrepareGears() {
   gearConstants.resize(gears.size());
   for (size_t i = 0; i < gears.size(); ++i) {
     const CarGear& gear = gears[i];
@@ -112,6 +113,9 @@ void Car::PrepareStep() {
     g.perfect = F(gear.perfectRPM);
     g.late = F(gear.perfectMaxRPM);
   }
+}
+
+void Car::PrepareFigures() {
   power = F(stats.Power());
   powerWithNitro = power + F(stats.NitroPower());
   // A car without weight does not move (Acceleration), rather than fly off at infinity.
@@ -146,8 +150,13 @@ void Car::Setup(const StatGroup& figures, const std::string& modelId, float mult
     const float clamped = std::min(std::max(revPower, revPowerCompression.start), revPowerCompression.end);
     revPower = revPowerCompression.start + (clamped - revPowerCompression.start) * revPowerCompression.factor;
   }
-  accelFactorLateStart = data.accelFactorLateStart;
-  PrepareStep();
+  PrepareFigures();
+  // The gears' over-rev weights depend on it; a car set up again with the
+  // same value (every run of a search) keeps them.
+  if (accelFactorLateStart != data.accelFactorLateStart) {
+    accelFactorLateStart = data.accelFactorLateStart;
+    PrepareGears();
+  }
 }
 
 void Car::SetupEngine(const EngineProfile& profile) {
@@ -159,7 +168,7 @@ void Car::SetupEngine(const EngineProfile& profile) {
   for (size_t i = 0; i < gears.size(); ++i) gears[i].SetData(profile.gearData[i]);
   shiftHistory.assign(gears.size(), std::nullopt);
   run.gearIndex = std::min(run.gearIndex, MaxGear());
-  PrepareStep();
+  PrepareGears();
 }
 
 void Car::SetupModel(const CarColorPreset& colorPreset, const std::string& decalId, int32_t mapTier,
@@ -189,6 +198,13 @@ void Car::SetupAudio(int32_t nitroLevel) {
 }
 
 void Car::SetupForAI() {
+  // A car set up again for another drive keeps its driver, who takes the
+  // shift speeds of its gears anew.
+  if (AI* driver = ai.Get()) {
+    driver->ReturnToStart();
+    driver->TakeShiftRPMs();
+    return;
+  }
   AI* driver = gameObject().AddComponent<AI>();
   ai = driver;
   if (driver) driver->Init();
@@ -482,9 +498,14 @@ void Car::Record(int32_t gear, ShiftType grade) {
 
 std::vector<int32_t> Car::GetPerfectShiftRPMs() const {
   std::vector<int32_t> rpms;
+  GetPerfectShiftRPMs(rpms);
+  return rpms;
+}
+
+void Car::GetPerfectShiftRPMs(std::vector<int32_t>& rpms) const {
+  rpms.clear();
   rpms.reserve(gears.size());
   for (const CarGear& g : gears) rpms.push_back(PerfectShiftRPM(g));
-  return rpms;
 }
 
 int32_t Car::GetPerfectShiftCount() const {

@@ -102,6 +102,8 @@ class Car : public engine::Behaviour {
   void SetNitroCurrentTime(float value) { run.nitroCurrentTime = value; }
   // Per gear, 90 % into its perfect window, rounded half to even.
   std::vector<int32_t> GetPerfectShiftRPMs() const;
+  // The same into `rpms`, reusing its room.
+  void GetPerfectShiftRPMs(std::vector<int32_t>& rpms) const;
   // Over the shifts after the start, up to the first gear not yet left.
   int32_t GetPerfectShiftCount() const;
   // Every grade below Perfect, Good included.
@@ -227,8 +229,10 @@ class Car : public engine::Behaviour {
   // Per grade, the factor a shift leaves and how long it fades; false for a
   // grade that leaves the running fade alone.
   static bool ShiftFactorOf(ShiftType grade, float& factor, float& seconds);
-  // Again after every change of the gears, the figures or the late-start factor.
-  void PrepareStep();
+  // What the step needs of the gears (again whenever they or the late-start
+  // factor change) and of the figures (whenever they change).
+  void PrepareGears();
+  void PrepareFigures();
   const GearConstants& CurrentGear() const { return gearConstants[static_cast<size_t>(run.gearIndex)]; }
   float RPMFromSpeed(const GearConstants& g) const;
   float AccelerationFactor(const GearConstants& g) const;

@@ -10,6 +10,7 @@
 #include "engine/world/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/assets/resources.h"
+#include "race/ai.h"
 #include "race/car_audio.h"
 #include "race_test_support.h"
 #include "support/engine_fixture.h"
@@ -339,6 +340,45 @@ TEST_F(CarTest, AQuarterMileWithTheDefaultCarTakesItsPinnedTime) {
   EXPECT_EQ(car.GearNum(), 5);
   EXPECT_TRUE(car.HadPerfectStart());
   EXPECT_EQ(car.GetEarlyShiftCount() + car.GetLateShiftCount(), 0);
+}
+
+TEST_F(CarTest, ReturningToTheStartGivesTheDriveOfANewCar) {
+  Car& car = NewCar();
+  auto* model = car.gameObject().AddComponent<race_test::CountingModel>();
+  car.model = model;
+  car.Setup(kDefaultFigures, "");
+  race_test::LaunchWithAI(car);
+  const race_test::StripRun first = race_test::DriveToLine(car, 0.5f);
+  ASSERT_TRUE(first.finished);
+  ASSERT_FALSE(car.NitroOn());
+
+  car.ReturnToStart();
+  EXPECT_FLOAT_EQ(car.Speed(), 0);
+  EXPECT_FLOAT_EQ(car.RPM(), 0);
+  EXPECT_EQ(car.GearNum(), 0);
+  EXPECT_FALSE(car.IsRaceStarted());
+  EXPECT_TRUE(car.LaunchPending());
+  EXPECT_FALSE(car.IsShifting());
+  EXPECT_FALSE(car.HasWheelspin());
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), 1);
+  EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), 0);
+  EXPECT_FLOAT_EQ(car.NitroCurrentTime(), 3);
+  EXPECT_FALSE(car.shiftToDisplay);
+  EXPECT_TRUE(car.HadPerfectRun());
+  EXPECT_EQ(car.ShiftHistory().size(), 7u);
+  EXPECT_EQ(car.CurrentPotentialShiftType(), ShiftType::VeryEarly);
+  EXPECT_EQ(car.model.Get(), model);
+
+  // Its driver starts over too, keeping the shift speeds.
+  car.SetupForAI();
+  EXPECT_EQ(car.gameObject().GetComponents<AI>().size(), 1u);
+  car.DebugSetPerfectStartRPM();
+  car.RaceStarted();
+  const race_test::StripRun second = race_test::DriveToLine(car, 0.5f);
+  EXPECT_EQ(second.timeMillis, first.timeMillis);
+  EXPECT_EQ(second.steps, first.steps);
+  EXPECT_EQ(second.finishSpeed, first.finishSpeed);
+  EXPECT_EQ(model->starts, 2);
 }
 
 TEST_F(CarTest, ModelAndSoundChangeNoNumber) {
