@@ -76,6 +76,9 @@ class Car : public engine::Behaviour {
   void ReturnToStart();
   // One step of dt seconds; `time` drives the wheelspin wobble.
   void Tick(float dt, float time);
+  // The same step inline, for a caller that steps a car in a loop of its own
+  // (race/car_step.h holds it).
+  [[gnu::always_inline]] inline void Step(float dt, float time);
   // With the engine's game time.
   void Tick(float dt);
   void SetPosition(float z);
@@ -233,6 +236,7 @@ class Car : public engine::Behaviour {
   // factor change) and of the figures (whenever they change).
   void PrepareGears();
   void PrepareFigures();
+  static float Progress(float x, const Band& band);
   const GearConstants& CurrentGear() const { return gearConstants[static_cast<size_t>(run.gearIndex)]; }
   float RPMFromSpeed(const GearConstants& g) const;
   float AccelerationFactor(const GearConstants& g) const;
