@@ -89,6 +89,7 @@ void Car::PrepareGears() {
     g.overBand = MakeBand<Band>(F(gear.perfectMaxRPM), F(gear.maxRPM));
     g.overRevWeight = index == MaxGear() - 1 ? accelFactorLateStart - 0.1f : 0.9f;
     g.gearFactor = AccelerationGearFactor(index);
+    g.scalesByGear = g.gearFactor != 1.0f;
     const float early = F(gear.earlyRPM);
     const float good = F(gear.goodRPM);
     g.early1 = early;
@@ -107,6 +108,7 @@ void Car::PrepareFigures() {
   const bool weightless = stats.Weight() == 0;
   powerPerWeight = weightless ? 0.0f : power / F(stats.Weight());
   powerWithNitroPerWeight = weightless ? 0.0f : powerWithNitro / F(stats.Weight());
+  scalesByMultiplier = powerMultiplier != 1.0f;
 }
 
 void Car::Awake() {
@@ -347,7 +349,9 @@ float Car::GetRPMFromSpeed() const { return RPMFromSpeed(CurrentGear()); }
 
 float Car::GetAccelerationFactor() const { return AccelerationFactor(CurrentGear()); }
 
-float Car::GetCurrentAcceleration() { return Acceleration(CurrentGear()); }
+float Car::GetCurrentAcceleration() {
+  return Acceleration(CurrentGear(), run.shiftFactor != 1.0f, run.wheelspinFactor != 1.0f);
+}
 
 float Car::RevRatio() const {
   const float top = F(MaxRPM());

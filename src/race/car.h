@@ -214,6 +214,7 @@ class Car : public engine::Behaviour {
     Band overBand;       // perfectMaxRPM..maxRPM: the rev factor falls away
     float overRevWeight = 0;
     float gearFactor = 0;
+    bool scalesByGear = false;  // gearFactor is not exactly 1
     // Grading: the lower bound of each window from Early1 up.
     float early1 = 0;
     float early2 = 0;
@@ -240,7 +241,8 @@ class Car : public engine::Behaviour {
   const GearConstants& CurrentGear() const { return gearConstants[static_cast<size_t>(run.gearIndex)]; }
   float RPMFromSpeed(const GearConstants& g) const;
   float AccelerationFactor(const GearConstants& g) const;
-  float Acceleration(const GearConstants& g);
+  // With whether the shift factor and the wheelspin factor can differ from 1.
+  float Acceleration(const GearConstants& g, bool shiftScales, bool spinScales);
 
   RunState run;
   StatGroup stats{215, 2679, 3174, 510, 3, 100};
@@ -260,4 +262,5 @@ class Car : public engine::Behaviour {
   float powerWithNitro = 0;
   float powerPerWeight = 0;
   float powerWithNitroPerWeight = 0;
+  bool scalesByMultiplier = false;  // powerMultiplier is not exactly 1
 };

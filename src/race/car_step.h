@@ -44,20 +44,20 @@ inline float Car::AccelerationFactor(const GearConstants& g) const {
   return (1.0f - Progress(run.rpm, g.overBand)) * g.overRevWeight + 0.1f;
 }
 
-inline float Car::Acceleration(const GearConstants& g) {
+inline float Car::Acceleration(const GearConstants& g, bool shiftScales, bool spinScales) {
   run.currentPower = run.nitroOn ? powerWithNitro : power;
   const float revFactor = AccelerationFactor(g);
   if (stats.Weight() == 0) return 0;
   float q = run.nitroOn ? powerWithNitroPerWeight : powerPerWeight;
-  // A factor of exactly 1 leaves the product as it is, bit for bit; most
-  // steps have several, and each skipped one is a multiplication less on the
-  // chain from engine speed to the next step's speed.
+  // A factor of exactly 1 leaves the product as it is, bit for bit, so it is
+  // skipped: most steps have several, and each is a multiplication less on
+  // the chain from engine speed to the next step's speed.
   q = revFactor * q;
-  if (run.shiftFactor != 1.0f) q = run.shiftFactor * q;
-  if (run.wheelspinFactor != 1.0f) q = run.wheelspinFactor * q;
+  if (shiftScales) q = run.shiftFactor * q;
+  if (spinScales) q = run.wheelspinFactor * q;
   q = q * 130.0f;
-  if (g.gearFactor != 1.0f) q = g.gearFactor * q;
-  if (powerMultiplier != 1.0f) q = powerMultiplier * q;
+  if (g.scalesByGear) q = g.gearFactor * q;
+  if (scalesByMultiplier) q = powerMultiplier * q;
   return q;
 }
 
@@ -93,7 +93,8 @@ inline void Car::Step(float dt, float time) {
       if (run.nitroCurrentTime <= 0) EndNitro();
     }
 
-    if (run.wheelspinTime > 0) {
+    const bool spinning = run.wheelspinTime > 0;
+    if (spinning) {
       run.wheelspinTime -= dt;
       run.wheelspinFactor = wheelspinAccelFactor;
     } else {
@@ -111,7 +112,8 @@ inline void Car::Step(float dt, float time) {
         run.isShifting = false;
         if (CarAudio* audio = carAudio.Get()) audio->PlayExhaust();
       }
-      if (run.shiftFactorTimeLeft > 0) {
+      const bool fading = run.shiftFactorTimeLeft > 0;
+      if (fading) {
         run.shiftFactor = 1.0f + (run.shiftFactorStart - 1.0f) *
                                      std::clamp(run.shiftFactorTimeLeft / run.shiftFactorDuration, 0.0f, 1.0f);
         run.shiftFactorTimeLeft -= dt;
@@ -120,7 +122,7 @@ inline void Car::Step(float dt, float time) {
       }
       run.rpm = RPMFromSpeed(g);
       if (run.wheelspinTime > 0) run.rpm += std::sin(time * 20.0f) * 300.0f;
-      run.speed += Acceleration(g) * dt;
+      run.speed += Acceleration(g, fading, spinning) * dt;
     }
 
     const float maxSpeed = g.speedBand.hi;
