@@ -62,10 +62,7 @@ Car::Car() : gears(std::begin(kBuiltInGears), std::end(kBuiltInGears)), shiftHis
   PrepareFigures();
 }
 
-namespace {
-
-template <class Band>
-Band MakeBand(float lo, float hi) {
+Car::Band Car::Band::Between(float lo, float hi) {
   Band band;
   band.lo = lo;
   band.hi = hi;
@@ -74,19 +71,17 @@ Band MakeBand(float lo, float hi) {
   return band;
 }
 
-}  // namespace
-
 void Car::PrepareGears() {
   gearConstants.resize(gears.size());
   for (size_t i = 0; i < gears.size(); ++i) {
     const CarGear& gear = gears[i];
     GearConstants& g = gearConstants[i];
     const int32_t index = static_cast<int32_t>(i);
-    g.speedBand = MakeBand<Band>(gear.minSpeed, gear.maxSpeed);
+    g.speedBand = Band::Between(gear.minSpeed, gear.maxSpeed);
     g.minRPM = F(gear.minRPM);
     g.rpmWidth = F(gear.maxRPM) - F(gear.minRPM);
-    g.lowBand = MakeBand<Band>(F(gear.minRPM), F(gear.goodRPM));
-    g.overBand = MakeBand<Band>(F(gear.perfectMaxRPM), F(gear.maxRPM));
+    g.lowBand = Band::Between(F(gear.minRPM), F(gear.goodRPM));
+    g.overBand = Band::Between(F(gear.perfectMaxRPM), F(gear.maxRPM));
     g.overRevWeight = index == MaxGear() - 1 ? accelFactorLateStart - 0.1f : 0.9f;
     g.gearFactor = AccelerationGearFactor(index);
     g.scalesByGear = g.gearFactor != 1.0f;

@@ -51,6 +51,8 @@ class Car : public engine::Behaviour {
   void SetupModel(int32_t mapTier, int32_t plateTier);
   void SetupModelPartGroups(const std::string& carId, const std::string& partGroupId);
   void SetupAudio(int32_t nitroLevel);
+  // Adds the AI driver and starts it. A car set up again keeps its driver,
+  // who starts over with the shift speeds of the gears as they are now.
   void SetupForAI();
   void SetupForPolice();
   void SpawnModel(const std::string& modelId);
@@ -197,6 +199,8 @@ class Car : public engine::Behaviour {
   // A band lo..hi of speeds or engine speeds, with its width hi - lo taken
   // once; `empty` when hi equals lo, where the position in it is 0.
   struct Band {
+    static Band Between(float lo, float hi);
+
     float lo = 0;
     float hi = 0;
     float width = 0;

@@ -20,10 +20,11 @@
 // p(x; lo, hi) = (clamp(x, lo, hi) - lo) / (hi - lo): where x lies in the
 // band, 0 to 1. An empty band is 0, never NaN: the placeholder profile has
 // every engine speed at 0, and its car must still drive. The clamp is the one
-// of std::min(std::max(x, lo), hi), written as branches (car.cpp is built
-// without if-conversion): a car is outside its gear's band only at the ends of
-// the gear, so they are rarely taken and stay off the chain from speed to
-// engine speed to force.
+// of std::min(std::max(x, lo), hi), written as branches (the sources that
+// compile the step are built without if-conversion, src/race/CMakeLists.txt):
+// a car is outside its gear's band only at the ends of the gear, so they are
+// rarely taken, predicted, and stay off the chain from speed to engine speed
+// to force.
 inline float Car::Progress(float x, const Band& band) {
   if (band.empty) return 0;
   if (x < band.lo) x = band.lo;
