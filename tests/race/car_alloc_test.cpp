@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/world/game_object.h"
 #include "content/fake_car_collection.h"
 #include "race/car.h"
@@ -44,8 +46,9 @@ TEST_F(CarAllocationTest, ASimulatorsRunsAfterItsFirstAllocateNothing) {
   FakeCarCollection collection;
   collection.cars.push_back(sim_catalogue::StreetCar("20"));
   GameSimulator* simulator = engine::GameObject::Create("Simulator")->AddComponent<GameSimulator>();
+  const std::string carId = "20";
   CarParams params;
-  params.id = "20";
+  params.id = carId;
   simulator->Setup(params, 0.25f, 230, true);
   // The first run makes the car and its driver.
   simulator->SimulateCompletionTime(1);
