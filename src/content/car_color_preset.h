@@ -13,8 +13,8 @@ struct CarColorPreset {
   CarColorPreset(engine::Color bodyColor, engine::Color specColor)
       : bodyColor(bodyColor), specColor(specColor) {}
 
-  engine::Color bodyColor = engine::Color::Clear();
-  engine::Color specColor = engine::Color::Clear();
+  engine::Color bodyColor = engine::Color::Transparent();
+  engine::Color specColor = engine::Color::Transparent();
 
   template <class V, class Self>
   static void Describe(V& v, Self& self) {

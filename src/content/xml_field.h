@@ -34,7 +34,7 @@ template <>
 struct XmlDescription<engine::Color> {
   static constexpr std::string_view typeName = "Color";
   // Channels a document leaves out read as 0, alpha included.
-  static engine::Color Fresh() { return engine::Color::Clear(); }
+  static engine::Color Fresh() { return engine::Color::Transparent(); }
   template <class V, class Self>
   static void Describe(V& v, Self& self) {
     v.Element("r", self.r);

@@ -49,7 +49,7 @@ float Device::UIRange() {
 }
 
 bool Device::IsConnected() {
-  return platform::DeviceFacts::Current().InternetReachability() != platform::NetworkReachability::None;
+  return platform::DeviceFacts::Current().InternetAccess() != platform::NetworkAccess::None;
 }
 
 bool Device::SupportsShadows() { return platform::DeviceFacts::Current().SupportsShadows(); }

@@ -17,7 +17,7 @@ void EscapeButtonListener::Create() {
     return true;
   }();
   (void)resetRegistered;
-  if (created || platform::DeviceFacts::Current().Platform() == platform::RuntimePlatform::IOS) return;
+  if (created || platform::DeviceFacts::Current().Platform() == platform::PlatformKind::IOS) return;
   engine::GameObject* object = engine::GameObject::Create(std::string(objectName));
   if (!object) return;
   object->transform().SetParent(&PersistentAnchor::Get());
@@ -26,5 +26,5 @@ void EscapeButtonListener::Create() {
 }
 
 void EscapeButtonListener::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) EventExtensions::Fire(EscapeEvent);
+  if (engine::Input::WasKeyPressed(engine::KeyboardKey::Escape)) EventExtensions::Fire(EscapeEvent);
 }

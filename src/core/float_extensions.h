@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 
 class FloatExtensions {
  public:
   // Saturates instead of overflowing; NaN gives 0.
-  static int32_t ToFloorInt(float value) { return engine::Mathf::FloorToInt(value); }
+  static int32_t ToFloorInt(float value) { return engine::math::FloorToInt(value); }
 };

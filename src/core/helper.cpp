@@ -8,7 +8,7 @@
 
 #include "core/debug.h"
 #include "core/string_extensions.h"
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 #include "engine/world/random.h"
 
 namespace {
@@ -64,7 +64,7 @@ float Helper::ProgressWithinBounds(float x, float min, float max) { return (x - 
 float Helper::ProgressWithinBoundsClamped(float x, float min, float max) {
   // An empty band has no inside to measure: report its start rather than 0/0.
   if (max == min) return 0;
-  return ProgressWithinBounds(engine::Mathf::Clamp(x, min, max), min, max);
+  return ProgressWithinBounds(engine::math::Clamp(x, min, max), min, max);
 }
 
 float Helper::ULerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -89,7 +89,7 @@ int32_t Helper::CyclicDistance(int32_t a, int32_t b, int32_t count) {
 }
 
 int32_t Helper::RoundTo(float value, int32_t step) {
-  const int64_t r = engine::Mathf::RoundToInt(value);
+  const int64_t r = engine::math::RoundToInt(value);
   if (step == 0) return static_cast<int32_t>(r);
   const int64_t s = step;
   const int64_t m = r % s;  // sign of r
@@ -129,9 +129,9 @@ double Helper::GetGaussianRandom(float mean, float deviation) {
   // ln(0) is infinite: a first draw of exactly 0 is drawn again. The engine
   // gives 0 once in millions of draws, so a few tries always suffice; the mean
   // is the answer if the generator is broken.
-  double u1 = engine::Random::value();
-  for (int tries = 0; u1 <= 0 && tries < 16; ++tries) u1 = engine::Random::value();
-  const double u2 = engine::Random::value();
+  double u1 = engine::Random::Fraction();
+  for (int tries = 0; u1 <= 0 && tries < 16; ++tries) u1 = engine::Random::Fraction();
+  const double u2 = engine::Random::Fraction();
   if (u1 <= 0 || deviation == 0) return mean;
   return static_cast<double>(mean) + static_cast<double>(deviation) * std::sqrt(-2.0 * std::log(u1)) *
                                          std::sin(2.0 * std::numbers::pi * u2);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/cameras.h"
 #include "engine/world/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -12,18 +13,18 @@ void MTouchSCamController::Awake() {
 }
 
 void MTouchSCamController::Start() {
-  if (!cam) cam = engine::Camera::main();
+  if (!cam) cam = engine::Cameras::Primary();
 }
 
 void MTouchSCamController::Update() {
   const std::vector<engine::Touch> touches = engine::Input::touches();
   for (const engine::Touch& touch : touches) {
     switch (touch.phase) {
-      case engine::TouchPhase::Began:
-        TouchBegan(touch.fingerId, touch.position);
+      case engine::TouchStage::Down:
+        TouchBegan(touch.fingerNumber, touch.position);
         break;
-      case engine::TouchPhase::Moved: {
-        const auto it = targetsByFinger.find(touch.fingerId);
+      case engine::TouchStage::Moved: {
+        const auto it = targetsByFinger.find(touch.fingerNumber);
         if (it == targetsByFinger.end()) break;
         if (MultiTouchable* target = it->second.Get())
           target->OnTouchDrag(touch.position);
@@ -31,11 +32,11 @@ void MTouchSCamController::Update() {
           targetsByFinger.erase(it);
         break;
       }
-      case engine::TouchPhase::Stationary:
+      case engine::TouchStage::Held:
         break;
-      case engine::TouchPhase::Ended:
-      case engine::TouchPhase::Canceled: {
-        const auto it = targetsByFinger.find(touch.fingerId);
+      case engine::TouchStage::Up:
+      case engine::TouchStage::Cancelled: {
+        const auto it = targetsByFinger.find(touch.fingerNumber);
         if (it == targetsByFinger.end()) break;
         const engine::Ref<MultiTouchable> target = it->second;
         targetsByFinger.erase(it);
@@ -46,22 +47,22 @@ void MTouchSCamController::Update() {
   }
 }
 
-void MTouchSCamController::TouchBegan(int32_t fingerId, engine::Vector2 position) {
+void MTouchSCamController::TouchBegan(int32_t fingerNumber, engine::Vector2 position) {
   // A finger id that lands again while still holding a target lost its end on
   // the way: let the old target go rather than leave it held for good.
-  if (const auto it = targetsByFinger.find(fingerId); it != targetsByFinger.end()) {
+  if (const auto it = targetsByFinger.find(fingerNumber); it != targetsByFinger.end()) {
     const engine::Ref<MultiTouchable> stale = it->second;
     targetsByFinger.erase(it);
     if (stale) stale->OnForceTouchUp();
   }
   engine::Camera* camera = cam.Get();
   if (!camera) return;
-  engine::RaycastHit hit;
-  const engine::Ray ray = camera->ScreenPointToRay({position.x, position.y, 0});
-  if (!engine::Physics::Raycast(ray, hit, static_cast<float>(distance), layerMaskValue)) return;
+  engine::RayHit hit;
+  const engine::Ray ray = camera->RayThroughScreenPoint({position.x, position.y, 0});
+  if (!engine::Physics::CastRay(ray, hit, static_cast<float>(distance), layerMaskValue)) return;
   touchedTarget = hit.gameObject()->GetComponent<MultiTouchable>();
   if (MultiTouchable* target = touchedTarget.Get()) {
-    targetsByFinger[fingerId] = touchedTarget;
+    targetsByFinger[fingerNumber] = touchedTarget;
     target->OnTouchDown(position);
   }
 }

@@ -33,5 +33,5 @@ class MTouchSCamController : public engine::Behaviour {
   void Update() override;
 
  private:
-  void TouchBegan(int32_t fingerId, engine::Vector2 position);
+  void TouchBegan(int32_t fingerNumber, engine::Vector2 position);
 };

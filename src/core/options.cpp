@@ -4,7 +4,7 @@
 
 #include "core/debug.h"
 #include "engine/engine.h"
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 #include "engine/assets/preferences.h"
 
 using engine::Preferences;
@@ -68,8 +68,8 @@ void Options::Load() {
     Reset();
     return;
   }
-  musicVolume = engine::Mathf::Clamp01(music);
-  soundVolume = engine::Mathf::Clamp01(sound);
+  musicVolume = engine::math::Clamp01(music);
+  soundVolume = engine::math::Clamp01(sound);
   notificationsEnabled = Preferences::GetInt(kNotificationsKey, 1) == 1;
 }
 

@@ -1,6 +1,6 @@
 #include "core/renderer_extensions.h"
 
-void RendererExtensions::SetSpriteAlpha(engine::SpriteRenderer& renderer, float alpha) {
+void RendererExtensions::SetSpriteAlpha(engine::SpriteDisplay& renderer, float alpha) {
   engine::Color color = renderer.color();
   color.a = alpha;
   renderer.SetColor(color);

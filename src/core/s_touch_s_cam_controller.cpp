@@ -1,5 +1,6 @@
 #include "core/s_touch_s_cam_controller.h"
 
+#include "engine/render/cameras.h"
 #include "engine/world/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -10,19 +11,19 @@ void STouchSCamController::Awake() {
 }
 
 void STouchSCamController::Start() {
-  if (!cam) cam = engine::Camera::main();
+  if (!cam) cam = engine::Cameras::Primary();
 }
 
 void STouchSCamController::Update() {
-  if (engine::Input::touchCount() == 0) return;
-  const engine::Touch touch = engine::Input::GetTouch(0);
+  if (engine::Input::fingerCount() == 0) return;
+  const engine::Touch touch = engine::Input::TouchAt(0);
   switch (touch.phase) {
-    case engine::TouchPhase::Began: {
+    case engine::TouchStage::Down: {
       engine::Camera* camera = cam.Get();
       if (!camera) return;
-      engine::RaycastHit hit;
-      const engine::Ray ray = camera->ScreenPointToRay({touch.position.x, touch.position.y, 0});
-      if (!engine::Physics::Raycast(ray, hit, static_cast<float>(distance), layerMaskValue)) return;
+      engine::RayHit hit;
+      const engine::Ray ray = camera->RayThroughScreenPoint({touch.position.x, touch.position.y, 0});
+      if (!engine::Physics::CastRay(ray, hit, static_cast<float>(distance), layerMaskValue)) return;
       touchedTarget = hit.gameObject()->GetComponent<Touchable>();
       if (Touchable* target = touchedTarget.Get()) {
         isTouched = true;
@@ -30,13 +31,13 @@ void STouchSCamController::Update() {
       }
       break;
     }
-    case engine::TouchPhase::Moved:
+    case engine::TouchStage::Moved:
       if (Touchable* target = touchedTarget.Get()) target->OnTouchDrag();
       break;
-    case engine::TouchPhase::Stationary:
+    case engine::TouchStage::Held:
       break;
-    case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Canceled: {
+    case engine::TouchStage::Up:
+    case engine::TouchStage::Cancelled: {
       const engine::Ref<Touchable> target = touchedTarget;
       touchedTarget.Reset();
       isTouched = false;

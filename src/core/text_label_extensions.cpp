@@ -1,6 +1,6 @@
 #include "core/text_label_extensions.h"
 
-void TextLabelExtensions::SetAlpha(engine::TextMesh& label, float alpha) {
+void TextLabelExtensions::SetAlpha(engine::TextLabel& label, float alpha) {
   engine::Color color = label.color();
   color.a = alpha;
   label.SetColor(color);

@@ -7,7 +7,7 @@
 namespace {
 
 engine::Vector2 Pointer() {
-  const engine::Vector3 p = engine::Input::mousePosition();
+  const engine::Vector3 p = engine::Input::pointerPosition();
   return {p.x, p.y};
 }
 

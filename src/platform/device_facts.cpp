@@ -12,11 +12,11 @@ using Installed = InstalledService<DeviceFacts, StandInDeviceFacts>;
 
 }  // namespace
 
-std::string_view PlatformName(RuntimePlatform platform) {
+std::string_view PlatformName(PlatformKind platform) {
   switch (platform) {
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::IOS: return "iOS";
-    case RuntimePlatform::Desktop: return "Desktop";
+    case PlatformKind::Android: return "Android";
+    case PlatformKind::IOS: return "iOS";
+    case PlatformKind::Desktop: return "Desktop";
   }
   return "Android";
 }

@@ -10,12 +10,12 @@
 
 namespace platform {
 
-enum class NetworkReachability { None, CarrierData, LocalNetwork };
+enum class NetworkAccess { None, CarrierData, LocalNetwork };
 
-enum class RuntimePlatform { Android, IOS, Desktop };
+enum class PlatformKind { Android, IOS, Desktop };
 
 // "Android", "iOS", "Desktop".
-std::string_view PlatformName(RuntimePlatform platform);
+std::string_view PlatformName(PlatformKind platform);
 
 class DeviceFacts {
  public:
@@ -24,13 +24,13 @@ class DeviceFacts {
   // Current screen size in pixels, in the current orientation.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
-  virtual NetworkReachability InternetReachability() const = 0;
+  virtual NetworkAccess InternetAccess() const = 0;
   virtual bool SupportsGyroscope() const = 0;
   virtual bool SupportsAccelerometer() const = 0;
   virtual bool SupportsShadows() const = 0;
   // One of the engine's language names: "English", "Polish", "German", ...
-  virtual std::string SystemLanguage() const = 0;
-  virtual RuntimePlatform Platform() const = 0;
+  virtual std::string DeviceLanguage() const = 0;
+  virtual PlatformKind Platform() const = 0;
   virtual bool IsDevelopmentBuild() const = 0;
 
   std::string_view PlatformText() const { return PlatformName(Platform()); }

@@ -20,20 +20,20 @@ class StandInDeviceFacts final : public DeviceFacts {
   int ScreenWidth() const override { return engine::Screen::width(); }
   int ScreenHeight() const override { return engine::Screen::height(); }
   void SetScreenSize(int width, int height) { engine::Screen::SetResolution(width, height); }
-  NetworkReachability InternetReachability() const override { return reachability; }
+  NetworkAccess InternetAccess() const override { return networkAccess; }
   bool SupportsGyroscope() const override { return gyroscope; }
   bool SupportsAccelerometer() const override { return accelerometer; }
   bool SupportsShadows() const override { return shadows; }
-  std::string SystemLanguage() const override { return language; }
-  RuntimePlatform Platform() const override { return platform; }
+  std::string DeviceLanguage() const override { return language; }
+  PlatformKind Platform() const override { return platform; }
   bool IsDevelopmentBuild() const override { return developmentBuild; }
 
-  NetworkReachability reachability = NetworkReachability::None;
+  NetworkAccess networkAccess = NetworkAccess::None;
   bool gyroscope = true;
   bool accelerometer = true;
   bool shadows = true;
   std::string language = "English";
-  RuntimePlatform platform = RuntimePlatform::Android;
+  PlatformKind platform = PlatformKind::Android;
   bool developmentBuild =
 #ifdef NDEBUG
       false;

@@ -313,7 +313,7 @@ void Car::EndNitro() {
   if (ICarModel* carModel = model.Get()) carModel->NitroDisabled();
   if (!hideNitroParticles) {
     if (engine::ParticleSystem* particles = nitroParticles.Get()) {
-      particles->main().startColor.a = 0.12f;
+      particles->settings().startColor.a = 0.12f;
     }
   }
 }

@@ -92,7 +92,7 @@ TEST_F(CarParamsTest, OnlyAnEmptyOrZeroDecalSettlesOnTheCarsFirstDecal) {
 }
 
 TEST_F(CarParamsTest, ARandomColourIsDrawnOnceFromTheCarsOwnColours) {
-  engine::Random::InitState(5);
+  engine::Random::Seed(5);
   CarParams params = Params();
   ASSERT_TRUE(params.IsColorRandom());
   const CarColorPreset first = params.GetColor();
@@ -106,7 +106,7 @@ TEST_F(CarParamsTest, ARandomColourIsDrawnOnceFromTheCarsOwnColours) {
 }
 
 TEST_F(CarParamsTest, ARandomDecalIsDrawnAnewOnEveryCall) {
-  engine::Random::InitState(11);
+  engine::Random::Seed(11);
   CarParams params = Params("random");
   std::set<std::string> seen;
   for (int i = 0; i < 40; ++i) seen.insert(params.GetDecalId());

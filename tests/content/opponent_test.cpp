@@ -53,7 +53,7 @@ class OpponentTest : public EngineTest {
 };
 
 TEST_F(OpponentTest, AnUnnamedOpponentShowsTheNameDrawnForTheRace) {
-  engine::Random::InitState(3);
+  engine::Random::Seed(3);
   Opponent drawn = OnCar("20");
   EXPECT_EQ(drawn.Name(), "");
   drawn.RefreshName();
@@ -68,7 +68,7 @@ TEST_F(OpponentTest, AnUnnamedOpponentShowsTheNameDrawnForTheRace) {
 }
 
 TEST_F(OpponentTest, PaintAndDecalAreDrawnFromTheOpponentsCar) {
-  engine::Random::InitState(9);
+  engine::Random::Seed(9);
   Opponent opponent = OnCar("20");
   opponent.carParams->decalId = std::string(CarParams::RandomDecalId);
   opponent.RefreshColor();

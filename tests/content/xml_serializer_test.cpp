@@ -160,7 +160,7 @@ TEST(XmlSerializerTest, APresentRecordStartsFromItsOwnDefaults) {
       "<tints><Color><g>1</g></Color></tints></showroom>");
   ASSERT_TRUE(showroom);
   EXPECT_EQ(showroom->featured.bodyColor, (engine::Color{0.5f, 0, 0, 0}));
-  EXPECT_EQ(showroom->featured.specColor, engine::Color::Clear());
+  EXPECT_EQ(showroom->featured.specColor, engine::Color::Transparent());
   ASSERT_EQ(showroom->tints.size(), 1u);
   EXPECT_EQ(showroom->tints[0], (engine::Color{0, 1, 0, 0}));
 

@@ -46,7 +46,7 @@ class AppStateEventDispatcherTest : public EngineTest {
 TEST_F(AppStateEventDispatcherTest, CreatesOneDispatcherUnderTheAnchor) {
   AppStateEventDispatcher::Create();
   ASSERT_TRUE(AppStateEventDispatcher::instance);
-  EXPECT_EQ(engine::FindObjectsOfType<AppStateEventDispatcher>().size(), 1u);
+  EXPECT_EQ(engine::FindComponents<AppStateEventDispatcher>().size(), 1u);
   EXPECT_EQ(AppStateEventDispatcher::instance->transform().parent(), &PersistentAnchor::Get());
   EXPECT_EQ(AppStateEventDispatcher::instance->gameObject().name, "AppStateEventDispatcher");
 }

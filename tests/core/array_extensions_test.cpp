@@ -44,13 +44,13 @@ TEST(CollectionExtensionsTest, PopRemovesOnlyInsideTheList) {
 TEST(CollectionExtensionsTest, RandomPicksReachEveryElementAndFollowTheSeed) {
   const std::vector<int> array{1, 2, 3, 4};
   std::set<int> seen;
-  engine::Random::InitState(7);
+  engine::Random::Seed(7);
   for (int i = 0; i < 200; ++i) seen.insert(ArrayExtensions::GetRandom(array));
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4}));
   EXPECT_EQ(ArrayExtensions::GetRandom(std::vector<int>{}), 0);
 
   auto drawAll = [](uint32_t seed) {
-    engine::Random::InitState(seed);
+    engine::Random::Seed(seed);
     std::vector<int> list{1, 2, 3, 4, 5}, order;
     while (!list.empty()) order.push_back(ListExtensions::PopRandom(list));
     return order;

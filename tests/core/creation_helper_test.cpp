@@ -48,7 +48,7 @@ class Other : public engine::Behaviour {};
 constexpr const char* kPath = "Prefabs/Test/Placed";
 constexpr const char* kMissing = "Prefabs/Test/Missing";
 
-bool Near(const Vector3& a, const Vector3& b) { return (a - b).Magnitude() < 1e-4f; }
+bool Near(const Vector3& a, const Vector3& b) { return (a - b).Length() < 1e-4f; }
 bool Near(const Quaternion& a, const Quaternion& b) { return std::abs(Quaternion::Dot(a, b)) > 0.99999f; }
 
 class CreationHelperTest : public EngineTest {
@@ -58,7 +58,7 @@ class CreationHelperTest : public EngineTest {
     engine::Resources::RegisterTemplate(kPath, [] {
       GameObject* object = GameObject::Create("Placed");
       object->transform().SetPosition({1, 2, 3});
-      object->transform().SetRotation(Quaternion::Euler({0, 90, 0}));
+      object->transform().SetRotation(Quaternion::FromEuler({0, 90, 0}));
       object->transform().SetLocalScale({2, 2, 2});
       object->AddComponent<Placed>();
       return object;
@@ -103,7 +103,7 @@ TEST_F(CreationHelperTest, SpawnAtAPositionKeepsTheTemplatesRotationAndAwakeSees
   ASSERT_NE(placed, nullptr);
   EXPECT_TRUE(Near(placed->transform().position(), {10, 0, -5}));
   EXPECT_TRUE(Near(placed->positionInAwake, {10, 0, -5}));
-  EXPECT_TRUE(Near(placed->transform().rotation(), Quaternion::Euler({0, 90, 0})));
+  EXPECT_TRUE(Near(placed->transform().rotation(), Quaternion::FromEuler({0, 90, 0})));
   EXPECT_EQ(placed->transform().parent(), nullptr);
 
   const size_t before = ObjectCount();
@@ -128,14 +128,14 @@ TEST_F(CreationHelperTest, SpawnAtATransformTakesItsWorldPose) {
 TEST_F(CreationHelperTest, SpawnLocalKeepsWorldOrientationAndScaleUnderTheParent) {
   engine::Transform& parent = GameObject::Create("Parent")->transform();
   parent.SetPosition({100, 0, 0});
-  parent.SetRotation(Quaternion::Euler({0, 0, 30}));
+  parent.SetRotation(Quaternion::FromEuler({0, 0, 30}));
   parent.SetLocalScale({0.5f, 0.5f, 0.5f});
   GameObject* object = CreationHelper::SpawnLocal(kPath, &parent, Vector3{0, 1, 0});
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->transform().parent(), &parent);
   EXPECT_TRUE(Near(object->transform().localPosition(), {0, 1, 0}));
-  EXPECT_TRUE(Near(object->transform().rotation(), Quaternion::Euler({0, 90, 0})));
-  EXPECT_TRUE(Near(object->transform().lossyScale(), {2, 2, 2}));
+  EXPECT_TRUE(Near(object->transform().rotation(), Quaternion::FromEuler({0, 90, 0})));
+  EXPECT_TRUE(Near(object->transform().worldScale(), {2, 2, 2}));
 
   auto* loose = CreationHelper::SpawnLocal<Placed>(kPath, nullptr, Vector3{4, 5, 6});
   ASSERT_NE(loose, nullptr);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using platform::NetworkReachability;
+using platform::NetworkAccess;
 using platform::StandInDeviceFacts;
 
 class DeviceTest : public EngineTest {};
@@ -51,9 +51,9 @@ TEST_F(DeviceTest, ShapeIsMeasuredOnceForTheProcess) {
 TEST_F(DeviceTest, ConnectivityAndSensors) {
   auto& device = StandInDeviceFacts::Install();
   EXPECT_FALSE(Device::IsConnected());
-  device.reachability = NetworkReachability::CarrierData;
+  device.networkAccess = NetworkAccess::CarrierData;
   EXPECT_TRUE(Device::IsConnected());
-  device.reachability = NetworkReachability::LocalNetwork;
+  device.networkAccess = NetworkAccess::LocalNetwork;
   EXPECT_TRUE(Device::IsConnected());
 
   struct Case {

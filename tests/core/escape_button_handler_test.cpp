@@ -115,7 +115,7 @@ TEST_F(EscapeButtonHandlerTest, InitConnectsTheListenerOnce) {
 }
 
 TEST_F(EscapeButtonHandlerTest, NoListenerOnIOS) {
-  platform::StandInDeviceFacts::Install().platform = platform::RuntimePlatform::IOS;
+  platform::StandInDeviceFacts::Install().platform = platform::PlatformKind::IOS;
   EscapeButtonHandler::Init();
   EXPECT_FALSE(EscapeButtonListener::created);
   EXPECT_EQ(engine::GameObject::Find("EscapeListener"), nullptr);

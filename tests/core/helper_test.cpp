@@ -108,19 +108,19 @@ TEST(HelperTest, ProgressAndPowersOfTwo) {
 TEST(HelperTest, GaussianRandomSurvivesAFirstDrawOfZero) {
   // This seed makes the generator's first value exactly 0.
   constexpr uint32_t zeroFirstSeed = 9078256;
-  engine::Random::InitState(zeroFirstSeed);
-  ASSERT_EQ(engine::Random::value(), 0.0f);
+  engine::Random::Seed(zeroFirstSeed);
+  ASSERT_EQ(engine::Random::Fraction(), 0.0f);
 
-  engine::Random::InitState(zeroFirstSeed);
+  engine::Random::Seed(zeroFirstSeed);
   const double value = Helper::GetGaussianRandom(6000, 150);
   EXPECT_TRUE(std::isfinite(value)) << value;
 
-  engine::Random::InitState(zeroFirstSeed);
+  engine::Random::Seed(zeroFirstSeed);
   EXPECT_EQ(Helper::GetGaussianRandom(6000, 0), 6000.0);
 }
 
 TEST(HelperTest, GaussianRandomCentresOnTheMean) {
-  engine::Random::InitState(42);
+  engine::Random::Seed(42);
   double sum = 0, squares = 0;
   constexpr int draws = 20000;
   for (int i = 0; i < draws; ++i) {

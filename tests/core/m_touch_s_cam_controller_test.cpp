@@ -47,7 +47,7 @@ class MTouchTest : public EngineTest {
     {
       BuildScope scope;  // the scene sets the mask before the dispatcher wakes
       dispatcher = GameObject::Create("HUDInput")->AddComponent<MTouchSCamController>();
-      dispatcher->layerMask = LayerMask::GetMask("Default");
+      dispatcher->layerMask = LayerMask::Named("Default");
       throttle = touch_scene::MakeColliderObject("Throttle", -4, -3).AddComponent<RecordingTarget>();
       nitro = touch_scene::MakeColliderObject("Nitro", 4, -3).AddComponent<RecordingTarget>();
     }
@@ -59,24 +59,24 @@ class MTouchTest : public EngineTest {
 };
 
 TEST_F(MTouchTest, EachFingerBelongsToTheTargetItLandedOn) {
-  using P = TouchPhase;
+  using P = TouchStage;
   const std::string t = "Throttle ", n = "Nitro ";
   const std::vector<GestureCase> cases = {
       {"two fingers hold two buttons; lifting one releases only it",
-       {{{0, P::Began, kThrottle}, {1, P::Began, kNitro}}, {{0, P::Ended, kThrottle}}, {}},
+       {{{0, P::Down, kThrottle}, {1, P::Down, kNitro}}, {{0, P::Up, kThrottle}}, {}},
        {t + "down@" + At(kThrottle), n + "down@" + At(kNitro), t + "up@" + At(kThrottle)}},
       {"a finger that slides from the throttle onto nitro stays with the throttle",
-       {{{0, P::Began, kThrottle}}, {{0, P::Moved, kNitro}}, {{0, P::Ended, kNitro}}},
+       {{{0, P::Down, kThrottle}}, {{0, P::Moved, kNitro}}, {{0, P::Up, kNitro}}},
        {t + "down@" + At(kThrottle), t + "drag@" + At(kNitro), t + "up@" + At(kNitro)}},
       {"a touch that begins off every target never reaches one",
-       {{{0, P::Began, kNowhere}}, {{0, P::Moved, kNitro}}, {{0, P::Ended, kNitro}}},
+       {{{0, P::Down, kNowhere}}, {{0, P::Moved, kNitro}}, {{0, P::Up, kNitro}}},
        {}},
-      {"a resting finger sends nothing more", {{{0, P::Began, kThrottle}}, {}, {}}, {t + "down@" + At(kThrottle)}},
+      {"a resting finger sends nothing more", {{{0, P::Down, kThrottle}}, {}, {}}, {t + "down@" + At(kThrottle)}},
       {"a cancelled touch ends like a lift",
-       {{{0, P::Began, kNitro}}, {{0, P::Canceled, kNitro}}},
+       {{{0, P::Down, kNitro}}, {{0, P::Cancelled, kNitro}}},
        {n + "down@" + At(kNitro), n + "up@" + At(kNitro)}},
       {"a finger id that lands again without lifting ends its old touch first",
-       {{{0, P::Began, kThrottle}}, {{0, P::Began, kNitro}}},
+       {{{0, P::Down, kThrottle}}, {{0, P::Down, kNitro}}},
        {t + "down@" + At(kThrottle), t + "up@" + At(kThrottle), n + "down@" + At(kNitro)}},
   };
   for (const GestureCase& c : cases) {
@@ -89,8 +89,8 @@ TEST_F(MTouchTest, EachFingerBelongsToTheTargetItLandedOn) {
 
 TEST_F(MTouchTest, AFingerIdReportedAsBeganTwiceLetsItsOldTargetGo) {
   // Straight from a front end that lost the first touch's end.
-  Input::QueueTouches({{0, TouchPhase::Began, kThrottle, {}}});
-  Input::QueueTouches({{0, TouchPhase::Began, kNitro, {}}});
+  Input::QueueTouches({{0, TouchStage::Down, kThrottle, {}}});
+  Input::QueueTouches({{0, TouchStage::Down, kNitro, {}}});
   Engine::Run(2);
   EXPECT_EQ(touchLog, (std::vector<std::string>{"Throttle down@" + At(kThrottle), "Throttle up@0,0",
                                                  "Nitro down@" + At(kNitro)}));
@@ -99,27 +99,27 @@ TEST_F(MTouchTest, AFingerIdReportedAsBeganTwiceLetsItsOldTargetGo) {
 }
 
 TEST_F(MTouchTest, ADestroyedTargetIsDroppedWithoutACall) {
-  touch_scene::PlayFrame({{0, TouchPhase::Began, kThrottle}, {1, TouchPhase::Began, kNitro}});
+  touch_scene::PlayFrame({{0, TouchStage::Down, kThrottle}, {1, TouchStage::Down, kNitro}});
   Destroy(throttle->gameObject());
   Destroy(nitro->gameObject());
-  touch_scene::PlayFrame({{0, TouchPhase::Moved, kNitro}});
+  touch_scene::PlayFrame({{0, TouchStage::Moved, kNitro}});
   EXPECT_EQ(dispatcher->targetsByFinger.size(), 1u);  // finger 1 rests: its entry waits for its end
-  touch_scene::PlayFrame({{1, TouchPhase::Ended, kNitro}});
+  touch_scene::PlayFrame({{1, TouchStage::Up, kNitro}});
   EXPECT_TRUE(dispatcher->targetsByFinger.empty());
   EXPECT_EQ(touchLog.size(), 2u);  // the two downs only
 }
 
 TEST_F(MTouchTest, SwitchingOffForcesEveryHeldTargetUp) {
-  touch_scene::PlayFrame({{0, TouchPhase::Began, kThrottle}});
+  touch_scene::PlayFrame({{0, TouchStage::Down, kThrottle}});
   EXPECT_EQ(dispatcher->touchedTarget, throttle);
   dispatcher->Toggle(false);
   EXPECT_EQ(touchLog.back(), "Throttle up@0,0");
   EXPECT_FALSE(dispatcher->IsActive());
   EXPECT_TRUE(dispatcher->targetsByFinger.empty());
   // While off nothing is dispatched, and the finger's later end reaches nobody.
-  touch_scene::PlayFrame({{0, TouchPhase::Ended, kThrottle}, {1, TouchPhase::Began, kNitro}});
+  touch_scene::PlayFrame({{0, TouchStage::Up, kThrottle}, {1, TouchStage::Down, kNitro}});
   dispatcher->Toggle(true);
-  touch_scene::PlayFrame({{1, TouchPhase::Ended, kNitro}, {2, TouchPhase::Began, kNitro}});
+  touch_scene::PlayFrame({{1, TouchStage::Up, kNitro}, {2, TouchStage::Down, kNitro}});
   EXPECT_EQ(touchLog, (std::vector<std::string>{"Throttle down@" + At(kThrottle), "Throttle up@0,0",
                                                  "Nitro down@" + At(kNitro)}));
   EXPECT_TRUE(dispatcher->IsActive());
@@ -128,7 +128,7 @@ TEST_F(MTouchTest, SwitchingOffForcesEveryHeldTargetUp) {
 TEST_F(MTouchTest, OnlyTargetsOnTheMaskAndWithinReachAreTouched) {
   throttle->gameObject().layer = 8;
   nitro->transform().SetPosition({4, -3, 150});  // beyond the 100-unit ray
-  touch_scene::PlayFrame({{0, TouchPhase::Began, kThrottle}, {1, TouchPhase::Began, kNitro}});
+  touch_scene::PlayFrame({{0, TouchStage::Down, kThrottle}, {1, TouchStage::Down, kNitro}});
   EXPECT_TRUE(touchLog.empty());
   EXPECT_EQ(dispatcher->layerMaskValue, 1);
 }
@@ -144,11 +144,11 @@ TEST_F(MTouchTest, ButtonFiresItsActionOnceOnTheNextFrameEvenWhilePaused) {
   }
   Time::SetTimeScale(0);
   Engine::Step();  // frame 1
-  touch_scene::PlayFrame({{0, TouchPhase::Began, Pixel(0, -3)}});  // frame 2: touch-down
+  touch_scene::PlayFrame({{0, TouchStage::Down, Pixel(0, -3)}});  // frame 2: touch-down
   EXPECT_TRUE(touchLog.empty());
-  touch_scene::PlayFrame({{0, TouchPhase::Moved, Pixel(0.1f, -3)}});
+  touch_scene::PlayFrame({{0, TouchStage::Moved, Pixel(0.1f, -3)}});
   Engine::Run(3);
-  touch_scene::PlayFrame({{0, TouchPhase::Ended, Pixel(0.1f, -3)}});
+  touch_scene::PlayFrame({{0, TouchStage::Up, Pixel(0.1f, -3)}});
   EXPECT_EQ(touchLog, (std::vector<std::string>{"NitroAction@3"}));
 }
 
@@ -156,7 +156,7 @@ TEST_F(MTouchTest, ButtonWithoutAControlLogsAndDoesNothing) {
   MultiTouchButton* button = touch_scene::MakeColliderObject("Orphan", 0, 0).AddComponent<MultiTouchButton>();
   button->methodToCall = "NitroAction";
   LogCapture capture;
-  touch_scene::PlayFrame({{0, TouchPhase::Began, Pixel(0, 0)}});
+  touch_scene::PlayFrame({{0, TouchStage::Down, Pixel(0, 0)}});
   Engine::Step();
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Orphan"));
 }

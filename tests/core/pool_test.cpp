@@ -73,7 +73,7 @@ TEST_F(PoolTest, RemoveDropsPendingCallsAndReturnsTheItemToTheEndOfThePool) {
 }
 
 TEST_F(PoolTest, RandomItemsComeFromThePoolUntilItIsEmpty) {
-  engine::Random::InitState(7);
+  engine::Random::Seed(7);
   std::vector<std::string> taken;
   while (PoolItem* item = pool->GetRandomItem()) taken.push_back(item->name());
   std::sort(taken.begin(), taken.end());

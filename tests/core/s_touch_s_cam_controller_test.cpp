@@ -49,23 +49,23 @@ class STouchTest : public EngineTest {
 };
 
 TEST_F(STouchTest, OnlyTheFirstFingerReachesTargets) {
-  using P = TouchPhase;
+  using P = TouchStage;
   const std::vector<GestureCase> cases = {
-      {"tap", {{{0, P::Began, kPlay}}, {{0, P::Ended, kPlay}}}, {"Play down", "Play up"}},
+      {"tap", {{{0, P::Down, kPlay}}, {{0, P::Up, kPlay}}}, {"Play down", "Play up"}},
       {"drags go to the held target even off it, only on frames it moves",
-       {{{0, P::Began, kPlay}}, {{0, P::Moved, kShop}}, {}, {{0, P::Moved, kNowhere}}, {{0, P::Ended, kNowhere}}},
+       {{{0, P::Down, kPlay}}, {{0, P::Moved, kShop}}, {}, {{0, P::Moved, kNowhere}}, {{0, P::Up, kNowhere}}},
        {"Play down", "Play drag", "Play drag", "Play up"}},
       {"a second finger is ignored entirely",
-       {{{0, P::Began, kPlay}},
-        {{1, P::Began, kShop}},
+       {{{0, P::Down, kPlay}},
+        {{1, P::Down, kShop}},
         {{1, P::Moved, kPlay}},
-        {{1, P::Ended, kShop}},
-        {{0, P::Ended, kPlay}}},
+        {{1, P::Up, kShop}},
+        {{0, P::Up, kPlay}}},
        {"Play down", "Play up"}},
       {"a touch that begins on nothing stays with nothing",
-       {{{0, P::Began, kNowhere}}, {{0, P::Moved, kShop}}, {{0, P::Ended, kShop}}},
+       {{{0, P::Down, kNowhere}}, {{0, P::Moved, kShop}}, {{0, P::Up, kShop}}},
        {}},
-      {"a collider without a target takes the touch", {{{0, P::Began, Pixel(0, 2)}}, {{0, P::Ended, kPlay}}}, {}},
+      {"a collider without a target takes the touch", {{{0, P::Down, Pixel(0, 2)}}, {{0, P::Up, kPlay}}}, {}},
   };
   for (const GestureCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -80,13 +80,13 @@ TEST_F(STouchTest, APopupBackgroundTakesTheTouchMeantForTheButtonBehindIt) {
   GameObject& popup = touch_scene::MakeColliderObject("PopupBackground", 0, 0, 5);
   popup.transform().SetLocalScale({20, 12, 1});
   popup.AddComponent<RecordingTouchable>();
-  touch_scene::PlayFrame({{0, TouchPhase::Began, kPlay}});
+  touch_scene::PlayFrame({{0, TouchStage::Down, kPlay}});
   EXPECT_EQ(touchLog, (std::vector<std::string>{"PopupBackground down"}));
   EXPECT_TRUE(dispatcher->isTouched);
 }
 
 TEST_F(STouchTest, SwitchingOffReleasesTheHeldTarget) {
-  touch_scene::PlayFrame({{0, TouchPhase::Began, kShop}});
+  touch_scene::PlayFrame({{0, TouchStage::Down, kShop}});
   ASSERT_TRUE(dispatcher->isTouched);
   dispatcher->Toggle(false);
   EXPECT_EQ(touchLog, (std::vector<std::string>{"Shop down", "Shop up"}));

@@ -36,10 +36,10 @@ TEST_F(TouchRotatorTest, SpinsByItsSpeedEveryFrameWhileIdle) {
 }
 
 TEST_F(TouchRotatorTest, DraggingTurnsBySwipeSpeedPerScreenWidth) {
-  touch_scene::PlayFrame({{0, TouchPhase::Began, Pixel(0, 0)}});
+  touch_scene::PlayFrame({{0, TouchStage::Down, Pixel(0, 0)}});
   EXPECT_FALSE(rotator->autoRotate);
   const float before = Yaw();
-  touch_scene::PlayFrame({{0, TouchPhase::Moved, Pixel(0, 0) + Vector2{640, 0}}});  // half the screen
+  touch_scene::PlayFrame({{0, TouchStage::Moved, Pixel(0, 0) + Vector2{640, 0}}});  // half the screen
   EXPECT_NEAR(Yaw() - before, 5, 1e-3f);
   EXPECT_EQ(rotator->lastPointer, (Pixel(0, 0) + Vector2{640, 0}));
 }
@@ -52,9 +52,9 @@ TEST_F(TouchRotatorTest, OnlyAQuickTapRestartsTheIdleSpin) {
   for (const Case c : {Case{3, true}, Case{12, false}}) {  // 0.05 s and 0.2 s at 60 frames a second
     SCOPED_TRACE(c.framesHeld);
     SetUp();
-    touch_scene::PlayFrame({{0, TouchPhase::Began, Pixel(0, 0)}});
+    touch_scene::PlayFrame({{0, TouchStage::Down, Pixel(0, 0)}});
     Engine::Run(c.framesHeld - 1);
-    touch_scene::PlayFrame({{0, TouchPhase::Ended, Pixel(0, 0)}});
+    touch_scene::PlayFrame({{0, TouchStage::Up, Pixel(0, 0)}});
     EXPECT_EQ(rotator->autoRotate, c.spinsAgain);
   }
 }
@@ -62,7 +62,7 @@ TEST_F(TouchRotatorTest, OnlyAQuickTapRestartsTheIdleSpin) {
 TEST_F(TouchRotatorTest, ACameraWithTheEventMaskDisablerSendsNoPointerEvents) {
   camera->gameObject().AddComponent<EventMaskDisabler>();
   EXPECT_EQ(camera->eventMask(), 0);
-  touch_scene::PlayFrame({{0, TouchPhase::Began, Pixel(0, 0)}});
+  touch_scene::PlayFrame({{0, TouchStage::Down, Pixel(0, 0)}});
   EXPECT_TRUE(rotator->autoRotate);
 }
 

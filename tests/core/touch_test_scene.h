@@ -37,7 +37,7 @@ inline engine::GameObject& MakeColliderObject(const std::string& name, float x, 
 
 struct Feed {
   int finger;
-  engine::TouchPhase phase;
+  engine::TouchStage phase;
   engine::Vector2 at;
 };
 

@@ -71,14 +71,14 @@ TEST(Vector3HelperTest, AngleSignedFollowsTheAxis) {
 TEST_F(SceneObjectExtensionsTest, AlphaHelpersKeepTheColour) {
   const engine::Color orange{1, 0.5f, 0, 1};
   auto* object = engine::GameObject::Create("Sprite");
-  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+  auto* sprite = object->AddComponent<engine::SpriteDisplay>();
   sprite->SetColor(orange);
   RendererExtensions::SetSpriteAlpha(*sprite, 0);
   EXPECT_EQ(sprite->color(), (engine::Color{1, 0.5f, 0, 0}));
   RendererExtensions::SetSpriteAlpha(*sprite, 1);
   EXPECT_EQ(sprite->color(), orange);
 
-  auto* label = object->AddComponent<engine::TextMesh>();
+  auto* label = object->AddComponent<engine::TextLabel>();
   label->SetColor(orange);
   TextLabelExtensions::SetAlpha(*label, 0.25f);
   EXPECT_EQ(label->color(), (engine::Color{1, 0.5f, 0, 0.25f}));
@@ -109,7 +109,7 @@ TEST_F(SceneObjectExtensionsTest, MaterialHelpersLeaveAMaterialWithoutColourAlon
 
 TEST_F(SceneObjectExtensionsTest, RigidbodyRightFollowsItsRotation) {
   auto* body = engine::GameObject::Create("Body")->AddComponent<engine::Rigidbody>();
-  body->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+  body->SetRotation(engine::Quaternion::FromEuler(0, 90, 0));
   const engine::Vector3 right = RigidbodyExtensions::GetRight(*body);
   EXPECT_NEAR(right.x, 0, 1e-5f);
   EXPECT_NEAR(right.z, -1, 1e-5f);

@@ -628,7 +628,7 @@ TEST_F(CarTest, EndNitroTurnsItOffAndFadesTheFlameUnlessHidden) {
     car.model = model;
     auto* flame = engine::GameObject::Create("Flame")->AddComponent<engine::ParticleSystem>();
     flame->Stop();
-    flame->main().startColor = flameColor;
+    flame->settings().startColor = flameColor;
     car.nitroParticles = flame;
     car.hideNitroParticles = hidden;
 
@@ -642,7 +642,7 @@ TEST_F(CarTest, EndNitroTurnsItOffAndFadesTheFlameUnlessHidden) {
     car.EndNitro();
     EXPECT_FALSE(car.NitroOn());
     EXPECT_FALSE(model->nitro);
-    const engine::Color color = flame->main().startColor;
+    const engine::Color color = flame->settings().startColor;
     EXPECT_FLOAT_EQ(color.r, flameColor.r);
     EXPECT_FLOAT_EQ(color.g, flameColor.g);
     EXPECT_FLOAT_EQ(color.b, flameColor.b);

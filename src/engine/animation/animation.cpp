@@ -7,7 +7,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
 
@@ -67,7 +67,7 @@ void ApplyChannel(Transform& t, TransformChannel channel, float value) {
   }
 }
 
-bool Clamped(WrapMode mode) { return mode != WrapMode::Loop && mode != WrapMode::PingPong; }
+bool Clamped(PlaybackMode mode) { return mode != PlaybackMode::Loop && mode != PlaybackMode::BackAndForth; }
 
 }  // namespace
 
@@ -127,7 +127,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
   eventList.insert(at, std::move(event));
 }
 
-void AnimationClip::SampleAnimation(GameObject& owner, float time, AnimatedValues* record) const {
+void AnimationClip::ApplyPose(GameObject& owner, float time, AnimatedValues* record) const {
   for (const Track& track : tracks) {
     const float value = track.curve.Evaluate(time);
     if (record) record->Set(track.property, value);
@@ -135,16 +135,16 @@ void AnimationClip::SampleAnimation(GameObject& owner, float time, AnimatedValue
   }
 }
 
-float AnimationClip::WrappedTime(double time, WrapMode mode) const {
+float AnimationClip::WrappedTime(double time, PlaybackMode mode) const {
   const float span = length();
   if (span <= 0) return 0;
   const float t = static_cast<float>(time);
-  if (mode == WrapMode::Loop) return Mathf::Repeat(t, span);
-  if (mode == WrapMode::PingPong) return Mathf::PingPong(t, span);
-  return Mathf::Clamp(t, 0.0f, span);
+  if (mode == PlaybackMode::Loop) return math::Wrap(t, span);
+  if (mode == PlaybackMode::BackAndForth) return math::Bounce(t, span);
+  return math::Clamp(t, 0.0f, span);
 }
 
-void AnimationClip::ForEachEventPassed(double from, double to, WrapMode mode, bool includeFrom,
+void AnimationClip::ForEachEventPassed(double from, double to, PlaybackMode mode, bool includeFrom,
                                        const std::function<bool(const AnimationEvent&)>& fire) const {
   if (eventList.empty()) return;
   const double span = length();
@@ -169,7 +169,7 @@ void AnimationClip::ForEachEventPassed(double from, double to, WrapMode mode, bo
     return;
   }
 
-  const bool pingPong = mode == WrapMode::PingPong;
+  const bool backAndForth = mode == PlaybackMode::BackAndForth;
   const auto passOf = [&](double u) { return static_cast<int64_t>(std::floor(u / span)); };
   // A pass that ends exactly where the play head starts is over: its end
   // instant is the next pass's start and was met in the frame before.
@@ -179,12 +179,12 @@ void AnimationClip::ForEachEventPassed(double from, double to, WrapMode mode, bo
   if (!forward && first - last > kMaxPassesPerStep) first = last + kMaxPassesPerStep;
   std::vector<std::pair<double, const AnimationEvent*>> instants;
   for (int64_t k = first; forward ? k <= last : k >= last; k += forward ? 1 : -1) {
-    const bool backPass = pingPong && (k % 2 != 0);
+    const bool backPass = backAndForth && (k % 2 != 0);
     instants.clear();
     for (const AnimationEvent& e : eventList) {
       // A ping-pong turn is one instant: its end event belongs to the pass that reaches it.
-      if (pingPong && backPass && e.time >= span) continue;
-      if (pingPong && !backPass && k != 0 && e.time <= 0) continue;
+      if (backAndForth && backPass && e.time >= span) continue;
+      if (backAndForth && !backPass && k != 0 && e.time <= 0) continue;
       const double local = backPass ? span - e.time : e.time;
       instants.emplace_back(static_cast<double>(k) * span + local, &e);
     }
@@ -202,11 +202,11 @@ void SendAnimationEvent(GameObject& owner, const AnimationEvent& event, std::str
   for (size_t k = 0; k < owner.Components().size(); ++k) {
     Behaviour* b = owner.Components()[k]->AsBehaviour();
     if (!b || !b->IsAlive()) continue;
-    received |= event.stringParameter ? b->CallByName(event.functionName, *event.stringParameter)
-                                      : b->CallByName(event.functionName);
+    received |= event.text ? b->CallByName(event.methodName, *event.text)
+                           : b->CallByName(event.methodName);
   }
   if (!received)
-    Log::Warning("animation event '" + event.functionName + "' of clip '" + std::string(clipName) +
+    Log::Warning("animation event '" + event.methodName + "' of clip '" + std::string(clipName) +
                  "' has no receiver on '" + owner.name + "'");
 }
 
@@ -336,14 +336,14 @@ bool ClipPlayer::IsPlaying(std::string_view name) const {
 void ClipPlayer::Sample() {
   for (auto& state : states)
     if (state->enabled && state->clip)
-      state->clip->SampleAnimation(gameObject(), state->clip->WrappedTime(state->time, ModeOf(*state)), &sampled);
+      state->clip->ApplyPose(gameObject(), state->clip->WrappedTime(state->time, ModeOf(*state)), &sampled);
 }
 
-WrapMode ClipPlayer::ModeOf(const ClipState& state) const {
-  if (state.wrapMode != WrapMode::Default) return state.wrapMode;
-  if (state.clip && state.clip->wrapMode != WrapMode::Default) return state.clip->wrapMode;
-  if (wrapMode != WrapMode::Default) return wrapMode;
-  return WrapMode::Once;
+PlaybackMode ClipPlayer::ModeOf(const ClipState& state) const {
+  if (state.playbackMode != PlaybackMode::Default) return state.playbackMode;
+  if (state.clip && state.clip->playbackMode != PlaybackMode::Default) return state.clip->playbackMode;
+  if (playbackMode != PlaybackMode::Default) return playbackMode;
+  return PlaybackMode::Once;
 }
 
 void ClipPlayer::Start() {
@@ -364,12 +364,12 @@ void ClipPlayer::AdvanceState(ClipState& state, float deltaTime) {
     state.enabled = false;
     return;
   }
-  const WrapMode mode = ModeOf(state);
+  const PlaybackMode mode = ModeOf(state);
   const double span = playing->length();
   const double from = state.time == static_cast<float>(state.preciseTime) ? state.preciseTime : state.time;
   double to = from + static_cast<double>(deltaTime) * state.speed;
   bool ends = false;
-  if (mode == WrapMode::Once) {
+  if (mode == PlaybackMode::Once) {
     if (state.speed > 0 && to >= span - kEps) {
       to = span;
       ends = true;
@@ -380,7 +380,7 @@ void ClipPlayer::AdvanceState(ClipState& state, float deltaTime) {
   }
   state.time = static_cast<float>(to);
   state.preciseTime = to;
-  playing->SampleAnimation(gameObject(), playing->WrappedTime(to, mode), &sampled);
+  playing->ApplyPose(gameObject(), playing->WrappedTime(to, mode), &sampled);
   const bool fresh = state.fresh;
   state.fresh = false;
   const float landed = state.time;

@@ -28,18 +28,18 @@ namespace engine {
 
 class GameObject;
 
-enum class WrapMode {
+enum class PlaybackMode {
   Default,       // the clip's mode (a clip's Default is Once)
   Once,          // plays to the end, then stops and goes back to the start
   Loop,          // starts again at the end
-  PingPong,      // forwards, then backwards, and so on
-  ClampForever,  // holds the last pose and keeps playing
+  BackAndForth,  // forwards, then backwards, and so on
+  HoldLastPose,  // holds the last pose and keeps playing
 };
 
 struct AnimationEvent {
   float time = 0;
-  std::string functionName = {};
-  std::optional<std::string> stringParameter = std::nullopt;
+  std::string methodName = {};
+  std::optional<std::string> text = std::nullopt;
 };
 
 // The values a clip drove last, by property name (what tests read).
@@ -85,7 +85,7 @@ class AnimationClip {
   }
 
   std::string name;
-  WrapMode wrapMode = WrapMode::Default;
+  PlaybackMode playbackMode = PlaybackMode::Default;
 
   // The given length, or else the time of the last key or event.
   float length() const;
@@ -102,15 +102,15 @@ class AnimationClip {
   const std::vector<AnimationEvent>& events() const { return eventList; }
 
   // Applies every curve at `time` (already wrapped) to owner and records the values.
-  void SampleAnimation(GameObject& owner, float time, AnimatedValues* record = nullptr) const;
+  void ApplyPose(GameObject& owner, float time, AnimatedValues* record = nullptr) const;
 
   // Events met moving the unwrapped play head from `from` to `to` in this
-  // wrap mode, in the order they are met. includeFrom: an event exactly at
+  // playback mode, in the order they are met. includeFrom: an event exactly at
   // `from` counts (a fresh start). fire returns false to stop.
-  void ForEachEventPassed(double from, double to, WrapMode mode, bool includeFrom,
+  void ForEachEventPassed(double from, double to, PlaybackMode mode, bool includeFrom,
                           const std::function<bool(const AnimationEvent&)>& fire) const;
   // The time within the clip that an unwrapped time shows.
-  float WrappedTime(double time, WrapMode mode) const;
+  float WrappedTime(double time, PlaybackMode mode) const;
 
  private:
   float explicitLength = 0;
@@ -149,7 +149,7 @@ struct ClipState {
   float time = 0;  // unwrapped: keeps growing while a clip loops
   float weight = 1;
   bool enabled = false;  // playing
-  WrapMode wrapMode = WrapMode::Default;
+  PlaybackMode playbackMode = PlaybackMode::Default;
 
   float length() const { return clip ? clip->length() : 0; }
   float normalizedTime() const;
@@ -169,7 +169,7 @@ class ClipPlayer : public AnimationDriver {
   // The default clip, played by Play() and when the player starts.
   AnimationClipPtr clip;
   bool playAutomatically = true;
-  WrapMode wrapMode = WrapMode::Default;
+  PlaybackMode playbackMode = PlaybackMode::Default;
 
   // Under the clip's own name unless given one; a clip of the same name is replaced.
   void AddClip(AnimationClipPtr newClip, std::string name = {});
@@ -203,7 +203,7 @@ class ClipPlayer : public AnimationDriver {
   void AdvanceAnimation(float deltaTime) override;
 
  private:
-  WrapMode ModeOf(const ClipState& state) const;
+  PlaybackMode ModeOf(const ClipState& state) const;
   void AdvanceState(ClipState& state, float deltaTime);
 
   std::vector<std::unique_ptr<ClipState>> states;

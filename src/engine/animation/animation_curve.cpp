@@ -5,8 +5,8 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
-  for (const Keyframe& k : keys) AddKey(k);
+AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) {
+  for (const CurveKey& k : keys) AddKey(k);
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -24,10 +24,10 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
   return AnimationCurve({{timeStart, value, 0, 0}, {timeEnd, value, 0, 0}});
 }
 
-int AnimationCurve::AddKey(Keyframe key) {
+int AnimationCurve::AddKey(CurveKey key) {
   if (!std::isfinite(key.time) || !std::isfinite(key.value)) return -1;
   auto at = std::lower_bound(keyframes.begin(), keyframes.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+                             [](const CurveKey& k, float t) { return k.time < t; });
   if (at != keyframes.end() && at->time == key.time) {
     *at = key;
   } else {
@@ -48,9 +48,9 @@ float AnimationCurve::Evaluate(float time) const {
   if (time >= keyframes.back().time) return keyframes.back().value;
   // First key strictly after time; the segment starts at the one before it.
   auto next = std::upper_bound(keyframes.begin(), keyframes.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
-  const Keyframe& a = *(next - 1);
-  const Keyframe& b = *next;
+                               [](float t, const CurveKey& k) { return t < k.time; });
+  const CurveKey& a = *(next - 1);
+  const CurveKey& b = *next;
   if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
   const float span = b.time - a.time;
   const float s = (time - a.time) / span;

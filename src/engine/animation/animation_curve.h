@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Keyframe {
+struct CurveKey {
   float time = 0;
   float value = 0;
   // Slopes (value per second) arriving at and leaving the key. An infinite
@@ -20,7 +20,7 @@ class AnimationCurve {
  public:
   AnimationCurve() = default;
   // Keys are sorted by time; keys with the same time keep the last one.
-  explicit AnimationCurve(std::vector<Keyframe> keys);
+  explicit AnimationCurve(std::vector<CurveKey> keys);
 
   // A straight line (both tangents the slope); a zero-length span gives a constant.
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
@@ -33,10 +33,10 @@ class AnimationCurve {
 
   // Inserts in time order and returns the key's index; a key at an existing
   // time replaces that key.
-  int AddKey(Keyframe key);
-  int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
+  int AddKey(CurveKey key);
+  int AddKey(float time, float value) { return AddKey(CurveKey{time, value, 0, 0}); }
   void RemoveKey(int index);
-  const std::vector<Keyframe>& keys() const { return keyframes; }
+  const std::vector<CurveKey>& keys() const { return keyframes; }
   int length() const { return static_cast<int>(keyframes.size()); }
 
   // Time of the first and last key (0 when empty).
@@ -44,7 +44,7 @@ class AnimationCurve {
   float EndTime() const { return keyframes.empty() ? 0 : keyframes.back().time; }
 
  private:
-  std::vector<Keyframe> keyframes;
+  std::vector<CurveKey> keyframes;
 };
 
 }  // namespace engine

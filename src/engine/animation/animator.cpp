@@ -132,10 +132,10 @@ float Animator::GetCurrentNormalizedTime() const {
   return span > 0 ? static_cast<float>(stateTime / span) : 0;
 }
 
-WrapMode Animator::ModeOf(const State& state) const {
-  const WrapMode mode = state.clip ? state.clip->wrapMode : WrapMode::Default;
+PlaybackMode Animator::ModeOf(const State& state) const {
+  const PlaybackMode mode = state.clip ? state.clip->playbackMode : PlaybackMode::Default;
   // States that do not loop hold their last pose.
-  return mode == WrapMode::Loop || mode == WrapMode::PingPong ? mode : WrapMode::ClampForever;
+  return mode == PlaybackMode::Loop || mode == PlaybackMode::BackAndForth ? mode : PlaybackMode::HoldLastPose;
 }
 
 void Animator::Enter(const State& state, float normalizedTime) {
@@ -184,8 +184,8 @@ void Animator::Update(float deltaTime) {
   const bool wasFresh = fresh;
   fresh = false;
   if (!clip) return;
-  const WrapMode mode = ModeOf(state);
-  clip->SampleAnimation(gameObject(), clip->WrappedTime(to, mode), &sampled);
+  const PlaybackMode mode = ModeOf(state);
+  clip->ApplyPose(gameObject(), clip->WrappedTime(to, mode), &sampled);
   clip->ForEachEventPassed(from, to, mode, wasFresh, [&](const AnimationEvent& e) {
     SendAnimationEvent(gameObject(), e, clip->name);
     // A receiver that plays another state or destroys the object ends the events.

@@ -107,7 +107,7 @@ class Animator : public AnimationDriver {
   bool Holds(const AnimatorCondition& condition) const;
   void Enter(const State& state, float normalizedTime);
   void TakeTransition();
-  WrapMode ModeOf(const State& state) const;
+  PlaybackMode ModeOf(const State& state) const;
 
   std::vector<State> states;
   std::vector<AnimatorTransition> transitions;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/animation_curve.h"
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 
 namespace engine {
 
@@ -15,11 +15,11 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshoot) {
     case Ease::Linear:
       return t;
     case Ease::InSine:
-      return 1 - std::cos(t * Mathf::PI * 0.5f);
+      return 1 - std::cos(t * math::kPi * 0.5f);
     case Ease::OutSine:
-      return std::sin(t * Mathf::PI * 0.5f);
+      return std::sin(t * math::kPi * 0.5f);
     case Ease::InOutSine:
-      return -0.5f * (std::cos(Mathf::PI * t) - 1);
+      return -0.5f * (std::cos(math::kPi * t) - 1);
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
@@ -58,7 +58,7 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshoot) {
 }
 
 float EaseFunctions::Evaluate(const AnimationCurve& curve, float t) {
-  return curve.Evaluate(Mathf::Clamp01(t));
+  return curve.Evaluate(math::Clamp01(t));
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/world/component.h"
 #include "engine/world/guard.h"
 #include "engine/world/log.h"
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 #include "engine/world/time.h"
 #include "engine/animation/tween_sequence.h"
 

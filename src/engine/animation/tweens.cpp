@@ -6,7 +6,7 @@
 
 #include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
 
@@ -226,9 +226,9 @@ float Tweens::PunchFactor(float t, int vibrato, float elasticity) {
   const int halfSwings = std::max(1, vibrato);
   const float phase = t * static_cast<float>(halfSwings);
   const float swing = std::floor(phase);
-  const float height = std::sin(Mathf::PI * (phase - swing));
+  const float height = std::sin(math::kPi * (phase - swing));
   const bool away = static_cast<int>(swing) % 2 == 0;
-  const float direction = away ? 1.0f : -Mathf::Clamp01(elasticity);
+  const float direction = away ? 1.0f : -math::Clamp01(elasticity);
   const float decay = 1.0f - swing / static_cast<float>(halfSwings);
   return direction * height * decay;
 }

@@ -14,8 +14,8 @@ namespace {
 
 struct Request {
   std::string scene;
-  std::shared_ptr<AsyncOperation> op;  // null for LoadScene
-  uint64_t firstPass = 0;              // the end-of-frame pass that counts as its first
+  std::shared_ptr<SceneLoad> op;  // null for LoadScene
+  uint64_t firstPass = 0;         // the end-of-frame pass that counts as its first
 };
 
 struct State {
@@ -47,7 +47,7 @@ void EnsureResetHandler() {
 
 }  // namespace
 
-bool SceneManager::Enqueue(std::string_view name, std::shared_ptr<AsyncOperation> op) {
+bool SceneManager::Enqueue(std::string_view name, std::shared_ptr<SceneLoad> op) {
   EnsureResetHandler();
   State& s = S();
   if (s.scenes.find(name) == s.scenes.end()) {
@@ -67,7 +67,7 @@ bool SceneManager::Enqueue(std::string_view name, std::shared_ptr<AsyncOperation
   return true;
 }
 
-void SceneManager::Activate(const std::string& scene, const std::shared_ptr<AsyncOperation>& op) {
+void SceneManager::Activate(const std::string& scene, const std::shared_ptr<SceneLoad>& op) {
   State& s = S();
   auto it = s.scenes.find(scene);
   if (it == s.scenes.end()) {
@@ -90,14 +90,14 @@ void SceneManager::Activate(const std::string& scene, const std::shared_ptr<Asyn
   World::FlushDestroyed();
 }
 
-std::shared_ptr<AsyncOperation> AsyncOperation::Completed() {
-  auto op = std::make_shared<AsyncOperation>();
+std::shared_ptr<SceneLoad> SceneLoad::Completed() {
+  auto op = std::make_shared<SceneLoad>();
   op->progressValue = 1;
   op->done = true;
   return op;
 }
 
-void AsyncOperationAwaiter::await_suspend(Routine::Handle h) {
+void SceneLoadAwaiter::await_suspend(Routine::Handle h) {
   RoutineWait wait(RoutineWait::Kind::Until);
   wait.predicate = [target = op] { return target->isDone(); };
   detail::Suspend(h, std::move(wait));
@@ -116,8 +116,8 @@ bool SceneManager::HasScene(std::string_view name) { return S().scenes.find(name
 
 void SceneManager::LoadScene(std::string_view name) { Enqueue(name, nullptr); }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-  auto op = std::make_shared<AsyncOperation>();
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
+  auto op = std::make_shared<SceneLoad>();
   op->scene = std::string(name);
   op->loadFrames = S().loadFrames;
   if (!Enqueue(name, op)) return nullptr;
@@ -135,7 +135,7 @@ void SceneManager::SetLoadFrames(int frames) {
 
 int SceneManager::LoadFrames() { return S().loadFrames; }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssets() { return AsyncOperation::Completed(); }
+std::shared_ptr<SceneLoad> SceneManager::FreeUnusedAssets() { return SceneLoad::Completed(); }
 
 void SceneManager::CollectGarbage() {}
 

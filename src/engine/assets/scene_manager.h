@@ -27,7 +27,7 @@ namespace engine {
 // progress is 0.9·k/N at the end of frame F+k−1; at the end of frame F+N the
 // scene activates (progress 1, isDone true) unless allowSceneActivation is
 // false, which holds it at 0.9 until it is set true again.
-class AsyncOperation {
+class SceneLoad {
  public:
   float progress() const { return progressValue; }
   bool isDone() const { return done; }
@@ -39,7 +39,7 @@ class AsyncOperation {
   const std::string& sceneName() const { return scene; }
 
   // An operation that is already finished (the do-nothing asset calls).
-  static std::shared_ptr<AsyncOperation> Completed();
+  static std::shared_ptr<SceneLoad> Completed();
 
  private:
   friend class SceneManager;
@@ -53,13 +53,13 @@ class AsyncOperation {
 
 // `co_await op;` in a routine resumes at the first step 5 after the operation
 // is done (at once when it already is, or when op is null).
-struct AsyncOperationAwaiter {
-  std::shared_ptr<AsyncOperation> op;
+struct SceneLoadAwaiter {
+  std::shared_ptr<SceneLoad> op;
   bool await_ready() const noexcept { return !op || op->isDone(); }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
-inline AsyncOperationAwaiter operator co_await(std::shared_ptr<AsyncOperation> op) { return {std::move(op)}; }
+inline SceneLoadAwaiter operator co_await(std::shared_ptr<SceneLoad> op) { return {std::move(op)}; }
 
 class SceneManager {
  public:
@@ -72,7 +72,7 @@ class SceneManager {
   // An unknown name logs one line and changes nothing.
   static void LoadScene(std::string_view name);
   // Null (with one log line) for an unknown name.
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  static std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
 
   // Empty until the first load has taken effect.
   static const std::string& ActiveSceneName();
@@ -83,7 +83,7 @@ class SceneManager {
   static int LoadFrames();
 
   // Nothing to free in a headless engine; kept so loaders can wait on them.
-  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+  static std::shared_ptr<SceneLoad> FreeUnusedAssets();
   static void CollectGarbage();
 
   // Fired after the new scene is built and active; handlers may read the
@@ -94,10 +94,10 @@ class SceneManager {
   static void EndOfFrame();
 
  private:
-  static bool Enqueue(std::string_view name, std::shared_ptr<AsyncOperation> op);
-  static void Activate(const std::string& scene, const std::shared_ptr<AsyncOperation>& op);
-  static void SetProgress(AsyncOperation& op, float value) { op.progressValue = value; }
-  static void Complete(AsyncOperation& op) {
+  static bool Enqueue(std::string_view name, std::shared_ptr<SceneLoad> op);
+  static void Activate(const std::string& scene, const std::shared_ptr<SceneLoad>& op);
+  static void SetProgress(SceneLoad& op, float value) { op.progressValue = value; }
+  static void Complete(SceneLoad& op) {
     op.progressValue = 1;
     op.done = true;
   }

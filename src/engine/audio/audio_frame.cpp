@@ -22,7 +22,7 @@ namespace {
 void AudioFrame::Advance() {
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
-  for (AudioSource* source : FindObjectsOfType<AudioSource>())
+  for (AudioSource* source : FindComponents<AudioSource>())
     if (source->enabled()) source->Advance(scaled, unscaled);
 }
 

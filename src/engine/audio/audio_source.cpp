@@ -40,7 +40,7 @@ void AudioSource::Pause() {
   if (playing) paused = true;
 }
 
-void AudioSource::UnPause() { paused = false; }
+void AudioSource::Resume() { paused = false; }
 
 void AudioSource::SetTime(float value) {
   const float length = clipHandle ? clipHandle->length : 0;

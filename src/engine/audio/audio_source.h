@@ -53,7 +53,7 @@ class AudioSource : public Behaviour {
   void PlayDelayed(float delay);
   void Stop();
   void Pause();
-  void UnPause();
+  void Resume();
   bool isPlaying() const { return playing && !paused; }
   bool isPaused() const { return paused; }
   // Seconds into the clip.

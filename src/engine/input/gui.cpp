@@ -45,9 +45,9 @@ Vector2 windowOrigin;
 int windowId = -1;
 bool windowDraggable = false;
 
-GUISkin& Skin() {
-  static GUISkin skin;
-  return skin;
+GUITheme& Theme() {
+  static GUITheme theme;
+  return theme;
 }
 
 size_t Record(GUIControlKind kind, Rect rect, std::string_view label) {
@@ -109,12 +109,12 @@ bool GUI::RepeatButton(Rect rect, std::string_view label) {
 void GUI::Box(Rect rect, std::string_view label) {
   if (inPass) Record(GUIControlKind::Box, rect, label);
 }
-void GUI::Box(Rect rect, std::string_view label, const GUIStyle& /*style*/) { Box(rect, label); }
+void GUI::Box(Rect rect, std::string_view label, const GUITextStyle& /*style*/) { Box(rect, label); }
 
 void GUI::Label(Rect rect, std::string_view label) {
   if (inPass) Record(GUIControlKind::Label, rect, label);
 }
-void GUI::Label(Rect rect, std::string_view label, const GUIStyle& /*style*/) { Label(rect, label); }
+void GUI::Label(Rect rect, std::string_view label, const GUITextStyle& /*style*/) { Label(rect, label); }
 
 std::string GUI::TextField(Rect rect, std::string_view text, int maxLength) {
   if (!inPass) return std::string(text);
@@ -181,7 +181,7 @@ void GUI::DragWindow() {
 // Headless drags carry no start point, so the area makes no difference.
 void GUI::DragWindow(Rect /*area*/) { DragWindow(); }
 
-GUISkin& GUI::skin() { return Skin(); }
+GUITheme& GUI::theme() { return Theme(); }
 
 void GUI::BeginPass() {
   inPass = true;
@@ -222,7 +222,7 @@ void GUI::Reset() {
   guiEnabled = true;
   guiColor = Color::White();
   guiDepth = 0;
-  Skin() = GUISkin{};
+  Theme() = GUITheme{};
 }
 
 const std::vector<GUIControl>& GuiTesting::LastPass() { return last; }

@@ -19,19 +19,19 @@
 
 namespace engine {
 
-struct GUIStyle {
+struct GUITextStyle {
   Color textColor = Color::White();
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  int fontSize = 0;  // 0: the skin's font size
+  TextPivot alignment = TextPivot::TopLeft;
+  int fontSize = 0;  // 0: the theme's font size
   bool wordWrap = false;
 };
 
-struct GUISkin {
-  GUIStyle label;
-  GUIStyle button{Color::White(), TextAnchor::MiddleCenter};
-  GUIStyle box{Color::White(), TextAnchor::UpperCenter};
-  GUIStyle textField;
-  GUIStyle window{Color::White(), TextAnchor::UpperCenter};
+struct GUITheme {
+  GUITextStyle label;
+  GUITextStyle button{Color::White(), TextPivot::Center};
+  GUITextStyle box{Color::White(), TextPivot::TopCenter};
+  GUITextStyle textField;
+  GUITextStyle window{Color::White(), TextPivot::TopCenter};
 };
 
 enum class GUIControlKind { Button, RepeatButton, Box, Label, TextField, HorizontalSlider, Window };
@@ -60,9 +60,9 @@ class GUI {
   // True in every pass while held.
   static bool RepeatButton(Rect rect, std::string_view label);
   static void Box(Rect rect, std::string_view label);
-  static void Box(Rect rect, std::string_view label, const GUIStyle& style);
+  static void Box(Rect rect, std::string_view label, const GUITextStyle& style);
   static void Label(Rect rect, std::string_view label);
-  static void Label(Rect rect, std::string_view label, const GUIStyle& style);
+  static void Label(Rect rect, std::string_view label, const GUITextStyle& style);
   // The text after this pass's editing; maxLength counts characters (0: no limit).
   static std::string TextField(Rect rect, std::string_view text, int maxLength = 0);
   // The value after this pass, kept between the two ends (in either order).
@@ -81,7 +81,7 @@ class GUI {
   static void SetColor(Color value) { guiColor = value; }
   static int depth() { return guiDepth; }
   static void SetDepth(int value) { guiDepth = value; }
-  static GUISkin& skin();
+  static GUITheme& theme();
 
   // Step 7, around the OnGUI hooks. Calls outside a pass do nothing and return
   // their input unchanged.

@@ -19,15 +19,15 @@ struct Finger {
   bool beganPending = true;
   bool moved = false;
   bool lifted = false;
-  TouchPhase liftPhase = TouchPhase::Ended;
+  TouchStage liftPhase = TouchStage::Up;
   bool liftReported = false;
   bool ignored = false;
 };
 
 std::vector<Finger> fingers;  // in landing order
 std::deque<std::vector<Touch>> queuedFrames;
-std::vector<KeyCode> pressedKeys;  // since the last snapshot
-std::vector<KeyCode> frameKeys;
+std::vector<KeyboardKey> pressedKeys;  // since the last snapshot
+std::vector<KeyboardKey> frameKeys;
 
 bool mouseHeld = false;
 int mouseFinger = 0;
@@ -52,10 +52,10 @@ std::vector<Touch> TrackedSnapshot(bool multiTouch) {
     }
     followingOne = true;
     Touch t;
-    t.fingerId = f.id;
+    t.fingerNumber = f.id;
     if (f.beganPending) {
       f.beganPending = false;
-      t.phase = TouchPhase::Began;
+      t.phase = TouchStage::Down;
       t.position = f.landing;
       f.reported = f.landing;
       // Moves before the first snapshot show up as a move in the next one.
@@ -68,7 +68,7 @@ std::vector<Touch> TrackedSnapshot(bool multiTouch) {
         t.phase = f.liftPhase;
         f.liftReported = true;
       } else {
-        t.phase = f.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+        t.phase = f.moved ? TouchStage::Moved : TouchStage::Held;
       }
       f.moved = false;
     }
@@ -84,17 +84,17 @@ void UpdateMouse(const std::vector<Touch>& touches, Vector2& mouse) {
   mouseMoved = false;
   if (!mouseHeld) {
     for (const Touch& t : touches)
-      if (t.phase == TouchPhase::Began) {
+      if (t.phase == TouchStage::Down) {
         mouseHeld = true;
         mouseDown = true;
-        mouseFinger = t.fingerId;
+        mouseFinger = t.fingerNumber;
         mouse = t.position;
         break;
       }
     return;
   }
   const auto it =
-      std::find_if(touches.begin(), touches.end(), [](const Touch& t) { return t.fingerId == mouseFinger; });
+      std::find_if(touches.begin(), touches.end(), [](const Touch& t) { return t.fingerNumber == mouseFinger; });
   if (it == touches.end()) {
     // The finger vanished without an end (a queued frame list): let the button go.
     mouseHeld = false;
@@ -102,8 +102,8 @@ void UpdateMouse(const std::vector<Touch>& touches, Vector2& mouse) {
     return;
   }
   mouse = it->position;
-  mouseMoved = it->phase == TouchPhase::Moved;
-  if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) {
+  mouseMoved = it->phase == TouchStage::Moved;
+  if (it->phase == TouchStage::Up || it->phase == TouchStage::Cancelled) {
     mouseHeld = false;
     mouseUp = true;
   }
@@ -116,47 +116,47 @@ void UpdateMouse(const std::vector<Touch>& touches, Vector2& mouse) {
 
 }  // namespace
 
-Touch Input::GetTouch(int index) {
-  if (index < 0 || index >= touchCount()) {
-    Log::Error("GetTouch: no touch " + std::to_string(index) + " (" + std::to_string(touchCount()) +
+Touch Input::TouchAt(int index) {
+  if (index < 0 || index >= fingerCount()) {
+    Log::Error("TouchAt: no touch " + std::to_string(index) + " (" + std::to_string(fingerCount()) +
                " this frame)");
     return {};
   }
   return frameTouches[static_cast<size_t>(index)];
 }
 
-bool Input::GetKeyDown(KeyCode key) { return std::find(frameKeys.begin(), frameKeys.end(), key) != frameKeys.end(); }
+bool Input::WasKeyPressed(KeyboardKey key) { return std::find(frameKeys.begin(), frameKeys.end(), key) != frameKeys.end(); }
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && mouseDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && mouseHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && mouseUp; }
+bool Input::PointerWentDown(int button) { return button == 0 && mouseDown; }
+bool Input::PointerIsDown(int button) { return button == 0 && mouseHeld; }
+bool Input::PointerWentUp(int button) { return button == 0 && mouseUp; }
 
-void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
-  Finger* finger = LiveFinger(fingerId);
+void Input::FeedTouch(int fingerNumber, TouchStage phase, Vector2 position) {
+  Finger* finger = LiveFinger(fingerNumber);
   switch (phase) {
-    case TouchPhase::Began: {
+    case TouchStage::Down: {
       if (finger) {
         // The old touch's end was never reported: it ends as cancelled.
         finger->lifted = true;
-        finger->liftPhase = TouchPhase::Canceled;
+        finger->liftPhase = TouchStage::Cancelled;
       }
-      Finger added{fingerId, position, position, position};
+      Finger added{fingerNumber, position, position, position};
       if (!multiTouch)
         for (const Finger& f : fingers)
           if (!f.lifted && !f.ignored) added.ignored = true;
       fingers.push_back(added);
       break;
     }
-    case TouchPhase::Moved:
+    case TouchStage::Moved:
       if (finger) {
         finger->position = position;
         finger->moved = true;
       }
       break;
-    case TouchPhase::Stationary:
+    case TouchStage::Held:
       break;
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
+    case TouchStage::Up:
+    case TouchStage::Cancelled:
       if (finger) {
         finger->position = position;
         finger->lifted = true;
@@ -168,7 +168,7 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
 
 void Input::QueueTouches(std::vector<Touch> frame) { queuedFrames.push_back(std::move(frame)); }
 
-void Input::PressKey(KeyCode key) { pressedKeys.push_back(key); }
+void Input::PressKey(KeyboardKey key) { pressedKeys.push_back(key); }
 
 void Input::BeginFrame() {
   frameKeys = std::move(pressedKeys);

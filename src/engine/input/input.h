@@ -3,10 +3,10 @@
 //
 // A front end (or a test) reports what fingers do with FeedTouch as it happens;
 // each snapshot then lists every finger on the screen in the order they landed:
-// Began in the frame after it landed (at the landing point), Moved when it has
-// moved since the last snapshot, Stationary otherwise, and Ended or Canceled in
+// Down in the frame after it landed (at the landing point), Moved when it has
+// moved since the last snapshot, Held otherwise, and Up or Cancelled in
 // the frame after it lifted; a finger that lands and lifts between two frames
-// is still seen as Began, then Ended. QueueTouches bypasses the tracking and
+// is still seen as Down, then Up. QueueTouches bypasses the tracking and
 // gives the exact list of one frame.
 //
 // With multi-touch off only one finger is followed: a finger that lands while
@@ -22,43 +22,43 @@
 
 namespace engine {
 
-enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+enum class TouchStage { Down = 0, Moved = 1, Held = 2, Up = 3, Cancelled = 4 };
 
 struct Touch {
-  int fingerId = 0;
-  TouchPhase phase = TouchPhase::Began;
+  int fingerNumber = 0;
+  TouchStage phase = TouchStage::Down;
   Vector2 position;       // pixels from the bottom-left corner
   Vector2 deltaPosition;  // since the previous snapshot
 };
 
-enum class KeyCode { None, Backspace, Return, Escape, Space, Menu };
+enum class KeyboardKey { None, Backspace, Return, Escape, Space, Menu };
 
 class Input {
  public:
-  static int touchCount() { return static_cast<int>(frameTouches.size()); }
-  // A default touch (with a log line) for an index outside 0..touchCount-1.
-  static Touch GetTouch(int index);
+  static int fingerCount() { return static_cast<int>(frameTouches.size()); }
+  // A default touch (with a log line) for an index outside 0..fingerCount-1.
+  static Touch TouchAt(int index);
   static const std::vector<Touch>& touches() { return frameTouches; }
 
   static bool multiTouchEnabled() { return multiTouch; }
   static void SetMultiTouchEnabled(bool value) { multiTouch = value; }
 
   // True in the frame after the key was pressed (the back key is Escape).
-  static bool GetKeyDown(KeyCode key);
+  static bool WasKeyPressed(KeyboardKey key);
 
   // The emulated mouse: the first finger's last position, and button 0.
-  static Vector3 mousePosition() { return {mouse.x, mouse.y, 0}; }
-  static bool GetMouseButtonDown(int button);
-  static bool GetMouseButton(int button);
-  static bool GetMouseButtonUp(int button);
+  static Vector3 pointerPosition() { return {mouse.x, mouse.y, 0}; }
+  static bool PointerWentDown(int button);
+  static bool PointerIsDown(int button);
+  static bool PointerWentUp(int button);
 
   // Front end and tests: what a finger did, as it happens.
-  static void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
-  static void FeedTouch(const Touch& touch) { FeedTouch(touch.fingerId, touch.phase, touch.position); }
+  static void FeedTouch(int fingerNumber, TouchStage phase, Vector2 position);
+  static void FeedTouch(const Touch& touch) { FeedTouch(touch.fingerNumber, touch.phase, touch.position); }
   // One frame's exact touch list; frames queue up, one per snapshot.
   static void QueueTouches(std::vector<Touch> frame);
-  static void PressKey(KeyCode key);
-  static void PressBackKey() { PressKey(KeyCode::Escape); }
+  static void PressKey(KeyboardKey key);
+  static void PressBackKey() { PressKey(KeyboardKey::Escape); }
 
   // Step 1: takes the snapshot, then sends the pointer hooks.
   static void BeginFrame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/cameras.h"
 #include "engine/world/game_object.h"
 #include "engine/physics/physics.h"
 #include "engine/world/world.h"
@@ -13,15 +14,15 @@ namespace {
 Ref<GameObject> held;
 
 GameObject* Pick(Vector2 position) {
-  std::vector<Camera*> cameras = Camera::allCameras();
+  std::vector<Camera*> cameras = Cameras::All();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() > b->depth(); });
   for (Camera* camera : cameras) {
     const int32_t mask = camera->eventMask() & camera->cullingMask();
     if (mask == 0 || !camera->pixelRect().Contains(position)) continue;
-    RaycastHit hit;
+    RayHit hit;
     const float reach = camera->farClipPlane() - camera->nearClipPlane();
-    if (Physics::Raycast(camera->ScreenPointToRay({position.x, position.y, 0}), hit, reach, mask))
+    if (Physics::CastRay(camera->RayThroughScreenPoint({position.x, position.y, 0}), hit, reach, mask))
       return hit.gameObject();
   }
   return nullptr;

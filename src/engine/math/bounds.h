@@ -26,7 +26,7 @@ struct Bounds {
     return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y &&
            point.z >= lo.z && point.z <= hi.z;
   }
-  constexpr void Encapsulate(Vector3 point) {
+  constexpr void Enclose(Vector3 point) {
     *this = MinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
   }
 

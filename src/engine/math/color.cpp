@@ -14,9 +14,9 @@ uint8_t ToByte(float channel) {
 
 }  // namespace
 
-Color32 Color::ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+ByteColor Color::ToByteColor() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
 
-void Color::RGBToHSV(Color color, float& h, float& s, float& v) {
+void Color::ToHsv(Color color, float& h, float& s, float& v) {
   const float max = std::max({color.r, color.g, color.b});
   const float min = std::min({color.r, color.g, color.b});
   const float delta = max - min;
@@ -39,7 +39,7 @@ void Color::RGBToHSV(Color color, float& h, float& s, float& v) {
   if (h >= 1.0f) h -= 1.0f;
 }
 
-Color Color::HSVToRGB(float h, float s, float v) {
+Color Color::FromHsv(float h, float s, float v) {
   if (!(s > 0.0f)) return {v, v, v, 1.0f};
   h -= std::floor(h);
   if (!(h >= 0.0f && h < 1.0f)) h = 0.0f;  // NaN/inf, or rounding up to 1

@@ -1,13 +1,13 @@
 #pragma once
 // Colours: Color is linear floats (0..1 for displayable values, alpha
-// defaulting to opaque); Color32 is the 8-bit form of textures and vertices.
+// defaulting to opaque); ByteColor is the 8-bit form of textures and vertices.
 
 #include <algorithm>
 #include <cstdint>
 
 namespace engine {
 
-struct Color32;
+struct ByteColor;
 
 struct Color {
   float r = 0;
@@ -17,7 +17,7 @@ struct Color {
 
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
-  static constexpr Color Clear() { return {0, 0, 0, 0}; }
+  static constexpr Color Transparent() { return {0, 0, 0, 0}; }
   static constexpr Color Red() { return {1, 0, 0, 1}; }
   static constexpr Color Green() { return {0, 1, 0, 1}; }
   static constexpr Color Blue() { return {0, 0, 1, 1}; }
@@ -35,12 +35,12 @@ struct Color {
 
   // Hue, saturation and value all in 0..1 (hue 0 is red); alpha is ignored.
   // Grey colours report hue 0 and saturation 0.
-  static void RGBToHSV(Color color, float& h, float& s, float& v);
+  static void ToHsv(Color color, float& h, float& s, float& v);
   // Opaque colour from hue (wrapped into 0..1), saturation and value.
-  static Color HSVToRGB(float h, float s, float v);
+  static Color FromHsv(float h, float s, float v);
 
   // Each channel clamped to 0..1 and rounded to the nearest of 0..255.
-  Color32 ToColor32() const;
+  ByteColor ToByteColor() const;
 
   friend constexpr Color operator+(Color x, Color y) {
     return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
@@ -60,7 +60,7 @@ struct Color {
   }
 };
 
-struct Color32 {
+struct ByteColor {
   uint8_t r = 0;
   uint8_t g = 0;
   uint8_t b = 0;
@@ -70,9 +70,9 @@ struct Color32 {
   constexpr Color ToColor() const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }
-  static Color32 FromColor(Color c) { return c.ToColor32(); }
+  static ByteColor FromColor(Color c) { return c.ToByteColor(); }
 
-  friend constexpr bool operator==(Color32 x, Color32 y) {
+  friend constexpr bool operator==(ByteColor x, ByteColor y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
   }
 };

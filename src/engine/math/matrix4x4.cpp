@@ -39,7 +39,7 @@ Matrix4x4 Matrix4x4::Scale(Vector3 scale) {
   return result;
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 translation, Quaternion rotation, Vector3 scale) {
+Matrix4x4 Matrix4x4::Compose(Vector3 translation, Quaternion rotation, Vector3 scale) {
   Matrix4x4 result = Rotate(rotation);
   for (int row = 0; row < 3; ++row) {
     result.m(row, 0) *= scale.x;
@@ -69,8 +69,8 @@ Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, fl
   return result;
 }
 
-Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear,
-                           float zFar) {
+Matrix4x4 Matrix4x4::Orthographic(float left, float right, float bottom, float top, float zNear,
+                                  float zFar) {
   const float width = right - left;
   const float height = top - bottom;
   const float depth = zFar - zNear;
@@ -160,7 +160,7 @@ Matrix4x4 Matrix4x4::Transpose() const {
   return result;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+Vector3 Matrix4x4::ProjectPoint(Vector3 p) const {
   const float x = m(0, 0) * p.x + m(0, 1) * p.y + m(0, 2) * p.z + m(0, 3);
   const float y = m(1, 0) * p.x + m(1, 1) * p.y + m(1, 2) * p.z + m(1, 3);
   const float z = m(2, 0) * p.x + m(2, 1) * p.y + m(2, 2) * p.z + m(2, 3);
@@ -169,13 +169,13 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
   return {x / w, y / w, z / w};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
+Vector3 Matrix4x4::MapPoint(Vector3 p) const {
   return {m(0, 0) * p.x + m(0, 1) * p.y + m(0, 2) * p.z + m(0, 3),
           m(1, 0) * p.x + m(1, 1) * p.y + m(1, 2) * p.z + m(1, 3),
           m(2, 0) * p.x + m(2, 1) * p.y + m(2, 2) * p.z + m(2, 3)};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+Vector3 Matrix4x4::MapDirection(Vector3 v) const {
   return {m(0, 0) * v.x + m(0, 1) * v.y + m(0, 2) * v.z,
           m(1, 0) * v.x + m(1, 1) * v.y + m(1, 2) * v.z,
           m(2, 0) * v.x + m(2, 1) * v.y + m(2, 2) * v.z};

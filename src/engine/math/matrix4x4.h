@@ -1,7 +1,7 @@
 #pragma once
 // 4x4 matrix for transforms and projections, stored column-major (element
 // (row, col) at elements[col * 4 + row]) and applied to column vectors:
-// (A * B) * v = A * (B * v), so TRS = Translate * Rotate * Scale scales first.
+// (A * B) * v = A * (B * v), so Compose (Translate * Rotate * Scale) scales first.
 //
 // Projections keep the world's convention: the camera looks along its local
 // +z, and clip-space z runs from -1 at the near plane to +1 at the far plane.
@@ -32,13 +32,13 @@ struct Matrix4x4 {
   static Matrix4x4 Translate(Vector3 translation);
   static Matrix4x4 Rotate(Quaternion rotation);
   static Matrix4x4 Scale(Vector3 scale);
-  static Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale);
+  static Matrix4x4 Compose(Vector3 translation, Quaternion rotation, Vector3 scale);
   // Vertical field of view in degrees. Degenerate arguments (zero aspect,
   // near == far, a field of view of 0 or 180) give the identity.
   static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
   // Maps the box to -1..1 on each axis; an empty box gives the identity.
-  static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
-                         float zFar);
+  static Matrix4x4 Orthographic(float left, float right, float bottom, float top, float zNear,
+                                float zFar);
 
   float Determinant() const;
   // A singular matrix (a zero scale, say) has no inverse: gives Zero().
@@ -60,12 +60,12 @@ struct Matrix4x4 {
 
   // Full projective transform with the divide by w (skipped when w is 0, so
   // a point on the camera plane does not become infinite).
-  Vector3 MultiplyPoint(Vector3 point) const;
+  Vector3 ProjectPoint(Vector3 point) const;
   // Affine transform: the bottom row is taken as (0, 0, 0, 1). Cheaper, and
-  // exact for TRS matrices.
-  Vector3 MultiplyPoint3x4(Vector3 point) const;
+  // exact for composed matrices.
+  Vector3 MapPoint(Vector3 point) const;
   // Direction: rotation and scale only, no translation.
-  Vector3 MultiplyVector(Vector3 vector) const;
+  Vector3 MapDirection(Vector3 vector) const;
 
   friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
   friend Vector4 operator*(const Matrix4x4& a, Vector4 v);

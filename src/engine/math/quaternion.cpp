@@ -124,7 +124,7 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
   return static_cast<float>(2.0 * std::atan2(sine, std::abs(relative.w)) * kRadToDeg);
 }
 
-Quaternion Quaternion::AngleAxis(float angleDegrees, Vector3 axis) {
+Quaternion Quaternion::AroundAxis(float angleDegrees, Vector3 axis) {
   const Vec3D a{axis.x, axis.y, axis.z};
   const double length = Length(a);
   if (length < 1e-12) return Identity();
@@ -133,7 +133,7 @@ Quaternion Quaternion::AngleAxis(float angleDegrees, Vector3 axis) {
   return ToFloat({a.x * s, a.y * s, a.z * s, std::cos(half)});
 }
 
-Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
+Quaternion Quaternion::FromEuler(float xDegrees, float yDegrees, float zDegrees) {
   const double hx = xDegrees * kDegToRad * 0.5;
   const double hy = yDegrees * kDegToRad * 0.5;
   const double hz = zDegrees * kDegToRad * 0.5;
@@ -143,11 +143,11 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
   return ToFloat(Multiply(Multiply(qy, qx), qz));
 }
 
-Quaternion Quaternion::Euler(Vector3 eulerDegrees) {
-  return Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
+Quaternion Quaternion::FromEuler(Vector3 eulerDegrees) {
+  return FromEuler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
 }
 
-Vector3 Quaternion::EulerAngles() const {
+Vector3 Quaternion::ToEuler() const {
   // R = Ry(b) Rx(a) Rz(c) has  m02 = sin b cos a,  m22 = cos b cos a,
   // m12 = -sin a,  m20 and m00 give b -+ c when cos a = 0.
   const QuatD q = NormalizedOrIdentity(ToDouble(*this));
@@ -173,7 +173,7 @@ Vector3 Quaternion::EulerAngles() const {
   return {WrapDegrees(pitch * kRadToDeg), WrapDegrees(yaw * kRadToDeg), WrapDegrees(roll * kRadToDeg)};
 }
 
-Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+Quaternion Quaternion::LookAlong(Vector3 forward, Vector3 up) {
   Vec3D f{forward.x, forward.y, forward.z};
   const double forwardLength = Length(f);
   if (forwardLength < 1e-12) return Identity();
@@ -186,7 +186,7 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return ToFloat(FromBasis(right, Cross(f, right), f));
 }
 
-Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+Quaternion Quaternion::Between(Vector3 from, Vector3 to) {
   return ToFloat(FromToD({from.x, from.y, from.z}, {to.x, to.y, to.z}));
 }
 

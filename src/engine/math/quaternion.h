@@ -6,9 +6,9 @@
 // left-hand rule): yaw +90 turns Forward into Right, pitch +90 turns Forward
 // into Down, roll +90 turns Up into Left.
 //
-// Euler angles are degrees (x pitch, y yaw, z roll). Euler(x, y, z) applies
+// Euler angles are degrees (x pitch, y yaw, z roll). FromEuler(x, y, z) applies
 // z first, then x, then y, about the fixed world axes: q = qy * qx * qz.
-// EulerAngles() inverts that with x in [-90, 90] and reports each angle in
+// ToEuler() inverts that with x in [-90, 90] and reports each angle in
 // [0, 360); at x = +-90 (gimbal lock) it puts the whole turn into y and
 // gives z = 0.
 
@@ -36,18 +36,18 @@ struct Quaternion {
   // Angle in degrees (0..180) of the rotation that turns a into b.
   static float Angle(Quaternion a, Quaternion b);
   // Turn of angleDegrees about axis (need not be unit); identity for a zero axis.
-  static Quaternion AngleAxis(float angleDegrees, Vector3 axis);
-  static Quaternion Euler(Vector3 eulerDegrees);
-  static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
-  Vector3 EulerAngles() const;
+  static Quaternion AroundAxis(float angleDegrees, Vector3 axis);
+  static Quaternion FromEuler(Vector3 eulerDegrees);
+  static Quaternion FromEuler(float xDegrees, float yDegrees, float zDegrees);
+  Vector3 ToEuler() const;
 
   // Rotation whose Forward is forward and whose Up is as close to up as it
   // can be. Zero forward gives the identity; forward parallel to up gives the
   // shortest turn from Forward to forward.
-  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+  static Quaternion LookAlong(Vector3 forward, Vector3 up = Vector3::Up());
   // Shortest rotation that turns direction from into direction to; a zero
   // vector gives the identity, opposite vectors a half turn.
-  static Quaternion FromToRotation(Vector3 from, Vector3 to);
+  static Quaternion Between(Vector3 from, Vector3 to);
 
   // Interpolations take the shorter way round and return unit quaternions.
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);

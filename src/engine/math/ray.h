@@ -20,7 +20,7 @@ struct Ray {
 };
 
 // Valid within the call that produced it: hold a Ref to the collider to keep it.
-struct RaycastHit {
+struct RayHit {
   Collider* collider = nullptr;
   Vector3 point;
   Vector3 normal;

@@ -15,7 +15,7 @@ struct Rect {
   float width = 0;
   float height = 0;
 
-  static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
+  static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
     return {xMin, yMin, xMax - xMin, yMax - yMin};
   }
 

@@ -14,18 +14,18 @@ struct Vector2 {
   static constexpr Vector2 Zero() { return {0, 0}; }
   static constexpr Vector2 One() { return {1, 1}; }
 
-  constexpr float SqrMagnitude() const { return x * x + y * y; }
-  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+  constexpr float LengthSquared() const { return x * x + y * y; }
+  float Length() const { return std::sqrt(LengthSquared()); }
   // Vectors too short to have a reliable direction normalise to zero.
   Vector2 Normalized() const {
-    const float length = Magnitude();
+    const float length = Length();
     if (length < 1e-5f) return Zero();
     return {x / length, y / length};
   }
 
   static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float Distance(Vector2 a, Vector2 b) {
-    return Vector2{a.x - b.x, a.y - b.y}.Magnitude();
+    return Vector2{a.x - b.x, a.y - b.y}.Length();
   }
   static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};

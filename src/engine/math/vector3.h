@@ -21,11 +21,11 @@ struct Vector3 {
   static constexpr Vector3 Right() { return {1, 0, 0}; }
   static constexpr Vector3 Left() { return {-1, 0, 0}; }
 
-  constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
-  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+  constexpr float LengthSquared() const { return x * x + y * y + z * z; }
+  float Length() const { return std::sqrt(LengthSquared()); }
   // Vectors too short to have a reliable direction normalise to zero.
   Vector3 Normalized() const {
-    const float length = Magnitude();
+    const float length = Length();
     if (length < 1e-5f) return Zero();
     return {x / length, y / length, z / length};
   }
@@ -48,7 +48,7 @@ struct Vector3 {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
   }
   static float Distance(Vector3 a, Vector3 b) {
-    return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.Magnitude();
+    return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.Length();
   }
   static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
@@ -60,7 +60,7 @@ struct Vector3 {
   // Moves at most maxDistanceDelta towards target and lands on it exactly.
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     const Vector3 delta{target.x - current.x, target.y - current.y, target.z - current.z};
-    const float distance = delta.Magnitude();
+    const float distance = delta.Length();
     if (distance <= maxDistanceDelta || distance == 0) return target;
     const float k = maxDistanceDelta / distance;
     return {current.x + delta.x * k, current.y + delta.y * k, current.z + delta.z * k};
@@ -70,8 +70,8 @@ struct Vector3 {
   static float Angle(Vector3 from, Vector3 to) {
     // atan2 of |cross| and dot stays accurate for nearly parallel vectors,
     // where acos of the cosine loses most of its digits.
-    if (from.SqrMagnitude() < 1e-15f || to.SqrMagnitude() < 1e-15f) return 0;
-    const float sine = Cross(from, to).Magnitude();
+    if (from.LengthSquared() < 1e-15f || to.LengthSquared() < 1e-15f) return 0;
+    const float sine = Cross(from, to).Length();
     return std::atan2(sine, Dot(from, to)) * (180.0f / 3.14159265358979f);
   }
 
@@ -83,9 +83,9 @@ struct Vector3 {
     return {onNormal.x * k, onNormal.y * k, onNormal.z * k};
   }
 
-  static Vector3 ClampMagnitude(Vector3 vector, float maxLength) {
-    if (vector.SqrMagnitude() <= maxLength * maxLength) return vector;
-    const float k = maxLength / vector.Magnitude();
+  static Vector3 ClampLength(Vector3 vector, float maxLength) {
+    if (vector.LengthSquared() <= maxLength * maxLength) return vector;
+    const float k = maxLength / vector.Length();
     return {vector.x * k, vector.y * k, vector.z * k};
   }
 

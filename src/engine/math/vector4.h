@@ -16,10 +16,10 @@ struct Vector4 {
   static constexpr Vector4 Zero() { return {0, 0, 0, 0}; }
   static constexpr Vector4 One() { return {1, 1, 1, 1}; }
 
-  constexpr float SqrMagnitude() const { return x * x + y * y + z * z + w * w; }
-  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+  constexpr float LengthSquared() const { return x * x + y * y + z * z + w * w; }
+  float Length() const { return std::sqrt(LengthSquared()); }
   Vector4 Normalized() const {
-    const float length = Magnitude();
+    const float length = Length();
     if (length < 1e-5f) return Zero();
     return {x / length, y / length, z / length, w / length};
   }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/world/game_object.h"
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 #include "engine/world/transform.h"
 
 namespace engine {
@@ -54,9 +54,9 @@ bool OrientedBox::Intersects(const OrientedBox& b) const {
 OrientedBox BoxCollider::WorldBox() const {
   const Transform& t = transform();
   const Quaternion rotation = t.rotation();
-  const Vector3 scale = t.lossyScale();
+  const Vector3 scale = t.worldScale();
   OrientedBox box;
-  box.center = t.TransformPoint(boxCenter);
+  box.center = t.LocalToWorld(boxCenter);
   box.axes[0] = rotation * Vector3::Right();
   box.axes[1] = rotation * Vector3::Up();
   box.axes[2] = rotation * Vector3::Forward();
@@ -74,13 +74,13 @@ Bounds BoxCollider::bounds() const {
   return Bounds{box.center, extents};
 }
 
-bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-  if (ray.direction.SqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
+bool BoxCollider::CastRay(const Ray& ray, RayHit& hit, float maxDistance) const {
+  if (ray.direction.LengthSquared() == 0 || !(maxDistance >= 0)) return false;
   // Slabs along the box's own axes: the ray in the box's space, with the scale
   // folded into the half-extents so flat and zero-scaled boxes still work.
   const OrientedBox box = WorldBox();
   const Vector3 toCenter = box.center - ray.origin;
-  float entry = -Mathf::Infinity, exit = Mathf::Infinity;
+  float entry = -math::kInfinity, exit = math::kInfinity;
   Vector3 normal;
   for (int i = 0; i < 3; ++i) {
     const float p = Vector3::Dot(box.axes[i], toCenter);

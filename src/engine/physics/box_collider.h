@@ -26,7 +26,7 @@ class BoxCollider final : public Collider {
   OrientedBox WorldBox() const;
 
   Bounds bounds() const override;
-  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+  bool CastRay(const Ray& ray, RayHit& hit, float maxDistance) const override;
   bool Overlaps(const Collider& other) const override;
 
  private:

@@ -11,7 +11,7 @@ void Collider::OnEnable() { inWorld = true; }
 void Collider::OnDisable() { inWorld = false; }
 void Collider::OnDestroy() { Physics::ReleasePairs(*this); }
 
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
-GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+Transform* RayHit::transform() const { return collider ? &collider->transform() : nullptr; }
+GameObject* RayHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 
 }  // namespace engine

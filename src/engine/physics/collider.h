@@ -21,7 +21,7 @@ class Collider : public Behaviour {
   virtual Bounds bounds() const = 0;
   // Nearest entry point of the ray within maxDistance. A ray that starts inside
   // the shape does not hit it.
-  virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
+  virtual bool CastRay(const Ray& ray, RayHit& hit, float maxDistance) const = 0;
   virtual bool Overlaps(const Collider& other) const = 0;
 
   // Enabled on an active object, and not destroyed.

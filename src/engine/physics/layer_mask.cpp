@@ -28,7 +28,7 @@ NameTable& Names() {
 
 }  // namespace
 
-int LayerMask::NameToLayer(std::string_view layerName) {
+int LayerMask::LayerIndex(std::string_view layerName) {
   if (layerName.empty()) return -1;
   const auto& names = Names();
   for (int i = 0; i < kLayerCount; ++i)
@@ -36,15 +36,15 @@ int LayerMask::NameToLayer(std::string_view layerName) {
   return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) {
+std::string LayerMask::LayerName(int layer) {
   if (layer < 0 || layer >= kLayerCount) return {};
   return Names()[static_cast<size_t>(layer)];
 }
 
-int32_t LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
+int32_t LayerMask::Named(std::initializer_list<std::string_view> layerNames) {
   uint32_t bits = 0;
   for (std::string_view name : layerNames) {
-    const int layer = NameToLayer(name);
+    const int layer = LayerIndex(name);
     if (layer >= 0) bits |= 1u << layer;
   }
   return static_cast<int32_t>(bits);

@@ -19,14 +19,14 @@ struct LayerMask {
   constexpr operator int32_t() const { return value; }
 
   // -1 for a name no layer has.
-  static int NameToLayer(std::string_view layerName);
+  static int LayerIndex(std::string_view layerName);
   // Empty for an unnamed layer or an index outside 0..31.
-  static std::string LayerToName(int layer);
+  static std::string LayerName(int layer);
   // The mask of the named layers; unknown names add nothing.
-  static int32_t GetMask(std::initializer_list<std::string_view> layerNames);
+  static int32_t Named(std::initializer_list<std::string_view> layerNames);
   template <class... Names>
-  static int32_t GetMask(const Names&... layerNames) {
-    return GetMask({std::string_view(layerNames)...});
+  static int32_t Named(const Names&... layerNames) {
+    return Named({std::string_view(layerNames)...});
   }
   // Names one of the game's own layers (an empty name clears it). False, with
   // a log line, for an index outside 0..31.

@@ -28,7 +28,7 @@ bool OnLayer(const Collider& collider, int32_t layerMask) {
 }
 
 std::vector<Collider*> CollidersInWorld() {
-  std::vector<Collider*> colliders = FindObjectsOfType<Collider>();
+  std::vector<Collider*> colliders = FindComponents<Collider>();
   std::erase_if(colliders, [](const Collider* c) { return !c->InWorld(); });
   return colliders;
 }
@@ -46,51 +46,51 @@ void SendEnter(Collider& self, Collider& other) {
 [[maybe_unused]] const bool registered = [] {
   Lifecycle::AddResetHandler([] {
     pairs.clear();
-    Physics::SetQueriesHitTriggers(true);
+    Physics::SetRaysHitTriggers(true);
   });
   return true;
 }();
 
 }  // namespace
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask) {
-  std::vector<RaycastHit> hits;
-  if (ray.direction.SqrMagnitude() == 0) return hits;
+std::vector<RayHit> Physics::RayHits(const Ray& ray, float maxDistance, int32_t layerMask) {
+  std::vector<RayHit> hits;
+  if (ray.direction.LengthSquared() == 0) return hits;
   for (Collider* collider : CollidersInWorld()) {
     if (!OnLayer(*collider, layerMask) || (collider->isTrigger() && !hitTriggers)) continue;
-    RaycastHit hit;
-    if (collider->Raycast(ray, hit, maxDistance)) hits.push_back(hit);
+    RayHit hit;
+    if (collider->CastRay(ray, hit, maxDistance)) hits.push_back(hit);
   }
   // Stable, so equal distances keep creation order.
   std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+                   [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
   return hits;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                            int32_t layerMask) {
-  return RaycastAll(Ray(origin, direction), maxDistance, layerMask);
+std::vector<RayHit> Physics::RayHits(Vector3 origin, Vector3 direction, float maxDistance,
+                                     int32_t layerMask) {
+  return RayHits(Ray(origin, direction), maxDistance, layerMask);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask) {
-  const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask);
+bool Physics::CastRay(const Ray& ray, RayHit& hit, float maxDistance, int32_t layerMask) {
+  const std::vector<RayHit> hits = RayHits(ray, maxDistance, layerMask);
   if (hits.empty()) return false;
   hit = hits.front();
   return true;
 }
 
-bool Physics::Raycast(const Ray& ray, float maxDistance, int32_t layerMask) {
-  RaycastHit hit;
-  return Raycast(ray, hit, maxDistance, layerMask);
+bool Physics::CastRay(const Ray& ray, float maxDistance, int32_t layerMask) {
+  RayHit hit;
+  return CastRay(ray, hit, maxDistance, layerMask);
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int32_t layerMask) {
-  return Raycast(Ray(origin, direction), hit, maxDistance, layerMask);
+bool Physics::CastRay(Vector3 origin, Vector3 direction, RayHit& hit, float maxDistance, int32_t layerMask) {
+  return CastRay(Ray(origin, direction), hit, maxDistance, layerMask);
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask) {
-  RaycastHit hit;
-  return Raycast(Ray(origin, direction), hit, maxDistance, layerMask);
+bool Physics::CastRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask) {
+  RayHit hit;
+  return CastRay(Ray(origin, direction), hit, maxDistance, layerMask);
 }
 
 void Physics::RunTriggerPass() {

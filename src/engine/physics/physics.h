@@ -4,7 +4,7 @@
 // A ray hits a collider that is enabled on an active object, whose object's
 // layer is in the mask, and that lies within maxDistance; the nearest hit wins
 // (equal distances: the collider created first). Trigger colliders are hit too
-// unless queriesHitTriggers is switched off.
+// unless raysHitTriggers is switched off.
 //
 // The trigger pass runs at the end of step 6. It finds the pairs of colliders
 // that overlap (different objects, at least one of them a trigger), sends
@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/mathf.h"
 #include "engine/math/ray.h"
+#include "engine/math/scalar.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -28,21 +28,21 @@ class Physics {
  public:
   static constexpr int32_t kAllLayers = -1;
 
-  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+  static bool CastRay(const Ray& ray, RayHit& hit, float maxDistance = math::kInfinity,
                       int32_t layerMask = kAllLayers);
-  static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, int32_t layerMask = kAllLayers);
-  static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+  static bool CastRay(const Ray& ray, float maxDistance = math::kInfinity, int32_t layerMask = kAllLayers);
+  static bool CastRay(Vector3 origin, Vector3 direction, RayHit& hit, float maxDistance = math::kInfinity,
                       int32_t layerMask = kAllLayers);
-  static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+  static bool CastRay(Vector3 origin, Vector3 direction, float maxDistance = math::kInfinity,
                       int32_t layerMask = kAllLayers);
   // Every hit, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
-                                            int32_t layerMask = kAllLayers);
-  static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                                            int32_t layerMask = kAllLayers);
+  static std::vector<RayHit> RayHits(const Ray& ray, float maxDistance = math::kInfinity,
+                                     int32_t layerMask = kAllLayers);
+  static std::vector<RayHit> RayHits(Vector3 origin, Vector3 direction, float maxDistance = math::kInfinity,
+                                     int32_t layerMask = kAllLayers);
 
-  static bool queriesHitTriggers() { return hitTriggers; }
-  static void SetQueriesHitTriggers(bool value) { hitTriggers = value; }
+  static bool raysHitTriggers() { return hitTriggers; }
+  static void SetRaysHitTriggers(bool value) { hitTriggers = value; }
 
   // Step 6 of the frame.
   static void RunTriggerPass();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/world/game_object.h"
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 #include "engine/render/screen.h"
 #include "engine/world/transform.h"
 
@@ -14,17 +14,17 @@ namespace {
 // a / b, or `fallback` when b is zero (an empty rect, a zero field of view).
 float Ratio(float a, float b, float fallback) { return b != 0 ? a / b : fallback; }
 
-float TanHalfFov(float fovDegrees) { return std::tan(fovDegrees * Mathf::Deg2Rad * 0.5f); }
+float TanHalfFov(float fovDegrees) { return std::tan(fovDegrees * math::kDeg2Rad * 0.5f); }
 
 }  // namespace
 
 Rect Camera::pixelRect() const {
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
-  const float xMin = Mathf::Clamp01(std::min(viewportRect.xMin(), viewportRect.xMax()));
-  const float xMax = Mathf::Clamp01(std::max(viewportRect.xMin(), viewportRect.xMax()));
-  const float yMin = Mathf::Clamp01(std::min(viewportRect.yMin(), viewportRect.yMax()));
-  const float yMax = Mathf::Clamp01(std::max(viewportRect.yMin(), viewportRect.yMax()));
+  const float xMin = math::Clamp01(std::min(viewportRect.xMin(), viewportRect.xMax()));
+  const float xMax = math::Clamp01(std::max(viewportRect.xMin(), viewportRect.xMax()));
+  const float yMin = math::Clamp01(std::min(viewportRect.yMin(), viewportRect.yMax()));
+  const float yMax = math::Clamp01(std::max(viewportRect.yMin(), viewportRect.yMax()));
   return Rect{xMin * w, yMin * h, (xMax - xMin) * w, (yMax - yMin) * h};
 }
 
@@ -34,8 +34,8 @@ void Camera::SetPixelRect(Rect pixels) {
   viewportRect = Rect{pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};
 }
 
-int Camera::pixelWidth() const { return Mathf::RoundToInt(pixelRect().width); }
-int Camera::pixelHeight() const { return Mathf::RoundToInt(pixelRect().height); }
+int Camera::pixelWidth() const { return math::RoundToInt(pixelRect().width); }
+int Camera::pixelHeight() const { return math::RoundToInt(pixelRect().height); }
 
 float Camera::aspect() const {
   const Rect pixels = pixelRect();
@@ -43,12 +43,12 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-  return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::One()).Inverse();
+  return Matrix4x4::Compose(transform().position(), transform().rotation(), Vector3::One()).Inverse();
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
   const float a = aspect();
-  if (ortho) return Matrix4x4::Ortho(-orthoSize * a, orthoSize * a, -orthoSize, orthoSize, nearPlane, farPlane);
+  if (ortho) return Matrix4x4::Orthographic(-orthoSize * a, orthoSize * a, -orthoSize, orthoSize, nearPlane, farPlane);
   return Matrix4x4::Perspective(fov, a, nearPlane, farPlane);
 }
 
@@ -61,26 +61,26 @@ Vector3 Camera::ViewportToLocal(Vector3 viewportPoint) const {
   return {ndcX * tanHalf * a * viewportPoint.z, ndcY * tanHalf * viewportPoint.z, viewportPoint.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
+Vector3 Camera::ViewportToWorld(Vector3 viewportPoint) const {
   return transform().position() + transform().rotation() * ViewportToLocal(viewportPoint);
 }
 
-Vector3 Camera::ScreenToViewportPoint(Vector3 screenPoint) const {
+Vector3 Camera::ScreenToViewport(Vector3 screenPoint) const {
   const Rect pixels = pixelRect();
   return {Ratio(screenPoint.x - pixels.x, pixels.width, 0.5f), Ratio(screenPoint.y - pixels.y, pixels.height, 0.5f),
           screenPoint.z};
 }
 
-Vector3 Camera::ViewportToScreenPoint(Vector3 viewportPoint) const {
+Vector3 Camera::ViewportToScreen(Vector3 viewportPoint) const {
   const Rect pixels = pixelRect();
   return {pixels.x + viewportPoint.x * pixels.width, pixels.y + viewportPoint.y * pixels.height, viewportPoint.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
-  return ViewportToWorldPoint(ScreenToViewportPoint(screenPoint));
+Vector3 Camera::ScreenToWorld(Vector3 screenPoint) const {
+  return ViewportToWorld(ScreenToViewport(screenPoint));
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
+Vector3 Camera::WorldToViewport(Vector3 worldPoint) const {
   const Vector3 local = Quaternion::Inverse(transform().rotation()) * (worldPoint - transform().position());
   const float a = aspect();
   float halfWidth, halfHeight;
@@ -96,20 +96,20 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
   return {Ratio(local.x, halfWidth, 0) * 0.5f + 0.5f, Ratio(local.y, halfHeight, 0) * 0.5f + 0.5f, local.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
-  return ViewportToScreenPoint(WorldToViewportPoint(worldPoint));
+Vector3 Camera::WorldToScreen(Vector3 worldPoint) const {
+  return ViewportToScreen(WorldToViewport(worldPoint));
 }
 
-Ray Camera::ViewportPointToRay(Vector3 viewportPoint) const {
+Ray Camera::RayThroughViewportPoint(Vector3 viewportPoint) const {
   const Quaternion rotation = transform().rotation();
-  const Vector3 origin = ViewportToWorldPoint({viewportPoint.x, viewportPoint.y, nearPlane});
+  const Vector3 origin = ViewportToWorld({viewportPoint.x, viewportPoint.y, nearPlane});
   if (ortho) return Ray(origin, rotation * Vector3::Forward());
   // Through the point at unit distance, so a near plane of 0 still has a direction.
   return Ray(origin, rotation * ViewportToLocal({viewportPoint.x, viewportPoint.y, 1}));
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
-  return ViewportPointToRay(ScreenToViewportPoint(screenPoint));
+Ray Camera::RayThroughScreenPoint(Vector3 screenPoint) const {
+  return RayThroughViewportPoint(ScreenToViewport(screenPoint));
 }
 
 void Camera::CopyFrom(const Camera& other) {
@@ -128,18 +128,6 @@ void Camera::CopyFrom(const Camera& other) {
   transform().SetPosition(other.transform().position());
   transform().SetRotation(other.transform().rotation());
   gameObject().layer = other.gameObject().layer;
-}
-
-Camera* Camera::main() {
-  for (Camera* camera : FindObjectsOfType<Camera>())
-    if (camera->enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
-  return nullptr;
-}
-
-std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
-  std::erase_if(cameras, [](const Camera* camera) { return !camera->enabled(); });
-  return cameras;
 }
 
 }  // namespace engine

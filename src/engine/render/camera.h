@@ -17,7 +17,7 @@
 
 namespace engine {
 
-enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+enum class CameraClear { Skybox = 1, SolidColor = 2, DepthOnly = 3, Nothing = 4 };
 
 class Camera : public Behaviour {
  public:
@@ -54,33 +54,26 @@ class Camera : public Behaviour {
   // Layers the camera draws; pointer events also need the layer here.
   int32_t cullingMask() const { return culling; }
   void SetCullingMask(int32_t mask) { culling = mask; }
-  CameraClearFlags clearFlags() const { return clear; }
-  void SetClearFlags(CameraClearFlags value) { clear = value; }
+  CameraClear clearMode() const { return clear; }
+  void SetClearMode(CameraClear value) { clear = value; }
   Color backgroundColor() const { return background; }
   void SetBackgroundColor(Color value) { background = value; }
 
   Matrix4x4 worldToCameraMatrix() const;
   Matrix4x4 projectionMatrix() const;
 
-  Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
-  Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
-  Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
-  Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
-  Vector3 ScreenToViewportPoint(Vector3 screenPoint) const;
-  Vector3 ViewportToScreenPoint(Vector3 viewportPoint) const;
+  Vector3 WorldToScreen(Vector3 worldPoint) const;
+  Vector3 WorldToViewport(Vector3 worldPoint) const;
+  Vector3 ScreenToWorld(Vector3 screenPoint) const;
+  Vector3 ViewportToWorld(Vector3 viewportPoint) const;
+  Vector3 ScreenToViewport(Vector3 screenPoint) const;
+  Vector3 ViewportToScreen(Vector3 viewportPoint) const;
   // From the near plane through the point (z of the point is ignored).
-  Ray ScreenPointToRay(Vector3 screenPoint) const;
-  Ray ViewportPointToRay(Vector3 viewportPoint) const;
+  Ray RayThroughScreenPoint(Vector3 screenPoint) const;
+  Ray RayThroughViewportPoint(Vector3 viewportPoint) const;
 
   // Every setting of the other camera, and its object's world pose and layer.
   void CopyFrom(const Camera& other);
-
-  // The first enabled camera, in creation order, on an active object tagged
-  // "MainCamera"; null when there is none.
-  static Camera* main();
-  // Enabled cameras on active objects, in creation order.
-  static std::vector<Camera*> allCameras();
-  static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
  private:
   // Camera-space point of a viewport point at distance z along the forward axis.
@@ -95,7 +88,7 @@ class Camera : public Behaviour {
   Rect viewportRect{0, 0, 1, 1};
   int32_t events = -1;
   int32_t culling = -1;
-  CameraClearFlags clear = CameraClearFlags::Skybox;
+  CameraClear clear = CameraClear::Skybox;
   Color background{0.19f, 0.3f, 0.47f, 0};
 };
 

@@ -8,8 +8,17 @@
 
 namespace engine {
 
-Camera* Cameras::Primary() { return Camera::main(); }
-std::vector<Camera*> Cameras::All() { return Camera::allCameras(); }
+Camera* Cameras::Primary() {
+  for (Camera* camera : FindComponents<Camera>())
+    if (camera->enabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+  return nullptr;
+}
+
+std::vector<Camera*> Cameras::All() {
+  std::vector<Camera*> cameras = FindComponents<Camera>();
+  std::erase_if(cameras, [](const Camera* camera) { return !camera->enabled(); });
+  return cameras;
+}
 
 void Cameras::RunPreRender() {
   std::vector<Camera*> cameras = All();

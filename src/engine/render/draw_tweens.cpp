@@ -6,8 +6,8 @@
 #include "engine/assets/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rich_text_label.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_mesh.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
 
 namespace engine {
 namespace {
@@ -37,10 +37,10 @@ struct MaterialColor {
 
 }  // namespace
 
-TweenPtr DrawTweens::Tint(SpriteRenderer& sprite, Color endValue, float duration) {
+TweenPtr DrawTweens::Tint(SpriteDisplay& sprite, Color endValue, float duration) {
   return TintOf(&sprite, &sprite, endValue, duration);
 }
-TweenPtr DrawTweens::Tint(TextMesh& text, Color endValue, float duration) {
+TweenPtr DrawTweens::Tint(TextLabel& text, Color endValue, float duration) {
   return TintOf(&text, &text, endValue, duration);
 }
 TweenPtr DrawTweens::Tint(RichTextLabel& label, Color endValue, float duration) {
@@ -51,10 +51,10 @@ TweenPtr DrawTweens::Tint(Renderer& renderer, Color endValue, float duration, st
                 duration);
 }
 
-TweenPtr DrawTweens::Fade(SpriteRenderer& sprite, float endAlpha, float duration) {
+TweenPtr DrawTweens::Fade(SpriteDisplay& sprite, float endAlpha, float duration) {
   return FadeOf(&sprite, &sprite, endAlpha, duration);
 }
-TweenPtr DrawTweens::Fade(TextMesh& text, float endAlpha, float duration) {
+TweenPtr DrawTweens::Fade(TextLabel& text, float endAlpha, float duration) {
   return FadeOf(&text, &text, endAlpha, duration);
 }
 TweenPtr DrawTweens::Fade(RichTextLabel& label, float endAlpha, float duration) {

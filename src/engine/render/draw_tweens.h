@@ -12,17 +12,17 @@ namespace engine {
 
 class Renderer;
 class RichTextLabel;
-class SpriteRenderer;
-class TextMesh;
+class SpriteDisplay;
+class TextLabel;
 
 class DrawTweens {
  public:
-  static TweenPtr Tint(SpriteRenderer& sprite, Color endValue, float duration);
-  static TweenPtr Tint(TextMesh& text, Color endValue, float duration);
+  static TweenPtr Tint(SpriteDisplay& sprite, Color endValue, float duration);
+  static TweenPtr Tint(TextLabel& text, Color endValue, float duration);
   static TweenPtr Tint(RichTextLabel& label, Color endValue, float duration);
   static TweenPtr Tint(Renderer& renderer, Color endValue, float duration, std::string property = "_Color");
-  static TweenPtr Fade(SpriteRenderer& sprite, float endAlpha, float duration);
-  static TweenPtr Fade(TextMesh& text, float endAlpha, float duration);
+  static TweenPtr Fade(SpriteDisplay& sprite, float endAlpha, float duration);
+  static TweenPtr Fade(TextLabel& text, float endAlpha, float duration);
   static TweenPtr Fade(RichTextLabel& label, float endAlpha, float duration);
   static TweenPtr Fade(Renderer& renderer, float endAlpha, float duration, std::string property = "_Color");
 };

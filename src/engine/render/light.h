@@ -1,5 +1,5 @@
 #pragma once
-// Lights and lens flares as state.
+// Lights and flare sources (a flare without a light) as state.
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@ namespace engine {
 enum class LightType { Spot = 0, Directional = 1, Point = 2, Area = 3 };
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
-// The flare picture a light or lens flare draws.
+// The flare picture a light or flare source draws.
 struct Flare {
   std::string name;
 };
@@ -49,7 +49,7 @@ class Light : public Behaviour {
   std::shared_ptr<Flare> flareHandle;
 };
 
-class LensFlare : public Behaviour {
+class FlareSource : public Behaviour {
  public:
   std::shared_ptr<Flare> flare() const { return flareHandle; }
   void SetFlare(std::shared_ptr<Flare> value) { flareHandle = std::move(value); }

@@ -14,22 +14,22 @@ struct LightmapData {
   std::shared_ptr<Texture> lightmapDir;  // null without directional maps
 };
 
-enum class LightmapsMode { NonDirectional = 0, CombinedDirectional = 1 };
+enum class LightmapKind { ColorOnly = 0, WithDirection = 1 };
 
 class LightmapSettings {
  public:
   static const std::vector<LightmapData>& lightmaps() { return maps; }
   static void SetLightmaps(std::vector<LightmapData> value) { maps = std::move(value); }
-  static LightmapsMode lightmapsMode() { return mode; }
-  static void SetLightmapsMode(LightmapsMode value) { mode = value; }
+  static LightmapKind lightmapKind() { return mode; }
+  static void SetLightmapKind(LightmapKind value) { mode = value; }
   static void ResetAll() {
     maps.clear();
-    mode = LightmapsMode::NonDirectional;
+    mode = LightmapKind::ColorOnly;
   }
 
  private:
   static inline std::vector<LightmapData> maps;
-  static inline LightmapsMode mode = LightmapsMode::NonDirectional;
+  static inline LightmapKind mode = LightmapKind::ColorOnly;
 };
 
 }  // namespace engine

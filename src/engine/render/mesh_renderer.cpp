@@ -5,7 +5,7 @@
 namespace engine {
 
 Bounds MeshRenderer::LocalBounds() const {
-  if (const MeshFilter* filter = GetComponent<MeshFilter>())
+  if (const MeshHolder* filter = GetComponent<MeshHolder>())
     if (auto mesh = filter->sharedMesh()) return mesh->bounds;
   return Renderer::LocalBounds();
 }

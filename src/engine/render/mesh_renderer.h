@@ -1,6 +1,6 @@
 #pragma once
-// 3D meshes: the mesh handle, the filter that holds it and the renderer that
-// draws it.
+// 3D meshes: the mesh handle, the holder that carries it on an object and the
+// renderer that draws it.
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ struct Mesh {
   Bounds bounds;  // in the mesh's own space
 };
 
-class MeshFilter : public Component {
+class MeshHolder : public Component {
  public:
   std::shared_ptr<Mesh> sharedMesh() const { return meshHandle; }
   void SetSharedMesh(std::shared_ptr<Mesh> value) { meshHandle = std::move(value); }
@@ -29,7 +29,7 @@ class MeshFilter : public Component {
 
 class MeshRenderer : public Renderer {
  public:
-  // The mesh bounds of the filter on the same object, when it has a mesh.
+  // The mesh bounds of the holder on the same object, when it has a mesh.
   Bounds LocalBounds() const override;
 };
 

@@ -28,19 +28,19 @@ void ParticleSystem::PlaySelf() {
   emitting = true;
   cycleTime = 0;
   emissionCarry = 0;
-  delayLeft = std::max(0.0f, mainModule.startDelay);
+  delayLeft = std::max(0.0f, mainSettings.startDelay);
   ++plays;
 }
 
-void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-  for (ParticleSystem* system : Targets(withChildren)) system->StopSelf(behavior);
+void ParticleSystem::Stop(bool withChildren, ParticleStop mode) {
+  for (ParticleSystem* system : Targets(withChildren)) system->StopSelf(mode);
 }
 
-void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
+void ParticleSystem::StopSelf(ParticleStop mode) {
   emitting = false;
   paused = false;
   cycleTime = 0;
-  if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles.clear();
+  if (mode == ParticleStop::ClearParticles) particles.clear();
   if (particles.empty()) playing = false;
 }
 
@@ -61,15 +61,15 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn(int count) {
-  const int room = std::max(0, mainModule.maxParticles - particleCount());
+  const int room = std::max(0, mainSettings.maxParticles - particleCount());
   const int added = std::min(count, room);
-  for (int k = 0; k < added; ++k) particles.push_back({0, mainModule.startLifetime});
+  for (int k = 0; k < added; ++k) particles.push_back({0, mainSettings.startLifetime});
   emittedTotal += added;
 }
 
 void ParticleSystem::Advance(float dt) {
   if (paused || (!playing && particles.empty())) return;
-  dt *= mainModule.simulationSpeed;
+  dt *= mainSettings.simulationSpeed;
   if (!(dt > 0)) return;  // time stopped (or a nonsense speed)
 
   for (Particle& p : particles) p.age += dt;
@@ -83,18 +83,18 @@ void ParticleSystem::Advance(float dt) {
       active -= waited;
     }
     if (active > 0) {
-      const float duration = std::max(mainModule.duration, 0.0f);
+      const float duration = std::max(mainSettings.duration, 0.0f);
       // A system that does not loop emits only for what is left of its duration.
-      if (!mainModule.loop) active = std::min(active, std::max(0.0f, duration - cycleTime));
-      if (emissionModule.enabled && emissionModule.rateOverTime > 0) {
-        emissionCarry += emissionModule.rateOverTime * active;
+      if (!mainSettings.loop) active = std::min(active, std::max(0.0f, duration - cycleTime));
+      if (emissionSettings.enabled && emissionSettings.ratePerSecond > 0) {
+        emissionCarry += emissionSettings.ratePerSecond * active;
         const float whole = std::floor(emissionCarry);
         emissionCarry -= whole;
         Spawn(static_cast<int>(std::min(whole, 1e6f)));
       }
       cycleTime += active;
       if (cycleTime >= duration) {
-        if (mainModule.loop)
+        if (mainSettings.loop)
           cycleTime = duration > 0 ? std::fmod(cycleTime, duration) : 0;
         else
           emitting = false;
@@ -105,9 +105,9 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::OnEnable() {
-  if (mainModule.playOnAwake) PlaySelf();
+  if (mainSettings.playOnAwake) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() { StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() { StopSelf(ParticleStop::ClearParticles); }
 
 }  // namespace engine

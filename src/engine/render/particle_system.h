@@ -3,9 +3,9 @@
 // count that follows them frame by frame, deterministically.
 //
 // Each frame (after LateUpdate) a system that is not paused advances by the
-// frame time (scaled, or unscaled when main().useUnscaledTime) times
+// frame time (scaled, or unscaled when settings().unscaledTime) times
 // simulationSpeed: live particles age and those past their lifetime go; then,
-// while emitting and past the start delay, rateOverTime × dt particles are
+// while emitting and past the start delay, ratePerSecond × dt particles are
 // added (fractions carry over to the next frame), each living startLifetime
 // as it was at its birth, up to maxParticles. A system that does not loop
 // stops emitting after `duration`; it stays playing until its last particle
@@ -21,11 +21,11 @@
 
 namespace engine {
 
-enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+enum class ParticleStop { ClearParticles = 0, KeepParticles = 1 };
 
 class ParticleSystem : public Behaviour {
  public:
-  struct MainModule {
+  struct Settings {
     float duration = 5;
     bool loop = true;
     // Plays whenever the system is enabled on an active object.
@@ -37,38 +37,38 @@ class ParticleSystem : public Behaviour {
     float startLifetime = 5;
     float simulationSpeed = 1;
     int maxParticles = 1000;
-    bool useUnscaledTime = false;
+    bool unscaledTime = false;
   };
-  struct EmissionModule {
+  struct Emission {
     bool enabled = true;
-    float rateOverTime = 10;
+    float ratePerSecond = 10;
   };
-  struct VelocityOverLifetimeModule {
+  struct LifetimeVelocity {
     bool enabled = false;
     float x = 0;
     float y = 0;
     float z = 0;
   };
-  struct TextureSheetAnimationModule {
+  struct SheetAnimation {
     bool enabled = false;
-    int numTilesX = 1;
-    int numTilesY = 1;
+    int columns = 1;
+    int rows = 1;
     int cycleCount = 1;
   };
 
-  MainModule& main() { return mainModule; }
-  const MainModule& main() const { return mainModule; }
-  EmissionModule& emission() { return emissionModule; }
-  const EmissionModule& emission() const { return emissionModule; }
-  VelocityOverLifetimeModule& velocityOverLifetime() { return velocityModule; }
-  TextureSheetAnimationModule& textureSheetAnimation() { return sheetModule; }
+  Settings& settings() { return mainSettings; }
+  const Settings& settings() const { return mainSettings; }
+  Emission& emission() { return emissionSettings; }
+  const Emission& emission() const { return emissionSettings; }
+  LifetimeVelocity& lifetimeVelocity() { return velocitySettings; }
+  SheetAnimation& sheetAnimation() { return sheetSettings; }
 
   // withChildren also reaches the systems on active child objects.
   // Play starts from the beginning unless already emitting; on a paused
   // system it resumes.
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true,
-            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+            ParticleStop mode = ParticleStop::KeepParticles);
   void Pause(bool withChildren = true);
   void Clear(bool withChildren = true);
   // Adds count particles at once (count below 1 does nothing).
@@ -100,13 +100,13 @@ class ParticleSystem : public Behaviour {
   };
   std::vector<ParticleSystem*> Targets(bool withChildren);
   void PlaySelf();
-  void StopSelf(ParticleSystemStopBehavior behavior);
+  void StopSelf(ParticleStop mode);
   void Spawn(int count);
 
-  MainModule mainModule;
-  EmissionModule emissionModule;
-  VelocityOverLifetimeModule velocityModule;
-  TextureSheetAnimationModule sheetModule;
+  Settings mainSettings;
+  Emission emissionSettings;
+  LifetimeVelocity velocitySettings;
+  SheetAnimation sheetSettings;
   std::vector<Particle> particles;
   bool playing = false;
   bool emitting = false;
@@ -120,7 +120,7 @@ class ParticleSystem : public Behaviour {
 
 // How a particle system's particles are drawn (stretched along their
 // velocity for dust and sparks).
-class ParticleSystemRenderer : public Renderer {
+class ParticleRenderer : public Renderer {
  public:
   float lengthScale() const { return length; }
   void SetLengthScale(float value) { length = value; }

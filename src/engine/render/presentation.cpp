@@ -23,9 +23,9 @@ namespace {
 void Presentation::Advance() {
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
-  for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
-    if (system->enabled()) system->Advance(system->main().useUnscaledTime ? unscaled : scaled);
-  for (RichTextLabel* label : FindObjectsOfType<RichTextLabel>())
+  for (ParticleSystem* system : FindComponents<ParticleSystem>())
+    if (system->enabled()) system->Advance(system->settings().unscaledTime ? unscaled : scaled);
+  for (RichTextLabel* label : FindComponents<RichTextLabel>())
     if (label->layoutDirty()) label->RebuildLayout();
 }
 

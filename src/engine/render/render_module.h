@@ -15,6 +15,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/screen.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_display.h"
 #include "engine/render/text_alignment.h"
-#include "engine/render/text_mesh.h"
+#include "engine/render/text_label.h"

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+enum class FogFalloff { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 namespace detail {
 struct RenderSettingsState {
@@ -17,7 +17,7 @@ struct RenderSettingsState {
   float ambientIntensity = 1;
   bool fog = false;
   Color fogColor{0.5f, 0.5f, 0.5f, 1};
-  FogMode fogMode = FogMode::ExponentialSquared;
+  FogFalloff fogFalloff = FogFalloff::ExponentialSquared;
   float fogDensity = 0.01f;
   float fogStart = 0;
   float fogEnd = 300;
@@ -35,8 +35,8 @@ class RenderSettings {
   static void SetFog(bool value) { state.fog = value; }
   static Color fogColor() { return state.fogColor; }
   static void SetFogColor(Color value) { state.fogColor = value; }
-  static FogMode fogMode() { return state.fogMode; }
-  static void SetFogMode(FogMode value) { state.fogMode = value; }
+  static FogFalloff fogFalloff() { return state.fogFalloff; }
+  static void SetFogFalloff(FogFalloff value) { state.fogFalloff = value; }
   static float fogDensity() { return state.fogDensity; }
   static void SetFogDensity(float value) { state.fogDensity = value; }
   static float fogStartDistance() { return state.fogStart; }

@@ -55,10 +55,10 @@ Bounds Renderer::bounds() const {
   const Bounds local = LocalBounds();
   const Transform& t = transform();
   const Vector3 lo = local.min(), hi = local.max();
-  Bounds world{t.TransformPoint(lo), Vector3::Zero()};
+  Bounds world{t.LocalToWorld(lo), Vector3::Zero()};
   for (int corner = 1; corner < 8; ++corner) {
     const Vector3 p{(corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z};
-    world.Encapsulate(t.TransformPoint(p));
+    world.Enclose(t.LocalToWorld(p));
   }
   return world;
 }

@@ -398,7 +398,7 @@ void RichTextLabel::SetRectSize(Vector2 value) {
   dirty = true;
 }
 
-void RichTextLabel::SetEnableWordWrapping(bool value) {
+void RichTextLabel::SetWordWrapping(bool value) {
   if (value == wrap) return;
   wrap = value;
   dirty = true;

@@ -98,8 +98,8 @@ class RichTextLabel : public Behaviour {
   float rectHeight() const { return rect.y; }
   Vector2 rectSize() const { return rect; }
   void SetRectSize(Vector2 value);
-  bool enableWordWrapping() const { return wrap; }
-  void SetEnableWordWrapping(bool value);
+  bool wordWrapping() const { return wrap; }
+  void SetWordWrapping(bool value);
   // Off: tags are shown as plain text.
   bool richText() const { return markup; }
   void SetRichText(bool value);

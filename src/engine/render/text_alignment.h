@@ -6,17 +6,18 @@ namespace engine {
 // How lines sit against each other (and, for the rich-text label, in its rect).
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
-// Which point of the 3D label's text block sits at the object's origin.
-enum class TextAnchor {
-  UpperLeft = 0,
-  UpperCenter = 1,
-  UpperRight = 2,
+// Which point of a text block sits at its anchor: the 3D label's origin, or
+// the same point of a GUI control's rect.
+enum class TextPivot {
+  TopLeft = 0,
+  TopCenter = 1,
+  TopRight = 2,
   MiddleLeft = 3,
-  MiddleCenter = 4,
+  Center = 4,
   MiddleRight = 5,
-  LowerLeft = 6,
-  LowerCenter = 7,
-  LowerRight = 8,
+  BottomLeft = 6,
+  BottomCenter = 7,
+  BottomRight = 8,
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ GameObject* GameObject::FindWithTag(std::string_view tagName) {
   return nullptr;
 }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tagName) {
+std::vector<GameObject*> GameObject::FindAllWithTag(std::string_view tagName) {
   std::vector<GameObject*> out;
   const auto& objects = World::Objects();
   for (size_t i = 0; i < objects.size(); ++i) {

@@ -70,7 +70,7 @@ class GameObject : public Object {
   // Active objects only, in creation order.
   static GameObject* Find(std::string_view objectName);
   static GameObject* FindWithTag(std::string_view tagName);
-  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tagName);
+  static std::vector<GameObject*> FindAllWithTag(std::string_view tagName);
 
   // Kept through scene loads (set by DontDestroyOnLoad on a root object).
   bool SurvivesSceneLoad() const { return survivesLoad; }
@@ -100,9 +100,9 @@ void DontDestroyOnLoad(GameObject* object);
 
 // Every live component of a type on active objects (or all objects), in creation order.
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+std::vector<T*> FindComponents(bool includeInactive = false);
 template <class T>
-T* FindObjectOfType(bool includeInactive = false);
+T* FindFirstComponent(bool includeInactive = false);
 
 }  // namespace engine
 

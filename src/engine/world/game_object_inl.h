@@ -57,7 +57,7 @@ T* Component::GetComponentInParent() const {
 }
 
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive) {
+std::vector<T*> FindComponents(bool includeInactive) {
   std::vector<T*> out;
   const auto& objects = World::Objects();
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -70,7 +70,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
 }
 
 template <class T>
-T* FindObjectOfType(bool includeInactive) {
+T* FindFirstComponent(bool includeInactive) {
   const auto& objects = World::Objects();
   for (size_t i = 0; i < objects.size(); ++i) {
     GameObject* object = objects[i].get();

@@ -35,12 +35,12 @@ void EnsureResetHandler() {
 
 void EnsureSeeded() {
   if (seeded) return;
-  Random::InitState(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Random::Seed(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 }  // namespace
 
-void Random::InitState(uint32_t seed) {
+void Random::Seed(uint32_t seed) {
   EnsureResetHandler();
   uint64_t x = seed;
   for (auto& s : state) s = SplitMix(x);
@@ -60,7 +60,7 @@ uint32_t Random::NextUInt() {
   return result;
 }
 
-float Random::value() {
+float Random::Fraction() {
   // 24 bits over 2^24 - 1 steps, so both 0 and 1 can come out.
   return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
 }
@@ -71,6 +71,6 @@ int Random::Range(int min, int maxExclusive) {
   return static_cast<int>(min + static_cast<int64_t>(NextUInt() % span));
 }
 
-float Random::Range(float min, float max) { return min + value() * (max - min); }
+float Random::Range(float min, float max) { return min + Fraction() * (max - min); }
 
 }  // namespace engine

@@ -7,9 +7,9 @@ namespace engine {
 
 class Random {
  public:
-  static void InitState(uint32_t seed);
+  static void Seed(uint32_t seed);
   // 0..1, both ends included.
-  static float value();
+  static float Fraction();
   // min..max-1; min when max <= min.
   static int Range(int min, int maxExclusive);
   // min..max, both ends included.

@@ -16,19 +16,19 @@ void Transform::SetLocalRotation(const Quaternion& value) {
   eulerHint.reset();
 }
 
-Vector3 Transform::localEulerAngles() const { return eulerHint ? *eulerHint : localRot.EulerAngles(); }
+Vector3 Transform::localEulerAngles() const { return eulerHint ? *eulerHint : localRot.ToEuler(); }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
-  localRot = Quaternion::Euler(degrees);
+  localRot = Quaternion::FromEuler(degrees);
   eulerHint = degrees;
 }
 
 Vector3 Transform::position() const {
-  return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+  return parentTransform ? parentTransform->LocalToWorld(localPos) : localPos;
 }
 
 void Transform::SetPosition(const Vector3& value) {
-  localPos = parentTransform ? parentTransform->InverseTransformPoint(value) : value;
+  localPos = parentTransform ? parentTransform->WorldToLocal(value) : value;
 }
 
 Quaternion Transform::rotation() const {
@@ -39,28 +39,28 @@ void Transform::SetRotation(const Quaternion& value) {
   SetLocalRotation(parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value);
 }
 
-Vector3 Transform::lossyScale() const {
-  return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
+Vector3 Transform::worldScale() const {
+  return parentTransform ? Vector3::Scale(parentTransform->worldScale(), localScl) : localScl;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), local);
+Vector3 Transform::LocalToWorld(const Vector3& local) const {
+  return position() + rotation() * Vector3::Scale(worldScale(), local);
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-  return SafeDivide(Quaternion::Inverse(rotation()) * (world - position()), lossyScale());
+Vector3 Transform::WorldToLocal(const Vector3& world) const {
+  return SafeDivide(Quaternion::Inverse(rotation()) * (world - position()), worldScale());
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+Vector3 Transform::WorldToLocalDirection(const Vector3& world) const {
   return Quaternion::Inverse(rotation()) * world;
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
-  SetPosition(position() + (space == Space::Self ? TransformDirection(delta) : delta));
+  SetPosition(position() + (space == Space::Self ? LocalToWorldDirection(delta) : delta));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
-  const Quaternion q = Quaternion::Euler(eulerDegrees);
+  const Quaternion q = Quaternion::FromEuler(eulerDegrees);
   if (space == Space::Self)
     SetLocalRotation(localRot * q);
   else
@@ -69,11 +69,11 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
   const Vector3 direction = worldTarget - position();
-  if (direction.SqrMagnitude() < 1e-12f) return;
-  SetRotation(Quaternion::LookRotation(direction, worldUp));
+  if (direction.LengthSquared() < 1e-12f) return;
+  SetRotation(Quaternion::LookAlong(direction, worldUp));
 }
 
-void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
   if (newParent == parentTransform) return;
   for (Transform* p = newParent; p; p = p->parentTransform)
     if (p == this) {
@@ -82,17 +82,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
   const Vector3 worldPos = position();
   const Quaternion worldRot = rotation();
-  const Vector3 worldScale = lossyScale();
+  const Vector3 scaleInWorld = worldScale();
   World::Reparent(*this, newParent);
-  if (!worldPositionStays) return;
+  if (!keepWorldPose) return;
   if (newParent) {
-    localPos = newParent->InverseTransformPoint(worldPos);
+    localPos = newParent->WorldToLocal(worldPos);
     SetLocalRotation(Quaternion::Inverse(newParent->rotation()) * worldRot);
-    localScl = SafeDivide(worldScale, newParent->lossyScale());
+    localScl = SafeDivide(scaleInWorld, newParent->worldScale());
   } else {
     localPos = worldPos;
     SetLocalRotation(worldRot);
-    localScl = worldScale;
+    localScl = scaleInWorld;
   }
 }
 

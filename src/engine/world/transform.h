@@ -31,26 +31,26 @@ class Transform : public Component {
   void SetPosition(const Vector3& value);
   Quaternion rotation() const;
   void SetRotation(const Quaternion& value);
-  Vector3 eulerAngles() const { return rotation().EulerAngles(); }
-  void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
-  Vector3 lossyScale() const;
+  Vector3 eulerAngles() const { return rotation().ToEuler(); }
+  void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::FromEuler(degrees)); }
+  Vector3 worldScale() const;
 
   Vector3 forward() const { return rotation() * Vector3::Forward(); }
   Vector3 right() const { return rotation() * Vector3::Right(); }
   Vector3 up() const { return rotation() * Vector3::Up(); }
 
-  Vector3 TransformPoint(const Vector3& local) const;
-  Vector3 InverseTransformPoint(const Vector3& world) const;
-  Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
-  Vector3 InverseTransformDirection(const Vector3& world) const;
+  Vector3 LocalToWorld(const Vector3& local) const;
+  Vector3 WorldToLocal(const Vector3& world) const;
+  Vector3 LocalToWorldDirection(const Vector3& local) const { return rotation() * local; }
+  Vector3 WorldToLocalDirection(const Vector3& world) const;
 
   void Translate(const Vector3& delta, Space space = Space::Self);
   void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
   void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::Up());
 
   Transform* parent() const { return parentTransform; }
-  // With worldPositionStays the world pose is kept; otherwise the local values are.
-  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  // With keepWorldPose the world pose is kept; otherwise the local values are.
+  void SetParent(Transform* newParent, bool keepWorldPose = true);
   Transform& root();
   bool IsChildOf(const Transform& other) const;
 

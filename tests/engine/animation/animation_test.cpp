@@ -25,9 +25,9 @@ class Receiver : public Behaviour {
   }
 };
 
-AnimationClipPtr ClipWithMarks(WrapMode mode) {
+AnimationClipPtr ClipWithMarks(PlaybackMode mode) {
   auto clip = AnimationClip::Create("Marks", 1);
-  clip->wrapMode = mode;
+  clip->playbackMode = mode;
   clip->AddEvent({1.0f, "Say", "end"});
   clip->AddEvent({0.0f, "Say", "start"});
   clip->AddEvent({0.5f, "Say", "mid"});
@@ -47,18 +47,18 @@ class ClipPlayerTest : public EngineTest {
   ClipPlayer* player = nullptr;
 };
 
-struct WrapCase {
+struct PlaybackCase {
   const char* name;
-  WrapMode mode;
+  PlaybackMode mode;
   std::vector<std::string> expected;  // over 130 frames of a 1 s clip
   bool playingAfter;
 };
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaybackCase& c, std::ostream* os) { *os << c.name; }
 
-class ClipEventTest : public ClipPlayerTest, public ::testing::WithParamInterface<WrapCase> {};
+class ClipEventTest : public ClipPlayerTest, public ::testing::WithParamInterface<PlaybackCase> {};
 
 TEST_P(ClipEventTest, EventsFireOncePerPassAtTheirClipTime) {
-  const WrapCase& c = GetParam();
+  const PlaybackCase& c = GetParam();
   player->AddClip(ClipWithMarks(c.mode));
   ASSERT_TRUE(player->Play("Marks"));
   Engine::Run(130);
@@ -67,20 +67,20 @@ TEST_P(ClipEventTest, EventsFireOncePerPassAtTheirClipTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WrapModes, ClipEventTest,
+    PlaybackModes, ClipEventTest,
     ::testing::Values(
-        WrapCase{"Once", WrapMode::Once, {"start@1", "mid@30", "end@60"}, false},
-        WrapCase{"Loop",
-                 WrapMode::Loop,
-                 {"start@1", "mid@30", "end@60", "start@60", "mid@90", "end@120", "start@120"},
-                 true},
+        PlaybackCase{"Once", PlaybackMode::Once, {"start@1", "mid@30", "end@60"}, false},
+        PlaybackCase{"Loop",
+                     PlaybackMode::Loop,
+                     {"start@1", "mid@30", "end@60", "start@60", "mid@90", "end@120", "start@120"},
+                     true},
         // The turns are single instants: the end once going out, the start once coming back.
-        WrapCase{"PingPong", WrapMode::PingPong, {"start@1", "mid@30", "end@60", "mid@90", "start@120"}, true},
-        WrapCase{"ClampForever", WrapMode::ClampForever, {"start@1", "mid@30", "end@60"}, true}),
-    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+        PlaybackCase{"BackAndForth", PlaybackMode::BackAndForth, {"start@1", "mid@30", "end@60", "mid@90", "start@120"}, true},
+        PlaybackCase{"HoldLastPose", PlaybackMode::HoldLastPose, {"start@1", "mid@30", "end@60"}, true}),
+    [](const ::testing::TestParamInfo<PlaybackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClipPlayerTest, LongFrameFiresEveryPassOfALoopingClipInOrder) {
-  player->AddClip(ClipWithMarks(WrapMode::Loop));
+  player->AddClip(ClipWithMarks(PlaybackMode::Loop));
   player->Play("Marks");
   Engine::Step(3.5f);
   EXPECT_EQ(heard, (std::vector<std::string>{"start@1", "mid@1", "end@1", "start@1", "mid@1", "end@1", "start@1",
@@ -124,7 +124,7 @@ TEST_F(ClipPlayerTest, CurvesPoseTheObjectAndScrubbingJumpsWithoutEvents) {
 }
 
 TEST_F(ClipPlayerTest, PlaysTheDefaultClipWhenItStartsAndStopsOthersOnPlay) {
-  auto intro = ClipWithMarks(WrapMode::Loop);
+  auto intro = ClipWithMarks(PlaybackMode::Loop);
   auto other = AnimationClip::Create("Other", 2);
   player->clip = intro;
   player->AddClip(other);
@@ -167,7 +167,7 @@ TEST_F(ClipPlayerTest, EventWithoutAReceiverLogsAndPlayContinues) {
 
 TEST_F(ClipPlayerTest, ScaledClipWaitsAtTimeScaleZeroAndAnUnscaledOneRuns) {
   auto clip = AnimationClip::Create("Idle", 1);
-  clip->wrapMode = WrapMode::Loop;
+  clip->playbackMode = PlaybackMode::Loop;
   player->AddClip(clip);
   player->Play("Idle");
   ClipPlayer* realtime = GameObject::Create("Menu")->AddComponent<ClipPlayer>();

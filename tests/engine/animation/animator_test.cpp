@@ -19,9 +19,9 @@ class Listener : public Behaviour {
   void IntroDone() { heard.push_back("finished@" + std::to_string(Time::frameCount())); }
 };
 
-AnimationClipPtr Clip(const char* name, float length, WrapMode mode) {
+AnimationClipPtr Clip(const char* name, float length, PlaybackMode mode) {
   auto clip = AnimationClip::Create(name, length);
-  clip->wrapMode = mode;
+  clip->playbackMode = mode;
   clip->SetCurve(std::string(name) + ".weight", AnimationCurve::Linear(0, 0, length, 1));
   return clip;
 }
@@ -34,9 +34,9 @@ class AnimatorTest : public EngineTest {
     GameObject* rig = GameObject::Create("IntroRig");
     rig->AddComponent<Listener>();
     animator = rig->AddComponent<Animator>();
-    animator->AddState("Idle", Clip("Idle", 1, WrapMode::Loop));
-    animator->AddState("Rev", Clip("Rev", 0.5f, WrapMode::Once));
-    animator->AddState("Done", Clip("Done", 1, WrapMode::Once));
+    animator->AddState("Idle", Clip("Idle", 1, PlaybackMode::Loop));
+    animator->AddState("Rev", Clip("Rev", 0.5f, PlaybackMode::Once));
+    animator->AddState("Done", Clip("Done", 1, PlaybackMode::Once));
     animator->AddTransition({"Idle", "Rev", {AnimatorCondition::OnTrigger("Rev")}});
     animator->AddTransition({"Rev", "Done", {}, 1.0f});
     animator->AddTransition({"", "Idle", {AnimatorCondition::WhenBool("reset", true)}});
@@ -109,7 +109,7 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndADisabledAnimatorStandsStill) {
 }
 
 TEST_F(AnimatorTest, ParametersKeepTheirTypesAndDriveNumericConditions) {
-  animator->AddState("Run", Clip("Run", 1, WrapMode::Loop));
+  animator->AddState("Run", Clip("Run", 1, PlaybackMode::Loop));
   animator->AddTransition({"Idle", "Run", {AnimatorCondition::WhenGreater("speed", 0.5f)}});
   animator->AddTransition({"Run", "Idle", {AnimatorCondition::WhenLess("speed", 0.1f)}});
   animator->SetFloat("speed", 0.2f);

@@ -11,8 +11,8 @@
 #include "engine/render/draw_tweens.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rich_text_label.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_mesh.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
 #include "engine/animation/tweens.h"
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Transform& t) { return Tweens::LocalRotate(t, {0, 0, 360}, 1)->SetRelative(); },
                       kLocalEuler, {0, 0, 270}, {0, 0, 450}},
         TransformCase{"RotateQuaternionTakesTheShortWay", [](Transform&) {},
-                      [](Transform& t) { return Tweens::RotateQuaternion(t, Quaternion::Euler(0, 270, 0), 1); },
+                      [](Transform& t) { return Tweens::RotateQuaternion(t, Quaternion::FromEuler(0, 270, 0), 1); },
                       [](const Transform& t) { return t.rotation() * Vector3::Forward(); },
                       {-0.7071068f, 0, 0.7071068f}, {-1, 0, 0}},
         TransformCase{"ScaleUniform", [](Transform&) {}, [](Transform& t) { return Tweens::ScaleUniform(t, 3, 1); },
@@ -429,8 +429,8 @@ class PhaseProbe : public Behaviour {
 
 TEST_F(TweenTest, DrawnColoursAndAlphasTweenAndStopWithTheirComponent) {
   GameObject* o = GameObject::Create("Drawn");
-  auto* sprite = o->AddComponent<SpriteRenderer>();
-  auto* text = o->AddComponent<TextMesh>();
+  auto* sprite = o->AddComponent<SpriteDisplay>();
+  auto* text = o->AddComponent<TextLabel>();
   auto* label = o->AddComponent<RichTextLabel>();
   auto* mesh = GameObject::Create("Mesh")->AddComponent<MeshRenderer>();
   sprite->SetColor(Color(0, 0, 0, 1));

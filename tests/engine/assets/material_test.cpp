@@ -6,7 +6,7 @@
 
 #include "engine/world/game_object.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_display.h"
 #include "engine/world/transform.h"
 #include "support/engine_fixture.h"
 
@@ -72,7 +72,7 @@ TEST_F(RendererMaterialTest, MaterialsCopiesEverySlotAndARendererWithoutOneGetsI
   EXPECT_EQ(own[1]->name, "Rim (Instance)");
   EXPECT_NE(own[1], rim);
 
-  auto* bare = GameObject::Create("C")->AddComponent<SpriteRenderer>();
+  auto* bare = GameObject::Create("C")->AddComponent<SpriteDisplay>();
   EXPECT_EQ(bare->sharedMaterial(), nullptr);
   ASSERT_NE(bare->material(), nullptr);
   EXPECT_EQ(bare->material(), bare->sharedMaterial());
@@ -134,7 +134,7 @@ class RendererBoundsTest : public EngineTest {};
 TEST_F(RendererBoundsTest, BoundsFollowTheMeshAndTheTransform) {
   GameObject* object = GameObject::Create("Car");
   auto* renderer = object->AddComponent<MeshRenderer>();
-  auto* filter = object->AddComponent<MeshFilter>();
+  auto* filter = object->AddComponent<MeshHolder>();
   filter->SetSharedMesh(std::make_shared<Mesh>(Mesh{"Body", Bounds{{0, 1, 0}, {1, 0.5f, 2}}}));
   object->transform().SetPosition({10, 0, 0});
   object->transform().SetLocalScale({2, 2, 2});
@@ -143,8 +143,8 @@ TEST_F(RendererBoundsTest, BoundsFollowTheMeshAndTheTransform) {
   EXPECT_EQ(b.size(), (Vector3{4, 2, 8}));
 }
 
-TEST_F(RendererBoundsTest, SpriteRendererIsAsBigAsItsSpriteAroundThePivot) {
-  auto* sprite = GameObject::Create("S")->AddComponent<SpriteRenderer>();
+TEST_F(RendererBoundsTest, SpriteDisplayIsAsBigAsItsSpriteAroundThePivot) {
+  auto* sprite = GameObject::Create("S")->AddComponent<SpriteDisplay>();
   sprite->SetSprite(std::make_shared<Sprite>(Sprite{"icon", Rect{0, 0, 200, 100}, nullptr, {0, 0}, 100}));
   EXPECT_EQ(sprite->size(), (Vector2{2, 1}));
   EXPECT_EQ(sprite->bounds().min(), (Vector3{0, 0, 0}));

@@ -249,7 +249,7 @@ TEST_F(SceneManagerTest, HeldActivationWaitsAtNinetyPercentUntilAllowed) {
 // Started on a surviving object, as the start-up loader does.
 class Loader : public Behaviour {
  public:
-  std::shared_ptr<AsyncOperation> op;
+  std::shared_ptr<SceneLoad> op;
   int64_t resumedFrame = -1;
   int64_t afterDoneWaitFrame = -1;
   std::string sceneAtResume;
@@ -263,7 +263,7 @@ class Loader : public Behaviour {
     resumedFrame = Time::frameCount();
     sceneAtResume = SceneManager::ActiveSceneName();
     // Waiting on a finished operation goes straight on.
-    co_await SceneManager::UnloadUnusedAssets();
+    co_await SceneManager::FreeUnusedAssets();
     afterDoneWaitFrame = Time::frameCount();
   }
 };
@@ -340,7 +340,7 @@ TEST_F(SceneManagerTest, ObjectsDestroyedBySceneLoadedHandlersGoInThatFrame) {
 
 class AwaitsLoad : public Behaviour {
  public:
-  std::shared_ptr<AsyncOperation> op;
+  std::shared_ptr<SceneLoad> op;
   int64_t resumedFrame = -1;
   bool sawReplaced = false;
 
@@ -372,7 +372,7 @@ TEST_F(SceneManagerTest, AnAsyncLoadReplacedByANewerRequestEndsAsReplaced) {
     EXPECT_GT(progressBefore, 0.0f);
 
     LogCapture capture;
-    std::shared_ptr<AsyncOperation> newer;
+    std::shared_ptr<SceneLoad> newer;
     if (c.newerIsAsync)
       newer = SceneManager::LoadSceneAsync("Alpha");
     else

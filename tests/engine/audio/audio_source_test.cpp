@@ -80,7 +80,7 @@ TEST_F(AudioSourceTest, PauseHoldsThePlacePlayDelayedWaits) {
   source->Pause();
   Engine::Run(4, 0.25f);
   EXPECT_FALSE(source->isPlaying());
-  source->UnPause();
+  source->Resume();
   Engine::Step(0.25f);
   EXPECT_FLOAT_EQ(source->time(), 0.5f);
 

@@ -19,10 +19,10 @@ namespace {
 
 // "finger:phase@x,y" for each touch of the current frame.
 std::vector<std::string> Snapshot() {
-  static const char* const kPhases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+  static const char* const kPhases[] = {"Down", "Moved", "Held", "Up", "Cancelled"};
   std::vector<std::string> out;
   for (const Touch& t : Input::touches())
-    out.push_back(std::to_string(t.fingerId) + ":" + kPhases[static_cast<int>(t.phase)] + "@" +
+    out.push_back(std::to_string(t.fingerNumber) + ":" + kPhases[static_cast<int>(t.phase)] + "@" +
                   std::to_string(static_cast<int>(t.position.x)) + "," +
                   std::to_string(static_cast<int>(t.position.y)));
   return out;
@@ -49,84 +49,84 @@ using Feed = void (*)();
 
 TEST_F(InputTest, FingersBecomePhasesFrameByFrame) {
   const std::vector<Feed> feeds = {
-      [] { Input::FeedTouch(0, TouchPhase::Began, {10, 20}); },
+      [] { Input::FeedTouch(0, TouchStage::Down, {10, 20}); },
       [] {},
       [] {
-        Input::FeedTouch(0, TouchPhase::Moved, {15, 20});
-        Input::FeedTouch(0, TouchPhase::Moved, {30, 25});
-        Input::FeedTouch(1, TouchPhase::Began, {500, 300});
+        Input::FeedTouch(0, TouchStage::Moved, {15, 20});
+        Input::FeedTouch(0, TouchStage::Moved, {30, 25});
+        Input::FeedTouch(1, TouchStage::Down, {500, 300});
       },
-      [] { Input::FeedTouch(0, TouchPhase::Ended, {31, 25}); },
-      [] { Input::FeedTouch(1, TouchPhase::Canceled, {500, 300}); },
+      [] { Input::FeedTouch(0, TouchStage::Up, {31, 25}); },
+      [] { Input::FeedTouch(1, TouchStage::Cancelled, {500, 300}); },
       [] {},
   };
-  EXPECT_EQ(Play(feeds), (Frames{{"0:Began@10,20"},
-                                 {"0:Stationary@10,20"},
-                                 {"0:Moved@30,25", "1:Began@500,300"},
-                                 {"0:Ended@31,25", "1:Stationary@500,300"},
-                                 {"1:Canceled@500,300"},
+  EXPECT_EQ(Play(feeds), (Frames{{"0:Down@10,20"},
+                                 {"0:Held@10,20"},
+                                 {"0:Moved@30,25", "1:Down@500,300"},
+                                 {"0:Up@31,25", "1:Held@500,300"},
+                                 {"1:Cancelled@500,300"},
                                  {}}));
 }
 
 TEST_F(InputTest, ATapBetweenTwoFramesIsStillSeenWhole) {
   const std::vector<Feed> feeds = {
       [] {
-        Input::FeedTouch(3, TouchPhase::Began, {100, 100});
-        Input::FeedTouch(3, TouchPhase::Moved, {120, 100});
-        Input::FeedTouch(3, TouchPhase::Ended, {120, 100});
+        Input::FeedTouch(3, TouchStage::Down, {100, 100});
+        Input::FeedTouch(3, TouchStage::Moved, {120, 100});
+        Input::FeedTouch(3, TouchStage::Up, {120, 100});
       },
       [] {},
       [] {},
   };
-  // Began where it landed, so a ray goes where the finger went down.
-  EXPECT_EQ(Play(feeds), (Frames{{"3:Began@100,100"}, {"3:Ended@120,100"}, {}}));
+  // Down where it landed, so a ray goes where the finger went down.
+  EXPECT_EQ(Play(feeds), (Frames{{"3:Down@100,100"}, {"3:Up@120,100"}, {}}));
 }
 
 TEST_F(InputTest, DeltaPositionIsSinceTheLastSnapshot) {
-  Input::FeedTouch(0, TouchPhase::Began, {10, 10});
+  Input::FeedTouch(0, TouchStage::Down, {10, 10});
   Engine::Step();
-  Input::FeedTouch(0, TouchPhase::Moved, {14, 7});
+  Input::FeedTouch(0, TouchStage::Moved, {14, 7});
   Engine::Step();
-  EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{4, -3}));
+  EXPECT_EQ(Input::TouchAt(0).deltaPosition, (Vector2{4, -3}));
 }
 
 TEST_F(InputTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
   Input::SetMultiTouchEnabled(false);
   const std::vector<Feed> feeds = {
-      [] { Input::FeedTouch(0, TouchPhase::Began, {1, 1}); },
-      [] { Input::FeedTouch(1, TouchPhase::Began, {2, 2}); },
-      [] { Input::FeedTouch(0, TouchPhase::Ended, {1, 1}); },
-      [] { Input::FeedTouch(1, TouchPhase::Moved, {3, 3}); },
+      [] { Input::FeedTouch(0, TouchStage::Down, {1, 1}); },
+      [] { Input::FeedTouch(1, TouchStage::Down, {2, 2}); },
+      [] { Input::FeedTouch(0, TouchStage::Up, {1, 1}); },
+      [] { Input::FeedTouch(1, TouchStage::Moved, {3, 3}); },
       [] {
-        Input::FeedTouch(1, TouchPhase::Ended, {3, 3});
-        Input::FeedTouch(2, TouchPhase::Began, {4, 4});
+        Input::FeedTouch(1, TouchStage::Up, {3, 3});
+        Input::FeedTouch(2, TouchStage::Down, {4, 4});
       },
   };
-  EXPECT_EQ(Play(feeds), (Frames{{"0:Began@1,1"}, {"0:Stationary@1,1"}, {"0:Ended@1,1"}, {}, {"2:Began@4,4"}}));
+  EXPECT_EQ(Play(feeds), (Frames{{"0:Down@1,1"}, {"0:Held@1,1"}, {"0:Up@1,1"}, {}, {"2:Down@4,4"}}));
 }
 
 TEST_F(InputTest, AFingerThatLandsAgainWithoutLiftingEndsItsOldTouch) {
-  Input::FeedTouch(0, TouchPhase::Began, {1, 1});
+  Input::FeedTouch(0, TouchStage::Down, {1, 1});
   Engine::Step();
-  Input::FeedTouch(0, TouchPhase::Began, {9, 9});
+  Input::FeedTouch(0, TouchStage::Down, {9, 9});
   Engine::Step();
-  EXPECT_EQ(Snapshot(), (std::vector<std::string>{"0:Canceled@1,1", "0:Began@9,9"}));
+  EXPECT_EQ(Snapshot(), (std::vector<std::string>{"0:Cancelled@1,1", "0:Down@9,9"}));
 }
 
 TEST_F(InputTest, QueuedFramesAreTakenAsTheyAre) {
-  Input::QueueTouches({{7, TouchPhase::Stationary, {5, 5}, {}}, {8, TouchPhase::Moved, {6, 6}, {1, 1}}});
+  Input::QueueTouches({{7, TouchStage::Held, {5, 5}, {}}, {8, TouchStage::Moved, {6, 6}, {1, 1}}});
   Input::QueueTouches({});
   Engine::Step();
-  EXPECT_EQ(Snapshot(), (std::vector<std::string>{"7:Stationary@5,5", "8:Moved@6,6"}));
+  EXPECT_EQ(Snapshot(), (std::vector<std::string>{"7:Held@5,5", "8:Moved@6,6"}));
   Engine::Step();
   EXPECT_TRUE(Snapshot().empty());
 }
 
-TEST_F(InputTest, GetTouchOutsideTheFrameLogsAndReturnsADefault) {
+TEST_F(InputTest, TouchAtOutsideTheFrameLogsAndReturnsADefault) {
   LogCapture capture;
-  const Touch touch = Input::GetTouch(0);
-  EXPECT_EQ(touch.fingerId, 0);
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "GetTouch"));
+  const Touch touch = Input::TouchAt(0);
+  EXPECT_EQ(touch.fingerNumber, 0);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "TouchAt"));
 }
 
 std::vector<std::string> seen;
@@ -134,7 +134,7 @@ std::vector<std::string> seen;
 class BackKeyWatcher : public Behaviour {
  protected:
   void Update() override {
-    if (Input::GetKeyDown(KeyCode::Escape)) seen.push_back("back@" + std::to_string(Time::frameCount()));
+    if (Input::WasKeyPressed(KeyboardKey::Escape)) seen.push_back("back@" + std::to_string(Time::frameCount()));
   }
 };
 
@@ -146,7 +146,7 @@ TEST_F(InputTest, BackKeyIsDownForOneFrameEvenWhilePaused) {
   Input::PressBackKey();
   Engine::Run(3);
   EXPECT_EQ(seen, (std::vector<std::string>{"back@2"}));
-  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(Input::WasKeyPressed(KeyboardKey::Escape));
 }
 
 // --- pointer hooks ---
@@ -184,23 +184,23 @@ class PointerTest : public EngineTest {
 TEST_F(PointerTest, ThePressedObjectKeepsThePointerUntilItLifts) {
   MakeTarget("Knob", {0, 0, 10});
   MakeTarget("Other", {3, 0, 10});
-  Input::FeedTouch(0, TouchPhase::Began, {640, 360});
+  Input::FeedTouch(0, TouchStage::Down, {640, 360});
   Engine::Step();
-  Input::FeedTouch(0, TouchPhase::Moved, {640 + 3 * 72, 360});  // onto Other
+  Input::FeedTouch(0, TouchStage::Moved, {640 + 3 * 72, 360});  // onto Other
   Engine::Step();
   Engine::Step();  // resting: no drag
-  Input::FeedTouch(0, TouchPhase::Ended, {640 + 3 * 72, 360});
+  Input::FeedTouch(0, TouchStage::Up, {640 + 3 * 72, 360});
   Engine::Step();
   EXPECT_EQ(seen, (std::vector<std::string>{"Knob down", "Knob drag", "Knob up"}));
 }
 
 TEST_F(PointerTest, APointerThatGoesDownOnNothingSendsNothing) {
   MakeTarget("Knob", {0, 0, 10});
-  Input::FeedTouch(0, TouchPhase::Began, {10, 10});
+  Input::FeedTouch(0, TouchStage::Down, {10, 10});
   Engine::Step();
-  Input::FeedTouch(0, TouchPhase::Moved, {640, 360});
+  Input::FeedTouch(0, TouchStage::Moved, {640, 360});
   Engine::Step();
-  Input::FeedTouch(0, TouchPhase::Ended, {640, 360});
+  Input::FeedTouch(0, TouchStage::Up, {640, 360});
   Engine::Step();
   EXPECT_TRUE(seen.empty());
 }
@@ -215,9 +215,9 @@ TEST_F(PointerTest, CamerasAreAskedByDepthAndRespectTheirEventMask) {
   hud->SetEventMask(1 << 5);
   camera->SetEventMask(1 << 0);
   auto tap = [] {
-    Input::FeedTouch(0, TouchPhase::Began, {640, 360});
+    Input::FeedTouch(0, TouchStage::Down, {640, 360});
     Engine::Step();
-    Input::FeedTouch(0, TouchPhase::Ended, {640, 360});
+    Input::FeedTouch(0, TouchStage::Up, {640, 360});
     Engine::Step();
   };
   tap();
@@ -230,12 +230,12 @@ TEST_F(PointerTest, CamerasAreAskedByDepthAndRespectTheirEventMask) {
 
 TEST_F(PointerTest, DestroyedTargetGetsNoFurtherHooks) {
   GameObject& knob = MakeTarget("Knob", {0, 0, 10});
-  Input::FeedTouch(0, TouchPhase::Began, {640, 360});
+  Input::FeedTouch(0, TouchStage::Down, {640, 360});
   Engine::Step();
   Destroy(knob);
-  Input::FeedTouch(0, TouchPhase::Moved, {650, 360});
+  Input::FeedTouch(0, TouchStage::Moved, {650, 360});
   Engine::Step();
-  Input::FeedTouch(0, TouchPhase::Ended, {650, 360});
+  Input::FeedTouch(0, TouchStage::Up, {650, 360});
   Engine::Step();
   EXPECT_EQ(seen, (std::vector<std::string>{"Knob down"}));
   EXPECT_EQ(PointerEvents::heldObject(), nullptr);

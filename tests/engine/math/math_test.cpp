@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/mathf.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
+#include "engine/math/scalar.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
@@ -40,7 +40,7 @@ TEST(VectorTest, NormalizedAndAngleHandleDegenerateVectors) {
   ExpectNear((Vector3{2e-5f, 0, 0}.Normalized()), Vector3::Right());
   ExpectNear((Vector3{3, 0, 4}.Normalized()), {0.6f, 0, 0.8f});
   EXPECT_EQ((Vector2{1e-6f, 1e-6f}.Normalized()), Vector2::Zero());
-  EXPECT_NEAR((Vector2{3, 4}.Normalized().Magnitude()), 1.0f, kTol);
+  EXPECT_NEAR((Vector2{3, 4}.Normalized().Length()), 1.0f, kTol);
 
   struct Case {
     Vector3 from;
@@ -68,8 +68,8 @@ TEST(VectorTest, MovesProjectsAndClamps) {
   ExpectNear(Vector3::Project({2, 3, 4}, {0, 5, 0}), {0, 3, 0});
   EXPECT_EQ(Vector3::Project({2, 3, 4}, Vector3::Zero()), Vector3::Zero());
 
-  ExpectNear(Vector3::ClampMagnitude({0, 6, 8}, 5), {0, 3, 4});
-  EXPECT_EQ(Vector3::ClampMagnitude({0, 3, 4}, 5), Vector3(0, 3, 4));
+  ExpectNear(Vector3::ClampLength({0, 6, 8}, 5), {0, 3, 4});
+  EXPECT_EQ(Vector3::ClampLength({0, 3, 4}, 5), Vector3(0, 3, 4));
 
   EXPECT_EQ(Vector3::Min({1, 5, -2}, {3, 2, -1}), Vector3(1, 2, -2));
   EXPECT_EQ(Vector3::Max({1, 5, -2}, {3, 2, -1}), Vector3(3, 5, -1));
@@ -113,24 +113,24 @@ TEST(ColorTest, HsvRoundTrip) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rgb.r << ", " << c.rgb.g << ", " << c.rgb.b);
     float h = -1, s = -1, v = -1;
-    Color::RGBToHSV(c.rgb, h, s, v);
+    Color::ToHsv(c.rgb, h, s, v);
     EXPECT_NEAR(h, c.h, kTol);
     EXPECT_NEAR(s, c.s, kTol);
     EXPECT_NEAR(v, c.v, kTol);
-    const Color back = Color::HSVToRGB(h, s, v);
+    const Color back = Color::FromHsv(h, s, v);
     EXPECT_NEAR(back.r, c.rgb.r, kTol);
     EXPECT_NEAR(back.g, c.rgb.g, kTol);
     EXPECT_NEAR(back.b, c.rgb.b, kTol);
     EXPECT_EQ(back.a, 1.0f);
   }
   // Hue 1 is red again.
-  const Color wrapped = Color::HSVToRGB(1, 1, 1);
+  const Color wrapped = Color::FromHsv(1, 1, 1);
   EXPECT_NEAR(wrapped.r, 1, kTol);
   EXPECT_NEAR(wrapped.g, 0, kTol);
   EXPECT_NEAR(wrapped.b, 0, kTol);
 }
 
-TEST(ColorTest, Color32RoundsToNearestAfterClamping) {
+TEST(ColorTest, ByteColorRoundsToNearestAfterClamping) {
   struct Case {
     float channel;
     uint8_t byte;
@@ -142,23 +142,23 @@ TEST(ColorTest, Color32RoundsToNearestAfterClamping) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.channel);
-    const Color32 bytes = Color{c.channel, 0, 1, c.channel}.ToColor32();
+    const ByteColor bytes = Color{c.channel, 0, 1, c.channel}.ToByteColor();
     EXPECT_EQ(bytes.r, c.byte);
     EXPECT_EQ(bytes.a, c.byte);
     EXPECT_EQ(bytes.b, 255);
   }
-  const Color back = Color32{255, 51, 0, 128}.ToColor();
+  const Color back = ByteColor{255, 51, 0, 128}.ToColor();
   EXPECT_NEAR(back.r, 1, 1e-6f);
   EXPECT_NEAR(back.g, 0.2f, 1e-6f);
   EXPECT_NEAR(back.b, 0, 1e-6f);
   EXPECT_NEAR(back.a, 128 / 255.0f, 1e-6f);
-  EXPECT_EQ(Color32::FromColor(back), (Color32{255, 51, 0, 128}));
+  EXPECT_EQ(ByteColor::FromColor(back), (ByteColor{255, 51, 0, 128}));
 }
 
 TEST(ColorTest, ArithmeticAndLerp) {
   EXPECT_EQ(Color(1, 0, 0).a, 1.0f);  // opaque unless told otherwise
   EXPECT_EQ(Color::Lerp(Color::Black(), Color::White(), 2), Color::White());
-  EXPECT_EQ(Color::Lerp(Color::Clear(), Color::White(), 0.5f), Color(0.5f, 0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(Color::Lerp(Color::Transparent(), Color::White(), 0.5f), Color(0.5f, 0.5f, 0.5f, 0.5f));
   EXPECT_EQ(Color(0.5f, 1, 0.25f, 1) * Color(0.5f, 0.5f, 1, 0.5f), Color(0.25f, 0.5f, 0.25f, 0.5f));
   EXPECT_EQ(Color::White() * 0.5f, Color(0.5f, 0.5f, 0.5f, 0.5f));
 }
@@ -211,9 +211,9 @@ TEST(MatrixTest, LayoutIsColumnMajor) {
 
 TEST(MatrixTest, TrsAgreesWithScaleRotateTranslateByHand) {
   const Vector3 position{3, -2, 7};
-  const Quaternion rotation = Quaternion::Euler(30, 120, -15);
+  const Quaternion rotation = Quaternion::FromEuler(30, 120, -15);
   const Vector3 scale{2, 0.5f, 3};
-  const Matrix4x4 trs = Matrix4x4::TRS(position, rotation, scale);
+  const Matrix4x4 trs = Matrix4x4::Compose(position, rotation, scale);
   ExpectMatrixNear(trs, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) *
                             Matrix4x4::Scale(scale));
 
@@ -221,9 +221,9 @@ TEST(MatrixTest, TrsAgreesWithScaleRotateTranslateByHand) {
   for (const Vector3& p : points) {
     SCOPED_TRACE(testing::Message() << p.x << ", " << p.y << ", " << p.z);
     const Vector3 byHand = position + rotation * Vector3::Scale(p, scale);
-    ExpectNear(trs.MultiplyPoint(p), byHand);
-    ExpectNear(trs.MultiplyPoint3x4(p), byHand);
-    ExpectNear(trs.MultiplyVector(p), rotation * Vector3::Scale(p, scale));
+    ExpectNear(trs.ProjectPoint(p), byHand);
+    ExpectNear(trs.MapPoint(p), byHand);
+    ExpectNear(trs.MapDirection(p), rotation * Vector3::Scale(p, scale));
     const Vector4 homogeneous = trs * Vector4{p.x, p.y, p.z, 1};
     ExpectNear({homogeneous.x, homogeneous.y, homogeneous.z}, byHand);
   }
@@ -231,24 +231,24 @@ TEST(MatrixTest, TrsAgreesWithScaleRotateTranslateByHand) {
   ExpectMatrixNear(trs * trs.Inverse(), Matrix4x4::Identity());
   ExpectMatrixNear(trs.Inverse() * trs, Matrix4x4::Identity());
   EXPECT_NEAR(trs.Determinant(), 3.0f, kTol);  // the product of the scales
-  ExpectNear(trs.Inverse().MultiplyPoint(trs.MultiplyPoint({1, 2, 3})), {1, 2, 3});
+  ExpectNear(trs.Inverse().ProjectPoint(trs.ProjectPoint({1, 2, 3})), {1, 2, 3});
 }
 
 TEST(MatrixTest, SingularMatrixHasNoInverse) {
-  const Matrix4x4 flat = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 45, 0), {1, 0, 1});
+  const Matrix4x4 flat = Matrix4x4::Compose({1, 2, 3}, Quaternion::FromEuler(0, 45, 0), {1, 0, 1});
   EXPECT_EQ(flat.Inverse(), Matrix4x4::Zero());
 }
 
 TEST(MatrixTest, PerspectiveMapsTheFrustumToClipSpace) {
   const float fov = 60, aspect = 16.0f / 9, zNear = 0.3f, zFar = 1000;
   const Matrix4x4 p = Matrix4x4::Perspective(fov, aspect, zNear, zFar);
-  ExpectNear(p.MultiplyPoint({0, 0, zNear}), {0, 0, -1});
-  EXPECT_NEAR(p.MultiplyPoint({0, 0, zFar}).z, 1, 1e-3f);
+  ExpectNear(p.ProjectPoint({0, 0, zNear}), {0, 0, -1});
+  EXPECT_NEAR(p.ProjectPoint({0, 0, zFar}).z, 1, 1e-3f);
   // The top right corner of the near plane.
-  const float halfHeight = zNear * std::tan(fov * 0.5f * Mathf::Deg2Rad);
-  ExpectNear(p.MultiplyPoint({halfHeight * aspect, halfHeight, zNear}), {1, 1, -1});
+  const float halfHeight = zNear * std::tan(fov * 0.5f * math::kDeg2Rad);
+  ExpectNear(p.ProjectPoint({halfHeight * aspect, halfHeight, zNear}), {1, 1, -1});
   // A point twice as far lands half as far from the centre.
-  const Vector3 deeper = p.MultiplyPoint({halfHeight * aspect, halfHeight, 2 * zNear});
+  const Vector3 deeper = p.ProjectPoint({halfHeight * aspect, halfHeight, 2 * zNear});
   EXPECT_NEAR(deeper.x, 0.5f, kTol);
   EXPECT_NEAR(deeper.y, 0.5f, kTol);
 
@@ -257,61 +257,61 @@ TEST(MatrixTest, PerspectiveMapsTheFrustumToClipSpace) {
   EXPECT_EQ(Matrix4x4::Perspective(0, 1, 0.3f, 1000), Matrix4x4::Identity());
 }
 
-TEST(MatrixTest, OrthoMapsTheBoxToClipSpace) {
-  const Matrix4x4 o = Matrix4x4::Ortho(-4, 4, -3, 3, 0.1f, 100);
-  ExpectNear(o.MultiplyPoint({-4, -3, 0.1f}), {-1, -1, -1});
-  ExpectNear(o.MultiplyPoint({4, 3, 100}), {1, 1, 1});
-  ExpectNear(o.MultiplyPoint({0, 0, 50.05f}), {0, 0, 0});
-  EXPECT_EQ(Matrix4x4::Ortho(1, 1, -3, 3, 0.1f, 100), Matrix4x4::Identity());
+TEST(MatrixTest, OrthographicMapsTheBoxToClipSpace) {
+  const Matrix4x4 o = Matrix4x4::Orthographic(-4, 4, -3, 3, 0.1f, 100);
+  ExpectNear(o.ProjectPoint({-4, -3, 0.1f}), {-1, -1, -1});
+  ExpectNear(o.ProjectPoint({4, 3, 100}), {1, 1, 1});
+  ExpectNear(o.ProjectPoint({0, 0, 50.05f}), {0, 0, 0});
+  EXPECT_EQ(Matrix4x4::Orthographic(1, 1, -3, 3, 0.1f, 100), Matrix4x4::Identity());
 }
 
-// ---- Mathf ----
+// ---- scalar helpers ----
 
-TEST(MathfTest, WrappingAndAngles) {
+TEST(ScalarMathTest, WrappingAndAngles) {
   struct Case {
     const char* name;
     float actual;
     float expected;
   };
   const std::vector<Case> cases = {
-      {"Repeat(370, 360)", Mathf::Repeat(370, 360), 10},
-      {"Repeat(-10, 360)", Mathf::Repeat(-10, 360), 350},
-      {"Repeat(720, 360)", Mathf::Repeat(720, 360), 0},
-      {"Repeat(5, 0)", Mathf::Repeat(5, 0), 0},
-      {"PingPong(3, 2)", Mathf::PingPong(3, 2), 1},
-      {"PingPong(5, 2)", Mathf::PingPong(5, 2), 1},
-      {"PingPong(4, 2)", Mathf::PingPong(4, 2), 0},
-      {"PingPong(-1, 2)", Mathf::PingPong(-1, 2), 1},
-      {"DeltaAngle(10, 350)", Mathf::DeltaAngle(10, 350), -20},
-      {"DeltaAngle(350, 10)", Mathf::DeltaAngle(350, 10), 20},
-      {"DeltaAngle(0, 180)", Mathf::DeltaAngle(0, 180), 180},
-      {"DeltaAngle(0, -180)", Mathf::DeltaAngle(0, -180), 180},
-      {"DeltaAngle(0, 540)", Mathf::DeltaAngle(0, 540), 180},
-      {"DeltaAngle(720, 30)", Mathf::DeltaAngle(720, 30), 30},
-      {"LerpAngle(350, 10, 0.5)", Mathf::LerpAngle(350, 10, 0.5f), 360},
-      {"LerpAngle(0, 90, 2)", Mathf::LerpAngle(0, 90, 2), 90},
-      {"MoveTowardsAngle(350, 10, 5)", Mathf::MoveTowardsAngle(350, 10, 5), 355},
-      {"MoveTowardsAngle(350, 10, 30)", Mathf::MoveTowardsAngle(350, 10, 30), 10},
-      {"MoveTowards(0, 10, 3)", Mathf::MoveTowards(0, 10, 3), 3},
-      {"MoveTowards(0, -10, 30)", Mathf::MoveTowards(0, -10, 30), -10},
-      {"InverseLerp(5, 5, 7)", Mathf::InverseLerp(5, 5, 7), 0},
-      {"InverseLerp(0, 10, 5)", Mathf::InverseLerp(0, 10, 5), 0.5f},
-      {"InverseLerp(10, 0, 2.5)", Mathf::InverseLerp(10, 0, 2.5f), 0.75f},
-      {"InverseLerp(0, 10, 20)", Mathf::InverseLerp(0, 10, 20), 1},
-      {"Lerp(0, 10, 1.5)", Mathf::Lerp(0, 10, 1.5f), 10},
-      {"LerpUnclamped(0, 10, 1.5)", Mathf::LerpUnclamped(0, 10, 1.5f), 15},
-      {"SmoothStep(0, 10, 0.25)", Mathf::SmoothStep(0, 10, 0.25f), 1.5625f},
-      {"SmoothStep(0, 10, 2)", Mathf::SmoothStep(0, 10, 2), 10},
-      {"Sign(0)", Mathf::Sign(0), 1},
-      {"Sign(-0.1)", Mathf::Sign(-0.1f), -1},
-      {"Clamp01(-3)", Mathf::Clamp01(-3), 0},
+      {"Wrap(370, 360)", math::Wrap(370, 360), 10},
+      {"Wrap(-10, 360)", math::Wrap(-10, 360), 350},
+      {"Wrap(720, 360)", math::Wrap(720, 360), 0},
+      {"Wrap(5, 0)", math::Wrap(5, 0), 0},
+      {"Bounce(3, 2)", math::Bounce(3, 2), 1},
+      {"Bounce(5, 2)", math::Bounce(5, 2), 1},
+      {"Bounce(4, 2)", math::Bounce(4, 2), 0},
+      {"Bounce(-1, 2)", math::Bounce(-1, 2), 1},
+      {"AngleDifference(10, 350)", math::AngleDifference(10, 350), -20},
+      {"AngleDifference(350, 10)", math::AngleDifference(350, 10), 20},
+      {"AngleDifference(0, 180)", math::AngleDifference(0, 180), 180},
+      {"AngleDifference(0, -180)", math::AngleDifference(0, -180), 180},
+      {"AngleDifference(0, 540)", math::AngleDifference(0, 540), 180},
+      {"AngleDifference(720, 30)", math::AngleDifference(720, 30), 30},
+      {"LerpAngle(350, 10, 0.5)", math::LerpAngle(350, 10, 0.5f), 360},
+      {"LerpAngle(0, 90, 2)", math::LerpAngle(0, 90, 2), 90},
+      {"MoveTowardsAngle(350, 10, 5)", math::MoveTowardsAngle(350, 10, 5), 355},
+      {"MoveTowardsAngle(350, 10, 30)", math::MoveTowardsAngle(350, 10, 30), 10},
+      {"MoveTowards(0, 10, 3)", math::MoveTowards(0, 10, 3), 3},
+      {"MoveTowards(0, -10, 30)", math::MoveTowards(0, -10, 30), -10},
+      {"InverseLerp(5, 5, 7)", math::InverseLerp(5, 5, 7), 0},
+      {"InverseLerp(0, 10, 5)", math::InverseLerp(0, 10, 5), 0.5f},
+      {"InverseLerp(10, 0, 2.5)", math::InverseLerp(10, 0, 2.5f), 0.75f},
+      {"InverseLerp(0, 10, 20)", math::InverseLerp(0, 10, 20), 1},
+      {"Lerp(0, 10, 1.5)", math::Lerp(0, 10, 1.5f), 10},
+      {"LerpUnclamped(0, 10, 1.5)", math::LerpUnclamped(0, 10, 1.5f), 15},
+      {"SmoothStep(0, 10, 0.25)", math::SmoothStep(0, 10, 0.25f), 1.5625f},
+      {"SmoothStep(0, 10, 2)", math::SmoothStep(0, 10, 2), 10},
+      {"Sign(0)", math::Sign(0), 1},
+      {"Sign(-0.1)", math::Sign(-0.1f), -1},
+      {"Clamp01(-3)", math::Clamp01(-3), 0},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.actual, c.expected, kTol) << c.name;
-  EXPECT_EQ(Mathf::Clamp(7, 0, 5), 5);
-  EXPECT_EQ(Mathf::Clamp(-7, 0, 5), 0);
+  EXPECT_EQ(math::Clamp(7, 0, 5), 5);
+  EXPECT_EQ(math::Clamp(-7, 0, 5), 0);
 }
 
-TEST(MathfTest, RoundingHalvesToEvenAndSaturates) {
+TEST(ScalarMathTest, RoundingHalvesToEvenAndSaturates) {
   struct Case {
     float value;
     int32_t round, floor, ceil;
@@ -325,28 +325,28 @@ TEST(MathfTest, RoundingHalvesToEvenAndSaturates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(Mathf::RoundToInt(c.value), c.round);
-    EXPECT_EQ(Mathf::FloorToInt(c.value), c.floor);
-    EXPECT_EQ(Mathf::CeilToInt(c.value), c.ceil);
+    EXPECT_EQ(math::RoundToInt(c.value), c.round);
+    EXPECT_EQ(math::FloorToInt(c.value), c.floor);
+    EXPECT_EQ(math::CeilToInt(c.value), c.ceil);
   }
-  EXPECT_EQ(Mathf::Round(3.5f), 4.0f);
+  EXPECT_EQ(math::Round(3.5f), 4.0f);
 }
 
-TEST(MathfTest, SmoothDampStandsStillWithoutTime) {
+TEST(ScalarMathTest, SpringTowardsStandsStillWithoutTime) {
   for (float target : {0.0f, 5.0f, -5.0f}) {
     float velocity = 2;
-    EXPECT_EQ(Mathf::SmoothDamp(0, target, velocity, 0.3f, 0), 0.0f);
+    EXPECT_EQ(math::SpringTowards(0, target, velocity, 0.3f, 0), 0.0f);
     EXPECT_EQ(velocity, 2.0f);
   }
   float velocity = 0;
-  EXPECT_EQ(Mathf::SmoothDamp(1, 1, velocity, 0.3f, 1.0f / 60), 1.0f);
+  EXPECT_EQ(math::SpringTowards(1, 1, velocity, 0.3f, 1.0f / 60), 1.0f);
   EXPECT_EQ(velocity, 0.0f);
 }
 
-TEST(MathfTest, SmoothDampApproachesWithoutOvershoot) {
+TEST(ScalarMathTest, SpringTowardsApproachesWithoutOvershoot) {
   float current = 0, velocity = 0, previous = 0;
   for (int frame = 0; frame < 120; ++frame) {
-    current = Mathf::SmoothDamp(current, 10, velocity, 0.5f, 1.0f / 60);
+    current = math::SpringTowards(current, 10, velocity, 0.5f, 1.0f / 60);
     EXPECT_GE(current, previous);
     EXPECT_LE(current, 10.0f);
     previous = current;
@@ -356,18 +356,18 @@ TEST(MathfTest, SmoothDampApproachesWithoutOvershoot) {
   velocity = 0;
   current = 0;
   for (int frame = 0; frame < 60; ++frame) {
-    current = Mathf::SmoothDamp(current, 1000, velocity, 0.1f, 1.0f / 60, 2);
+    current = math::SpringTowards(current, 1000, velocity, 0.1f, 1.0f / 60, 2);
   }
   EXPECT_LE(current, 2.0f + kTol);
   EXPECT_GT(current, 1.5f);
 }
 
-TEST(MathfTest, Approximately) {
-  EXPECT_TRUE(Mathf::Approximately(1, 1 + 1e-7f));
-  EXPECT_TRUE(Mathf::Approximately(1e6f, 1e6f + 0.5f));
-  EXPECT_FALSE(Mathf::Approximately(1, 1.001f));
-  EXPECT_TRUE(Mathf::Approximately(0, 0));
-  EXPECT_FALSE(Mathf::Approximately(0, 1e-30f));
+TEST(ScalarMathTest, NearlyEqual) {
+  EXPECT_TRUE(math::NearlyEqual(1, 1 + 1e-7f));
+  EXPECT_TRUE(math::NearlyEqual(1e6f, 1e6f + 0.5f));
+  EXPECT_FALSE(math::NearlyEqual(1, 1.001f));
+  EXPECT_TRUE(math::NearlyEqual(0, 0));
+  EXPECT_FALSE(math::NearlyEqual(0, 1e-30f));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 #include "support/expect_near.h"
 
 namespace engine {
@@ -28,16 +28,16 @@ TEST(QuaternionTest, RotatesTheAxesLeftHanded) {
     Vector3 expected;
   };
   const std::vector<Case> cases = {
-      {Quaternion::Euler(0, 90, 0), Vector3::Forward(), Vector3::Right()},
-      {Quaternion::Euler(0, -90, 0), Vector3::Forward(), Vector3::Left()},
-      {Quaternion::Euler(90, 0, 0), Vector3::Forward(), Vector3::Down()},
-      {Quaternion::Euler(0, 0, 90), Vector3::Up(), Vector3::Left()},
-      {Quaternion::AngleAxis(90, {0, 2, 0}), Vector3::Forward(), Vector3::Right()},
-      {Quaternion::AngleAxis(180, Vector3::Right()), Vector3::Up(), Vector3::Down()},
+      {Quaternion::FromEuler(0, 90, 0), Vector3::Forward(), Vector3::Right()},
+      {Quaternion::FromEuler(0, -90, 0), Vector3::Forward(), Vector3::Left()},
+      {Quaternion::FromEuler(90, 0, 0), Vector3::Forward(), Vector3::Down()},
+      {Quaternion::FromEuler(0, 0, 90), Vector3::Up(), Vector3::Left()},
+      {Quaternion::AroundAxis(90, {0, 2, 0}), Vector3::Forward(), Vector3::Right()},
+      {Quaternion::AroundAxis(180, Vector3::Right()), Vector3::Up(), Vector3::Down()},
       // Order z, then x, then y: reversing it gives Up here.
-      {Quaternion::Euler(90, 0, 90), Vector3::Right(), Vector3::Forward()},
+      {Quaternion::FromEuler(90, 0, 90), Vector3::Right(), Vector3::Forward()},
       // Reversing it gives Forward here.
-      {Quaternion::Euler(90, 90, 0), Vector3::Up(), Vector3::Right()},
+      {Quaternion::FromEuler(90, 90, 0), Vector3::Up(), Vector3::Right()},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
@@ -47,15 +47,15 @@ TEST(QuaternionTest, RotatesTheAxesLeftHanded) {
 
 TEST(QuaternionTest, EulerComposesYawPitchRoll) {
   const Vector3 e{25, -130, 70};
-  const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::Up()) *
-                              Quaternion::AngleAxis(e.x, Vector3::Right()) *
-                              Quaternion::AngleAxis(e.z, Vector3::Forward());
-  ExpectSameRotation(Quaternion::Euler(e), composed);
+  const Quaternion composed = Quaternion::AroundAxis(e.y, Vector3::Up()) *
+                              Quaternion::AroundAxis(e.x, Vector3::Right()) *
+                              Quaternion::AroundAxis(e.z, Vector3::Forward());
+  ExpectSameRotation(Quaternion::FromEuler(e), composed);
   // Quaternion product agrees with applying the rotations one by one.
   const Vector3 v{0.3f, -1.2f, 2.0f};
-  ExpectNear(composed * v, Quaternion::AngleAxis(e.y, Vector3::Up()) *
-                               (Quaternion::AngleAxis(e.x, Vector3::Right()) *
-                                (Quaternion::AngleAxis(e.z, Vector3::Forward()) * v)));
+  ExpectNear(composed * v, Quaternion::AroundAxis(e.y, Vector3::Up()) *
+                               (Quaternion::AroundAxis(e.x, Vector3::Right()) *
+                                (Quaternion::AroundAxis(e.z, Vector3::Forward()) * v)));
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTripAwayFromGimbalLock) {
@@ -67,11 +67,11 @@ TEST(QuaternionTest, EulerAnglesRoundTripAwayFromGimbalLock) {
   };
   for (const Vector3& e : cases) {
     SCOPED_TRACE(testing::Message() << e.x << ", " << e.y << ", " << e.z);
-    const Vector3 back = Quaternion::Euler(e).EulerAngles();
+    const Vector3 back = Quaternion::FromEuler(e).ToEuler();
     for (int axis = 0; axis < 3; ++axis) {
       EXPECT_GE(back[axis], 0.0f);
       EXPECT_LT(back[axis], 360.0f);
-      EXPECT_NEAR(Mathf::DeltaAngle(back[axis], e[axis]), 0.0f, kDegTol);
+      EXPECT_NEAR(math::AngleDifference(back[axis], e[axis]), 0.0f, kDegTol);
     }
   }
 }
@@ -89,9 +89,9 @@ TEST(QuaternionTest, EulerAnglesGiveAnEquivalentRotationElsewhere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.euler.x << ", " << c.euler.y << ", " << c.euler.z);
-    const Quaternion q = Quaternion::Euler(c.euler);
-    const Vector3 back = q.EulerAngles();
-    ExpectSameRotation(Quaternion::Euler(back), q);
+    const Quaternion q = Quaternion::FromEuler(c.euler);
+    const Vector3 back = q.ToEuler();
+    ExpectSameRotation(Quaternion::FromEuler(back), q);
     for (int axis = 0; axis < 3; ++axis) {
       EXPECT_GE(back[axis], 0.0f);
       EXPECT_LT(back[axis], 360.0f);
@@ -99,15 +99,15 @@ TEST(QuaternionTest, EulerAnglesGiveAnEquivalentRotationElsewhere) {
     // Pitch is reported in [-90, 90] (as 0..90 or 270..360).
     EXPECT_TRUE(back.x <= 90.01f || back.x >= 269.99f) << back.x;
     if (c.gimbalLock) {
-      EXPECT_NEAR(Mathf::DeltaAngle(back.z, 0), 0.0f, kDegTol);
+      EXPECT_NEAR(math::AngleDifference(back.z, 0), 0.0f, kDegTol);
     }
   }
   // The half pitch turn is read as yaw and roll of 180.
-  const Vector3 flipped = Quaternion::Euler(180, 30, 60).EulerAngles();
+  const Vector3 flipped = Quaternion::FromEuler(180, 30, 60).ToEuler();
   ExpectNear(flipped, {0, 210, 240}, kDegTol);
 }
 
-TEST(QuaternionTest, LookRotationMatchesKnownDirections) {
+TEST(QuaternionTest, LookAlongMatchesKnownDirections) {
   struct Case {
     Vector3 forward;
     Vector3 up;
@@ -125,19 +125,19 @@ TEST(QuaternionTest, LookRotationMatchesKnownDirections) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
-    const Quaternion q = Quaternion::LookRotation(cases[i].forward, cases[i].up);
+    const Quaternion q = Quaternion::LookAlong(cases[i].forward, cases[i].up);
     EXPECT_NEAR(Length(q), 1.0f, kTol);
     ExpectNear(q * Vector3::Forward(), cases[i].expectedForward);
     ExpectNear(q * Vector3::Up(), cases[i].expectedUp);
   }
-  ExpectSameRotation(Quaternion::LookRotation(Vector3::Right()), Quaternion::Euler(0, 90, 0));
+  ExpectSameRotation(Quaternion::LookAlong(Vector3::Right()), Quaternion::FromEuler(0, 90, 0));
   // Forward along up still faces the right way; zero forward is no rotation.
-  ExpectNear(Quaternion::LookRotation(Vector3::Up()) * Vector3::Forward(), Vector3::Up());
-  ExpectNear(Quaternion::LookRotation(Vector3::Down()) * Vector3::Forward(), Vector3::Down());
-  ExpectSameRotation(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
+  ExpectNear(Quaternion::LookAlong(Vector3::Up()) * Vector3::Forward(), Vector3::Up());
+  ExpectNear(Quaternion::LookAlong(Vector3::Down()) * Vector3::Forward(), Vector3::Down());
+  ExpectSameRotation(Quaternion::LookAlong(Vector3::Zero()), Quaternion::Identity());
 }
 
-TEST(QuaternionTest, FromToRotationTurnsFromOntoTo) {
+TEST(QuaternionTest, BetweenTurnsFromOntoTo) {
   struct Case {
     Vector3 from;
     Vector3 to;
@@ -154,26 +154,26 @@ TEST(QuaternionTest, FromToRotationTurnsFromOntoTo) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
-    const Quaternion q = Quaternion::FromToRotation(cases[i].from, cases[i].to);
+    const Quaternion q = Quaternion::Between(cases[i].from, cases[i].to);
     EXPECT_NEAR(Length(q), 1.0f, kTol);
     ExpectNear(q * cases[i].from.Normalized(), cases[i].to.Normalized());
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), cases[i].angle, kDegTol);
   }
-  ExpectSameRotation(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()),
+  ExpectSameRotation(Quaternion::Between(Vector3::Zero(), Vector3::Up()),
                      Quaternion::Identity());
 }
 
 TEST(QuaternionTest, SlerpEndpointsMidpointAndShortestArc) {
-  const Quaternion a = Quaternion::Euler(0, 10, 0);
-  const Quaternion b = Quaternion::Euler(0, 100, 0);
+  const Quaternion a = Quaternion::FromEuler(0, 10, 0);
+  const Quaternion b = Quaternion::FromEuler(0, 100, 0);
   ExpectSameRotation(Quaternion::Slerp(a, b, 0), a);
   ExpectSameRotation(Quaternion::Slerp(a, b, 1), b);
-  ExpectSameRotation(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 55, 0));
+  ExpectSameRotation(Quaternion::Slerp(a, b, 0.5f), Quaternion::FromEuler(0, 55, 0));
   ExpectSameRotation(Quaternion::Slerp(a, b, 2), b);  // clamped
-  ExpectSameRotation(Quaternion::SlerpUnclamped(a, b, 2), Quaternion::Euler(0, 190, 0));
+  ExpectSameRotation(Quaternion::SlerpUnclamped(a, b, 2), Quaternion::FromEuler(0, 190, 0));
   // -b is the same rotation as b: the path must not go the long way round.
   const Quaternion minusB{-b.x, -b.y, -b.z, -b.w};
-  ExpectSameRotation(Quaternion::Slerp(a, minusB, 0.5f), Quaternion::Euler(0, 55, 0));
+  ExpectSameRotation(Quaternion::Slerp(a, minusB, 0.5f), Quaternion::FromEuler(0, 55, 0));
   // Slerp of (nearly) equal rotations must not divide by sin(0).
   const Quaternion same = Quaternion::Slerp(a, a, 0.3f);
   EXPECT_NEAR(Length(same), 1.0f, kTol);
@@ -181,13 +181,13 @@ TEST(QuaternionTest, SlerpEndpointsMidpointAndShortestArc) {
   // Lerp normalises and also takes the short way.
   const Quaternion lerped = Quaternion::Lerp(a, minusB, 0.5f);
   EXPECT_NEAR(Length(lerped), 1.0f, kTol);
-  ExpectSameRotation(lerped, Quaternion::Euler(0, 55, 0));
+  ExpectSameRotation(lerped, Quaternion::FromEuler(0, 55, 0));
 }
 
 TEST(QuaternionTest, RotateTowardsStepsAndLandsExactly) {
   const Quaternion from = Quaternion::Identity();
-  const Quaternion to = Quaternion::Euler(0, 90, 0);
-  ExpectSameRotation(Quaternion::RotateTowards(from, to, 30), Quaternion::Euler(0, 30, 0));
+  const Quaternion to = Quaternion::FromEuler(0, 90, 0);
+  ExpectSameRotation(Quaternion::RotateTowards(from, to, 30), Quaternion::FromEuler(0, 30, 0));
   const Quaternion landed = Quaternion::RotateTowards(from, to, 200);
   EXPECT_EQ(landed.x, to.x);
   EXPECT_EQ(landed.y, to.y);
@@ -196,14 +196,14 @@ TEST(QuaternionTest, RotateTowardsStepsAndLandsExactly) {
 }
 
 TEST(QuaternionTest, AngleInverseAndNormalize) {
-  const Quaternion a = Quaternion::Euler(0, 10, 0);
-  EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Euler(0, 40, 0)), 30.0f, kDegTol);
+  const Quaternion a = Quaternion::FromEuler(0, 10, 0);
+  EXPECT_NEAR(Quaternion::Angle(a, Quaternion::FromEuler(0, 40, 0)), 30.0f, kDegTol);
   EXPECT_NEAR(Quaternion::Angle(a, {-a.x, -a.y, -a.z, -a.w}), 0.0f, kDegTol);
   // Small angles stay accurate (acos of a dot product would give noise here).
-  EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0, 0.01f, 0)), 0.01f,
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::FromEuler(0, 0.01f, 0)), 0.01f,
               1e-4f);
 
-  const Quaternion q = Quaternion::Euler(20, -75, 130);
+  const Quaternion q = Quaternion::FromEuler(20, -75, 130);
   const Vector3 v{1, -2, 0.5f};
   ExpectNear(Quaternion::Inverse(q) * (q * v), v);
   ExpectSameRotation(q * Quaternion::Inverse(q), Quaternion::Identity());
@@ -215,7 +215,7 @@ TEST(QuaternionTest, AngleInverseAndNormalize) {
   const Quaternion zero{0, 0, 0, 0};
   ExpectSameRotation(zero.Normalized(), Quaternion::Identity());
   ExpectSameRotation(Quaternion::Inverse(zero), Quaternion::Identity());
-  ExpectSameRotation(Quaternion::AngleAxis(45, Vector3::Zero()), Quaternion::Identity());
+  ExpectSameRotation(Quaternion::AroundAxis(45, Vector3::Zero()), Quaternion::Identity());
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ struct BoxRayCase {
   Vector3 normal;
 };
 
-TEST_F(PhysicsTest, BoxRaycastFollowsTheTransform) {
-  const float inf = Mathf::Infinity;
+TEST_F(PhysicsTest, CastRayAtABoxFollowsTheTransform) {
+  const float inf = math::kInfinity;
   const std::vector<BoxRayCase> cases = {
       {"axis-aligned", {0, 0, 10}, {}, {1, 1, 1}, {}, {2, 2, 2}, {}, {0, 0, 1}, inf, true, 9, {0, 0, -1}},
       {"scaled along the ray", {0, 0, 10}, {}, {1, 1, 4}, {}, {2, 2, 2}, {}, {0, 0, 1}, inf, true, 6, {0, 0, -1}},
@@ -69,8 +69,8 @@ TEST_F(PhysicsTest, BoxRaycastFollowsTheTransform) {
     box.transform().SetLocalEulerAngles(c.euler);
     box.transform().SetLocalScale(c.scale);
     box.SetCenter(c.center);
-    RaycastHit hit;
-    ASSERT_EQ(Physics::Raycast(c.rayOrigin, c.rayDirection, hit, c.maxDistance), c.hits);
+    RayHit hit;
+    ASSERT_EQ(Physics::CastRay(c.rayOrigin, c.rayDirection, hit, c.maxDistance), c.hits);
     if (!c.hits) continue;
     EXPECT_EQ(hit.collider, &box);
     EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
@@ -85,8 +85,8 @@ TEST_F(PhysicsTest, ParentScaleAndPositionCarryIntoTheBox) {
   BoxCollider& box = MakeBox("Child", {});
   box.transform().SetParent(&parent->transform(), false);
   box.transform().SetLocalPosition({0, 0, 5});
-  RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  RayHit hit;
+  ASSERT_TRUE(Physics::CastRay({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 9, 1e-4f);
   EXPECT_EQ(box.bounds().size(), (Vector3{2, 2, 2}));
 }
@@ -108,7 +108,7 @@ TEST_F(PhysicsTest, NearestUsableColliderOnTheMaskIsHit) {
       {"trigger when queries skip triggers",
        [](BoxCollider& b) {
          b.SetIsTrigger(true);
-         Physics::SetQueriesHitTriggers(false);
+         Physics::SetRaysHitTriggers(false);
        },
        Physics::kAllLayers, "Far"},
       {"trigger is hit by default", [](BoxCollider& b) { b.SetIsTrigger(true); }, Physics::kAllLayers, "Near"},
@@ -120,8 +120,8 @@ TEST_F(PhysicsTest, NearestUsableColliderOnTheMaskIsHit) {
     BoxCollider& nearBox = MakeBox("Near", {0, 0, 5});
     MakeBox("Far", {0, 0, 10});
     c.change(nearBox);
-    RaycastHit hit;
-    const bool hitSomething = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Mathf::Infinity, c.mask);
+    RayHit hit;
+    const bool hitSomething = Physics::CastRay({0, 0, 0}, {0, 0, 1}, hit, math::kInfinity, c.mask);
     ASSERT_EQ(hitSomething, c.expected != nullptr);
     if (c.expected) {
       EXPECT_EQ(hit.gameObject()->name, c.expected);
@@ -129,13 +129,13 @@ TEST_F(PhysicsTest, NearestUsableColliderOnTheMaskIsHit) {
   }
 }
 
-TEST_F(PhysicsTest, RaycastAllListsHitsNearestFirst) {
+TEST_F(PhysicsTest, RayHitsListsHitsNearestFirst) {
   MakeBox("C", {0, 0, 30});
   MakeBox("A", {0, 0, 10});
   MakeBox("B", {0, 0, 20});
   MakeBox("Aside", {5, 0, 15});
   std::vector<std::string> names;
-  for (const RaycastHit& hit : Physics::RaycastAll(Vector3{0, 0, 0}, Vector3{0, 0, 1}, 25.0f))
+  for (const RayHit& hit : Physics::RayHits(Vector3{0, 0, 0}, Vector3{0, 0, 1}, 25.0f))
     names.push_back(hit.gameObject()->name);
   EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
 }
@@ -145,48 +145,48 @@ TEST_F(PhysicsTest, CameraRayThroughAPopupStopsAtItsBackground) {
   GameObject* camObject = GameObject::Create("MenuCamera");
   Camera* camera = camObject->AddComponent<Camera>();
   BoxCollider& button = MakeBox("Button", {2, 1, 20}, {2, 1, 0.2f});
-  const Vector3 buttonOnScreen = camera->WorldToScreenPoint(button.transform().position());
-  RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay(buttonOnScreen), hit));
+  const Vector3 buttonOnScreen = camera->WorldToScreen(button.transform().position());
+  RayHit hit;
+  ASSERT_TRUE(Physics::CastRay(camera->RayThroughScreenPoint(buttonOnScreen), hit));
   EXPECT_EQ(hit.collider, &button);
 
   // The popup sits in front of the menu and its background covers the screen.
   MakeBox("PopupBackground", {0, 0, 10}, {40, 30, 0.1f});
-  ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay(buttonOnScreen), hit));
+  ASSERT_TRUE(Physics::CastRay(camera->RayThroughScreenPoint(buttonOnScreen), hit));
   EXPECT_EQ(hit.gameObject()->name, "PopupBackground");
 }
 
 TEST_F(PhysicsTest, LayerNamesAndMasks) {
   // Only layer 0 has a name until the game names its own.
-  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-  EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+  EXPECT_EQ(LayerMask::LayerIndex("Default"), 0);
+  EXPECT_EQ(LayerMask::LayerName(0), "Default");
   for (int layer = 1; layer < LayerMask::kLayerCount; ++layer) {
     SCOPED_TRACE(layer);
-    EXPECT_EQ(LayerMask::LayerToName(layer), "");
+    EXPECT_EQ(LayerMask::LayerName(layer), "");
   }
-  EXPECT_EQ(LayerMask::NameToLayer(""), -1);  // unnamed layers are not found by an empty name
-  EXPECT_EQ(LayerMask::NameToLayer("HUD"), -1);
-  EXPECT_EQ(LayerMask::LayerToName(32), "");
-  EXPECT_EQ(LayerMask::LayerToName(-1), "");
+  EXPECT_EQ(LayerMask::LayerIndex(""), -1);  // unnamed layers are not found by an empty name
+  EXPECT_EQ(LayerMask::LayerIndex("HUD"), -1);
+  EXPECT_EQ(LayerMask::LayerName(32), "");
+  EXPECT_EQ(LayerMask::LayerName(-1), "");
 
   EXPECT_TRUE(LayerMask::SetLayerName(5, "Popup"));
   EXPECT_TRUE(LayerMask::SetLayerName(9, "HUD"));
-  EXPECT_EQ(LayerMask::NameToLayer("Popup"), 5);
-  EXPECT_EQ(LayerMask::LayerToName(9), "HUD");
-  EXPECT_EQ(LayerMask::GetMask("HUD", "Popup", "NoSuchLayer"), (1 << 9) | (1 << 5));
-  EXPECT_EQ(LayerMask::GetMask("Default", "HUD"), (1 << 0) | (1 << 9));
+  EXPECT_EQ(LayerMask::LayerIndex("Popup"), 5);
+  EXPECT_EQ(LayerMask::LayerName(9), "HUD");
+  EXPECT_EQ(LayerMask::Named("HUD", "Popup", "NoSuchLayer"), (1 << 9) | (1 << 5));
+  EXPECT_EQ(LayerMask::Named("Default", "HUD"), (1 << 0) | (1 << 9));
   EXPECT_TRUE(LayerMask::SetLayerName(31, "Top"));
-  EXPECT_EQ(LayerMask::GetMask("Top"), static_cast<int32_t>(1u << 31));
+  EXPECT_EQ(LayerMask::Named("Top"), static_cast<int32_t>(1u << 31));
   EXPECT_TRUE(LayerMask::SetLayerName(5, ""));  // cleared
-  EXPECT_EQ(LayerMask::NameToLayer("Popup"), -1);
+  EXPECT_EQ(LayerMask::LayerIndex("Popup"), -1);
   {
     LogCapture capture;
     EXPECT_FALSE(LayerMask::SetLayerName(40, "Bad"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "SetLayerName"));
   }
   Engine::Reset();
-  EXPECT_EQ(LayerMask::NameToLayer("HUD"), -1);
-  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::LayerIndex("HUD"), -1);
+  EXPECT_EQ(LayerMask::LayerIndex("Default"), 0);
 }
 
 // --- triggers ---

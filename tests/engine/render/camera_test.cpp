@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/cameras.h"
 #include "engine/world/game_object.h"
 #include "engine/render/screen.h"
 #include "support/engine_fixture.h"
@@ -59,7 +60,7 @@ const std::vector<RayCase> kRayCases = {
      {0, -1, 0}},
 };
 
-TEST_F(CameraTest, ScreenPointToRayGoesThroughKnownPoints) {
+TEST_F(CameraTest, RayThroughScreenPointGoesThroughKnownPoints) {
   for (const RayCase& c : kRayCases) {
     SCOPED_TRACE(c.what);
     Camera& camera = MakeCamera();
@@ -69,7 +70,7 @@ TEST_F(CameraTest, ScreenPointToRayGoesThroughKnownPoints) {
     camera.SetRect(c.rect);
     camera.transform().SetPosition(c.position);
     camera.transform().SetLocalEulerAngles(c.euler);
-    const Ray ray = camera.ScreenPointToRay(c.screenPoint);
+    const Ray ray = camera.RayThroughScreenPoint(c.screenPoint);
     ExpectNear(ray.origin, c.origin);
     ExpectNear(ray.direction, c.direction);
   }
@@ -86,14 +87,14 @@ TEST_F(CameraTest, ProjectionsRoundTripAndAgreeWithTheMatrices) {
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const Rect pixels = camera.pixelRect();
     for (Vector3 world : {Vector3{3, -2, 2}, Vector3{-1, 0.5f, -4}, Vector3{2.5f, -1, -8}}) {
-      const Vector3 screen = camera.WorldToScreenPoint(world);
-      ExpectNear(camera.ScreenToWorldPoint(screen), world, 1e-3f);
+      const Vector3 screen = camera.WorldToScreen(world);
+      ExpectNear(camera.ScreenToWorld(screen), world, 1e-3f);
       // The matrices and the direct formulas must describe the same camera.
-      const Vector3 ndc = viewProjection.MultiplyPoint(world);
+      const Vector3 ndc = viewProjection.ProjectPoint(world);
       EXPECT_NEAR(screen.x, pixels.x + (ndc.x + 1) * 0.5f * pixels.width, 1e-2f);
       EXPECT_NEAR(screen.y, pixels.y + (ndc.y + 1) * 0.5f * pixels.height, 1e-2f);
       // A ray through the screen point passes through the world point.
-      const Ray ray = camera.ScreenPointToRay(screen);
+      const Ray ray = camera.RayThroughScreenPoint(screen);
       const Vector3 toPoint = world - ray.origin;
       ExpectNear(Vector3::Cross(ray.direction, toPoint), Vector3::Zero(), 1e-3f);
       EXPECT_GT(Vector3::Dot(ray.direction, toPoint), 0);
@@ -114,7 +115,7 @@ TEST_F(CameraTest, PixelRectFollowsTheScreenAndIsClampedToIt) {
   // An empty rect must not divide by zero.
   camera.SetRect({0.3f, 0.3f, 0, 0});
   EXPECT_FLOAT_EQ(camera.aspect(), 1.0f);
-  const Ray ray = camera.ScreenPointToRay({10, 10, 0});
+  const Ray ray = camera.RayThroughScreenPoint({10, 10, 0});
   EXPECT_TRUE(std::isfinite(ray.direction.x) && std::isfinite(ray.origin.x));
 }
 
@@ -130,7 +131,7 @@ struct MainCase {
   int expected;  // index into cameras, -1 for none
 };
 
-TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
+TEST_F(CameraTest, PrimaryIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
   const std::vector<MainCase> cases = {
       {"no cameras", {}, -1},
       {"only untagged", {{"Untagged", true, true}}, -1},
@@ -150,18 +151,18 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) 
       camera.gameObject().SetActive(setup.active);
       made.push_back(&camera);
     }
-    EXPECT_EQ(Camera::main(), c.expected < 0 ? nullptr : made[static_cast<size_t>(c.expected)]);
+    EXPECT_EQ(Cameras::Primary(), c.expected < 0 ? nullptr : made[static_cast<size_t>(c.expected)]);
   }
 }
 
-TEST_F(CameraTest, MainChangesWhenTheCameraIsDestroyed) {
+TEST_F(CameraTest, PrimaryChangesWhenTheCameraIsDestroyed) {
   Camera& first = MakeCamera("First");
   Camera& second = MakeCamera("Second");
   first.gameObject().tag = second.gameObject().tag = "MainCamera";
-  EXPECT_EQ(Camera::main(), &first);
+  EXPECT_EQ(Cameras::Primary(), &first);
   Destroy(first.gameObject());
-  EXPECT_EQ(Camera::main(), &second);
-  EXPECT_EQ(Camera::allCamerasCount(), 1);
+  EXPECT_EQ(Cameras::Primary(), &second);
+  EXPECT_EQ(Cameras::Count(), 1);
 }
 
 TEST_F(CameraTest, CopyFromTakesSettingsAndPose) {

@@ -23,11 +23,11 @@ class ParticleSystemTest : public EngineTest {
     {
       BuildScope scope;
       system = GameObject::Create(name)->AddComponent<ParticleSystem>();
-      system->main().playOnAwake = false;
-      system->main().loop = loop;
-      system->main().duration = 1;
-      system->main().startLifetime = 1;
-      system->emission().rateOverTime = 4;
+      system->settings().playOnAwake = false;
+      system->settings().loop = loop;
+      system->settings().duration = 1;
+      system->settings().startLifetime = 1;
+      system->emission().ratePerSecond = 4;
     }
     return system;
   }
@@ -72,7 +72,7 @@ TEST_F(ParticleSystemTest, StopKeepsOrClearsParticlesAndReachesChildren) {
   EXPECT_EQ(parent->particleCount(), 2);
   EXPECT_TRUE(parent->isPlaying());  // until its particles are gone
 
-  parent->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  parent->Stop(true, ParticleStop::ClearParticles);
   EXPECT_EQ(child->particleCount(), 0);
   EXPECT_FALSE(child->isPlaying());
 }
@@ -105,14 +105,14 @@ class PresentationResetTest : public EngineTest {};
 
 TEST_F(PresentationResetTest, StaticsReturnToAFreshProcess) {
   LightmapSettings::SetLightmaps({LightmapData{}});
-  LightmapSettings::SetLightmapsMode(LightmapsMode::CombinedDirectional);
+  LightmapSettings::SetLightmapKind(LightmapKind::WithDirection);
   RenderSettings::SetFog(true);
   RenderSettings::SetSkybox(std::make_shared<Material>("Sky"));
   AudioListener::SetVolume(0.3f);
   AudioListener::SetPause(true);
   Engine::Reset();
   EXPECT_TRUE(LightmapSettings::lightmaps().empty());
-  EXPECT_EQ(LightmapSettings::lightmapsMode(), LightmapsMode::NonDirectional);
+  EXPECT_EQ(LightmapSettings::lightmapKind(), LightmapKind::ColorOnly);
   EXPECT_FALSE(RenderSettings::fog());
   EXPECT_EQ(RenderSettings::skybox(), nullptr);
   EXPECT_EQ(AudioListener::volume(), 1);

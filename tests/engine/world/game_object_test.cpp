@@ -207,8 +207,8 @@ TEST_F(GameObjectTest, LookupsByTypeNamePathAndTag) {
   EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
   EXPECT_NE(root->GetComponentInChildren<Recorder>(true), nullptr);
   EXPECT_EQ(GameObject::Find("B"), nullptr);
-  EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 0u);
-  EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 1u);
+  EXPECT_EQ(FindComponents<Recorder>().size(), 0u);
+  EXPECT_EQ(FindComponents<Recorder>(true).size(), 1u);
 }
 
 TEST_F(GameObjectTest, ParentingUnderAnInactiveParentDisables) {

@@ -12,24 +12,24 @@ namespace {
 using engine::Random;
 
 TEST(RandomTest, TheSameSeedRepeatsTheSequence) {
-  Random::InitState(1234);
+  Random::Seed(1234);
   std::vector<uint32_t> first;
   for (int i = 0; i < 8; ++i) first.push_back(Random::NextUInt());
-  Random::InitState(1234);
+  Random::Seed(1234);
   for (uint32_t expected : first) EXPECT_EQ(Random::NextUInt(), expected);
-  Random::InitState(1235);
+  Random::Seed(1235);
   EXPECT_NE(Random::NextUInt(), first[0]);
 }
 
 TEST(RandomTest, RangesStayInsideTheirBounds) {
-  Random::InitState(99);
+  Random::Seed(99);
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) {
     const int n = Random::Range(-2, 3);
     ASSERT_GE(n, -2);
     ASSERT_LT(n, 3);
     seen.insert(n);
-    const float v = Random::value();
+    const float v = Random::Fraction();
     ASSERT_GE(v, 0.0f);
     ASSERT_LE(v, 1.0f);
     const float f = Random::Range(2.0f, 4.0f);
@@ -44,11 +44,11 @@ TEST(RandomTest, RangesStayInsideTheirBounds) {
 class RandomResetTest : public EngineTest {};
 
 TEST_F(RandomResetTest, AResetForgetsTheStateAndASeedAfterItRepeatsAFreshStart) {
-  Random::InitState(77);
+  Random::Seed(77);
   std::vector<uint32_t> sequence;
   for (int i = 0; i < 8; ++i) sequence.push_back(Random::NextUInt());
 
-  Random::InitState(77);
+  Random::Seed(77);
   for (int i = 0; i < 4; ++i) Random::NextUInt();
   engine::Engine::Reset();
   // Unseeded again, so not the rest of the seed-77 sequence (four draws matching
@@ -58,7 +58,7 @@ TEST_F(RandomResetTest, AResetForgetsTheStateAndASeedAfterItRepeatsAFreshStart) 
   EXPECT_NE(afterReset, std::vector<uint32_t>(sequence.begin() + 4, sequence.end()));
 
   engine::Engine::Reset();
-  Random::InitState(77);
+  Random::Seed(77);
   for (uint32_t expected : sequence) EXPECT_EQ(Random::NextUInt(), expected);
 }
 

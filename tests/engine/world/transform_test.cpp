@@ -26,8 +26,8 @@ TEST_F(TransformTest, ChildWorldPoseFollowsParentTranslationRotationAndScale) {
   // Yaw 90 turns forward into right; scale 2 doubles the offset.
   ExpectNear(child.position(), {12, 0, 0});
   ExpectNear(child.forward(), {1, 0, 0});
-  ExpectNear(child.lossyScale(), {2, 2, 2});
-  ExpectNear(parent.InverseTransformPoint(child.position()), {0, 0, 1});
+  ExpectNear(child.worldScale(), {2, 2, 2});
+  ExpectNear(parent.WorldToLocal(child.position()), {0, 0, 1});
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
@@ -55,7 +55,7 @@ TEST_F(TransformTest, LocalEulerAnglesReadBackAsSet) {
     EXPECT_EQ(t.localEulerAngles(), e);
   }
   t.Rotate({0, 90, 0});
-  ExpectNear(t.localRotation() * Vector3::Forward(), (Quaternion::Euler(45, 0, 350) * Quaternion::Euler(0, 90, 0)) *
+  ExpectNear(t.localRotation() * Vector3::Forward(), (Quaternion::FromEuler(45, 0, 350) * Quaternion::FromEuler(0, 90, 0)) *
                                                          Vector3::Forward());
 }
 

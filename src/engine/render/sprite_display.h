@@ -10,9 +10,9 @@
 
 namespace engine {
 
-enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+enum class SpriteFill { Simple = 0, Sliced = 1, Tiled = 2 };
 
-class SpriteRenderer : public Renderer {
+class SpriteDisplay : public Renderer {
  public:
   std::shared_ptr<Sprite> sprite() const { return spriteHandle; }
   void SetSprite(std::shared_ptr<Sprite> value) { spriteHandle = std::move(value); }
@@ -22,8 +22,8 @@ class SpriteRenderer : public Renderer {
   void SetFlipX(bool value) { flipHorizontal = value; }
   bool flipY() const { return flipVertical; }
   void SetFlipY(bool value) { flipVertical = value; }
-  SpriteDrawMode drawMode() const { return mode; }
-  void SetDrawMode(SpriteDrawMode value) { mode = value; }
+  SpriteFill fillMode() const { return mode; }
+  void SetFillMode(SpriteFill value) { mode = value; }
 
   // Simple mode draws the sprite at its own size; sliced and tiled modes draw
   // at the size set here (which starts as zero until set).
@@ -38,7 +38,7 @@ class SpriteRenderer : public Renderer {
   Color tint = Color::White();
   bool flipHorizontal = false;
   bool flipVertical = false;
-  SpriteDrawMode mode = SpriteDrawMode::Simple;
+  SpriteFill mode = SpriteFill::Simple;
   Vector2 drawSize;
 };
 

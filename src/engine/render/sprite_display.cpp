@@ -1,13 +1,13 @@
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_display.h"
 
 namespace engine {
 
-Vector2 SpriteRenderer::size() const {
-  if (mode == SpriteDrawMode::Simple) return spriteHandle ? spriteHandle->WorldSize() : Vector2::Zero();
+Vector2 SpriteDisplay::size() const {
+  if (mode == SpriteFill::Simple) return spriteHandle ? spriteHandle->WorldSize() : Vector2::Zero();
   return drawSize;
 }
 
-Bounds SpriteRenderer::LocalBounds() const {
+Bounds SpriteDisplay::LocalBounds() const {
   const Vector2 drawn = size();
   const Vector2 pivot = spriteHandle ? spriteHandle->pivot : Vector2{0.5f, 0.5f};
   // The pivot sits at the object's origin; flipping mirrors the picture about it.

@@ -14,7 +14,7 @@ namespace engine {
 
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
-class TextMesh : public Component {
+class TextLabel : public Component {
  public:
   // Size used when neither the label nor a font gives one.
   static constexpr int kDefaultFontSize = 16;
@@ -32,8 +32,8 @@ class TextMesh : public Component {
   void SetFontStyle(FontStyle value) { style = value; }
   Color color() const { return tint; }
   void SetColor(Color value) { tint = value; }
-  TextAnchor anchor() const { return anchorPoint; }
-  void SetAnchor(TextAnchor value) { anchorPoint = value; }
+  TextPivot anchor() const { return anchorPoint; }
+  void SetAnchor(TextPivot value) { anchorPoint = value; }
   TextAlignment alignment() const { return align; }
   void SetAlignment(TextAlignment value) { align = value; }
   float characterSize() const { return charSize; }
@@ -49,14 +49,14 @@ class TextMesh : public Component {
   int size = 0;
   FontStyle style = FontStyle::Normal;
   Color tint = Color::White();
-  TextAnchor anchorPoint = TextAnchor::UpperLeft;
+  TextPivot anchorPoint = TextPivot::TopLeft;
   TextAlignment align = TextAlignment::Left;
   float charSize = 1;
   float spacing = 1;
   bool rich = true;
 };
 
-inline int TextMesh::EffectiveFontSize() const {
+inline int TextLabel::EffectiveFontSize() const {
   if (size > 0) return size;
   if (fontHandle && fontHandle->fontSize > 0) return fontHandle->fontSize;
   return kDefaultFontSize;

@@ -1,4 +1,4 @@
-#include "engine/math/mathf.h"
+#include "engine/math/scalar.h"
 
 #include <algorithm>
 
@@ -18,45 +18,45 @@ int32_t SaturatingToInt(float f) {
 
 }  // namespace
 
-float Mathf::Repeat(float t, float length) {
+float math::Wrap(float t, float length) {
   if (length == 0) return 0;
   return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
-float Mathf::PingPong(float t, float length) {
-  t = Repeat(t, length * 2.0f);
+float math::Bounce(float t, float length) {
+  t = Wrap(t, length * 2.0f);
   return length - Abs(t - length);
 }
 
-float Mathf::DeltaAngle(float current, float target) {
-  float delta = Repeat(target - current, 360.0f);
+float math::AngleDifference(float current, float target) {
+  float delta = Wrap(target - current, 360.0f);
   if (delta > 180.0f) delta -= 360.0f;
   return delta;
 }
 
-float Mathf::LerpAngle(float a, float b, float t) {
-  return a + DeltaAngle(a, b) * Clamp01(t);
+float math::LerpAngle(float a, float b, float t) {
+  return a + AngleDifference(a, b) * Clamp01(t);
 }
 
-float Mathf::MoveTowards(float current, float target, float maxDelta) {
+float math::MoveTowards(float current, float target, float maxDelta) {
   if (Abs(target - current) <= maxDelta) return target;
   return current + Sign(target - current) * maxDelta;
 }
 
-float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
-  const float delta = DeltaAngle(current, target);
+float math::MoveTowardsAngle(float current, float target, float maxDelta) {
+  const float delta = AngleDifference(current, target);
   if (-maxDelta < delta && delta < maxDelta) return target;
   return MoveTowards(current, current + delta, maxDelta);
 }
 
-float Mathf::SmoothStep(float from, float to, float t) {
+float math::SmoothStep(float from, float to, float t) {
   t = Clamp01(t);
   t = -2.0f * t * t * t + 3.0f * t * t;
   return to * t + from * (1.0f - t);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                        float deltaTime, float maxSpeed) {
+float math::SpringTowards(float current, float target, float& velocity, float smoothTime,
+                          float deltaTime, float maxSpeed) {
   // With no time passing the spring cannot move; the overshoot guard below
   // would otherwise divide by zero.
   if (!(deltaTime > 0)) return current;
@@ -80,14 +80,14 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
   return output;
 }
 
-bool Mathf::Approximately(float a, float b) {
-  return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
+bool math::NearlyEqual(float a, float b) {
+  return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), kEpsilon * 8.0f);
 }
 
-float Mathf::Round(float f) { return std::nearbyint(f); }
+float math::Round(float f) { return std::nearbyint(f); }
 
-int32_t Mathf::RoundToInt(float f) { return SaturatingToInt(std::nearbyint(f)); }
-int32_t Mathf::FloorToInt(float f) { return SaturatingToInt(std::floor(f)); }
-int32_t Mathf::CeilToInt(float f) { return SaturatingToInt(std::ceil(f)); }
+int32_t math::RoundToInt(float f) { return SaturatingToInt(std::nearbyint(f)); }
+int32_t math::FloorToInt(float f) { return SaturatingToInt(std::floor(f)); }
+int32_t math::CeilToInt(float f) { return SaturatingToInt(std::ceil(f)); }
 
 }  // namespace engine
