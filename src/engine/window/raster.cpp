@@ -28,6 +28,14 @@ Edge MakeEdge(const RasterVertex& p, const RasterVertex& q) {
 
 bool Inside(float w, const Edge& e) { return w > 0 || (w == 0 && e.topLeft); }
 
+// src over dst with src's weight out of 256.
+inline void BlendWeighted(ByteColor& dst, ByteColor src, int give) {
+  const int keep = 256 - give;
+  dst = {static_cast<uint8_t>((src.r * give + dst.r * keep + 128) >> 8),
+         static_cast<uint8_t>((src.g * give + dst.g * keep + 128) >> 8),
+         static_cast<uint8_t>((src.b * give + dst.b * keep + 128) >> 8), 255};
+}
+
 }  // namespace
 
 Raster::Raster(Image& image) : target(&image), depth(image.pixels.size(), kFar) { ResetClip(); }
@@ -55,16 +63,8 @@ void Raster::ClearDepth() {
 }
 
 void Raster::Blend(ByteColor& dst, Color src) const {
-  const float a = std::clamp(src.a, 0.0f, 1.0f);
-  if (a >= 1) {
-    dst = {ToByte(src.r), ToByte(src.g), ToByte(src.b), 255};
-    return;
-  }
-  const float keep = 1 - a;
-  dst.r = ToByte(src.r * a + dst.r / 255.0f * keep);
-  dst.g = ToByte(src.g * a + dst.g / 255.0f * keep);
-  dst.b = ToByte(src.b * a + dst.b / 255.0f * keep);
-  dst.a = 255;
+  BlendWeighted(dst, {ToByte(src.r), ToByte(src.g), ToByte(src.b), 255},
+                static_cast<int>(std::clamp(src.a, 0.0f, 1.0f) * 256 + 0.5f));
 }
 
 void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0,
@@ -90,34 +90,75 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const R
   const bool opaque = !texture && tint.a >= 1;
   const ByteColor solid = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), 255};
   const int width = target->width;
+  // Depth is a plane over the screen: its steps along x and y.
+  const float dzdx = (e0.a * a.z + e1.a * b.z + e2.a * c.z) * inv;
+  const Edge* edges[3] = {&e0, &e1, &e2};
+  const bool depthTest = paint.depthTest, depthWrite = paint.depthWrite;
+  const int give = static_cast<int>(std::clamp(tint.a, 0.0f, 1.0f) * 256 + 0.5f);
+  float* const depthData = depth.data();
+  ByteColor* const pixelData = target->pixels.data();
 
   for (int y = y0; y < y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     const float px0 = static_cast<float>(x0) + 0.5f;
-    float w0 = e0.At(px0, py), w1 = e1.At(px0, py), w2 = e2.At(px0, py);
-    for (int x = x0; x < x1; ++x, w0 += e0.a, w1 += e1.a, w2 += e2.a) {
+    // The row's span: where no edge can be outside, give or take a pixel at
+    // each end; the exact test below settles those.
+    int first = x0, last = x1 - 1;
+    for (const Edge* e : edges) {
+      const float w = e->a * px0 + (e->b * py + e->c);
+      if (e->a > 0) {
+        const float steps = std::clamp(std::floor(-w / e->a), 0.0f, static_cast<float>(x1 - x0));
+        first = std::max(first, x0 + static_cast<int>(steps) - 1);
+      } else if (e->a < 0) {
+        const float steps = std::floor(w / -e->a) + 1;
+        if (steps < 0) first = x1;
+        else if (steps < static_cast<float>(x1 - x0)) last = std::min(last, x0 + static_cast<int>(steps));
+      } else if (!Inside(w, *e)) {
+        first = x1;
+      }
+    }
+    first = std::max(first, x0);
+    if (first > last) continue;
+    // Edge values are worked out afresh at each pixel (not stepped), so two
+    // triangles sharing an edge get exactly opposite values on it.
+    const float r0 = e0.b * py + e0.c, r1 = e1.b * py + e1.c, r2 = e2.b * py + e2.c;
+    const float px = static_cast<float>(first) + 0.5f;
+    float z = ((e0.a * px + r0) * a.z + (e1.a * px + r1) * b.z + (e2.a * px + r2) * c.z) * inv;
+    // Locals only in the loops: a byte store could alias any member.
+    float* depthRow = depthData + static_cast<size_t>(y) * width;
+    ByteColor* row = pixelData + static_cast<size_t>(y) * width;
+    if (opaque && depthTest && depthWrite) {
+      for (int x = first; x <= last; ++x, z += dzdx) {
+        const float fx = static_cast<float>(x) + 0.5f;
+        if (!Inside(e0.a * fx + r0, e0) || !Inside(e1.a * fx + r1, e1) || !Inside(e2.a * fx + r2, e2) ||
+            !(z <= depthRow[x]))
+          continue;
+        row[x] = solid;
+        depthRow[x] = z;
+      }
+      continue;
+    }
+    for (int x = first; x <= last; ++x, z += dzdx) {
+      const float fx = static_cast<float>(x) + 0.5f;
+      const float w0 = e0.a * fx + r0, w1 = e1.a * fx + r1, w2 = e2.a * fx + r2;
       if (!Inside(w0, e0) || !Inside(w1, e1) || !Inside(w2, e2)) continue;
-      const float l0 = w0 * inv, l1 = w1 * inv, l2 = w2 * inv;
-      const float z = l0 * a.z + l1 * b.z + l2 * c.z;
-      const size_t index = static_cast<size_t>(y) * width + x;
-      if (paint.depthTest && !(z <= depth[index])) continue;
-      ByteColor& dst = target->pixels[index];
+      if (depthTest && !(z <= depthRow[x])) continue;
       if (opaque) {
-        dst = solid;
+        row[x] = solid;
       } else if (!texture) {
-        Blend(dst, tint);
+        BlendWeighted(row[x], solid, give);
       } else {
+        const float l0 = w0 * inv, l1 = w1 * inv, l2 = w2 * inv;
         const float q = l0 * a.invW + l1 * b.invW + l2 * c.invW;
         const float u = (l0 * a.u * a.invW + l1 * b.u * b.invW + l2 * c.u * c.invW) / q;
         const float v = (l0 * a.v * a.invW + l1 * b.v * b.invW + l2 * c.v * c.invW) / q;
         const int tx = std::clamp(static_cast<int>(std::floor(u)), 0, texture->width - 1);
         const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, texture->height - 1);
-        const Color texel = texture->pixels[static_cast<size_t>(ty) * texture->width + tx].ToColor();
-        const Color src = texel * tint;
+        const Color src = texture->pixels[static_cast<size_t>(ty) * texture->width + tx].ToColor() * tint;
         if (src.a <= 0) continue;
-        Blend(dst, src);
+        Blend(row[x], src);
       }
-      if (paint.depthWrite) depth[index] = z;
+      if (depthWrite) depthRow[x] = z;
     }
   }
 }
@@ -127,13 +168,18 @@ void Raster::FillRect(float fx0, float fy0, float fx1, float fy1, float z, const
   const int x1 = std::min(clipX1, static_cast<int>(std::lround(std::max(fx0, fx1))));
   const int y0 = std::max(clipY0, static_cast<int>(std::lround(std::min(fy0, fy1))));
   const int y1 = std::min(clipY1, static_cast<int>(std::lround(std::max(fy0, fy1))));
-  for (int y = y0; y < y1; ++y)
+  const ByteColor src{ToByte(paint.tint.r), ToByte(paint.tint.g), ToByte(paint.tint.b), 255};
+  const int give = static_cast<int>(std::clamp(paint.tint.a, 0.0f, 1.0f) * 256 + 0.5f);
+  const bool depthTest = paint.depthTest, depthWrite = paint.depthWrite;
+  for (int y = y0; y < y1; ++y) {
+    float* depthRow = depth.data() + static_cast<size_t>(y) * target->width;
+    ByteColor* row = target->pixels.data() + static_cast<size_t>(y) * target->width;
     for (int x = x0; x < x1; ++x) {
-      const size_t index = static_cast<size_t>(y) * target->width + x;
-      if (paint.depthTest && !(z <= depth[index])) continue;
-      Blend(target->pixels[index], paint.tint);
-      if (paint.depthWrite) depth[index] = z;
+      if (depthTest && !(z <= depthRow[x])) continue;
+      BlendWeighted(row[x], src, give);
+      if (depthWrite) depthRow[x] = z;
     }
+  }
 }
 
 void Raster::BlendMask(const uint8_t* mask, int maskWidth, int maskHeight, float fx0, float fy0, float fx1,
@@ -144,18 +190,18 @@ void Raster::BlendMask(const uint8_t* mask, int maskWidth, int maskHeight, float
   const int y0 = std::max(clipY0, static_cast<int>(std::lround(fy0)));
   const int y1 = std::min(clipY1, static_cast<int>(std::lround(fy1)));
   const float sx = maskWidth / (fx1 - fx0), sy = maskHeight / (fy1 - fy0);
+  const ByteColor src{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), 255};
+  const int alpha = static_cast<int>(std::clamp(tint.a, 0.0f, 1.0f) * 256 + 0.5f);
   for (int y = y0; y < y1; ++y) {
     const int my = std::clamp(static_cast<int>((static_cast<float>(y) + 0.5f - fy0) * sy), 0, maskHeight - 1);
-    const uint8_t* row = mask + static_cast<size_t>(my) * maskWidth;
+    const uint8_t* maskRow = mask + static_cast<size_t>(my) * maskWidth;
+    float* depthRow = depth.data() + static_cast<size_t>(y) * target->width;
+    ByteColor* row = target->pixels.data() + static_cast<size_t>(y) * target->width;
     for (int x = x0; x < x1; ++x) {
-      const size_t index = static_cast<size_t>(y) * target->width + x;
-      if (depthTest && !(z <= depth[index])) continue;
+      if (depthTest && !(z <= depthRow[x])) continue;
       const int mx = std::clamp(static_cast<int>((static_cast<float>(x) + 0.5f - fx0) * sx), 0, maskWidth - 1);
-      const uint8_t coverage = row[mx];
-      if (coverage == 0) continue;
-      Color src = tint;
-      src.a *= coverage / 255.0f;
-      Blend(target->pixels[index], src);
+      const int give = (maskRow[mx] * alpha + 127) / 255;
+      if (give > 0) BlendWeighted(row[x], src, give);
     }
   }
 }

@@ -136,12 +136,16 @@ const Image& ScenePainter::Paint() {
   }
   drawn = {};
   raster.ResetClip();
-  raster.ClearColor({0, 0, 0, 255});
   Gather();
 
   std::vector<Camera*> cameras = Cameras::All();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  // What no camera clears is black; the first camera usually clears it all.
+  const bool firstClearsAll = !cameras.empty() && cameras[0]->rect() == Rect{0, 0, 1, 1} &&
+                              (cameras[0]->clearMode() == CameraClear::SolidColor ||
+                               cameras[0]->clearMode() == CameraClear::Skybox);
+  if (!firstClearsAll) raster.ClearColor({0, 0, 0, 255});
   for (const Camera* camera : cameras) DrawCamera(*camera);
   raster.ResetClip();
   if (cameras.empty()) DrawNoCamera();
