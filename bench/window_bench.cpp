@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/engine.h"
@@ -16,6 +17,7 @@
 #include "engine/render/rich_text_label.h"
 #include "engine/render/text_label.h"
 #include "engine/window/desktop_window.h"
+#include "engine/window/png_writer.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/text_drawer.h"
 #include "engine/world/time.h"
@@ -129,6 +131,9 @@ void BM_PaintOffScreen(benchmark::State& state) {
   TextDrawer text;
   ScenePainter painter(&text);
   for (auto _ : state) benchmark::DoNotOptimize(painter.Paint().pixels.data());
+  // A look at what was measured.
+  if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
+    PngWriter::Write(std::string(folder) + "/window_bench.png", painter.picture());
   Engine::Reset();
 }
 BENCHMARK(BM_PaintOffScreen)->Unit(benchmark::kMillisecond);

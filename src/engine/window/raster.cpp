@@ -122,6 +122,15 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const R
     // Edge values are worked out afresh at each pixel (not stepped), so two
     // triangles sharing an edge get exactly opposite values on it.
     const float r0 = e0.b * py + e0.c, r1 = e1.b * py + e1.c, r2 = e2.b * py + e2.c;
+    // Each edge's value is monotonic along the row, so the covered pixels are
+    // one run: trim the estimate to it and test nothing inside.
+    auto covered = [&](int x) {
+      const float fx = static_cast<float>(x) + 0.5f;
+      return Inside(e0.a * fx + r0, e0) && Inside(e1.a * fx + r1, e1) && Inside(e2.a * fx + r2, e2);
+    };
+    while (first <= last && !covered(first)) ++first;
+    while (last >= first && !covered(last)) --last;
+    if (first > last) continue;
     const float px = static_cast<float>(first) + 0.5f;
     float z = ((e0.a * px + r0) * a.z + (e1.a * px + r1) * b.z + (e2.a * px + r2) * c.z) * inv;
     // Locals only in the loops: a byte store could alias any member.
@@ -129,26 +138,21 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const R
     ByteColor* row = pixelData + static_cast<size_t>(y) * width;
     if (opaque && depthTest && depthWrite) {
       for (int x = first; x <= last; ++x, z += dzdx) {
-        const float fx = static_cast<float>(x) + 0.5f;
-        if (!Inside(e0.a * fx + r0, e0) || !Inside(e1.a * fx + r1, e1) || !Inside(e2.a * fx + r2, e2) ||
-            !(z <= depthRow[x]))
-          continue;
+        if (!(z <= depthRow[x])) continue;
         row[x] = solid;
         depthRow[x] = z;
       }
       continue;
     }
     for (int x = first; x <= last; ++x, z += dzdx) {
-      const float fx = static_cast<float>(x) + 0.5f;
-      const float w0 = e0.a * fx + r0, w1 = e1.a * fx + r1, w2 = e2.a * fx + r2;
-      if (!Inside(w0, e0) || !Inside(w1, e1) || !Inside(w2, e2)) continue;
       if (depthTest && !(z <= depthRow[x])) continue;
       if (opaque) {
         row[x] = solid;
       } else if (!texture) {
         BlendWeighted(row[x], solid, give);
       } else {
-        const float l0 = w0 * inv, l1 = w1 * inv, l2 = w2 * inv;
+        const float fx = static_cast<float>(x) + 0.5f;
+        const float l0 = (e0.a * fx + r0) * inv, l1 = (e1.a * fx + r1) * inv, l2 = (e2.a * fx + r2) * inv;
         const float q = l0 * a.invW + l1 * b.invW + l2 * c.invW;
         const float u = (l0 * a.u * a.invW + l1 * b.u * b.invW + l2 * c.u * c.invW) / q;
         const float v = (l0 * a.v * a.invW + l1 * b.v * b.invW + l2 * c.v * c.invW) / q;

@@ -338,7 +338,7 @@ void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color
     }
     Color shade;
     if (lights.empty()) {
-      const float k = 0.45f + 0.55f * std::max(0.0f, Vector3::Dot(normal, toCamera));
+      const float k = 0.6f + 0.4f * std::max(0.0f, Vector3::Dot(normal, toCamera));
       shade = {k, k, k, 1};
     } else {
       const Color ambient = RenderSettings::ambientLight() * RenderSettings::ambientIntensity();
