@@ -30,7 +30,7 @@ SoundOutput::~SoundOutput() { Close(); }
 
 bool SoundOutput::Open() {
   if (device) return true;
-  std::string why = "no audio driver";
+  std::string why;
   // A driver chosen in the environment is used as it is. Otherwise the sound
   // servers are tried in SDL's order, and the kernel's devices only where
   // they exist: without a sound card their libraries fill the terminal with
@@ -51,17 +51,19 @@ bool SoundOutput::Open() {
   }
   for (const std::string& driver : drivers) {
     if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    const std::string name = driver.empty() ? "SDL_AUDIODRIVER" : driver;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      why = SDL_GetError();
+      why += (why.empty() ? "" : "; ") + name + ": " + SDL_GetError();
       continue;
     }
     device = OpenDevice();
     if (device) break;
-    why = SDL_GetError();
+    why += (why.empty() ? "" : "; ") + name + ": " + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (!device) {
-    Log::Info("Window: no audio device opens (" + why + "); sound is off");
+    Log::Info("Window: no audio device opens (" + (why.empty() ? std::string("no sound server or card") : why) +
+              "); sound is off");
     return false;
   }
   subsystem = true;
