@@ -1,5 +1,6 @@
 // dragstrip: starts the engine, loads the boot scene and runs frames until the
-// game quits or the requested number of frames has run.
+// game quits or the requested number of frames has run; in a window when
+// there is a display, else headless.
 
 #include <chrono>
 #include <charconv>
@@ -14,6 +15,11 @@
 #include "engine/engine.h"
 #include "engine/assets/data_folder_lock.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/render/screen.h"
+#include "engine/window/desktop_window.h"
+#include "engine/window/png_writer.h"
+#include "engine/window/scene_painter.h"
+#include "engine/window/text_drawer.h"
 
 namespace {
 
@@ -24,18 +30,46 @@ void OnSignal(int) { interrupted = 1; }
 void PrintHelp() {
   std::puts(
       "usage: dragstrip [options]\n"
+      "  --window        show the game in a window (default when DISPLAY or WAYLAND_DISPLAY is set)\n"
+      "  --headless      run without a window, sound or picture (default without a display)\n"
       "  --frames N      run N frames of 1/60 s as fast as possible, then quit\n"
       "                  (default: run in real time until the game quits or is interrupted)\n"
+      "  --screenshot FILE.png\n"
+      "                  write the last of the --frames N frames as a PNG picture (headless,\n"
+      "                  the same picture is drawn off screen)\n"
+      "  --size WxH      window and screen size in pixels (default 1280x720)\n"
       "  --data-dir DIR  keep the game's files (preferences, exports) in DIR\n"
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
-      "  --help          show this text");
+      "  --help          show this text\n"
+      "\n"
+      "In the window the mouse is a finger on the screen, and these keys press the race's buttons:");
+  std::fputs(engine::KeyMap::HelpText(engine::KeyMap::Default()).c_str(), stdout);
+}
+
+bool ParseWhole(std::string_view value, long& out) {
+  auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+  return ec == std::errc() && ptr == value.data() + value.size();
+}
+
+bool ParseSize(std::string_view value, int& width, int& height) {
+  const size_t x = value.find('x');
+  long w = 0, h = 0;
+  if (x == std::string_view::npos || !ParseWhole(value.substr(0, x), w) || !ParseWhole(value.substr(x + 1), h))
+    return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   long frames = -1;
+  enum class Mode { Default, Window, Headless } mode = Mode::Default;
+  std::string screenshot;
+  engine::WindowSettings settings;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -43,12 +77,30 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--frames" && i + 1 < argc) {
-      std::string_view value = argv[++i];
-      auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-      if (ec != std::errc() || ptr != value.data() + value.size() || frames < 0) {
+      if (!ParseWhole(argv[++i], frames) || frames < 0) {
         std::fprintf(stderr, "dragstrip: --frames wants a whole number, not '%s'\n", argv[i]);
         return 2;
       }
+      continue;
+    }
+    if (arg == "--window" || arg == "--headless") {
+      mode = arg == "--window" ? Mode::Window : Mode::Headless;
+      continue;
+    }
+    if (arg == "--screenshot") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        std::fputs("dragstrip: --screenshot wants a file name\n", stderr);
+        return 2;
+      }
+      screenshot = argv[++i];
+      continue;
+    }
+    if (arg == "--size") {
+      if (i + 1 >= argc || !ParseSize(argv[i + 1], settings.width, settings.height)) {
+        std::fputs("dragstrip: --size wants WIDTHxHEIGHT in pixels, such as 1280x720\n", stderr);
+        return 2;
+      }
+      ++i;
       continue;
     }
     if (arg == "--data-dir") {
@@ -62,6 +114,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dragstrip: unknown option '%s' (see --help)\n", argv[i]);
     return 2;
   }
+  if (!screenshot.empty() && frames < 1) {
+    std::fputs("dragstrip: --screenshot needs --frames N (N at least 1)\n", stderr);
+    return 2;
+  }
 
   // Held until the process ends: a second game on this folder would lose
   // one of the two games' progress.
@@ -71,6 +127,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dragstrip: %s\n", why.c_str());
     return 3;
   }
+
+  engine::DesktopWindow window;
+  if (mode == Mode::Default && !engine::DesktopWindow::DisplayAvailable()) {
+    std::fputs("dragstrip: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n", stderr);
+  } else if (mode != Mode::Headless) {
+    if (!window.Open(settings, why))
+      std::fprintf(stderr, "dragstrip: no window opens (%s); running headless\n", why.c_str());
+  }
+  if (!window.isOpen()) engine::Screen::SetResolution(settings.width, settings.height);
 
   // The boot scene is built at the end of the first frame, like every load.
   RegisterBootScene();
@@ -82,14 +147,36 @@ int main(int argc, char** argv) {
   const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(engine::Engine::kFixedStep));
   auto nextFrame = std::chrono::steady_clock::now();
+  engine::Image lastPicture;
   for (long frame = 0; (frames < 0 || frame < frames) && !engine::Engine::HasQuit(); ++frame) {
     if (interrupted) engine::Engine::RequestQuit();
+    window.PollEvents();
     engine::Engine::Step(engine::Engine::kFixedStep);
+    window.Present();
+    if (!screenshot.empty() && frame == frames - 1 && !engine::Engine::HasQuit()) {
+      if (window.isOpen()) {
+        window.Screenshot(lastPicture);
+      } else {
+        engine::TextDrawer text;
+        engine::ScenePainter offScreen(&text);
+        lastPicture = offScreen.Paint();
+      }
+    }
     if (realTime) {
       nextFrame += frameLength;
       std::this_thread::sleep_until(nextFrame);
     }
   }
+  // A quit from the window (or anywhere) has already run; this one is for the
+  // frame count running out or an interrupt, and saves as every quit does.
   engine::Engine::Quit();
+  window.Close();
+  if (!screenshot.empty()) {
+    if (lastPicture.empty()) {
+      std::fprintf(stderr, "dragstrip: the game quit before frame %ld; no screenshot\n", frames);
+      return 4;
+    }
+    if (!engine::PngWriter::Write(screenshot, lastPicture)) return 4;
+  }
   return 0;
 }

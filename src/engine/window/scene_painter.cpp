@@ -1,0 +1,629 @@
+#include "engine/window/scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/input/gui.h"
+#include "engine/math/scalar.h"
+#include "engine/render/camera.h"
+#include "engine/render/cameras.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/rich_text_label.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/window/text_drawer.h"
+#include "engine/world/game_object.h"
+#include "engine/world/transform.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGuiFontSize = 14;
+constexpr int kMaxPointsPerSystem = 1000;
+constexpr char32_t kInlineSprite = 0xFFFC;
+
+bool OnLayer(int32_t mask, int layer) { return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(mask) >> layer) & 1u); }
+
+Vector4 Mul(const Matrix4x4& m, Vector3 p) { return m * Vector4{p.x, p.y, p.z, 1}; }
+
+ByteColor ToBytes(Color c) { return c.ToByteColor(); }
+
+Color MaterialColor(const Renderer& renderer) {
+  const auto material = renderer.sharedMaterial();
+  return material ? material->color() : Color::White();
+}
+
+// A stable scatter of particle number `serial` of a system: a direction and
+// how far along it (0..1).
+Vector3 Scatter(uint64_t seed, uint64_t serial, float& along) {
+  uint64_t h = (seed * 0x9E3779B97F4A7C15ull) ^ (serial + 0x632BE59BD9B4E019ull);
+  auto next = [&h] {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+  };
+  const float z = next() * 2 - 1;
+  const float angle = next() * 6.2831853f;
+  const float r = std::sqrt(std::max(0.0f, 1 - z * z));
+  along = next();
+  return {r * std::cos(angle), r * std::sin(angle), z};
+}
+
+}  // namespace
+
+struct ScenePainter::View {
+  const Camera* camera = nullptr;
+  Matrix4x4 viewProjection;
+  Vector3 position;
+  Vector3 forward;
+  bool ortho = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the camera's rect in image pixels
+  int32_t mask = -1;
+  float unitScale = 1;  // pixels per world unit: ortho as is, perspective at distance 1
+
+  // Image position, depth and distance along the view of a world point; false
+  // when it lies outside the near..far range.
+  bool Project(Vector3 world, float& x, float& y, float& z, float& viewZ) const {
+    const Vector4 clip = Mul(viewProjection, world);
+    if (!(clip.w > 1e-6f) || clip.z < -clip.w || clip.z > clip.w) return false;
+    x = x0 + (clip.x / clip.w + 1) * 0.5f * (x1 - x0);
+    y = y1 - (clip.y / clip.w + 1) * 0.5f * (y1 - y0);
+    z = clip.z / clip.w;
+    viewZ = Vector3::Dot(world - position, forward);
+    return true;
+  }
+  float PixelsPerUnit(float viewZ) const { return ortho ? unitScale : unitScale / std::max(viewZ, 1e-4f); }
+  float ViewDepth(Vector3 world) const { return Vector3::Dot(world - position, forward); }
+};
+
+struct ScenePainter::Item {
+  enum Kind { Box, Sprite, Text, RichText, Particles } kind;
+  const void* what;
+  int order;
+  float viewZ;
+  uint64_t creation;
+  Color color;  // see-through boxes
+};
+
+ScenePainter::ScenePainter(TextDrawer* textDrawer) : text(textDrawer), raster(frame) {}
+
+void ScenePainter::Gather() {
+  meshes.clear();
+  sprites.clear();
+  labels.clear();
+  richLabels.clear();
+  particles.clear();
+  lights.clear();
+  for (const auto& object : World::Objects()) {
+    if (!object->IsAlive() || !object->activeInHierarchy()) continue;
+    for (const auto& component : object->Components()) {
+      Component* c = component.get();
+      if (!c->IsAlive()) continue;
+      if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
+        if (mesh->isVisible()) meshes.push_back(mesh);
+      } else if (auto* sprite = dynamic_cast<SpriteDisplay*>(c)) {
+        if (sprite->isVisible()) sprites.push_back(sprite);
+      } else if (auto* label = dynamic_cast<TextLabel*>(c)) {
+        if (!label->text().empty()) labels.push_back(label);
+      } else if (auto* rich = dynamic_cast<RichTextLabel*>(c)) {
+        if (rich->enabled() && !rich->text().empty()) richLabels.push_back(rich);
+      } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
+        if (system->enabled() && system->particleCount() > 0) {
+          const auto* look = object->GetComponent<ParticleRenderer>();
+          if (!look || look->enabled()) particles.push_back(system);
+        }
+      } else if (auto* light = dynamic_cast<Light*>(c)) {
+        if (light->enabled() && light->type() == LightType::Directional) lights.push_back(light);
+      }
+    }
+  }
+}
+
+const Image& ScenePainter::Paint() {
+  const int w = Screen::width(), h = Screen::height();
+  if (frame.width != w || frame.height != h) {
+    frame = Image(w, h);
+    raster.Retarget(frame);
+  }
+  drawn = {};
+  raster.ResetClip();
+  Gather();
+
+  std::vector<Camera*> cameras = Cameras::All();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  // What no camera clears is black; the first camera usually clears it all.
+  const bool firstClearsAll = !cameras.empty() && cameras[0]->rect() == Rect{0, 0, 1, 1} &&
+                              (cameras[0]->clearMode() == CameraClear::SolidColor ||
+                               cameras[0]->clearMode() == CameraClear::Skybox);
+  if (!firstClearsAll) raster.ClearColor({0, 0, 0, 255});
+  for (const Camera* camera : cameras) DrawCamera(*camera);
+  raster.ResetClip();
+  if (cameras.empty()) DrawNoCamera();
+  DrawGUI();
+  if (text) text->EndFrame();
+  return frame;
+}
+
+void ScenePainter::DrawCamera(const Camera& camera) {
+  const Rect pixels = camera.pixelRect();
+  const float height = static_cast<float>(frame.height);
+  View view;
+  view.camera = &camera;
+  view.x0 = pixels.x;
+  view.x1 = pixels.x + pixels.width;
+  view.y0 = height - (pixels.y + pixels.height);
+  view.y1 = height - pixels.y;
+  if (!(view.x1 - view.x0 >= 1) || !(view.y1 - view.y0 >= 1)) return;
+  ++drawn.cameras;
+  view.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  view.position = camera.transform().position();
+  view.forward = camera.transform().forward();
+  view.ortho = camera.orthographic();
+  view.mask = camera.cullingMask();
+  const float rectHeight = view.y1 - view.y0;
+  view.unitScale = view.ortho ? rectHeight / (2 * std::max(camera.orthographicSize(), 1e-6f))
+                              : rectHeight / (2 * std::tan(camera.fieldOfView() * math::kDeg2Rad * 0.5f));
+
+  raster.SetClip(static_cast<int>(std::lround(view.x0)), static_cast<int>(std::lround(view.y0)),
+                 static_cast<int>(std::lround(view.x1)), static_cast<int>(std::lround(view.y1)));
+  switch (camera.clearMode()) {
+    case CameraClear::Skybox:
+    case CameraClear::SolidColor: {
+      Color background = camera.backgroundColor();
+      background.a = 1;
+      raster.ClearColor(ToBytes(background));
+      raster.ClearDepth();
+      break;
+    }
+    case CameraClear::DepthOnly:
+      raster.ClearDepth();
+      break;
+    case CameraClear::Nothing:
+      break;
+  }
+
+  std::vector<Item> later;
+  for (const MeshRenderer* mesh : meshes) {
+    if (!OnLayer(view.mask, mesh->gameObject().layer)) continue;
+    const Color color = MaterialColor(*mesh);
+    if (color.a >= 1) {
+      DrawBox(view, *mesh, color);
+    } else if (color.a > 0) {
+      later.push_back({Item::Box, mesh, mesh->sortingOrder(), view.ViewDepth(mesh->bounds().center),
+                       mesh->gameObject().CreationOrder(), color});
+    }
+  }
+  for (const SpriteDisplay* sprite : sprites)
+    if (OnLayer(view.mask, sprite->gameObject().layer))
+      later.push_back({Item::Sprite, sprite, sprite->sortingOrder(), view.ViewDepth(sprite->transform().position()),
+                       sprite->gameObject().CreationOrder(), {}});
+  for (const TextLabel* label : labels)
+    if (OnLayer(view.mask, label->gameObject().layer)) {
+      const auto* renderer = label->GetComponent<Renderer>();
+      later.push_back({Item::Text, label, renderer ? renderer->sortingOrder() : 0,
+                       view.ViewDepth(label->transform().position()), label->gameObject().CreationOrder(), {}});
+    }
+  for (const RichTextLabel* label : richLabels)
+    if (OnLayer(view.mask, label->gameObject().layer)) {
+      const auto* renderer = label->GetComponent<Renderer>();
+      later.push_back({Item::RichText, label, renderer ? renderer->sortingOrder() : 0,
+                       view.ViewDepth(label->transform().position()), label->gameObject().CreationOrder(), {}});
+    }
+  for (const ParticleSystem* system : particles)
+    if (OnLayer(view.mask, system->gameObject().layer)) {
+      const auto* renderer = system->GetComponent<ParticleRenderer>();
+      later.push_back({Item::Particles, system, renderer ? renderer->sortingOrder() : 0,
+                       view.ViewDepth(system->transform().position()), system->gameObject().CreationOrder(), {}});
+    }
+  // Lower sorting orders first; within one, the farthest first; ties in creation order.
+  std::stable_sort(later.begin(), later.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.viewZ != b.viewZ) return a.viewZ > b.viewZ;
+    return a.creation < b.creation;
+  });
+  for (const Item& item : later) {
+    switch (item.kind) {
+      case Item::Box:
+        DrawBox(view, *static_cast<const MeshRenderer*>(item.what), item.color);
+        break;
+      case Item::Sprite:
+        DrawSprite(view, *static_cast<const SpriteDisplay*>(item.what));
+        break;
+      case Item::Text:
+        DrawText(view, *static_cast<const TextLabel*>(item.what));
+        break;
+      case Item::RichText:
+        DrawRichText(view, *static_cast<const RichTextLabel*>(item.what));
+        break;
+      case Item::Particles:
+        DrawParticles(view, *static_cast<const ParticleSystem*>(item.what));
+        break;
+    }
+  }
+}
+
+void ScenePainter::FillPolygon(const View& view, std::vector<Vector4>& clip, std::vector<Vector3>& uv,
+                               const RasterPaint& paint) {
+  // Sutherland-Hodgman against the six planes of the clip volume.
+  auto distance = [](const Vector4& p, int plane) {
+    switch (plane) {
+      case 0: return p.w + p.x;
+      case 1: return p.w - p.x;
+      case 2: return p.w + p.y;
+      case 3: return p.w - p.y;
+      case 4: return p.w + p.z;
+      default: return p.w - p.z;
+    }
+  };
+  for (int plane = 0; plane < 6 && clip.size() >= 3; ++plane) {
+    scratchOut.clear();
+    scratchUvOut.clear();
+    for (size_t i = 0; i < clip.size(); ++i) {
+      const size_t j = (i + 1) % clip.size();
+      const float di = distance(clip[i], plane), dj = distance(clip[j], plane);
+      if (di >= 0) {
+        scratchOut.push_back(clip[i]);
+        scratchUvOut.push_back(uv[i]);
+      }
+      if ((di >= 0) != (dj >= 0)) {
+        const float t = di / (di - dj);
+        const Vector4& a = clip[i];
+        const Vector4& b = clip[j];
+        scratchOut.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                              a.w + (b.w - a.w) * t});
+        scratchUvOut.push_back(Vector3::LerpUnclamped(uv[i], uv[j], t));
+      }
+    }
+    clip.swap(scratchOut);
+    uv.swap(scratchUvOut);
+  }
+  if (clip.size() < 3) return;
+  auto toRaster = [&view](const Vector4& p, const Vector3& t) {
+    RasterVertex v;
+    v.invW = 1 / p.w;
+    v.x = view.x0 + (p.x * v.invW + 1) * 0.5f * (view.x1 - view.x0);
+    v.y = view.y1 - (p.y * v.invW + 1) * 0.5f * (view.y1 - view.y0);
+    v.z = p.z * v.invW;
+    v.u = t.x;
+    v.v = t.y;
+    return v;
+  };
+  const RasterVertex first = toRaster(clip[0], uv[0]);
+  RasterVertex previous = toRaster(clip[1], uv[1]);
+  for (size_t i = 2; i < clip.size(); ++i) {
+    const RasterVertex next = toRaster(clip[i], uv[i]);
+    raster.FillTriangle(first, previous, next, paint);
+    previous = next;
+  }
+}
+
+void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color color) {
+  const Bounds local = renderer.LocalBounds();
+  const Transform& transform = renderer.transform();
+  Vector3 corners[8];
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
+    corners[i] = transform.LocalToWorld(local.center + Vector3::Scale(local.extents, sign));
+  }
+  const Vector3 center = transform.LocalToWorld(local.center);
+  static constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                       {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
+  const bool seeThrough = color.a < 1;
+  bool any = false;
+  for (int f = 0; f < 6; ++f) {
+    const int* q = kFaces[f];
+    const Vector3 faceCenter = (corners[q[0]] + corners[q[1]] + corners[q[2]] + corners[q[3]]) * 0.25f;
+    Vector3 normal = Vector3::Cross(corners[q[1]] - corners[q[0]], corners[q[3]] - corners[q[0]]).Normalized();
+    if (normal == Vector3::Zero()) normal = Vector3::Cross(corners[q[2]] - corners[q[1]], corners[q[0]] - corners[q[1]]).Normalized();
+    if (normal == Vector3::Zero()) continue;  // no area
+    const Vector3 toCamera = view.ortho ? -view.forward : (view.position - faceCenter).Normalized();
+    const Vector3 outward = faceCenter - center;
+    // A box flat along this face's axis shows the face from both sides.
+    const bool flat = outward.LengthSquared() < 1e-12f;
+    if (flat) {
+      if (Vector3::Dot(normal, toCamera) < 0) normal = -normal;
+    } else {
+      if (Vector3::Dot(normal, outward) < 0) normal = -normal;
+      if (Vector3::Dot(normal, toCamera) <= 0) continue;
+    }
+    Color shade;
+    if (lights.empty()) {
+      const float k = 0.6f + 0.4f * std::max(0.0f, Vector3::Dot(normal, toCamera));
+      shade = {k, k, k, 1};
+    } else {
+      const Color ambient = RenderSettings::ambientLight() * RenderSettings::ambientIntensity();
+      shade = {std::max(ambient.r, 0.15f), std::max(ambient.g, 0.15f), std::max(ambient.b, 0.15f), 1};
+      for (const Light* light : lights) {
+        const float k = std::max(0.0f, -Vector3::Dot(normal, light->transform().forward())) * light->intensity();
+        shade = shade + light->color() * k;
+      }
+      shade.a = 1;
+    }
+    Color faceColor{color.r * std::min(shade.r, 1.0f), color.g * std::min(shade.g, 1.0f),
+                    color.b * std::min(shade.b, 1.0f), color.a};
+    RasterPaint paint;
+    paint.tint = faceColor;
+    paint.depthWrite = !seeThrough;
+    scratchClip.clear();
+    scratchUv.assign(4, Vector3::Zero());
+    for (int k = 0; k < 4; ++k) scratchClip.push_back(Mul(view.viewProjection, corners[q[k]]));
+    FillPolygon(view, scratchClip, scratchUv, paint);
+    any = true;
+  }
+  if (any) ++drawn.boxes;
+}
+
+void ScenePainter::DrawSprite(const View& view, const SpriteDisplay& display) {
+  const Bounds local = display.LocalBounds();
+  const Vector3 lo = local.min(), hi = local.max();
+  if (!(hi.x > lo.x) || !(hi.y > lo.y)) return;
+  const Transform& transform = display.transform();
+  const auto sprite = display.sprite();
+  const Texture* texture = sprite && sprite->texture && sprite->texture->HasPixels() ? sprite->texture.get() : nullptr;
+  Rect region{0, 0, 0, 0};
+  if (texture) {
+    region = sprite->rect;
+    if (!(region.width > 0) || !(region.height > 0))
+      region = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+  }
+  const float textureHeight = texture ? static_cast<float>(texture->height) : 0;
+  scratchClip.clear();
+  scratchUv.clear();
+  // Corners counter-clockwise from the bottom left; s and t across the picture.
+  static constexpr float kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const auto& corner : kCorners) {
+    const Vector3 point{corner[0] ? hi.x : lo.x, corner[1] ? hi.y : lo.y, local.center.z};
+    scratchClip.push_back(Mul(view.viewProjection, transform.LocalToWorld(point)));
+    const float s = display.flipX() ? 1 - corner[0] : corner[0];
+    const float t = display.flipY() ? 1 - corner[1] : corner[1];
+    // Sprite regions count up from the texture's bottom edge; texels down from its top.
+    scratchUv.push_back({region.x + s * region.width, textureHeight - (region.y + t * region.height), 0});
+  }
+  RasterPaint paint;
+  paint.tint = display.color() * MaterialColor(display);
+  paint.texture = texture;
+  paint.depthWrite = false;
+  if (paint.tint.a <= 0) return;
+  FillPolygon(view, scratchClip, scratchUv, paint);
+  ++drawn.sprites;
+}
+
+void ScenePainter::DrawText(const View& view, const TextLabel& label) {
+  if (!text || !text->available()) return;
+  const Transform& transform = label.transform();
+  float ax, ay, z, viewZ;
+  if (!view.Project(transform.position(), ax, ay, z, viewZ)) return;
+  const float worldLine = kTextUnitsPerPoint * label.characterSize() * static_cast<float>(label.EffectiveFontSize()) *
+                          std::fabs(transform.worldScale().y);
+  const int size = static_cast<int>(std::lround(worldLine * view.PixelsPerUnit(viewZ)));
+  if (size < TextDrawer::kMinSize) return;
+
+  RichTextLabel::Settings settings;
+  settings.fontSize = static_cast<float>(size);
+  settings.color = label.color();
+  settings.wordWrapping = false;
+  settings.richText = label.richText();
+  const RichTextInfo info = RichTextLabel::Layout(label.text(), settings);
+  const bool boldAll = label.fontStyle() == FontStyle::Bold || label.fontStyle() == FontStyle::BoldAndItalic;
+  const bool italicAll = label.fontStyle() == FontStyle::Italic || label.fontStyle() == FontStyle::BoldAndItalic;
+
+  struct Run {
+    const TextMask* mask;
+    Color color;
+    int line;
+  };
+  std::vector<Run> runs;
+  std::vector<float> lineWidths(static_cast<size_t>(std::max(info.lineCount, 1)), 0.0f);
+  std::string pending;
+  const RichCharacterInfo* runStart = nullptr;
+  auto flush = [&] {
+    if (runStart && !pending.empty()) {
+      const int runSize = std::max(TextDrawer::kMinSize,
+                                   static_cast<int>(std::lround(runStart->pointSize > 0 ? runStart->pointSize : size)));
+      if (const TextMask* mask = text->Line(pending, runSize, boldAll || runStart->bold, italicAll || runStart->italic)) {
+        runs.push_back({mask, runStart->color, runStart->lineNumber});
+        lineWidths[static_cast<size_t>(std::clamp(runStart->lineNumber, 0, static_cast<int>(lineWidths.size()) - 1))] +=
+            static_cast<float>(mask->width);
+      }
+    }
+    pending.clear();
+    runStart = nullptr;
+  };
+  for (const RichCharacterInfo& c : info.characterInfo) {
+    if (c.character == '\n' || c.character == '\r') {
+      flush();
+      continue;
+    }
+    if (runStart && (c.lineNumber != runStart->lineNumber || !(c.color == runStart->color) ||
+                     c.bold != runStart->bold || c.italic != runStart->italic || c.pointSize != runStart->pointSize))
+      flush();
+    if (!runStart) runStart = &c;
+    TextDrawer::AppendUtf8(pending, c.character == kInlineSprite ? U' ' : c.character);
+  }
+  flush();
+  if (runs.empty()) return;
+
+  const float lineHeight = static_cast<float>(text->LineHeight(size));
+  const float advance = lineHeight * label.lineSpacing();
+  const float blockWidth = *std::max_element(lineWidths.begin(), lineWidths.end());
+  const float blockHeight = advance * static_cast<float>(lineWidths.size() - 1) + lineHeight;
+  const int pivot = static_cast<int>(label.anchor());
+  const float left = ax - static_cast<float>(pivot % 3) * blockWidth * 0.5f;
+  const float top = ay - static_cast<float>(pivot / 3) * blockHeight * 0.5f;
+  std::vector<float> pen(lineWidths.size());
+  for (size_t i = 0; i < lineWidths.size(); ++i) {
+    const float spare = blockWidth - lineWidths[i];
+    pen[i] = left + (label.alignment() == TextAlignment::Center ? spare * 0.5f
+                     : label.alignment() == TextAlignment::Right ? spare
+                                                                 : 0.0f);
+  }
+  for (const Run& run : runs) {
+    const size_t line = static_cast<size_t>(std::clamp(run.line, 0, static_cast<int>(pen.size()) - 1));
+    const float x = pen[line];
+    const float y = top + advance * static_cast<float>(line);
+    raster.BlendMask(run.mask->coverage.data(), run.mask->width, run.mask->height, x, y,
+                     x + static_cast<float>(run.mask->width), y + static_cast<float>(run.mask->height), z, run.color,
+                     true);
+    pen[line] += static_cast<float>(run.mask->width);
+  }
+  ++drawn.texts;
+}
+
+void ScenePainter::DrawRichText(const View& view, const RichTextLabel& label) {
+  if (!text || !text->available()) return;
+  const Transform& transform = label.transform();
+  bool any = false;
+  for (const RichCharacterInfo& c : label.textInfo().characterInfo) {
+    if (!c.isVisible || c.character == kInlineSprite || c.character == ' ' || c.character == '\t') continue;
+    float xs[4], ys[4], z = 0, viewZ = 0;
+    const Vector3 corners[4] = {c.bottomLeft, c.topLeft, c.topRight, c.bottomRight};
+    bool inView = true;
+    for (int k = 0; k < 4 && inView; ++k) inView = view.Project(transform.LocalToWorld(corners[k]), xs[k], ys[k], z, viewZ);
+    if (!inView) continue;
+    const float x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
+    const float y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
+    const int size = static_cast<int>(std::lround(y1 - y0));
+    if (size < TextDrawer::kMinSize) continue;
+    const TextMask* mask = text->Glyph(c.character, size, c.bold, c.italic);
+    if (!mask) continue;
+    // The glyph sits on its box's centre; one wider than the box is narrowed
+    // a little so that neighbours do not run into each other.
+    const float width = std::min(static_cast<float>(mask->width), (x1 - x0) * 1.15f);
+    const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+    const float height = static_cast<float>(mask->height);
+    raster.BlendMask(mask->coverage.data(), mask->width, mask->height, cx - width * 0.5f, cy - height * 0.5f,
+                     cx + width * 0.5f, cy + height * 0.5f, z, c.color, true);
+    any = true;
+  }
+  if (any) ++drawn.texts;
+}
+
+void ScenePainter::DrawParticles(const View& view, const ParticleSystem& system) {
+  const auto& settings = system.settings();
+  Color color = settings.startColor;
+  if (const auto* renderer = system.GetComponent<ParticleRenderer>()) color = color * MaterialColor(*renderer);
+  if (color.a <= 0) return;
+  const Vector3 origin = system.transform().position();
+  const float reach = std::max(0.25f, 0.5f * std::fabs(settings.startSpeed) * std::min(settings.startLifetime, 1.0f));
+  const int count = std::min(system.particleCount(), kMaxPointsPerSystem);
+  const uint64_t first = static_cast<uint64_t>(std::max(0, system.totalEmitted() - system.particleCount()));
+  RasterPaint paint;
+  paint.tint = color;
+  paint.depthWrite = false;
+  bool any = false;
+  for (int k = 0; k < count; ++k) {
+    float along = 0;
+    const Vector3 direction = Scatter(system.InstanceId(), first + static_cast<uint64_t>(k), along);
+    float x, y, z, viewZ;
+    if (!view.Project(origin + direction * (reach * along), x, y, z, viewZ)) continue;
+    const float half = std::clamp(settings.startSize * 0.25f * view.PixelsPerUnit(viewZ), 1.0f, 8.0f);
+    raster.FillRect(x - half, y - half, x + half, y + half, z, paint);
+    any = true;
+  }
+  if (any) ++drawn.particleSystems;
+}
+
+void ScenePainter::DrawTextLine(const char* line, float x, float y, int size, Color color) {
+  if (!text || !text->available()) return;
+  if (const TextMask* mask = text->Line(line, size))
+    raster.BlendMask(mask->coverage.data(), mask->width, mask->height, x, y, x + static_cast<float>(mask->width),
+                     y + static_cast<float>(mask->height), 0, color, false);
+}
+
+void ScenePainter::DrawNoCamera() {
+  if (!text || !text->available()) return;
+  const TextMask* mask = text->Line(kNoCameraText, kGuiFontSize * 2);
+  if (!mask) return;
+  DrawTextLine(kNoCameraText, static_cast<float>(frame.width - mask->width) * 0.5f,
+               static_cast<float>(frame.height - mask->height) * 0.5f, kGuiFontSize * 2, Color::Gray());
+}
+
+void ScenePainter::DrawGUI() {
+  const std::vector<GUIControl>& controls = GuiTesting::LastPass();
+  std::vector<const GUIControl*> order;
+  order.reserve(controls.size());
+  for (const GUIControl& control : controls) order.push_back(&control);
+  // Higher depths lie further back, so they are drawn first.
+  std::stable_sort(order.begin(), order.end(), [](const GUIControl* a, const GUIControl* b) { return a->depth > b->depth; });
+  const GUITheme& theme = GUI::theme();
+  RasterPaint paint;
+  paint.depthTest = false;
+  paint.depthWrite = false;
+  for (const GUIControl* control : order) {
+    const Rect r = control->rect;
+    Color tint = control->color;
+    if (!control->enabled) tint.a *= 0.5f;
+    auto fill = [&](Rect box, Color color) {
+      paint.tint = color * tint;
+      raster.FillRect(box.x, box.y, box.x + box.width, box.y + box.height, 0, paint);
+    };
+    auto frameOf = [&](Rect box, Color color) {
+      fill({box.x, box.y, box.width, 1}, color);
+      fill({box.x, box.y + box.height - 1, box.width, 1}, color);
+      fill({box.x, box.y, 1, box.height}, color);
+      fill({box.x + box.width - 1, box.y, 1, box.height}, color);
+    };
+    const GUITextStyle* style = &theme.label;
+    switch (control->kind) {
+      case GUIControlKind::Button:
+      case GUIControlKind::RepeatButton:
+        fill(r, {0.32f, 0.34f, 0.4f, 0.9f});
+        frameOf(r, {0.75f, 0.78f, 0.85f, 1});
+        style = &theme.button;
+        break;
+      case GUIControlKind::Box:
+        fill(r, {0.1f, 0.1f, 0.12f, 0.7f});
+        frameOf(r, {0.5f, 0.5f, 0.55f, 1});
+        style = &theme.box;
+        break;
+      case GUIControlKind::Window:
+        fill(r, {0.12f, 0.12f, 0.15f, 0.85f});
+        frameOf(r, {0.6f, 0.6f, 0.65f, 1});
+        style = &theme.window;
+        break;
+      case GUIControlKind::TextField:
+        fill(r, {0.03f, 0.03f, 0.05f, 0.9f});
+        frameOf(r, {0.5f, 0.5f, 0.55f, 1});
+        style = &theme.textField;
+        break;
+      case GUIControlKind::HorizontalSlider: {
+        fill({r.x, r.y + r.height * 0.5f - 2, r.width, 4}, {0.4f, 0.4f, 0.45f, 1});
+        const float span = control->maxValue - control->minValue;
+        const float t = span != 0 ? math::Clamp01((control->value - control->minValue) / span) : 0.0f;
+        const float thumb = std::min(12.0f, r.width);
+        fill({r.x + t * (r.width - thumb), r.y, thumb, r.height}, {0.8f, 0.82f, 0.9f, 1});
+        break;
+      }
+      case GUIControlKind::Label:
+        break;
+    }
+    ++drawn.guiControls;
+    if (control->kind == GUIControlKind::HorizontalSlider || control->label.empty() || !text || !text->available())
+      continue;
+    const int size = style->fontSize > 0 ? style->fontSize : kGuiFontSize;
+    const TextMask* mask = text->Line(control->label, size);
+    if (!mask) continue;
+    const int pivot = static_cast<int>(style->alignment);
+    const float pad = 4;
+    const float mw = static_cast<float>(mask->width), mh = static_cast<float>(mask->height);
+    const float x = pivot % 3 == 0 ? r.x + pad : pivot % 3 == 1 ? r.x + (r.width - mw) * 0.5f : r.x + r.width - pad - mw;
+    const float y = pivot / 3 == 0 ? r.y + 2 : pivot / 3 == 1 ? r.y + (r.height - mh) * 0.5f : r.y + r.height - 2 - mh;
+    Color color = style->textColor * tint;
+    raster.SetClip(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(std::ceil(r.x + r.width)),
+                   static_cast<int>(std::ceil(r.y + r.height)));
+    raster.BlendMask(mask->coverage.data(), mask->width, mask->height, x, y, x + mw, y + mh, 0, color, false);
+    raster.ResetClip();
+  }
+}
+
+}  // namespace engine

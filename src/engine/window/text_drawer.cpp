@@ -1,0 +1,171 @@
+#include "engine/window/text_drawer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/world/log.h"
+#include "engine/world/utf8.h"
+
+namespace engine {
+namespace {
+
+// Regular, bold, italic, bold italic.
+constexpr const char* kFaceFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                      "DejaVuSans-BoldOblique.ttf"};
+constexpr uint64_t kKeepFrames = 120;
+
+int StyleIndex(bool bold, bool italic) { return (bold ? 1 : 0) + (italic ? 2 : 0); }
+
+std::string FindFile(const std::string& folder, const char* fileName) {
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator it(
+      folder, std::filesystem::directory_options::skip_permission_denied, error);
+  for (const std::filesystem::recursive_directory_iterator end; !error && it != end; it.increment(error))
+    if (it->path().filename() == fileName && it->is_regular_file(error)) return it->path().string();
+  return {};
+}
+
+}  // namespace
+
+struct TextDrawer::Face {
+  TTF_Font* font = nullptr;
+  int style = TTF_STYLE_NORMAL;  // drawn by the library when the family lacks the face
+  int size = 0;
+  ~Face() {
+    if (font) TTF_CloseFont(font);
+  }
+};
+
+TextDrawer::TextDrawer(std::string fontFolder) {
+  regularPath = FindFile(fontFolder, kFaceFiles[0]);
+  if (regularPath.empty()) {
+    Log::Warning("Window: no " + std::string(kFaceFiles[0]) + " under " + fontFolder +
+                 " (Debian package fonts-dejavu-core); text is not drawn");
+    return;
+  }
+  if (TTF_Init() != 0) {
+    Log::Warning(std::string("Window: the font library does not start (") + TTF_GetError() + "); text is not drawn");
+    regularPath.clear();
+    return;
+  }
+  initialised = true;
+  const std::filesystem::path folder = std::filesystem::path(regularPath).parent_path();
+  for (int i = 0; i < 4; ++i) {
+    auto face = std::make_unique<Face>();
+    std::string path = (folder / kFaceFiles[i]).string();
+    std::error_code error;
+    if (i > 0 && !std::filesystem::is_regular_file(path, error)) {
+      path = regularPath;
+      face->style = (i & 1 ? TTF_STYLE_BOLD : 0) | (i & 2 ? TTF_STYLE_ITALIC : 0);
+    }
+    face->font = TTF_OpenFont(path.c_str(), 16);
+    if (!face->font) {
+      Log::Warning("Window: cannot open the font " + path + " (" + TTF_GetError() + "); text is not drawn");
+      fonts.clear();
+      regularPath.clear();
+      return;
+    }
+    face->size = 16;
+    TTF_SetFontStyle(face->font, face->style);
+    fonts.push_back(std::move(face));
+  }
+}
+
+TextDrawer::~TextDrawer() {
+  fonts.clear();
+  if (initialised) TTF_Quit();
+}
+
+TextDrawer::Face* TextDrawer::FaceFor(int pixelSize, bool bold, bool italic) {
+  if (fonts.empty()) return nullptr;
+  Face* face = fonts[static_cast<size_t>(StyleIndex(bold, italic))].get();
+  if (face->size != pixelSize) {
+    if (TTF_SetFontSize(face->font, pixelSize) != 0) return nullptr;
+    face->size = pixelSize;
+  }
+  return face;
+}
+
+void TextDrawer::AppendUtf8(std::string& out, char32_t c) {
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+const TextMask* TextDrawer::Cached(std::string_view text, int pixelSize, bool bold, bool italic, bool glyph) {
+  if (fonts.empty() || text.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
+  const int style = StyleIndex(bold, italic) + (glyph ? 4 : 0);
+  auto [it, added] = cache.try_emplace({pixelSize, style, std::string(text)});
+  Entry& entry = it->second;
+  entry.lastUse = frame;
+  if (!added) return entry.empty ? nullptr : &entry.mask;
+
+  entry.empty = true;
+  Face* face = FaceFor(pixelSize, bold, italic);
+  if (!face) return nullptr;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* rendered = nullptr;
+  if (glyph) {
+    const char32_t c = utf8::Decode(text, 0).value;
+    rendered = TTF_RenderGlyph32_Blended(face->font, static_cast<Uint32>(c), white);
+  } else {
+    rendered = TTF_RenderUTF8_Blended(face->font, std::string(text).c_str(), white);
+  }
+  if (!rendered) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!argb) return nullptr;
+  if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+  entry.mask.width = argb->w;
+  entry.mask.height = argb->h;
+  entry.mask.coverage.resize(static_cast<size_t>(argb->w) * argb->h);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      entry.mask.coverage[static_cast<size_t>(y) * argb->w + x] = static_cast<uint8_t>(row[x] >> 24);
+  }
+  if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  entry.empty = entry.mask.width == 0 || entry.mask.height == 0;
+  return entry.empty ? nullptr : &entry.mask;
+}
+
+const TextMask* TextDrawer::Line(std::string_view text, int pixelSize, bool bold, bool italic) {
+  return Cached(text, pixelSize, bold, italic, false);
+}
+
+const TextMask* TextDrawer::Glyph(char32_t character, int pixelSize, bool bold, bool italic) {
+  std::string key;
+  AppendUtf8(key, character);
+  return Cached(key, pixelSize, bold, italic, true);
+}
+
+int TextDrawer::LineHeight(int pixelSize) {
+  Face* face = FaceFor(std::clamp(pixelSize, kMinSize, kMaxSize), false, false);
+  return face ? TTF_FontLineSkip(face->font) : 0;
+}
+
+void TextDrawer::EndFrame() {
+  ++frame;
+  std::erase_if(cache, [this](const auto& item) { return frame - item.second.lastUse > kKeepFrames; });
+}
+
+}  // namespace engine

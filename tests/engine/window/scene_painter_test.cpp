@@ -1,0 +1,297 @@
+#include "engine/window/scene_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/input/gui.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/rich_text_label.h"
+#include "engine/render/text_label.h"
+#include "engine/window/text_drawer.h"
+#include "support/engine_fixture.h"
+#include "window_test_scene.h"
+
+using namespace engine;
+using namespace window_test;
+
+namespace {
+
+constexpr Color kBackground{0.1f, 0.2f, 0.4f, 1};
+
+class ScenePainterTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetResolution(160, 90);
+  }
+  const Image& Paint() { return painter.Paint(); }
+
+  TextDrawer text;
+  ScenePainter painter{&text};
+};
+
+// A developer screen whose OnGUI is whatever the test needs.
+class Screenlet : public Behaviour {
+ public:
+  std::function<void()> draw;
+
+ protected:
+  void OnGUI() override {
+    if (draw) draw();
+  }
+};
+
+TEST_F(ScenePainterTest, WithoutACameraOnlyANoticeShows) {
+  const Image& picture = Paint();
+  ASSERT_EQ(picture.width, 160);
+  ASSERT_EQ(picture.height, 90);
+  EXPECT_EQ(painter.counts().cameras, 0);
+  EXPECT_GT(CountNear(picture, Color::Gray(), 40), 20) << "the notice";
+  EXPECT_GT(CountNear(picture, Color::Black(), 0), 160 * 90 * 3 / 4);
+
+  LogCapture log;
+  TextDrawer noFont("/nonexistent-font-folder");
+  EXPECT_TRUE(log.Contains("fonts-dejavu-core"));
+  ScenePainter bare(&noFont);
+  EXPECT_EQ(CountNear(bare.Paint(), Color::Black(), 0), 160 * 90) << "no font, no text";
+}
+
+TEST_F(ScenePainterTest, APerspectiveCameraShowsABoxInItsMaterialColour) {
+  MakeCamera("Eye", {0, 0, -10}, false, 0, kBackground);
+  MakeBox("Red", {0, 0, 0}, {2, 2, 2}, Color::Red());
+  const Image& picture = Paint();
+  EXPECT_EQ(painter.counts().cameras, 1);
+  EXPECT_EQ(painter.counts().boxes, 1);
+  EXPECT_TRUE(Near(AtScreen(picture, 80, 45), Color::Red(), 30));
+  EXPECT_TRUE(Near(AtScreen(picture, 2, 2), kBackground));
+  EXPECT_TRUE(Near(AtScreen(picture, 157, 87), kBackground));
+}
+
+TEST_F(ScenePainterTest, TheNearerSurfaceHidesTheFartherInEitherOrder) {
+  for (bool nearFirst : {true, false}) {
+    SCOPED_TRACE(nearFirst ? "near box made first" : "far box made first");
+    Engine::Reset();
+    Screen::SetResolution(160, 90);
+    MakeCamera("Eye", {0, 0, -10}, false, 0, kBackground);
+    if (nearFirst) MakeBox("Near", {0, 0, -3}, {1, 1, 1}, Color::Red());
+    MakeBox("Far", {0, 0, 0}, {3, 3, 1}, Color::Green());
+    if (!nearFirst) MakeBox("Near", {0, 0, -3}, {1, 1, 1}, Color::Red());
+    const Image& picture = Paint();
+    EXPECT_TRUE(Near(AtScreen(picture, 80, 45), Color::Red(), 30));
+    EXPECT_GT(CountNear(picture, Color::Green(), 30), 50) << "the far box shows around the near one";
+  }
+}
+
+TEST_F(ScenePainterTest, CamerasDrawInDepthOrderEachWithItsLayers) {
+  constexpr int kHudLayer = 5;
+  struct Case {
+    float hudDepth;
+    Color atCentre;
+  };
+  for (const Case& c : {Case{1, Color::Green()}, Case{-1, Color::Red()}}) {
+    SCOPED_TRACE("HUD camera depth " + std::to_string(c.hudDepth));
+    Engine::Reset();
+    Screen::SetResolution(160, 90);
+    Camera* world = MakeCamera("World", {0, 0, -10}, false, 0, kBackground);
+    world->SetCullingMask(~(1 << kHudLayer));
+    Camera* hud = MakeCamera("Hud", {0, 0, -10}, true, c.hudDepth, Color::Black(), CameraClear::DepthOnly);
+    hud->SetCullingMask(1 << kHudLayer);
+    MakeBox("Car", {0, 0, 0}, {4, 4, 1}, Color::Red());
+    MakeSprite("Button", {0, 0, 0}, {1, 1}, Color::Green(), nullptr, kHudLayer);
+    const Image& picture = Paint();
+    EXPECT_EQ(painter.counts().cameras, 2);
+    EXPECT_EQ(painter.counts().sprites, 1) << "only the HUD camera draws the HUD layer";
+    EXPECT_TRUE(Near(AtScreen(picture, 80, 45), c.atCentre, 30));
+  }
+}
+
+TEST_F(ScenePainterTest, ACameraDrawsOnlyInItsPixelRect) {
+  Camera* camera = MakeCamera("Left", {0, 0, -10}, false, 0, kBackground);
+  camera->SetRect({0, 0, 0.5f, 1});
+  const Image& picture = Paint();
+  EXPECT_TRUE(Near(AtScreen(picture, 10, 45), kBackground));
+  EXPECT_TRUE(Near(AtScreen(picture, 79, 45), kBackground));
+  EXPECT_TRUE(Near(AtScreen(picture, 81, 45), Color::Black(), 0));
+  EXPECT_TRUE(Near(AtScreen(picture, 150, 45), Color::Black(), 0));
+}
+
+TEST_F(ScenePainterTest, TheCullingMaskChoosesTheLayersShown) {
+  struct Case {
+    int32_t mask;
+    bool shown;
+  };
+  for (const Case& c : {Case{-1, true}, Case{1 << 3, true}, Case{~(1 << 3), false}, Case{0, false}}) {
+    SCOPED_TRACE("mask " + std::to_string(c.mask));
+    Engine::Reset();
+    Screen::SetResolution(160, 90);
+    MakeCamera("Eye", {0, 0, -10}, false, 0, kBackground)->SetCullingMask(c.mask);
+    MakeBox("OnThree", {0, 0, 0}, {2, 2, 2}, Color::Red(), 3);
+    EXPECT_EQ(Near(AtScreen(Paint(), 80, 45), Color::Red(), 30), c.shown);
+  }
+}
+
+TEST_F(ScenePainterTest, PerspectiveShrinksWithDistanceOrthographicDoesNot) {
+  for (bool ortho : {false, true}) {
+    SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+    Engine::Reset();
+    Screen::SetResolution(160, 90);
+    MakeCamera("Eye", {0, 0, -10}, ortho, 0, kBackground);
+    MeshRenderer* box = MakeBox("Box", {0, 0, 0}, {2, 2, 0.01f}, Color::Red());
+    const int nearWidth = WidthNear(Paint(), 45, Color::Red());
+    box->transform().SetPosition({0, 0, 10});
+    const int farWidth = WidthNear(Paint(), 45, Color::Red());
+    ASSERT_GT(farWidth, 4);
+    if (ortho)
+      EXPECT_NEAR(nearWidth, farWidth, 1);
+    else
+      EXPECT_NEAR(static_cast<float>(nearWidth) / static_cast<float>(farWidth), 2.0f, 0.2f);
+  }
+}
+
+TEST_F(ScenePainterTest, ASpriteShowsItsTexturePixelsTheRightWayRound) {
+  Screen::SetResolution(100, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(2);
+  auto texture = std::make_shared<Texture>();
+  texture->width = 2;
+  texture->height = 2;
+  // Rows from the top: red green / blue white.
+  texture->pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  SpriteDisplay* sprite = MakeSprite("Picture", {0, 0, 0}, {2, 2}, Color::White(), texture);
+  const Image& picture = Paint();
+  EXPECT_TRUE(Near(AtScreen(picture, 37, 62), Color::Red()));
+  EXPECT_TRUE(Near(AtScreen(picture, 62, 62), Color::Green()));
+  EXPECT_TRUE(Near(AtScreen(picture, 37, 37), Color::Blue()));
+  EXPECT_TRUE(Near(AtScreen(picture, 62, 37), Color::White()));
+  EXPECT_TRUE(Near(AtScreen(picture, 10, 10), Color::Black(), 0));
+
+  sprite->SetFlipX(true);
+  EXPECT_TRUE(Near(AtScreen(Paint(), 37, 62), Color::Green()));
+  sprite->SetColor({1, 1, 1, 0.5f});
+  EXPECT_TRUE(Near(AtScreen(Paint(), 37, 62), {0, 0.5f, 0, 1}, 3)) << "the tint's alpha over black";
+}
+
+TEST_F(ScenePainterTest, ASpriteWithoutPixelsIsFilledWithItsTint) {
+  Screen::SetResolution(100, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Blue())->SetOrthographicSize(2);
+  auto bare = std::make_shared<Texture>();
+  bare->width = 64;
+  bare->height = 64;
+  SpriteDisplay* sprite = MakeSprite("Plate", {0, 0, 0}, {2, 2}, Color::Yellow(), bare);
+  EXPECT_TRUE(Near(AtScreen(Paint(), 50, 50), Color::Yellow()));
+  sprite->SetColor({1, 1, 0, 0.5f});
+  EXPECT_TRUE(Near(AtScreen(Paint(), 50, 50), {0.5f, 0.5f, 0.5f, 1}, 3)) << "half yellow over blue";
+  sprite->SetColor({1, 1, 0, 0});
+  EXPECT_TRUE(Near(AtScreen(Paint(), 50, 50), Color::Blue()));
+}
+
+TEST_F(ScenePainterTest, ASpriteTurnsAndScalesWithItsObject) {
+  Screen::SetResolution(100, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(2);
+  SpriteDisplay* bar = MakeSprite("Bar", {0, 0, 0}, {2, 0.4f}, Color::Red());
+  auto columnHeight = [](const Image& image, int column) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+      if (Near(image.at(column, y), Color::Red(), 40)) ++count;
+    return count;
+  };
+  EXPECT_NEAR(WidthNear(Paint(), 50, Color::Red()), 50, 1);
+  EXPECT_NEAR(columnHeight(painter.picture(), 50), 10, 1);
+  bar->transform().SetLocalEulerAngles({0, 0, 90});
+  EXPECT_NEAR(WidthNear(Paint(), 50, Color::Red()), 10, 1);
+  EXPECT_NEAR(columnHeight(painter.picture(), 50), 50, 1);
+  bar->transform().SetLocalEulerAngles({0, 0, 0});
+  bar->transform().SetLocalScale({0.5f, 1, 1});
+  EXPECT_NEAR(WidthNear(Paint(), 50, Color::Red()), 25, 1);
+}
+
+TEST_F(ScenePainterTest, ATextLabelShowsItsTextUntilItsObjectIsHidden) {
+  ASSERT_TRUE(text.available()) << "fonts-dejavu-core is one of the build's packages";
+  Screen::SetResolution(200, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(5);
+  GameObject* object = GameObject::Create("Countdown");
+  auto* label = object->AddComponent<TextLabel>();
+  label->SetText("GO");
+  label->SetFontSize(30);
+  label->SetAnchor(TextPivot::Center);
+  label->SetColor(Color::Yellow());
+  const int shown = CountNear(Paint(), Color::Yellow(), 60);
+  EXPECT_GT(shown, 100);
+  EXPECT_EQ(painter.counts().texts, 1);
+  // Centred on the origin: as much of it left of the middle as right of it.
+  const int left = CountNear(painter.picture(), Color::Yellow(), 60, {0, 0, 100, 100});
+  EXPECT_NEAR(static_cast<float>(left) / static_cast<float>(shown), 0.5f, 0.15f);
+
+  label->SetAnchor(TextPivot::MiddleLeft);
+  EXPECT_EQ(CountNear(Paint(), Color::Yellow(), 60, {0, 0, 100, 100}), 0) << "starts at the origin";
+
+  object->SetActive(false);
+  EXPECT_EQ(CountNear(Paint(), Color::Yellow(), 60), 0);
+  EXPECT_EQ(painter.counts().texts, 0);
+}
+
+TEST_F(ScenePainterTest, ARichTextLabelDrawsItsColouredGlyphsWhileEnabled) {
+  ASSERT_TRUE(text.available());
+  Screen::SetResolution(200, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(50);
+  auto* label = GameObject::Create("Cash")->AddComponent<RichTextLabel>();
+  label->SetText("<color=#FF0000>88</color>88");
+  label->SetFontSize(30);
+  label->SetRectSize({120, 40});
+  label->SetAlignment(TextAlignment::Center);
+  label->RebuildLayout();
+  const Image& picture = Paint();
+  const int red = CountNear(picture, Color::Red(), 60);
+  const int white = CountNear(picture, Color::White(), 60);
+  EXPECT_GT(red, 40);
+  EXPECT_GT(white, 40);
+  EXPECT_GT(CountNear(picture, Color::Red(), 60, {0, 0, 100, 100}), red * 3 / 4) << "the red pair comes first";
+
+  label->SetEnabled(false);
+  EXPECT_EQ(CountNear(Paint(), Color::Red(), 60), 0);
+}
+
+TEST_F(ScenePainterTest, ParticlesShowAsPointsWhileTheyLive) {
+  MakeCamera("Eye", {0, 0, -10}, false, 0, Color::Black());
+  GameObject* smoke = GameObject::Create("Smoke");
+  auto* system = smoke->AddComponent<ParticleSystem>();
+  system->settings().playOnAwake = false;
+  system->settings().startColor = Color::Yellow();
+  system->Stop();
+  system->Emit(40);
+  EXPECT_GT(CountNear(Paint(), Color::Yellow(), 10), 20);
+  EXPECT_EQ(painter.counts().particleSystems, 1);
+  system->Clear();
+  EXPECT_EQ(CountNear(Paint(), Color::Yellow(), 10), 0);
+}
+
+TEST_F(ScenePainterTest, GuiControlsAreBoxesWithTheirLabels) {
+  ASSERT_TRUE(text.available());
+  GameObject::Create("Dev")->AddComponent<Screenlet>()->draw = [] { GUI::Button({10, 10, 80, 30}, "Go"); };
+  Engine::Step();
+  const Image& picture = Paint();
+  EXPECT_EQ(painter.counts().guiControls, 1);
+  EXPECT_FALSE(Near(picture.at(12, 12), Color::Black(), 10)) << "the button's face";
+  EXPECT_GT(CountNear(picture, Color::White(), 60, {10, 10, 80, 30}), 10) << "its label";
+  EXPECT_TRUE(Near(picture.at(100, 50), Color::Black(), 0));
+}
+
+TEST_F(ScenePainterTest, DirectionalLightsShadeTheFacesTheyReach) {
+  MakeCamera("Eye", {0, 0, -10}, false, 0, Color::Black());
+  MakeBox("Wall", {0, 0, 0}, {4, 4, 1}, Color::White());
+  auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+  sun->SetType(LightType::Directional);
+  // Along the camera's view the light falls on the face the camera sees.
+  const ByteColor lit = AtScreen(Paint(), 80, 45);
+  sun->transform().SetLocalEulerAngles({0, 180, 0});
+  const ByteColor unlit = AtScreen(Paint(), 80, 45);
+  EXPECT_GT(lit.r, 240);
+  EXPECT_LT(unlit.r, 80);
+  sun->SetEnabled(false);
+  EXPECT_GT(AtScreen(Paint(), 80, 45).r, 240) << "without lights, faces turned to the camera are bright";
+}
+
+}  // namespace
