@@ -1,5 +1,7 @@
-// dragstrip: starts the engine, loads the boot scene and runs frames until the
-// game quits or the requested number of frames has run.
+// dragstrip: starts the engine, loads the boot scene (which runs the game's
+// start-up and reports what it loaded) and runs frames until the game quits,
+// the requested number of frames has run, or the game is told to stop
+// (SIGINT, SIGTERM, SIGHUP), which quits as the game does: saving first.
 
 #include <chrono>
 #include <charconv>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "app/boot_scene.h"
+#include "app/game_boot.h"
 #include "engine/engine.h"
 #include "engine/assets/data_folder_lock.h"
 #include "engine/assets/scene_manager.h"
@@ -21,21 +24,36 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void OnSignal(int) { interrupted = 1; }
 
+// One-shot: a second signal while the game saves and quits ends it at once.
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  // A closed terminal sends SIGHUP: the player's progress must not go with it.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  // Output to a reader that went away must not end the game before it saves.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
 void PrintHelp() {
   std::puts(
       "usage: dragstrip [options]\n"
       "  --frames N      run N frames of 1/60 s as fast as possible, then quit\n"
       "                  (default: run in real time until the game quits or is interrupted)\n"
-      "  --data-dir DIR  keep the game's files (preferences, exports) in DIR\n"
+      "  --data-dir DIR  keep the game's files (the save, preferences, exports) in DIR\n"
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
+      "  --race          open the race scene once started, both cars driven by the AI\n"
       "  --help          show this text");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  CatchStopSignals();
   long frames = -1;
+  bool race = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -59,6 +77,10 @@ int main(int argc, char** argv) {
       engine::Application::SetPersistentDataPath(argv[++i]);
       continue;
     }
+    if (arg == "--race") {
+      race = true;
+      continue;
+    }
     std::fprintf(stderr, "dragstrip: unknown option '%s' (see --help)\n", argv[i]);
     return 2;
   }
@@ -72,13 +94,15 @@ int main(int argc, char** argv) {
     return 3;
   }
 
-  // The boot scene is built at the end of the first frame, like every load.
-  RegisterBootScene();
-  engine::SceneManager::LoadScene(kBootSceneName);
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
   // Without a frame count the loop keeps real time, so an idle game does not spin a core.
   const bool realTime = frames < 0;
+  PrepareGame({.report = true, .realTime = realTime, .race = race});
+  if (race && !RaceSceneAvailable()) {
+    OpenRace();
+    return 4;
+  }
+  // The boot scene is built at the end of the first frame, like every load.
+  engine::SceneManager::LoadScene(kBootSceneName);
   const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(engine::Engine::kFixedStep));
   auto nextFrame = std::chrono::steady_clock::now();
