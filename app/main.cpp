@@ -31,7 +31,7 @@ void CatchStopSignals() {
   action.sa_flags = SA_RESETHAND;
   sigemptyset(&action.sa_mask);
   // A closed terminal sends SIGHUP: the player's progress must not go with it.
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  for (int stop : {SIGINT, SIGTERM, SIGHUP}) sigaction(stop, &action, nullptr);
   // Output to a reader that went away must not end the game before it saves.
   std::signal(SIGPIPE, SIG_IGN);
 }
