@@ -15,7 +15,7 @@
 
 namespace {
 
-BootOptions& Options() { return engine::ResettableStatic<BootOptions, BootOptions>(); }
+BootOptions& Held() { return engine::ResettableStatic<BootOptions, BootOptions>(); }
 
 std::string SaveLine() {
   const std::string stored = engine::Preferences::GetString(SaveManager::kSaveKey);
@@ -32,10 +32,10 @@ void PrepareGame(const BootOptions& options) {
   RegisterBootScene();
   // The race scene registers itself here once it is built.
   StartupSequence::Install();
-  Options() = options;
+  Held() = options;
 }
 
-const BootOptions& CurrentBootOptions() { return Options(); }
+const BootOptions& CurrentBootOptions() { return Held(); }
 
 std::string BootReport(bool realTime) {
   std::string report;
