@@ -23,14 +23,18 @@ wait_for() {
 
 # Waits for the game to end, at most 60 s, and checks it ended well.
 expect_clean_end() {
-  tries=0
-  while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 600 ]; then echo "the game did not stop on $1"; exit 1; fi
-    sleep 0.1
-  done
+  # Ends a game that ignores the signal, so the wait below cannot hang.
+  (
+    trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+    sleep 60 &
+    nap=$!
+    wait "$nap"
+    kill -9 "$pid" 2>/dev/null
+  ) >/dev/null 2>&1 &
+  watchdog=$!
   status=0
   wait "$pid" || status=$?
+  kill "$watchdog" 2>/dev/null || true
   pid=
   if [ "$status" -ne 0 ]; then echo "exit status $status after $1, not 0"; cat "$dir/err"; exit 1; fi
 }
