@@ -1,6 +1,8 @@
-// dragstrip: starts the engine, loads the boot scene and runs frames until the
-// game quits or the requested number of frames has run; in a window when
-// there is a display, else headless.
+// dragstrip: starts the engine, loads the boot scene (which runs the game's
+// start-up and reports what it loaded) and runs frames until the game quits,
+// the requested number of frames has run, or the game is told to stop
+// (SIGINT, SIGTERM, SIGHUP), which quits as the game does: saving first. In a
+// window when there is a display, else headless.
 
 #include <chrono>
 #include <charconv>
@@ -12,6 +14,7 @@
 #include <thread>
 
 #include "app/boot_scene.h"
+#include "app/game_boot.h"
 #include "engine/engine.h"
 #include "engine/assets/data_folder_lock.h"
 #include "engine/assets/scene_manager.h"
@@ -27,6 +30,18 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void OnSignal(int) { interrupted = 1; }
 
+// One-shot: a second signal while the game saves and quits ends it at once.
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  // A closed terminal sends SIGHUP: the player's progress must not go with it.
+  for (int stop : {SIGINT, SIGTERM, SIGHUP}) sigaction(stop, &action, nullptr);
+  // Output to a reader that went away must not end the game before it saves.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
 void PrintHelp() {
   std::puts(
       "usage: dragstrip [options]\n"
@@ -38,9 +53,10 @@ void PrintHelp() {
       "                  write the last of the --frames N frames as a PNG picture (headless,\n"
       "                  the same picture is drawn off screen)\n"
       "  --size WxH      window and screen size in pixels (default 1280x720)\n"
-      "  --data-dir DIR  keep the game's files (preferences, exports) in DIR\n"
+      "  --data-dir DIR  keep the game's files (the save, preferences, exports) in DIR\n"
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
+      "  --race          open the race scene once started, both cars driven by the AI\n"
       "  --help          show this text\n"
       "\n"
       "In the window the mouse is a finger on the screen, and these keys press the race's buttons:");
@@ -66,7 +82,9 @@ bool ParseSize(std::string_view value, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  CatchStopSignals();
   long frames = -1;
+  bool race = false;
   enum class Mode { Default, Window, Headless } mode = Mode::Default;
   std::string screenshot;
   engine::WindowSettings settings;
@@ -103,6 +121,10 @@ int main(int argc, char** argv) {
       ++i;
       continue;
     }
+    if (arg == "--race") {
+      race = true;
+      continue;
+    }
     if (arg == "--data-dir") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         std::fputs("dragstrip: --data-dir wants a folder\n", stderr);
@@ -137,13 +159,15 @@ int main(int argc, char** argv) {
   }
   if (!window.isOpen()) engine::Screen::SetResolution(settings.width, settings.height);
 
-  // The boot scene is built at the end of the first frame, like every load.
-  RegisterBootScene();
-  engine::SceneManager::LoadScene(kBootSceneName);
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
   // Without a frame count the loop keeps real time, so an idle game does not spin a core.
   const bool realTime = frames < 0;
+  PrepareGame({.report = true, .realTime = realTime, .race = race});
+  if (race && !RaceSceneAvailable()) {
+    OpenRace();
+    return 4;
+  }
+  // The boot scene is built at the end of the first frame, like every load.
+  engine::SceneManager::LoadScene(kBootSceneName);
   const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(engine::Engine::kFixedStep));
   auto nextFrame = std::chrono::steady_clock::now();

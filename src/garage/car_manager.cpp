@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "content/game_data.h"
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "core/persistent_anchor.h"
@@ -11,6 +12,9 @@
 void CarManager::Create() {
   if (instance) return;
   instance = CreationHelper::SpawnScriptInstance<CarManager>(&PersistentAnchor::Get());
+  if (!instance) return;
+  if (const std::shared_ptr<GameData>& data = GameData::instance())
+    instance->IndexCatalog(data->cars, data->carColors, data->carDecalColors);
 }
 
 CarManager& CarManager::Instance() {

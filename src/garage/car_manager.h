@@ -28,14 +28,14 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
  public:
   static constexpr std::string_view typeName = "CarManager";
 
-  // Creates the collection under the persistent anchor unless it exists.
+  // Creates the collection under the persistent anchor unless it exists,
+  // indexing the loaded game data's catalogue when there is one.
   static void Create();
   // The collection, created on first use.
   static CarManager& Instance();
 
   // Indexes the catalogue cars by id (the first car of an id wins) and copies
-  // the paint presets and decal colours. The content loader hands them over
-  // once the game data carries them.
+  // the paint presets and decal colours.
   void IndexCatalog(std::vector<CarData> catalogueCars, std::vector<CarColorPreset> carColors,
                     std::vector<engine::Color> carDecalColors);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/debug.h"
+#include "core/global.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/resettable_static.h"
@@ -61,9 +62,9 @@ void CloudCopyLoaded(bool success, std::vector<uint8_t> data) {
     if (const std::optional<std::string>* races = sections->Find("totalraces")) state.snapProgress = *races;
   }
   DistributedPrefs::SetLoadedAndSnapshot(std::move(text));
-  // The start-up reload of every owner (Global::ForceReload) will run here
-  // once it exists; the store is the one owner so far.
-  SaveManager::Instance().Load();
+  // The store chooses again now that a cloud copy is known, and every owner
+  // reads its sections from the choice (held until start-up has finished).
+  Global::ForceReload(true);
 }
 
 void SignedIn(bool success) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/global.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
@@ -35,6 +36,21 @@ class GameServicesTest : public EngineTest {
     platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
     service = &StandInGameServiceClient::Install();
     service->accountAvailable = true;
+    InstallStoreStartUp();
+  }
+  // The store's part of the game's start-up: made in the first pass, and
+  // re-reading the stored save in a reload.
+  static void InstallStoreStartUp() {
+    Global::Sequence sequence;
+    sequence.init = {{"SaveManager.Create", [] {
+                        SaveManager::Create();
+                        return true;
+                      }}};
+    sequence.reloadSave = {{"SaveManager.Load", [] {
+                              SaveManager::Instance().Load();
+                              return true;
+                            }}};
+    Global::Install(std::move(sequence));
   }
   // Signs in and lets the first cloud copy arrive.
   void SignIn() {
@@ -51,6 +67,7 @@ class GameServicesTest : public EngineTest {
 
 TEST_F(GameServicesTest, InitSignsInOnceAndLoadsTheFirstCloudCopy) {
   service->SetSavedGameText("Main", R"({"totalraces":"17","player":"p"})");
+  Global::LateInit();
   SignIn();
   EXPECT_FALSE(service->debugLogEnabled);
   EXPECT_EQ(ICloudSaveService::Current()->SnapProgress(), "17");
@@ -60,6 +77,20 @@ TEST_F(GameServicesTest, InitSignsInOnceAndLoadsTheFirstCloudCopy) {
   GameServices::Init();
   Engine::Run(3);
   EXPECT_EQ(service->readCount, 1);
+}
+
+// Every owner reads its sections again when the copy is taken: not before the
+// managers of the late pass exist.
+TEST_F(GameServicesTest, TheFirstCloudCopyIsTakenOnceStartUpHasFinished) {
+  service->SetSavedGameText("Main", R"({"totalraces":"17","player":"p"})");
+  Global::Init();
+  SignIn();
+  EXPECT_EQ(DistributedPrefs::loadedAndSnapshot(), R"({"totalraces":"17","player":"p"})");
+  EXPECT_EQ(SaveManager::Instance().GetString("player"), std::nullopt) << "not yet";
+  EXPECT_TRUE(Global::reloadPending());
+  Global::LateInit();
+  EXPECT_EQ(SaveManager::Instance().GetString("player"), "p");
+  EXPECT_FALSE(Global::reloadPending());
 }
 
 TEST_F(GameServicesTest, WithoutAnAccountOrNetworkNothingLoads) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/global.h"
 #include "engine/assets/preferences.h"
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
@@ -53,11 +54,28 @@ class CloudCopyTest : public EngineTest {
     return phone;
   }
   // The start-up order: the cloud layer, the store (with the device's save),
-  // then the online service, whose first cloud copy reloads the store.
+  // then the online service, whose first cloud copy reloads the store once
+  // start-up has run.
   static void StartGame() {
-    DistributedPrefs::Init();
-    SaveManager::Create();
-    GameServices::Init();
+    Global::Sequence startUp;
+    startUp.init = {{"DistributedPrefs.Init", [] {
+                       DistributedPrefs::Init();
+                       return true;
+                     }},
+                    {"SaveManager.Create", [] {
+                       SaveManager::Create();
+                       return true;
+                     }},
+                    {"GameServices.Init", [] {
+                       GameServices::Init();
+                       return true;
+                     }}};
+    startUp.reloadSave = {{"SaveManager.Load", [] {
+                             SaveManager::Instance().Load();
+                             return true;
+                           }}};
+    Global::Install(std::move(startUp));
+    Global::LateInit();
   }
   static void RunUntilAnswered(const Phone& phone) {
     for (int i = 0; i < kStepLimit && (phone.service->readCount == 0 || phone.service->PendingAnswers() > 0); ++i)

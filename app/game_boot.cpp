@@ -1,0 +1,68 @@
+#include "app/game_boot.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "app/boot_scene.h"
+#include "app/startup_sequence.h"
+#include "content/game_data.h"
+#include "engine/assets/preferences.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/world/resettable_static.h"
+#include "player/save_container.h"
+#include "player/save_manager.h"
+#include "text/string_manager.h"
+
+namespace {
+
+BootOptions& Held() { return engine::ResettableStatic<BootOptions, BootOptions>(); }
+
+std::string SaveLine() {
+  const std::string stored = engine::Preferences::GetString(SaveManager::kSaveKey);
+  if (stored.empty()) return "save: none yet, a new player\n";
+  std::string error;
+  const std::optional<SaveContainer::Sections> sections = SaveContainer::Parse(stored, error);
+  if (!sections) return "save: damaged (" + error + "); kept aside under \"" + SaveManager::kBackupKey + "\"\n";
+  return "save: " + std::to_string(sections->size()) + " sections\n";
+}
+
+}  // namespace
+
+void PrepareGame(const BootOptions& options) {
+  RegisterBootScene();
+  // The race scene registers itself here once it is built.
+  StartupSequence::Install();
+  Held() = options;
+}
+
+const BootOptions& CurrentBootOptions() { return Held(); }
+
+std::string BootReport(bool realTime) {
+  std::string report;
+  if (const std::shared_ptr<GameData>& data = GameData::instance()) {
+    report += "game data: " + std::to_string(data->raceTiers.size()) + " tiers, " +
+              std::to_string(data->cars.size()) + " cars, " + std::to_string(data->levels.size()) + " levels\n";
+  } else {
+    report += "game data: not loaded (see the log)\n";
+  }
+  report += SaveLine();
+  report += "the save is kept under \"" + std::string(SaveManager::kSaveKey) + "\" in " +
+            engine::Preferences::StorePath() + "\n";
+  StringManager::Init();
+  report += "language: " + StringManager::currentLangId() + "\n";
+  if (realTime) report += "running until the game quits; press Ctrl+C to stop\n";
+  return report;
+}
+
+bool RaceSceneAvailable() { return engine::SceneManager::HasScene(kRaceSceneName); }
+
+void OpenRace() {
+  if (!RaceSceneAvailable()) {
+    std::fprintf(stderr, "dragstrip: the race scene \"%.*s\" is not available in this build\n",
+                 static_cast<int>(kRaceSceneName.size()), kRaceSceneName.data());
+    return;
+  }
+  // Both cars' finish times are printed where the race controller announces
+  // the end of the race.
+  engine::SceneManager::LoadScene(kRaceSceneName);
+}

@@ -1,0 +1,42 @@
+#include "live/graphical_notifications.h"
+
+#include "core/app_state_event_dispatcher.h"
+#include "engine/world/event.h"
+#include "engine/world/resettable_static.h"
+
+namespace {
+
+struct State {
+  bool initialised = false;
+  std::map<std::string, int> timerIds;
+  engine::Subscription resumed;
+};
+
+State& S() { return engine::ResettableStatic<GraphicalNotifications, State>(); }
+
+// The widget's answer to a new timer: 0, there is no widget.
+int CreateWidgetTimer(const std::string&, int32_t, const std::string&) { return 0; }
+
+}  // namespace
+
+void GraphicalNotifications::Init() {
+  State& state = S();
+  if (state.initialised) return;
+  state.initialised = true;
+  CancelAllTimers();
+  state.resumed = AppStateEventDispatcher::WillResume.Subscribe([] { CancelAllTimers(); });
+}
+
+bool GraphicalNotifications::initialised() { return S().initialised; }
+
+void GraphicalNotifications::SetTimer(const std::string& id, const std::string& label, const std::string& fullLabel,
+                                      int32_t seconds) {
+  // A known timer is the widget's to update.
+  if (S().timerIds.contains(id)) return;
+  const int timer = CreateWidgetTimer(label, seconds, fullLabel);
+  if (timer != 0) S().timerIds[id] = timer;
+}
+
+void GraphicalNotifications::CancelAllTimers() { S().timerIds.clear(); }
+
+const std::map<std::string, int>& GraphicalNotifications::timerIds() { return S().timerIds; }

@@ -1,0 +1,23 @@
+#pragma once
+// Home-screen widget timers (fuel, daily race, deliveries counting down).
+// This build has no widget: setting a timer keeps nothing, and the timers are
+// cleared at start and whenever the game comes back to the front.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class GraphicalNotifications {
+ public:
+  // Once per process: the timers cleared, and cleared again at every resume.
+  static void Init();
+  static bool initialised();
+
+  // Creates or updates the widget timer of the id; without a widget nothing
+  // is created.
+  static void SetTimer(const std::string& id, const std::string& label, const std::string& fullLabel,
+                       int32_t seconds);
+  static void CancelAllTimers();
+  // Widget timer ids by the game's id.
+  static const std::map<std::string, int>& timerIds();
+};

@@ -1,0 +1,64 @@
+#include "social/social_media.h"
+
+#include "core/creation_helper.h"
+#include "core/persistent_anchor.h"
+#include "engine/assets/preferences.h"
+#include "engine/world/game_object.h"
+#include "engine/world/resettable_static.h"
+#include "social/social_event_listener.h"
+
+namespace {
+
+using platform::SocialNetwork;
+
+struct State {
+  bool initialised = false;
+  engine::Ref<SocialMedia> instance;
+};
+
+State& S() { return engine::ResettableStatic<SocialMedia, State>(); }
+
+size_t Index(SocialNetwork network) { return network == SocialNetwork::Twitter ? 1 : 0; }
+
+}  // namespace
+
+void SocialMedia::Init() {
+  State& state = S();
+  if (state.initialised) return;
+  state.initialised = true;
+  engine::Transform* anchor = &PersistentAnchor::Get();
+  SocialMedia* social = CreationHelper::SpawnScriptInstance<SocialMedia>(anchor);
+  if (!social) return;
+  state.instance = social;
+  FBEventListener* facebook = CreationHelper::SpawnScriptInstance<FBEventListener>(anchor);
+  TWEventListener* twitter = CreationHelper::SpawnScriptInstance<TWEventListener>(anchor);
+  social->Connect(SocialNetwork::Facebook, facebook ? &facebook->gameObject() : nullptr);
+  social->Connect(SocialNetwork::Twitter, twitter ? &twitter->gameObject() : nullptr);
+  engine::Preferences::SetInt(kCanAddDonorKey, 0);
+  platform::SocialNetworkClient& client = platform::SocialNetworkClient::Current();
+  for (SocialNetwork network : {SocialNetwork::Facebook, SocialNetwork::Twitter}) {
+    client.Init(network);
+    if (client.IsSessionValid(network)) social->LoginFinished(network, true);
+  }
+}
+
+SocialMedia* SocialMedia::Instance() { return S().instance.Get(); }
+
+bool SocialMedia::IsLoggedIn(SocialNetwork network) const { return loggedIn[Index(network)]; }
+
+void SocialMedia::Connect(SocialNetwork network, engine::GameObject* relay) {
+  SocialEventListener* listener = relay ? relay->GetComponent<SocialEventListener>() : nullptr;
+  if (!listener) return;
+  engine::Ref<SocialMedia> self(this);
+  subscriptions.push_back(listener->LoginFinished.Subscribe([self, network](bool success) {
+    if (self) self->LoginFinished(network, success);
+  }));
+  subscriptions.push_back(listener->ShareFinished.Subscribe([self](bool success) {
+    if (self) self->lastShareSucceeded = success;
+  }));
+  subscriptions.push_back(listener->DialogFinished.Subscribe([self](bool success) {
+    if (self) self->lastDialogSucceeded = success;
+  }));
+}
+
+void SocialMedia::LoginFinished(SocialNetwork network, bool success) { loggedIn[Index(network)] = success; }

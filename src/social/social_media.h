@@ -1,0 +1,48 @@
+#pragma once
+// The social networks: Facebook, through which friends send each other fuel,
+// power boosts and promotion keys as app requests, and Twitter, for shares.
+// Each network's answers arrive on its relay object (social_event_listener.h).
+// So far it keeps each network's login and the request and gift lists, empty
+// at every start; gifting, sharing and the gift centre join it with the social
+// screens.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/world/component.h"
+#include "engine/world/event.h"
+#include "engine/world/object.h"
+#include "platform/social_network_client.h"
+
+class SocialMedia : public engine::Behaviour {
+ public:
+  static constexpr std::string_view typeName = "SocialMedia";
+  // Whether a friend who sent a gift may be thanked with one: never at start.
+  static constexpr const char* kCanAddDonorKey = "CAN_ADD_DONOR";
+
+  // Once per process: the social object and both relays under the persistent
+  // anchor, both clients initialised, and a login still valid from an earlier
+  // run completed at once.
+  static void Init();
+  // Null before Init.
+  static SocialMedia* Instance();
+
+  bool IsLoggedIn(platform::SocialNetwork network) const;
+
+  // App requests waiting on Facebook, and the gifts among them, by request id.
+  std::vector<std::string> requests;
+  std::vector<std::string> gifts;
+  // The outcome of the latest share and the latest request dialog; none yet.
+  std::optional<bool> lastShareSucceeded;
+  std::optional<bool> lastDialogSucceeded;
+
+ private:
+  void Connect(platform::SocialNetwork network, engine::GameObject* relay);
+  void LoginFinished(platform::SocialNetwork network, bool success);
+
+  std::array<bool, 2> loggedIn{};
+  std::vector<engine::Subscription> subscriptions;
+};

@@ -1,0 +1,72 @@
+#include "social/social_media.h"
+
+#include <gtest/gtest.h>
+
+#include "core/persistent_anchor.h"
+#include "engine/assets/preferences.h"
+#include "engine/engine.h"
+#include "engine/world/game_object.h"
+#include "engine/world/log.h"
+#include "platform/stand_in_social_network_client.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::Engine;
+using platform::SocialNetwork;
+using platform::StandInSocialNetworkClient;
+
+class SocialMediaTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    client = &StandInSocialNetworkClient::Install();
+  }
+  StandInSocialNetworkClient* client = nullptr;
+};
+
+TEST_F(SocialMediaTest, InitMakesTheSocialObjectAndBothRelaysOnceAndStartsEmpty) {
+  engine::Preferences::SetInt(SocialMedia::kCanAddDonorKey, 1);
+  SocialMedia::Init();
+  SocialMedia::Init();
+  engine::Transform& anchor = PersistentAnchor::Get();
+  EXPECT_EQ(anchor.childCount(), 3);
+  for (const char* name : {"SocialMedia", "FBEventListener", "TWEventListener"})
+    EXPECT_NE(anchor.Find(name), nullptr) << name;
+  EXPECT_EQ(client->initCount, (std::array<int, 2>{1, 1}));
+  EXPECT_EQ(engine::Preferences::GetInt(SocialMedia::kCanAddDonorKey, 1), 0);
+  SocialMedia* social = SocialMedia::Instance();
+  ASSERT_NE(social, nullptr);
+  EXPECT_TRUE(social->requests.empty());
+  EXPECT_TRUE(social->gifts.empty());
+  EXPECT_FALSE(social->IsLoggedIn(SocialNetwork::Facebook));
+  EXPECT_FALSE(social->IsLoggedIn(SocialNetwork::Twitter));
+}
+
+TEST_F(SocialMediaTest, ALoginStillValidFromAnEarlierRunIsCompletedAtOnce) {
+  client->sessionValid = {true, false};
+  SocialMedia::Init();
+  EXPECT_TRUE(SocialMedia::Instance()->IsLoggedIn(SocialNetwork::Facebook));
+  EXPECT_FALSE(SocialMedia::Instance()->IsLoggedIn(SocialNetwork::Twitter));
+}
+
+TEST_F(SocialMediaTest, TheNetworksAnswersArriveOnTheirRelays) {
+  SocialMedia::Init();
+  SocialMedia& social = *SocialMedia::Instance();
+  Engine::SendMessage("TWEventListener", "OnLogin", "true");
+  Engine::SendMessage("FBEventListener", "OnShare", "false");
+  Engine::SendMessage("FBEventListener", "OnDialog", "true");
+  Engine::Step();
+  EXPECT_TRUE(social.IsLoggedIn(SocialNetwork::Twitter));
+  EXPECT_FALSE(social.IsLoggedIn(SocialNetwork::Facebook));
+  EXPECT_EQ(social.lastShareSucceeded, false);
+  EXPECT_EQ(social.lastDialogSucceeded, true);
+
+  engine::LogCapture log;
+  Engine::SendMessage("TWEventListener", "OnLogin", "maybe");
+  Engine::Step();
+  EXPECT_FALSE(social.IsLoggedIn(SocialNetwork::Twitter)) << "an answer that is not true is a failure";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "TWEventListener: the login answer 'maybe'"));
+}
+
+}  // namespace
