@@ -11,16 +11,28 @@
 void AI::Init() {
   if (initialized) return;
   if (!car) car = GetComponent<Car>();
-  Car* driven = car.Get();
-  if (!driven) {
+  if (!car) {
     Debug::LogError("AI.Init: no car to drive on '" + name() + "'");
     return;
   }
-  shiftRPMs = driven->GetPerfectShiftRPMs();
+  TakeShiftRPMs();
+  initialized = true;
+}
+
+void AI::TakeShiftRPMs() {
+  Car* driven = car.Get();
+  if (!driven) return;
+  driven->GetPerfectShiftRPMs(shiftRPMs);
   for (int32_t& shiftRPM : shiftRPMs)
     shiftRPM = static_cast<int32_t>(
         std::trunc(Helper::GetGaussianRandom(static_cast<float>(shiftRPM), shiftRPMSigma)));
-  initialized = true;
+}
+
+void AI::ReturnToStart() {
+  revving = false;
+  raceStarted = false;
+  throttleWanted = false;
+  CancelInvoke(METHOD_NAME(AI, CheckForThrottle));
 }
 
 void AI::StartedRevving() {
@@ -39,20 +51,4 @@ void AI::RaceStarted() {
   raceStarted = true;
   CancelInvoke(METHOD_NAME(AI, CheckForThrottle));
   if (Car* driven = car.Get()) driven->DebugSetPerfectStartRPM();
-}
-
-void AI::Tick() {
-  Car* driven = car.Get();
-  if (!driven) return;
-  if (revving) {
-    driven->SetThrottle(throttleWanted);
-    return;
-  }
-  if (!raceStarted) return;
-  const int32_t gear = driven->GearNum();
-  // In the top gear the condition keeps holding and ShiftUp keeps refusing.
-  if (gear >= 0 && static_cast<size_t>(gear) < shiftRPMs.size() &&
-      driven->RPM() > static_cast<float>(shiftRPMs[static_cast<size_t>(gear)]))
-    driven->ShiftUp(driven->CurrentPotentialShiftType());
-  if (driven->GearNum() == 1 && !driven->NitroOn() && driven->NitroCurrentTime() > 0) driven->StartNitro();
 }

@@ -37,15 +37,9 @@ float AccelerationGearFactor(int32_t gearIndex) {
   return gearIndex <= 5 ? kTable[gearIndex] : 0.3f;
 }
 
-// p(x; lo, hi) = (clamp(x, lo, hi) - lo) / (hi - lo): where x lies in the
-// band, 0 to 1. An empty band is 0, never NaN: the placeholder profile has
-// every engine speed at 0, and its car must still drive.
-float P(float x, float lo, float hi) {
-  if (hi == lo) return 0;
-  return (std::min(std::max(x, lo), hi) - lo) / (hi - lo);
-}
-
 float F(int32_t value) { return static_cast<float>(value); }
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // 90 % into the gear's perfect window, to the nearest integer (halves to even).
 int32_t PerfectShiftRPM(const CarGear& g) {
@@ -64,7 +58,71 @@ int32_t CountShifts(const std::vector<std::optional<ShiftType>>& history, Predic
 
 }  // namespace
 
-Car::Car() : gears(std::begin(kBuiltInGears), std::end(kBuiltInGears)), shiftHistory(gears.size()) {}
+Car::Car() : gears(std::begin(kBuiltInGears), std::end(kBuiltInGears)), shiftHistory(gears.size()) {
+  PrepareGears();
+  PrepareFigures();
+}
+
+namespace {
+
+// p(x; lo, hi) = (clamp(x, lo, hi) - lo) / (hi - lo): where x lies in the
+// band, 0 to 1. An empty band is 0, never NaN: the placeholder profile has
+// every engine speed at 0, and its car must still drive. The clamp is the one
+// of std::min(std::max(x, lo), hi), written as branches: a car is outside its
+// gear's band only at the ends of the gear, so they are rarely taken and stay
+// off the chain from speed to engine speed to force.
+template <class Band>
+inline float Progress(float x, const Band& band) {
+  if (band.empty) return 0;
+  if (x < band.lo) x = band.lo;
+  if (band.hi < x) x = band.hi;
+  return (x - band.lo) / band.width;
+}
+
+template <class Band>
+Band MakeBand(float lo, float hi) {
+  Band band;
+  band.lo = lo;
+  band.hi = hi;
+  band.width = hi - lo;
+  band.empty = hi == lo;
+  return band;
+}
+
+}  // namespace
+
+void Car::PrepareGears() {
+  gearConstants.resize(gears.size());
+  for (size_t i = 0; i < gears.size(); ++i) {
+    const CarGear& gear = gears[i];
+    GearConstants& g = gearConstants[i];
+    const int32_t index = static_cast<int32_t>(i);
+    g.speedBand = MakeBand<Band>(gear.minSpeed, gear.maxSpeed);
+    g.minRPM = F(gear.minRPM);
+    g.rpmWidth = F(gear.maxRPM) - F(gear.minRPM);
+    g.lowBand = MakeBand<Band>(F(gear.minRPM), F(gear.goodRPM));
+    g.overBand = MakeBand<Band>(F(gear.perfectMaxRPM), F(gear.maxRPM));
+    g.overRevWeight = index == MaxGear() - 1 ? accelFactorLateStart - 0.1f : 0.9f;
+    g.gearFactor = AccelerationGearFactor(index);
+    const float early = F(gear.earlyRPM);
+    const float good = F(gear.goodRPM);
+    g.early1 = early;
+    g.early2 = Lerp(early, good, 0.33f);
+    g.early3 = Lerp(early, good, 0.66f);
+    g.good = good;
+    g.perfect = F(gear.perfectRPM);
+    g.late = F(gear.perfectMaxRPM);
+  }
+}
+
+void Car::PrepareFigures() {
+  power = F(stats.Power());
+  powerWithNitro = power + F(stats.NitroPower());
+  // A car without weight does not move (Acceleration), rather than fly off at infinity.
+  const bool weightless = stats.Weight() == 0;
+  powerPerWeight = weightless ? 0.0f : power / F(stats.Weight());
+  powerWithNitroPerWeight = weightless ? 0.0f : powerWithNitro / F(stats.Weight());
+}
 
 void Car::Awake() {
   Init();
@@ -80,7 +138,7 @@ void Car::Init() {
 void Car::Setup(const StatGroup& figures, const std::string& modelId, float multiplier) {
   stats = figures;
   shiftHistory.assign(gears.size(), std::nullopt);
-  nitroMaxTime = nitroCurrentTime = F(stats.NitroTime());
+  nitroMaxTime = run.nitroCurrentTime = F(stats.NitroTime());
   powerMultiplier = multiplier;
   if (!modelId.empty()) SpawnModel(modelId);
 
@@ -92,7 +150,13 @@ void Car::Setup(const StatGroup& figures, const std::string& modelId, float mult
     const float clamped = std::min(std::max(revPower, revPowerCompression.start), revPowerCompression.end);
     revPower = revPowerCompression.start + (clamped - revPowerCompression.start) * revPowerCompression.factor;
   }
-  accelFactorLateStart = data.accelFactorLateStart;
+  PrepareFigures();
+  // The gears' over-rev weights depend on it; a car set up again with the
+  // same value (every run of a search) keeps them.
+  if (accelFactorLateStart != data.accelFactorLateStart) {
+    accelFactorLateStart = data.accelFactorLateStart;
+    PrepareGears();
+  }
 }
 
 void Car::SetupEngine(const EngineProfile& profile) {
@@ -103,7 +167,8 @@ void Car::SetupEngine(const EngineProfile& profile) {
   gears.resize(profile.gearData.size());
   for (size_t i = 0; i < gears.size(); ++i) gears[i].SetData(profile.gearData[i]);
   shiftHistory.assign(gears.size(), std::nullopt);
-  gearIndex = std::min(gearIndex, MaxGear());
+  run.gearIndex = std::min(run.gearIndex, MaxGear());
+  PrepareGears();
 }
 
 void Car::SetupModel(const CarColorPreset& colorPreset, const std::string& decalId, int32_t mapTier,
@@ -133,6 +198,13 @@ void Car::SetupAudio(int32_t nitroLevel) {
 }
 
 void Car::SetupForAI() {
+  // A car set up again for another drive keeps its driver, who takes the
+  // shift speeds of its gears anew.
+  if (AI* driver = ai.Get()) {
+    driver->ReturnToStart();
+    driver->TakeShiftRPMs();
+    return;
+  }
   AI* driver = gameObject().AddComponent<AI>();
   ai = driver;
   if (driver) driver->Init();
@@ -161,24 +233,24 @@ void Car::RevvingStarted() {
 }
 
 void Car::RaceStarted() {
-  raceStarted = true;
+  run.raceStarted = true;
   if (AI* driver = ai.Get()) driver->RaceStarted();
 
   const CarGear& launchGear = gears[0];
-  wheelspinTime = F(stats.Power()) / (F(stats.Weight()) * F(stats.Grip())) * 100000.0f;
+  run.wheelspinTime = F(stats.Power()) / (F(stats.Weight()) * F(stats.Grip())) * 100000.0f;
   // A car without weight or grip has no wheelspin to speak of.
-  if (!std::isfinite(wheelspinTime)) wheelspinTime = 0;
-  const float taper = Helper::GetInwardTaperedValue(rpm, F(launchGear.minRPM), F(launchGear.perfectRPM),
+  if (!std::isfinite(run.wheelspinTime)) run.wheelspinTime = 0;
+  const float taper = Helper::GetInwardTaperedValue(run.rpm, F(launchGear.minRPM), F(launchGear.perfectRPM),
                                                     F(launchGear.perfectMaxRPM), F(launchGear.maxRPM), 0.5f);
-  wheelspinTime *= 2.0f * taper;
+  run.wheelspinTime *= 2.0f * taper;
 
-  ShiftUp(potentialShiftType);
-  speed = 2;
+  ShiftUp(run.potentialShiftType);
+  run.speed = 2;
   if (CarAudio* audio = carAudio.Get()) audio->PlayWheelspin2();
   if (ICarModel* carModel = model.Get()) carModel->AnimateForStart();
 }
 
-bool Car::ShiftUp() { return ShiftUp(potentialShiftType); }
+bool Car::ShiftUp() { return ShiftUp(run.potentialShiftType); }
 
 bool Car::ShiftFactorOf(ShiftType grade, float& factor, float& seconds) {
   switch (grade) {
@@ -207,18 +279,18 @@ bool Car::ShiftFactorOf(ShiftType grade, float& factor, float& seconds) {
 }
 
 bool Car::ShiftUp(ShiftType grade) {
-  if (gearIndex >= MaxGear()) return false;
+  if (run.gearIndex >= MaxGear()) return false;
 
   float factor = 1;
   float seconds = 0;
-  if (!launchPending && ShiftFactorOf(grade, factor, seconds)) {
-    shiftFactor = shiftFactorStart = factor;
-    shiftFactorDuration = shiftFactorTimeLeft = seconds;
+  if (!run.launchPending && ShiftFactorOf(grade, factor, seconds)) {
+    run.shiftFactor = run.shiftFactorStart = factor;
+    run.shiftFactorDuration = run.shiftFactorTimeLeft = seconds;
   }
 
   if (grade == ShiftType::Perfect && isPlayer) {
     if (IRaceAchievements* achievements = IRaceAchievements::Current()) {
-      if (gearIndex > 0)
+      if (run.gearIndex > 0)
         achievements->AddIdealShift();
       else
         achievements->AddIdealStart();
@@ -226,15 +298,15 @@ bool Car::ShiftUp(ShiftType grade) {
   }
 
   shiftToDisplay = grade;
-  Record(gearIndex, grade);
-  gearIndex += 1;
+  Record(run.gearIndex, grade);
+  run.gearIndex += 1;
 
-  rpm = GetRPMFromSpeed();
-  if (rpm < idleRPM) rpm = idleRPM;
+  run.rpm = RPMFromSpeed(CurrentGear());
+  if (run.rpm < idleRPM) run.rpm = idleRPM;
 
-  shiftTimeLeft = F(stats.Gearbox()) / 1000.0f;
-  isShifting = true;
-  launchPending = false;
+  run.shiftTimeLeft = F(stats.Gearbox()) / 1000.0f;
+  run.isShifting = true;
+  run.launchPending = false;
 
   if (isPlayer)
     if (CarAudio* audio = carAudio.Get()) audio->PlayGearShift();
@@ -243,11 +315,11 @@ bool Car::ShiftUp(ShiftType grade) {
 }
 
 void Car::ShiftDown() {
-  if (gearIndex > 0) gearIndex -= 1;
+  if (run.gearIndex > 0) run.gearIndex -= 1;
 }
 
 void Car::StartNitro() {
-  nitroOn = true;
+  run.nitroOn = true;
   if (CarAudio* audio = carAudio.Get()) audio->StartNitro();
   if (ICarModel* carModel = model.Get()) carModel->NitroEnabled();
   if (!hideNitroParticles)
@@ -255,7 +327,7 @@ void Car::StartNitro() {
 }
 
 void Car::EndNitro() {
-  nitroOn = false;
+  run.nitroOn = false;
   if (ICarModel* carModel = model.Get()) carModel->NitroDisabled();
   if (!hideNitroParticles) {
     if (engine::ParticleSystem* particles = nitroParticles.Get()) {
@@ -265,9 +337,16 @@ void Car::EndNitro() {
 }
 
 void Car::SetShiftFactor(float factor, float duration) {
-  if (launchPending) return;
-  shiftFactor = shiftFactorStart = factor;
-  shiftFactorDuration = shiftFactorTimeLeft = duration;
+  if (run.launchPending) return;
+  run.shiftFactor = run.shiftFactorStart = factor;
+  run.shiftFactorDuration = run.shiftFactorTimeLeft = duration;
+}
+
+void Car::ReturnToStart() {
+  run = RunState();
+  run.nitroCurrentTime = nitroMaxTime;
+  shiftToDisplay.reset();
+  shiftHistory.assign(gears.size(), std::nullopt);
 }
 
 void Car::SetPosition(float z) {
@@ -278,106 +357,136 @@ void Car::SetPosition(float z) {
   }
 }
 
-float Car::GetRPMFromSpeed() const {
-  const CarGear& g = GetCurrentGearData();
-  return F(g.minRPM) + P(speed, g.minSpeed, g.maxSpeed) * (F(g.maxRPM) - F(g.minRPM));
+inline float Car::RPMFromSpeed(const GearConstants& g) const {
+  return g.minRPM + Progress(run.speed, g.speedBand) * g.rpmWidth;
 }
 
-float Car::GetAccelerationFactor() const {
-  const CarGear& g = GetCurrentGearData();
-  if (rpm < F(g.goodRPM)) {
-    const float c = speed < g.minSpeed ? 0.5f : 0.7f;
-    return c + P(rpm, F(g.minRPM), F(g.goodRPM)) * (1.0f - c);
+inline float Car::AccelerationFactor(const GearConstants& g) const {
+  if (run.rpm < g.lowBand.hi) {
+    const float c = run.speed < g.speedBand.lo ? 0.5f : 0.7f;
+    return c + Progress(run.rpm, g.lowBand) * (1.0f - c);
   }
-  if (rpm < F(g.perfectMaxRPM)) return 1.0f;
-  const float k = gearIndex == MaxGear() - 1 ? accelFactorLateStart - 0.1f : 0.9f;
-  return (1.0f - P(rpm, F(g.perfectMaxRPM), F(g.maxRPM))) * k + 0.1f;
+  if (run.rpm < g.overBand.lo) return 1.0f;
+  return (1.0f - Progress(run.rpm, g.overBand)) * g.overRevWeight + 0.1f;
 }
 
-float Car::GetCurrentAcceleration() {
-  const float gearFactor = AccelerationGearFactor(gearIndex);
-  currentPower = F(stats.Power());
-  if (nitroOn) currentPower += F(stats.NitroPower());
-  const float revFactor = GetAccelerationFactor();
-  // A car without weight does not move rather than fly off at infinity.
+inline float Car::Acceleration(const GearConstants& g) {
+  run.currentPower = run.nitroOn ? powerWithNitro : power;
+  const float revFactor = AccelerationFactor(g);
   if (stats.Weight() == 0) return 0;
-  float q = currentPower / F(stats.Weight());
+  float q = run.nitroOn ? powerWithNitroPerWeight : powerPerWeight;
+  // A factor of exactly 1 leaves the product as it is, bit for bit; most
+  // steps have several, and each skipped one is a multiplication less on the
+  // chain from engine speed to the next step's speed.
   q = revFactor * q;
-  q = shiftFactor * q;
-  q = wheelspinFactor * q;
+  if (run.shiftFactor != 1.0f) q = run.shiftFactor * q;
+  if (run.wheelspinFactor != 1.0f) q = run.wheelspinFactor * q;
   q = q * 130.0f;
-  q = gearFactor * q;
-  return powerMultiplier * q;
+  if (g.gearFactor != 1.0f) q = g.gearFactor * q;
+  if (powerMultiplier != 1.0f) q = powerMultiplier * q;
+  return q;
 }
+
+float Car::GetRPMFromSpeed() const { return RPMFromSpeed(CurrentGear()); }
+
+float Car::GetAccelerationFactor() const { return AccelerationFactor(CurrentGear()); }
+
+float Car::GetCurrentAcceleration() { return Acceleration(CurrentGear()); }
 
 float Car::RevRatio() const {
   const float top = F(MaxRPM());
-  return top == 0 ? 0.0f : rpm / top;
+  return top == 0 ? 0.0f : run.rpm / top;
 }
 
 void Car::RevUp(float dt) {
-  const float divisor = gearIndex == 0 ? 1.0f : F(gearIndex);
-  rpm += dt * 60.0f * ((revLimitRPM - rpm) / revLimitRPM * (revPower / divisor) * 1.3f);
-  rpm = std::min(std::max(rpm, 0.0f), F(MaxRPM()));
+  const float divisor = run.gearIndex == 0 ? 1.0f : F(run.gearIndex);
+  run.rpm += dt * 60.0f * ((revLimitRPM - run.rpm) / revLimitRPM * (revPower / divisor) * 1.3f);
+  run.rpm = std::min(std::max(run.rpm, 0.0f), F(MaxRPM()));
   if (ICarModel* carModel = model.Get()) carModel->AnimateForRevUp(RevRatio());
 }
 
 void Car::RevDown(float dt) {
-  rpm += dt * -60.0f * (revPower / 5.0f + 50.0f);
-  if (rpm < 0) rpm = 0;
+  run.rpm += dt * -60.0f * (revPower / 5.0f + 50.0f);
+  if (run.rpm < 0) run.rpm = 0;
   if (ICarModel* carModel = model.Get()) carModel->AnimateForRevDown(RevRatio());
+}
+
+inline void Car::RefreshPotentialShiftType() {
+  // CarGear::GetShiftType's windows, their bounds taken once.
+  const GearConstants& g = CurrentGear();
+  const float r = run.rpm;
+  ShiftType grade;
+  if (r < g.early1)
+    grade = ShiftType::VeryEarly;
+  else if (r < g.early2)
+    grade = ShiftType::Early1;
+  else if (r < g.early3)
+    grade = ShiftType::Early2;
+  else if (r < g.good)
+    grade = ShiftType::Early3;
+  else if (r < g.perfect)
+    grade = ShiftType::Good;
+  else if (r < g.late)
+    grade = ShiftType::Perfect;
+  else
+    grade = ShiftType::Late;
+  run.potentialShiftType = grade;
+  // A gear held in the over-rev zone counts as a late shift even if the car
+  // never leaves it; a later shift out of it records its own grade instead.
+  if (grade == ShiftType::Late) Record(run.gearIndex, ShiftType::Late);
 }
 
 void Car::Tick(float dt) { Tick(dt, static_cast<float>(engine::Time::time())); }
 
 void Car::Tick(float dt, float time) {
-  if (raceStarted) {
-    if (nitroOn) {
-      nitroCurrentTime -= dt;
-      if (nitroCurrentTime <= 0) EndNitro();
+  if (run.raceStarted) {
+    if (run.nitroOn) {
+      run.nitroCurrentTime -= dt;
+      if (run.nitroCurrentTime <= 0) EndNitro();
     }
 
-    if (wheelspinTime > 0) {
-      wheelspinTime -= dt;
-      wheelspinFactor = wheelspinAccelFactor;
+    if (run.wheelspinTime > 0) {
+      run.wheelspinTime -= dt;
+      run.wheelspinFactor = wheelspinAccelFactor;
     } else {
-      wheelspinFactor = 1;
+      run.wheelspinFactor = 1;
     }
 
-    if (shiftTimeLeft > 0) {
+    if (run.shiftTimeLeft > 0) {
       // The gear change takes its time: nothing else moves.
-      shiftTimeLeft -= dt;
+      run.shiftTimeLeft -= dt;
     } else {
-      if (isShifting) {
-        shiftTimeLeft = 0;
-        isShifting = false;
+      if (run.isShifting) {
+        run.shiftTimeLeft = 0;
+        run.isShifting = false;
         if (CarAudio* audio = carAudio.Get()) audio->PlayExhaust();
       }
-      if (shiftFactorTimeLeft > 0) {
-        shiftFactor = 1.0f + (shiftFactorStart - 1.0f) *
-                                 std::clamp(shiftFactorTimeLeft / shiftFactorDuration, 0.0f, 1.0f);
-        shiftFactorTimeLeft -= dt;
+      if (run.shiftFactorTimeLeft > 0) {
+        run.shiftFactor = 1.0f + (run.shiftFactorStart - 1.0f) *
+                                     std::clamp(run.shiftFactorTimeLeft / run.shiftFactorDuration, 0.0f, 1.0f);
+        run.shiftFactorTimeLeft -= dt;
       } else {
-        shiftFactor = 1;
+        run.shiftFactor = 1;
       }
-      rpm = GetRPMFromSpeed();
-      if (wheelspinTime > 0) rpm += std::sin(time * 20.0f) * 300.0f;
-      speed += GetCurrentAcceleration() * dt;
+      const GearConstants& g = CurrentGear();
+      run.rpm = RPMFromSpeed(g);
+      if (run.wheelspinTime > 0) run.rpm += std::sin(time * 20.0f) * 300.0f;
+      run.speed += Acceleration(g) * dt;
     }
 
-    const float maxSpeed = GetCurrentGearData().maxSpeed;
-    if (speed > maxSpeed) speed = speed + (maxSpeed - speed) * std::clamp(dt * 5.0f, 0.0f, 1.0f);
+    const float maxSpeed = CurrentGear().speedBand.hi;
+    if (run.speed > maxSpeed) run.speed = run.speed + (maxSpeed - run.speed) * std::clamp(dt * 5.0f, 0.0f, 1.0f);
 
-    if (ICarModel* carModel = model.Get()) carModel->RotateWheels(speed * dt * 100.0f, HasWheelspin());
-  } else if (throttle) {
+    if (ICarModel* carModel = model.Get()) carModel->RotateWheels(run.speed * dt * 100.0f, HasWheelspin());
+  } else if (run.throttle) {
     RevUp(dt);
   } else {
     RevDown(dt);
   }
 
   if (AI* driver = ai.Get()) driver->Tick();
-  if (CarAudio* audio = carAudio.Get()) audio->targetRpm = rpm;
-  if (ICarModel* carModel = model.Get()) carModel->SetEnvSpeed(speed);
+  if (CarAudio* audio = carAudio.Get()) audio->targetRpm = run.rpm;
+  if (ICarModel* carModel = model.Get()) carModel->SetEnvSpeed(run.speed);
   RefreshPotentialShiftType();
 }
 
@@ -386,18 +495,17 @@ void Car::Record(int32_t gear, ShiftType grade) {
     shiftHistory[static_cast<size_t>(gear)] = grade;
 }
 
-void Car::RefreshPotentialShiftType() {
-  potentialShiftType = GetCurrentGearData().GetShiftType(rpm);
-  // A gear held in the over-rev zone counts as a late shift even if the car
-  // never leaves it; a later shift out of it records its own grade instead.
-  if (potentialShiftType == ShiftType::Late) Record(gearIndex, ShiftType::Late);
-}
 
 std::vector<int32_t> Car::GetPerfectShiftRPMs() const {
   std::vector<int32_t> rpms;
+  GetPerfectShiftRPMs(rpms);
+  return rpms;
+}
+
+void Car::GetPerfectShiftRPMs(std::vector<int32_t>& rpms) const {
+  rpms.clear();
   rpms.reserve(gears.size());
   for (const CarGear& g : gears) rpms.push_back(PerfectShiftRPM(g));
-  return rpms;
 }
 
 int32_t Car::GetPerfectShiftCount() const {
@@ -422,7 +530,7 @@ bool Car::HadPerfectRun() const {
 }
 
 void Car::DebugSetPerfectStartRPM() {
-  rpm = F(PerfectShiftRPM(gears[0]));
+  run.rpm = F(PerfectShiftRPM(gears[0]));
   RefreshPotentialShiftType();
 }
 

@@ -9,7 +9,8 @@
 //
 // The arithmetic is single precision in a fixed order of operations (see
 // car.cpp): race times in whole milliseconds depend on it. A step allocates
-// nothing; the shift history is sized at set-up.
+// nothing; the shift history is sized at set-up, and what the step needs of
+// each gear and of the figures is worked out there too, once.
 //
 // The car tells its model, sound, AI driver and the achievements what happens;
 // it runs the same numbers without any of them.
@@ -55,7 +56,7 @@ class Car : public engine::Behaviour {
   void SpawnModel(const std::string& modelId);
 
   // Driving.
-  void SetThrottle(bool value) { throttle = value; }
+  void SetThrottle(bool value) { run.throttle = value; }
   void RevvingStarted();
   void RaceStarted();
   // With the grade the engine speed has now; true when a gear was engaged.
@@ -68,6 +69,11 @@ class Car : public engine::Behaviour {
   void EndNitro();
   // Ignored while the launch is pending.
   void SetShiftFactor(float factor, float duration);
+  // Back on the start line for another drive with the same figures and gears
+  // (the headless simulator reuses one car for all its runs): speed, engine
+  // speed, gear, grades, gear change, fade, wheelspin, throttle and launch as
+  // after set-up, the nitro full again. The driver, model and sound stay.
+  void ReturnToStart();
   // One step of dt seconds; `time` drives the wheelspin wobble.
   void Tick(float dt, float time);
   // With the engine's game time.
@@ -76,26 +82,28 @@ class Car : public engine::Behaviour {
   void Init();
 
   // Queries.
-  float Speed() const { return speed; }
-  void SetSpeed(float value) { speed = value; }
-  float RPM() const { return rpm; }
-  int32_t GearNum() const { return gearIndex; }
-  int32_t DisplaySpeed() const { return static_cast<int32_t>(speed); }
+  float Speed() const { return run.speed; }
+  void SetSpeed(float value) { run.speed = value; }
+  float RPM() const { return run.rpm; }
+  int32_t GearNum() const { return run.gearIndex; }
+  int32_t DisplaySpeed() const { return static_cast<int32_t>(run.speed); }
   int32_t MaxGear() const { return static_cast<int32_t>(gears.size()) - 1; }
-  const CarGear& GetCurrentGearData() const { return gears[static_cast<size_t>(gearIndex)]; }
+  const CarGear& GetCurrentGearData() const { return gears[static_cast<size_t>(run.gearIndex)]; }
   int32_t MaxRPM() const { return GetCurrentGearData().maxRPM; }
-  ShiftType CurrentPotentialShiftType() const { return potentialShiftType; }
-  bool IsShifting() const { return isShifting; }
-  bool HasWheelspin() const { return wheelspinTime > 0; }
+  ShiftType CurrentPotentialShiftType() const { return run.potentialShiftType; }
+  bool IsShifting() const { return run.isShifting; }
+  bool HasWheelspin() const { return run.wheelspinTime > 0; }
   bool HasNitro() const { return nitroMaxTime > 0; }
-  bool NitroOn() const { return nitroOn; }
-  void SetNitroOn(bool value) { nitroOn = value; }
+  bool NitroOn() const { return run.nitroOn; }
+  void SetNitroOn(bool value) { run.nitroOn = value; }
   float NitroMaxTime() const { return nitroMaxTime; }
   void SetNitroMaxTime(float value) { nitroMaxTime = value; }
-  float NitroCurrentTime() const { return nitroCurrentTime; }
-  void SetNitroCurrentTime(float value) { nitroCurrentTime = value; }
+  float NitroCurrentTime() const { return run.nitroCurrentTime; }
+  void SetNitroCurrentTime(float value) { run.nitroCurrentTime = value; }
   // Per gear, 90 % into its perfect window, rounded half to even.
   std::vector<int32_t> GetPerfectShiftRPMs() const;
+  // The same into `rpms`, reusing its room.
+  void GetPerfectShiftRPMs(std::vector<int32_t>& rpms) const;
   // Over the shifts after the start, up to the first gear not yet left.
   int32_t GetPerfectShiftCount() const;
   // Every grade below Perfect, Good included.
@@ -117,17 +125,17 @@ class Car : public engine::Behaviour {
   const StatGroup& Stats() const { return stats; }
   const std::vector<CarGear>& Gears() const { return gears; }
   const std::vector<std::optional<ShiftType>>& ShiftHistory() const { return shiftHistory; }
-  bool Throttle() const { return throttle; }
-  bool IsRaceStarted() const { return raceStarted; }
-  bool LaunchPending() const { return launchPending; }
-  float WheelspinTime() const { return wheelspinTime; }
-  float WheelspinFactor() const { return wheelspinFactor; }
-  float CurrentPower() const { return currentPower; }
-  float ShiftTimeLeft() const { return shiftTimeLeft; }
-  float ShiftFactor() const { return shiftFactor; }
-  float ShiftFactorStart() const { return shiftFactorStart; }
-  float ShiftFactorDuration() const { return shiftFactorDuration; }
-  float ShiftFactorTimeLeft() const { return shiftFactorTimeLeft; }
+  bool Throttle() const { return run.throttle; }
+  bool IsRaceStarted() const { return run.raceStarted; }
+  bool LaunchPending() const { return run.launchPending; }
+  float WheelspinTime() const { return run.wheelspinTime; }
+  float WheelspinFactor() const { return run.wheelspinFactor; }
+  float CurrentPower() const { return run.currentPower; }
+  float ShiftTimeLeft() const { return run.shiftTimeLeft; }
+  float ShiftFactor() const { return run.shiftFactor; }
+  float ShiftFactorStart() const { return run.shiftFactorStart; }
+  float ShiftFactorDuration() const { return run.shiftFactorDuration; }
+  float ShiftFactorTimeLeft() const { return run.shiftFactorTimeLeft; }
   float PowerMultiplier() const { return powerMultiplier; }
   float RevPower() const { return revPower; }
   float AccelFactorLateStart() const { return accelFactorLateStart; }
@@ -135,7 +143,7 @@ class Car : public engine::Behaviour {
 
   // Developer tools.
   void DebugSetPerfectStartRPM();
-  void DebugSetGearToMax() { gearIndex = MaxGear(); }
+  void DebugSetGearToMax() { run.gearIndex = MaxGear(); }
   std::string GetTag() const;
 
   // Set by the scene.
@@ -161,6 +169,57 @@ class Car : public engine::Behaviour {
   void Awake() override;
 
  private:
+  // Everything one drive changes, as a car has it after set-up.
+  struct RunState {
+    float speed = 0;
+    float rpm = 0;
+    int32_t gearIndex = 0;
+    bool throttle = false;
+    bool raceStarted = false;
+    ShiftType potentialShiftType = ShiftType::VeryEarly;
+    float wheelspinFactor = 0;
+    float wheelspinTime = 0;
+    float currentPower = 0;
+    bool isShifting = false;
+    float shiftTimeLeft = 0;
+    float shiftFactor = 1;
+    float shiftFactorStart = 0;
+    float shiftFactorDuration = 0;
+    float shiftFactorTimeLeft = 0;
+    bool launchPending = true;
+    bool nitroOn = false;
+    float nitroCurrentTime = 0;
+  };
+
+  // A band lo..hi of speeds or engine speeds, with its width hi - lo taken
+  // once; `empty` when hi equals lo, where the position in it is 0.
+  struct Band {
+    float lo = 0;
+    float hi = 0;
+    float width = 0;
+    bool empty = true;
+  };
+
+  // What the step needs of one gear: its integer thresholds as floats and the
+  // differences and weights the step would otherwise work out every time,
+  // computed with the very same operations, so the results stay bit for bit.
+  struct GearConstants {
+    Band speedBand;  // minSpeed..maxSpeed
+    float minRPM = 0;
+    float rpmWidth = 0;  // maxRPM - minRPM
+    Band lowBand;        // minRPM..goodRPM: the rev factor climbs to 1
+    Band overBand;       // perfectMaxRPM..maxRPM: the rev factor falls away
+    float overRevWeight = 0;
+    float gearFactor = 0;
+    // Grading: the lower bound of each window from Early1 up.
+    float early1 = 0;
+    float early2 = 0;
+    float early3 = 0;
+    float good = 0;
+    float perfect = 0;
+    float late = 0;
+  };
+
   void RevUp(float dt);
   void RevDown(float dt);
   // Engine speed over the gear's limiter, for the model's rev animation.
@@ -170,34 +229,31 @@ class Car : public engine::Behaviour {
   // Per grade, the factor a shift leaves and how long it fades; false for a
   // grade that leaves the running fade alone.
   static bool ShiftFactorOf(ShiftType grade, float& factor, float& seconds);
+  // What the step needs of the gears (again whenever they or the late-start
+  // factor change) and of the figures (whenever they change).
+  void PrepareGears();
+  void PrepareFigures();
+  const GearConstants& CurrentGear() const { return gearConstants[static_cast<size_t>(run.gearIndex)]; }
+  float RPMFromSpeed(const GearConstants& g) const;
+  float AccelerationFactor(const GearConstants& g) const;
+  float Acceleration(const GearConstants& g);
 
-  float speed = 0;
-  float rpm = 0;
+  RunState run;
   StatGroup stats{215, 2679, 3174, 510, 3, 100};
-  int32_t gearIndex = 0;
   std::vector<CarGear> gears;
+  std::vector<GearConstants> gearConstants;
   // Per gear index, the grade of leaving that gear (index 0: the start).
   std::vector<std::optional<ShiftType>> shiftHistory;
-  bool throttle = false;
-  bool raceStarted = false;
-  ShiftType potentialShiftType = ShiftType::VeryEarly;
-  float wheelspinFactor = 0;
-  float wheelspinTime = 0;
-  float currentPower = 0;
-  bool isShifting = false;
-  float shiftTimeLeft = 0;
-  float shiftFactor = 1;
-  float shiftFactorStart = 0;
-  float shiftFactorDuration = 0;
-  float shiftFactorTimeLeft = 0;
-  bool launchPending = true;
   bool initialized = false;
   float powerMultiplier = 1;
   RevPowerCompression revPowerCompression{450, 1300, 700};
   float revPower = 0;
   float accelFactorLateStart = 0.5f;
   engine::Ref<engine::Transform> carTransform;
-  bool nitroOn = false;
   float nitroMaxTime = 0;
-  float nitroCurrentTime = 0;
+  // The power without and with nitro, and each per unit of weight.
+  float power = 0;
+  float powerWithNitro = 0;
+  float powerPerWeight = 0;
+  float powerWithNitroPerWeight = 0;
 };

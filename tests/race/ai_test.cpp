@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "content/engine_profile.h"
 #include "engine/world/game_object.h"
 #include "race/car.h"
 #include "race_test_support.h"
@@ -119,6 +120,35 @@ TEST_F(AITest, TwoRunsOfTheSameCarAreIdentical) {
   const race_test::StripRun b = race_test::DriveToLine(second);
   EXPECT_EQ(a.timeMillis, b.timeMillis);
   EXPECT_EQ(first.ShiftHistory(), second.ShiftHistory());
+}
+
+TEST_F(AITest, ADriverSetUpAgainStartsOverWithTheNewGearsShiftSpeeds) {
+  Car& car = NewCar();
+  car.SetupForAI();
+  AI* ai = car.ai.Get();
+  car.RevvingStarted();
+  ASSERT_TRUE(ai->IsInvoking(METHOD_NAME(AI, CheckForThrottle)));
+
+  EngineProfile profile;
+  profile.gearData.resize(4);
+  for (int32_t i = 0; i < 4; ++i) {
+    GearData& gear = profile.gearData[static_cast<size_t>(i)];
+    gear = GearData(i, 0, 30.0f + 10.0f * static_cast<float>(i));
+    gear.minRPM = 1000;
+    gear.maxRPM = 7000;
+    gear.perfectSpeed = 20;
+    gear.overSpeed = 25;
+  }
+  car.ReturnToStart();
+  car.SetupEngine(profile);
+  car.SetupForAI();
+  EXPECT_EQ(car.ai.Get(), ai);
+  EXPECT_FALSE(ai->Revving());
+  EXPECT_FALSE(ai->IsRaceStarted());
+  EXPECT_FALSE(ai->ThrottleWanted());
+  EXPECT_FALSE(ai->IsInvoking(METHOD_NAME(AI, CheckForThrottle)));
+  EXPECT_EQ(ai->shiftRPMs, car.GetPerfectShiftRPMs());
+  EXPECT_EQ(ai->shiftRPMs.size(), 4u);
 }
 
 }  // namespace

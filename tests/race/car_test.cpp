@@ -10,6 +10,7 @@
 #include "engine/world/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/assets/resources.h"
+#include "race/ai.h"
 #include "race/car_audio.h"
 #include "race_test_support.h"
 #include "support/engine_fixture.h"
@@ -46,7 +47,7 @@ class CarTest : public EngineTest {
   // Launched, the launch gear change over and the wheelspin gone.
   Car& RollingCar() {
     Car& car = LaunchedCar();
-    while (car.IsShifting() || car.HasWheelspin()) car.Tick(kStep, 0);
+    race_test::TickUntilRolling(car);
     return car;
   }
 
@@ -87,7 +88,7 @@ TEST_F(CarTest, EachShiftGradeLeavesItsFactorAndFade) {
 TEST_F(CarTest, AGoodShiftKeepsTheRunningFade) {
   Car& car = RollingCar();
   ASSERT_TRUE(car.ShiftUp(ShiftType::Perfect));
-  while (car.IsShifting()) car.Tick(kStep, 0);
+  race_test::TickWhileShifting(car);
   for (int i = 0; i < 10; ++i) car.Tick(kStep, 0);
   const float fadeLeft = car.ShiftFactorTimeLeft();
   const float factor = car.ShiftFactor();
@@ -105,7 +106,7 @@ TEST_F(CarTest, AGoodShiftKeepsTheRunningFade) {
 TEST_F(CarTest, TheFactorFadesBackToOne) {
   Car& car = RollingCar();
   ASSERT_TRUE(car.ShiftUp(ShiftType::VeryEarly));
-  while (car.IsShifting()) car.Tick(kStep, 0);
+  race_test::TickWhileShifting(car);
   car.Tick(kStep, 0);
   EXPECT_LT(car.ShiftFactor(), 1);
   for (int i = 0; i < 400; ++i) car.Tick(kStep, 0);
@@ -130,7 +131,7 @@ TEST_F(CarTest, ThePerfectLaunchLeavesNoFactorButCountsAsAPerfectStart) {
   EXPECT_EQ(achievements.idealShifts, 0);
 
   // Later perfect shifts of the player report shifts, not starts.
-  while (car.IsShifting()) car.Tick(kStep, 0);
+  race_test::TickWhileShifting(car);
   car.ShiftUp(ShiftType::Perfect);
   EXPECT_EQ(achievements.idealShifts, 1);
   EXPECT_EQ(achievements.idealStarts, 1);
@@ -173,7 +174,7 @@ TEST_F(CarTest, RightAfterTheLaunchTheCarWaitsOutTheGearChangeAtTwoMph) {
   EXPECT_EQ(car.GearNum(), 1);
   EXPECT_FLOAT_EQ(car.Speed(), 2);
   int steps = 0;
-  while (car.IsShifting()) {
+  while (car.IsShifting() && steps < 1000) {
     EXPECT_FLOAT_EQ(car.Speed(), 2);
     car.Tick(kStep, 0);
     ++steps;
@@ -339,6 +340,45 @@ TEST_F(CarTest, AQuarterMileWithTheDefaultCarTakesItsPinnedTime) {
   EXPECT_EQ(car.GearNum(), 5);
   EXPECT_TRUE(car.HadPerfectStart());
   EXPECT_EQ(car.GetEarlyShiftCount() + car.GetLateShiftCount(), 0);
+}
+
+TEST_F(CarTest, ReturningToTheStartGivesTheDriveOfANewCar) {
+  Car& car = NewCar();
+  auto* model = car.gameObject().AddComponent<race_test::CountingModel>();
+  car.model = model;
+  car.Setup(kDefaultFigures, "");
+  race_test::LaunchWithAI(car);
+  const race_test::StripRun first = race_test::DriveToLine(car, 0.5f);
+  ASSERT_TRUE(first.finished);
+  ASSERT_FALSE(car.NitroOn());
+
+  car.ReturnToStart();
+  EXPECT_FLOAT_EQ(car.Speed(), 0);
+  EXPECT_FLOAT_EQ(car.RPM(), 0);
+  EXPECT_EQ(car.GearNum(), 0);
+  EXPECT_FALSE(car.IsRaceStarted());
+  EXPECT_TRUE(car.LaunchPending());
+  EXPECT_FALSE(car.IsShifting());
+  EXPECT_FALSE(car.HasWheelspin());
+  EXPECT_FLOAT_EQ(car.ShiftFactor(), 1);
+  EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), 0);
+  EXPECT_FLOAT_EQ(car.NitroCurrentTime(), 3);
+  EXPECT_FALSE(car.shiftToDisplay);
+  EXPECT_TRUE(car.HadPerfectRun());
+  EXPECT_EQ(car.ShiftHistory().size(), 7u);
+  EXPECT_EQ(car.CurrentPotentialShiftType(), ShiftType::VeryEarly);
+  EXPECT_EQ(car.model.Get(), model);
+
+  // Its driver starts over too, keeping the shift speeds.
+  car.SetupForAI();
+  EXPECT_EQ(car.gameObject().GetComponents<AI>().size(), 1u);
+  car.DebugSetPerfectStartRPM();
+  car.RaceStarted();
+  const race_test::StripRun second = race_test::DriveToLine(car, 0.5f);
+  EXPECT_EQ(second.timeMillis, first.timeMillis);
+  EXPECT_EQ(second.steps, first.steps);
+  EXPECT_EQ(second.finishSpeed, first.finishSpeed);
+  EXPECT_EQ(model->starts, 2);
 }
 
 TEST_F(CarTest, ModelAndSoundChangeNoNumber) {
@@ -538,7 +578,7 @@ TEST_F(CarTest, TheSecondToLastGearIsCountedFromTheProfilesGears) {
     car.SetupEngine(profile);
     car.DebugSetPerfectStartRPM();
     car.RaceStarted();
-    while (car.IsShifting() || car.HasWheelspin()) car.Tick(kStep, 0);
+    race_test::TickUntilRolling(car);
     // 26 mph into the 30-mph band: past the window's end at 22.
     ShiftInto(car, c.gear, 20.0f * static_cast<float>(c.gear - 1) + 26);
     ASSERT_EQ(car.GearNum(), c.gear);
@@ -565,7 +605,7 @@ TEST_F(CarTest, SetShiftFactorIsIgnoredWhileTheLaunchIsPending) {
   // Nor does it surface once the car has launched and rolls.
   car.DebugSetPerfectStartRPM();
   car.RaceStarted();
-  while (car.IsShifting()) car.Tick(kStep, 0);
+  race_test::TickWhileShifting(car);
   car.Tick(kStep, 0);
   EXPECT_FLOAT_EQ(car.ShiftFactor(), 1);
   EXPECT_FLOAT_EQ(car.ShiftFactorTimeLeft(), 0);

@@ -3,6 +3,8 @@
 // to the line the way the race and the simulator measure it, a model and an
 // achievements service that only count what the car tells them.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -47,6 +49,33 @@ inline StripRun DriveToLine(Car& car, float strip = kQuarterMile, float dt = kSt
     ++run.steps;
   }
   return run;
+}
+
+// Steps of `dt` at time 0 while `holds` is true, at most `limit` of them, so a
+// physics fault fails the test instead of hanging it. The steps taken; a
+// failure when the limit was reached with the condition still holding.
+template <class Condition>
+int32_t TickWhile(Car& car, Condition holds, int32_t limit = 2000, float dt = kStep) {
+  int32_t steps = 0;
+  while (holds()) {
+    if (steps == limit) {
+      ADD_FAILURE() << "still holding after " << limit << " steps";
+      break;
+    }
+    car.Tick(dt, 0);
+    ++steps;
+  }
+  return steps;
+}
+
+// Until the gear change in progress is over.
+inline int32_t TickWhileShifting(Car& car) {
+  return TickWhile(car, [&car] { return car.IsShifting(); });
+}
+
+// Until both the gear change and the wheelspin are over.
+inline int32_t TickUntilRolling(Car& car) {
+  return TickWhile(car, [&car] { return car.IsShifting() || car.HasWheelspin(); });
 }
 
 // The headless run: the AI drives, the start is perfect.
