@@ -153,16 +153,20 @@ bool RawManager::Run(Action action, ContentImporter& importer, const std::string
   return false;
 }
 
-bool RawManager::ImportAll(ContentImporter& importer, const std::string& folder) {
-  // The catalogue first: the car tables attach to the cars the car table
-  // made, and the races calibrate against them.
+bool RawManager::ImportCatalogue(ContentImporter& importer, const std::string& folder) {
+  // The car tables attach to the cars the car table made.
   static constexpr std::array<Action, 9> catalogue = {
       Action::Colors,           Action::Cars,   Action::Manufacturers, Action::Upgrades,  Action::Decals,
       Action::DecalConnections, Action::ColorConnections, Action::Engine, Action::PartGroups,
   };
   for (Action action : catalogue)
     if (!Run(action, importer, folder)) return false;
+  return true;
+}
 
+bool RawManager::ImportAll(ContentImporter& importer, const std::string& folder) {
+  // The catalogue first: the races calibrate against its cars.
+  if (!ImportCatalogue(importer, folder)) return false;
   importer.ClearRaces();
   std::vector<ContentImporter::PlannedRaces> planned;
   int32_t total = 0;

@@ -76,6 +76,8 @@ class RawManager {
   // calibrated (so progress counts all races), then the rest. Stops at the
   // first table that fails.
   static bool ImportAll(ContentImporter& importer, const std::string& folder);
+  // Its first part: the catalogue tables, in that order.
+  static bool ImportCatalogue(ContentImporter& importer, const std::string& folder);
 
   // The importer's record to `path` once CheckComplete passes: an existing
   // file is first kept under its backup name (FileManager::BackupFile), and
