@@ -37,11 +37,32 @@ bool CheckUniqueId(RawTable& table, std::map<std::string, int32_t>& seen, int32_
   return !table.Failed();
 }
 
-// A place of a list grown by a row, with that row, for the holes check.
-struct Grown {
+// A place of a list a row gives, and that row.
+struct Placed {
   size_t index = 0;
-  RawCellRef cell;
+  int32_t row = 0;
 };
+
+// The first place a list that held `before` entries would keep empty once
+// the rows' places are filled, with the row that reached past it; none when
+// there is none. `kept(index)` says whether an entry held before counts as
+// filled. Stops at the first empty place, so a far-off number costs nothing.
+template <class Kept>
+std::optional<Placed> FirstHole(const std::vector<Placed>& placed, size_t before, Kept kept) {
+  if (placed.empty()) return std::nullopt;
+  std::set<size_t> given;
+  size_t last = 0;
+  for (const Placed& place : placed) {
+    given.insert(place.index);
+    last = std::max(last, place.index);
+  }
+  for (size_t index = 0; index < last; ++index) {
+    if (given.count(index) || (index < before && kept(index))) continue;
+    for (const Placed& place : placed)
+      if (place.index > index) return Placed{index, place.row};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -185,10 +206,12 @@ bool ContentImporter::LoadDecalsFromRaw(RawTable& table) {
 }
 
 bool ContentImporter::LoadDecalConnectionsFromRaw(RawTable& table) {
-  std::vector<CarData> cars = data.cars;
-  // Per car: the places rows grew its list to, and the places rows filled.
-  std::map<std::string, std::vector<Grown>> grown;
-  std::map<std::pair<std::string, size_t>, int32_t> filled;
+  struct CarDecals {
+    std::string carId;
+    std::vector<Placed> placed;
+    std::map<size_t, CarDecalData> decals;
+  };
+  std::vector<CarDecals> perCar;
   for (int32_t row = 2; row < table.RowCount(); ++row) {
     const std::string carId = table.Id(row, 1);
     const int32_t slot = table.Int(row, 2, "decal slot");
@@ -197,26 +220,33 @@ bool ContentImporter::LoadDecalConnectionsFromRaw(RawTable& table) {
     decal.price = Price(table.Int(row, 5, "price cash"), table.Int(row, 6, "price premium currency"));
     decal.cashBonus = table.Int(row, 7, "cash bonus");
     if (table.Failed()) return Stop(table);
-    CarData* car = FindCar(cars, carId);
-    if (!car) {
+    if (!FindCar(data.cars, carId)) {
       Warn(table.Cell(row, 1).Error("car \"" + carId + "\" is not in the catalogue; the row is left out").ToString());
       continue;
     }
+    auto entry = std::find_if(perCar.begin(), perCar.end(), [&](const CarDecals& e) { return e.carId == carId; });
+    if (entry == perCar.end()) entry = perCar.insert(perCar.end(), CarDecals{carId, {}, {}});
     const size_t index = static_cast<size_t>(std::max(slot, 1) - 1);
-    auto [earlier, added] = filled.try_emplace({carId, index}, row);
-    if (!added)
+    auto earlier = std::find_if(entry->placed.begin(), entry->placed.end(),
+                                [&](const Placed& place) { return place.index == index; });
+    if (earlier != entry->placed.end())
       return Stop(table.Cell(row, 2).Error("decal slot " + std::to_string(index + 1) + " of car " + carId +
-                                           " is given twice (also by row " + std::to_string(earlier->second) + ")"));
-    for (size_t place = car->decals.size(); place < index; ++place)
-      grown[carId].push_back(Grown{place, table.Cell(row, 2)});
-    if (car->decals.size() <= index) car->decals.resize(index + 1);
-    car->decals[index] = std::move(decal);
+                                           " is given twice (also by row " + std::to_string(earlier->row) + ")"));
+    entry->placed.push_back(Placed{index, row});
+    entry->decals[index] = std::move(decal);
   }
-  for (const auto& [carId, places] : grown)
-    for (const Grown& place : places)
-      if (!filled.count({carId, place.index}))
-        return Stop(place.cell.Error("this slot leaves decal slot " + std::to_string(place.index + 1) + " of car " +
-                                     carId + " without a decal: no row gives it"));
+  std::vector<CarData> cars = data.cars;
+  for (CarDecals& entry : perCar) {
+    CarData& car = *FindCar(cars, entry.carId);
+    if (std::optional<Placed> hole = FirstHole(entry.placed, car.decals.size(), [](size_t) { return true; }))
+      return Stop(table.Cell(hole->row, 2)
+                      .Error("this slot leaves decal slot " + std::to_string(hole->index + 1) + " of car " +
+                             entry.carId + " without a decal: no row gives it"));
+    for (auto& [index, decal] : entry.decals) {
+      if (car.decals.size() <= index) car.decals.resize(index + 1);
+      car.decals[index] = std::move(decal);
+    }
+  }
   data.cars = std::move(cars);
   return true;
 }
@@ -429,9 +459,8 @@ bool ContentImporter::LoadPartGroupsFrowRaw(RawTable& table) {
 bool ContentImporter::LoadShopFromRaw(RawTable& table) {
   std::vector<MechanicHelpData> offers = data.mechanic.helpDatas;
   if (offers.empty()) offers.emplace_back();
-  const size_t before = offers.size();
-  std::map<size_t, int32_t> filled;
-  std::vector<Grown> grown;
+  std::vector<Placed> placed;
+  std::map<size_t, MechanicHelpData> given;
   std::optional<int32_t> refillSeconds;
   for (int32_t row = 2; row < table.RowCount(); ++row) {
     const std::string kind = table.Id(row, 4);
@@ -448,25 +477,21 @@ bool ContentImporter::LoadShopFromRaw(RawTable& table) {
     const size_t index = static_cast<size_t>(*number - 1);
     const MechanicHelpData offer(table.Int(row, 10, "premium cost"), table.Int(row, 8, "boosted races"), 5);
     if (table.Failed()) return Stop(table);
-    auto [earlier, added] = filled.try_emplace(index, row);
-    if (!added)
+    auto earlier = std::find_if(placed.begin(), placed.end(), [&](const Placed& place) { return place.index == index; });
+    if (earlier != placed.end())
       return Stop(table.Cell(row, 3).Error("mechanic offer " + std::to_string(index + 1) +
-                                           " is given twice (also by row " + std::to_string(earlier->second) + ")"));
-    for (size_t place = offers.size(); place < index; ++place) grown.push_back(Grown{place, table.Cell(row, 3)});
+                                           " is given twice (also by row " + std::to_string(earlier->row) + ")"));
+    placed.push_back(Placed{index, row});
+    given[index] = offer;
+  }
+  // An offer held before counts unless it is the default one: a free offer of no races.
+  const auto kept = [&](size_t index) { return !(offers[index] == MechanicHelpData()); };
+  if (std::optional<Placed> hole = FirstHole(placed, offers.size(), kept))
+    return Stop(table.Cell(hole->row, 3)
+                    .Error("mechanic offer " + std::to_string(hole->index + 1) + " is never given: no row has that number"));
+  for (const auto& [index, offer] : given) {
     if (offers.size() <= index) offers.resize(index + 1);
     offers[index] = offer;
-  }
-  // A place no row fills would be a free offer of no races.
-  if (!filled.empty()) {
-    const int32_t firstRow =
-        std::min_element(filled.begin(), filled.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->second;
-    for (size_t index = 0; index < offers.size(); ++index) {
-      if (filled.count(index) || (index < before && !(offers[index] == MechanicHelpData()))) continue;
-      auto reached = std::find_if(grown.begin(), grown.end(), [&](const Grown& g) { return g.index == index; });
-      const RawCellRef cell = reached != grown.end() ? reached->cell : table.Cell(firstRow, 3);
-      return Stop(cell.Error("mechanic offer " + std::to_string(index + 1) + " is never given: no row has that number"));
-    }
   }
   data.mechanic.helpDatas = std::move(offers);
   if (refillSeconds) data.fuelRefillSeconds = *refillSeconds;

@@ -75,6 +75,7 @@ TEST_F(CatalogueTablesTest, MalformedDecalTables) {
                     // Slots 1, 3 and 4: the row of slot 3 leaves slot 2 empty.
                     {"a decal never filled", {{4, 2, "4"}}, 3, 2, "leaves decal slot 2 of car 1 without a decal"},
                     {"one slot twice", {{4, 2, "3"}}, 4, 2, "given twice (also by row 3)"},
+                    {"a far-off slot", {{2, 2, "2000000000"}}, 2, 2, "leaves decal slot 4 of car 1"},
                     {"price not a number", {{5, 5, "3k"}}, 5, 5, "price cash"},
                 });
 }
@@ -117,6 +118,7 @@ TEST_F(CatalogueTablesTest, MalformedShopLevelAndCreditTables) {
                     // Offers 1, 2 and 5: the row of offer 5 leaves offers 3 and 4 ungiven.
                     {"an offer never filled", {{5, 3, "5"}}, 5, 3, "mechanic offer 3 is never given"},
                     {"one offer twice", {{4, 3, "1"}}, 4, 3, "given twice (also by row 3)"},
+                    {"a far-off offer", {{5, 3, "2000000000"}}, 5, 3, "mechanic offer 3 is never given"},
                 });
   ExpectRefused("levels.tsv", &ContentImporter::LoadLevelsFromRaw, WithCatalogue,
                 {

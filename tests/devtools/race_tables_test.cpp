@@ -38,6 +38,7 @@ TEST_F(RaceTablesTest, MalformedLadderTables) {
                     // Positions 1, 5 and 3: the row of position 5 leaves positions 2 and 4 empty.
                     {"a ladder step never filled", {{3, 2, "5"}}, 3, 2, "leaves position 2 without a race"},
                     {"one step twice", {{4, 2, "2"}}, 4, 2, "given twice (also by row 3)"},
+                    {"a far-off step", {{4, 2, "2000000000"}}, 4, 2, "leaves position 3 without a race"},
                 });
 }
 
