@@ -2,9 +2,9 @@
 // Rebuilds parts of the game data from the content tables: the career (races
 // with their calibrated opponents, map placement, difficulty thresholds,
 // opponent names) and the catalogue (cars with their upgrades, paints,
-// decals, engine profiles and body kits; makers, paints and decals; the
-// mechanic, levels and credits). Each loader takes one table and replaces
-// the part of the record that table describes.
+// decals, engine profiles and body kits; makers, paint presets and the decal
+// catalogue), the mechanic, the levels and the credits. Each loader takes
+// one table and replaces the part of the record that table describes.
 //
 // A loader reads and checks its whole table before it changes anything: a
 // cell that does not read, a row that names no catalogue car, or a place the
@@ -47,8 +47,8 @@ class ContentImporter {
   GameData& Data() { return data; }
   OpponentCalibrator& Calibrator() { return calibrator; }
 
-  // Race tables. Each empties the calibration lists first (the daily table
-  // calibrates nothing and keeps them).
+  // Career tables. The loaders of races with calibrated opponents empty the
+  // calibration lists first; the daily one calibrates nothing and keeps them.
   bool LoadInfluenceRacesFromRaw(RawTable& table);
   bool LoadBossFromRaw(RawTable& table);
   bool LoadDailyRacesFromRaw(RawTable& table);
@@ -121,8 +121,8 @@ class ContentImporter {
   // reach its target time, rows naming cars the catalogue lacks.
   const std::vector<std::string>& Warnings() const { return warnings; }
 
-  // The races the progress counts up to; Place and the race loaders add to
-  // it what they place when nothing was expected.
+  // The races the progress counts up to (all races placed so far and still
+  // to come); Place raises it to cover what it places.
   void ExpectRaces(int32_t total) { expectedRaces = total; }
   void SetProgress(Progress callback) { progress = std::move(callback); }
   int32_t RacesPlaced() const { return racesPlaced; }
