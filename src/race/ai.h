@@ -67,7 +67,8 @@ inline void AI::Tick() {
   if (!raceStarted) return;
   const int32_t gear = driven->GearNum();
   // In the top gear the condition keeps holding and ShiftUp keeps refusing.
-  if (gear >= 0 && static_cast<size_t>(gear) < shiftRPMs.size() &&
+  // A negative gear is out of range too.
+  if (static_cast<size_t>(gear) < shiftRPMs.size() &&
       driven->RPM() > static_cast<float>(shiftRPMs[static_cast<size_t>(gear)]))
     driven->ShiftUp(driven->CurrentPotentialShiftType());
   if (driven->GearNum() == 1 && !driven->NitroOn() && driven->NitroCurrentTime() > 0) driven->StartNitro();

@@ -13,12 +13,11 @@
 #include "engine/math/vector3.h"
 #include "race/ai.h"
 #include "race/car_audio.h"
+#include "race/car_step.h"
 #include "race/i_car_model.h"
 #include "race/i_race_achievements.h"
 
-// Every formula below keeps its operands and their order exactly: float
-// arithmetic is not associative, and a reordered product moves race times by
-// whole milliseconds.
+// Every formula keeps its operands and their order exactly (see car_step.h).
 
 namespace {
 
@@ -63,24 +62,7 @@ Car::Car() : gears(std::begin(kBuiltInGears), std::end(kBuiltInGears)), shiftHis
   PrepareFigures();
 }
 
-namespace {
-
-// p(x; lo, hi) = (clamp(x, lo, hi) - lo) / (hi - lo): where x lies in the
-// band, 0 to 1. An empty band is 0, never NaN: the placeholder profile has
-// every engine speed at 0, and its car must still drive. The clamp is the one
-// of std::min(std::max(x, lo), hi), written as branches: a car is outside its
-// gear's band only at the ends of the gear, so they are rarely taken and stay
-// off the chain from speed to engine speed to force.
-template <class Band>
-inline float Progress(float x, const Band& band) {
-  if (band.empty) return 0;
-  if (x < band.lo) x = band.lo;
-  if (band.hi < x) x = band.hi;
-  return (x - band.lo) / band.width;
-}
-
-template <class Band>
-Band MakeBand(float lo, float hi) {
+Car::Band Car::Band::Between(float lo, float hi) {
   Band band;
   band.lo = lo;
   band.hi = hi;
@@ -89,21 +71,20 @@ Band MakeBand(float lo, float hi) {
   return band;
 }
 
-}  // namespace
-
 void Car::PrepareGears() {
   gearConstants.resize(gears.size());
   for (size_t i = 0; i < gears.size(); ++i) {
     const CarGear& gear = gears[i];
     GearConstants& g = gearConstants[i];
     const int32_t index = static_cast<int32_t>(i);
-    g.speedBand = MakeBand<Band>(gear.minSpeed, gear.maxSpeed);
+    g.speedBand = Band::Between(gear.minSpeed, gear.maxSpeed);
     g.minRPM = F(gear.minRPM);
     g.rpmWidth = F(gear.maxRPM) - F(gear.minRPM);
-    g.lowBand = MakeBand<Band>(F(gear.minRPM), F(gear.goodRPM));
-    g.overBand = MakeBand<Band>(F(gear.perfectMaxRPM), F(gear.maxRPM));
+    g.lowBand = Band::Between(F(gear.minRPM), F(gear.goodRPM));
+    g.overBand = Band::Between(F(gear.perfectMaxRPM), F(gear.maxRPM));
     g.overRevWeight = index == MaxGear() - 1 ? accelFactorLateStart - 0.1f : 0.9f;
     g.gearFactor = AccelerationGearFactor(index);
+    g.scalesByGear = g.gearFactor != 1.0f;
     const float early = F(gear.earlyRPM);
     const float good = F(gear.goodRPM);
     g.early1 = early;
@@ -122,6 +103,7 @@ void Car::PrepareFigures() {
   const bool weightless = stats.Weight() == 0;
   powerPerWeight = weightless ? 0.0f : power / F(stats.Weight());
   powerWithNitroPerWeight = weightless ? 0.0f : powerWithNitro / F(stats.Weight());
+  scalesByMultiplier = powerMultiplier != 1.0f;
 }
 
 void Car::Awake() {
@@ -357,41 +339,14 @@ void Car::SetPosition(float z) {
   }
 }
 
-inline float Car::RPMFromSpeed(const GearConstants& g) const {
-  return g.minRPM + Progress(run.speed, g.speedBand) * g.rpmWidth;
-}
-
-inline float Car::AccelerationFactor(const GearConstants& g) const {
-  if (run.rpm < g.lowBand.hi) {
-    const float c = run.speed < g.speedBand.lo ? 0.5f : 0.7f;
-    return c + Progress(run.rpm, g.lowBand) * (1.0f - c);
-  }
-  if (run.rpm < g.overBand.lo) return 1.0f;
-  return (1.0f - Progress(run.rpm, g.overBand)) * g.overRevWeight + 0.1f;
-}
-
-inline float Car::Acceleration(const GearConstants& g) {
-  run.currentPower = run.nitroOn ? powerWithNitro : power;
-  const float revFactor = AccelerationFactor(g);
-  if (stats.Weight() == 0) return 0;
-  float q = run.nitroOn ? powerWithNitroPerWeight : powerPerWeight;
-  // A factor of exactly 1 leaves the product as it is, bit for bit; most
-  // steps have several, and each skipped one is a multiplication less on the
-  // chain from engine speed to the next step's speed.
-  q = revFactor * q;
-  if (run.shiftFactor != 1.0f) q = run.shiftFactor * q;
-  if (run.wheelspinFactor != 1.0f) q = run.wheelspinFactor * q;
-  q = q * 130.0f;
-  if (g.gearFactor != 1.0f) q = g.gearFactor * q;
-  if (powerMultiplier != 1.0f) q = powerMultiplier * q;
-  return q;
-}
 
 float Car::GetRPMFromSpeed() const { return RPMFromSpeed(CurrentGear()); }
 
 float Car::GetAccelerationFactor() const { return AccelerationFactor(CurrentGear()); }
 
-float Car::GetCurrentAcceleration() { return Acceleration(CurrentGear()); }
+float Car::GetCurrentAcceleration() {
+  return Acceleration(CurrentGear(), run.shiftFactor != 1.0f, run.wheelspinFactor != 1.0f);
+}
 
 float Car::RevRatio() const {
   const float top = F(MaxRPM());
@@ -411,84 +366,10 @@ void Car::RevDown(float dt) {
   if (ICarModel* carModel = model.Get()) carModel->AnimateForRevDown(RevRatio());
 }
 
-inline void Car::RefreshPotentialShiftType() {
-  // CarGear::GetShiftType's windows, their bounds taken once.
-  const GearConstants& g = CurrentGear();
-  const float r = run.rpm;
-  ShiftType grade;
-  if (r < g.early1)
-    grade = ShiftType::VeryEarly;
-  else if (r < g.early2)
-    grade = ShiftType::Early1;
-  else if (r < g.early3)
-    grade = ShiftType::Early2;
-  else if (r < g.good)
-    grade = ShiftType::Early3;
-  else if (r < g.perfect)
-    grade = ShiftType::Good;
-  else if (r < g.late)
-    grade = ShiftType::Perfect;
-  else
-    grade = ShiftType::Late;
-  run.potentialShiftType = grade;
-  // A gear held in the over-rev zone counts as a late shift even if the car
-  // never leaves it; a later shift out of it records its own grade instead.
-  if (grade == ShiftType::Late) Record(run.gearIndex, ShiftType::Late);
-}
 
 void Car::Tick(float dt) { Tick(dt, static_cast<float>(engine::Time::time())); }
 
-void Car::Tick(float dt, float time) {
-  if (run.raceStarted) {
-    if (run.nitroOn) {
-      run.nitroCurrentTime -= dt;
-      if (run.nitroCurrentTime <= 0) EndNitro();
-    }
-
-    if (run.wheelspinTime > 0) {
-      run.wheelspinTime -= dt;
-      run.wheelspinFactor = wheelspinAccelFactor;
-    } else {
-      run.wheelspinFactor = 1;
-    }
-
-    if (run.shiftTimeLeft > 0) {
-      // The gear change takes its time: nothing else moves.
-      run.shiftTimeLeft -= dt;
-    } else {
-      if (run.isShifting) {
-        run.shiftTimeLeft = 0;
-        run.isShifting = false;
-        if (CarAudio* audio = carAudio.Get()) audio->PlayExhaust();
-      }
-      if (run.shiftFactorTimeLeft > 0) {
-        run.shiftFactor = 1.0f + (run.shiftFactorStart - 1.0f) *
-                                     std::clamp(run.shiftFactorTimeLeft / run.shiftFactorDuration, 0.0f, 1.0f);
-        run.shiftFactorTimeLeft -= dt;
-      } else {
-        run.shiftFactor = 1;
-      }
-      const GearConstants& g = CurrentGear();
-      run.rpm = RPMFromSpeed(g);
-      if (run.wheelspinTime > 0) run.rpm += std::sin(time * 20.0f) * 300.0f;
-      run.speed += Acceleration(g) * dt;
-    }
-
-    const float maxSpeed = CurrentGear().speedBand.hi;
-    if (run.speed > maxSpeed) run.speed = run.speed + (maxSpeed - run.speed) * std::clamp(dt * 5.0f, 0.0f, 1.0f);
-
-    if (ICarModel* carModel = model.Get()) carModel->RotateWheels(run.speed * dt * 100.0f, HasWheelspin());
-  } else if (run.throttle) {
-    RevUp(dt);
-  } else {
-    RevDown(dt);
-  }
-
-  if (AI* driver = ai.Get()) driver->Tick();
-  if (CarAudio* audio = carAudio.Get()) audio->targetRpm = run.rpm;
-  if (ICarModel* carModel = model.Get()) carModel->SetEnvSpeed(run.speed);
-  RefreshPotentialShiftType();
-}
+void Car::Tick(float dt, float time) { Step(dt, time); }
 
 void Car::Record(int32_t gear, ShiftType grade) {
   if (gear >= 0 && static_cast<size_t>(gear) < shiftHistory.size())

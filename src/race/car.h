@@ -51,6 +51,8 @@ class Car : public engine::Behaviour {
   void SetupModel(int32_t mapTier, int32_t plateTier);
   void SetupModelPartGroups(const std::string& carId, const std::string& partGroupId);
   void SetupAudio(int32_t nitroLevel);
+  // Adds the AI driver and starts it. A car set up again keeps its driver,
+  // who starts over with the shift speeds of the gears as they are now.
   void SetupForAI();
   void SetupForPolice();
   void SpawnModel(const std::string& modelId);
@@ -76,6 +78,9 @@ class Car : public engine::Behaviour {
   void ReturnToStart();
   // One step of dt seconds; `time` drives the wheelspin wobble.
   void Tick(float dt, float time);
+  // The same step inline, for a caller that steps a car in a loop of its own
+  // (race/car_step.h holds it).
+  [[gnu::always_inline]] inline void Step(float dt, float time);
   // With the engine's game time.
   void Tick(float dt);
   void SetPosition(float z);
@@ -194,6 +199,8 @@ class Car : public engine::Behaviour {
   // A band lo..hi of speeds or engine speeds, with its width hi - lo taken
   // once; `empty` when hi equals lo, where the position in it is 0.
   struct Band {
+    static Band Between(float lo, float hi);
+
     float lo = 0;
     float hi = 0;
     float width = 0;
@@ -211,6 +218,7 @@ class Car : public engine::Behaviour {
     Band overBand;       // perfectMaxRPM..maxRPM: the rev factor falls away
     float overRevWeight = 0;
     float gearFactor = 0;
+    bool scalesByGear = false;  // gearFactor is not exactly 1
     // Grading: the lower bound of each window from Early1 up.
     float early1 = 0;
     float early2 = 0;
@@ -233,10 +241,12 @@ class Car : public engine::Behaviour {
   // factor change) and of the figures (whenever they change).
   void PrepareGears();
   void PrepareFigures();
+  static float Progress(float x, const Band& band);
   const GearConstants& CurrentGear() const { return gearConstants[static_cast<size_t>(run.gearIndex)]; }
   float RPMFromSpeed(const GearConstants& g) const;
   float AccelerationFactor(const GearConstants& g) const;
-  float Acceleration(const GearConstants& g);
+  // With whether the shift factor and the wheelspin factor can differ from 1.
+  float Acceleration(const GearConstants& g, bool shiftScales, bool spinScales);
 
   RunState run;
   StatGroup stats{215, 2679, 3174, 510, 3, 100};
@@ -256,4 +266,5 @@ class Car : public engine::Behaviour {
   float powerWithNitro = 0;
   float powerPerWeight = 0;
   float powerWithNitroPerWeight = 0;
+  bool scalesByMultiplier = false;  // powerMultiplier is not exactly 1
 };

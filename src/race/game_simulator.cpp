@@ -15,6 +15,7 @@
 #include "engine/world/transform.h"
 #include "race/ai.h"
 #include "race/car.h"
+#include "race/car_step.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ GameSimulator::RunResult GameSimulator::Run(const Plan& plan, float engineMultip
   float elapsed = 0;
   while (elapsed <= MaxRunSeconds && !racer.finished) {
     time += dt;
-    car->Tick(dt, time);
+    car->Step(dt, time);
     racer.ProcessStep(car->Speed(), dt, strip, time, lastTime);
     lastTime = time;
     elapsed += dt;

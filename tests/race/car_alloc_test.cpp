@@ -1,11 +1,17 @@
 // The car step allocates nothing: this binary counts every global allocation
-// while a launched car with its AI, sound and model is stepped down the strip.
+// while a launched car with its AI, sound and model is stepped down the strip,
+// and while a simulator makes run after run with its one reused car.
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/world/game_object.h"
+#include "content/fake_car_collection.h"
 #include "race/car.h"
 #include "race/car_audio.h"
+#include "race/game_simulator.h"
+#include "sim_catalogue.h"
 #include "race_test_support.h"
 #include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
@@ -34,6 +40,27 @@ TEST_F(CarAllocationTest, SteppingACarAllocatesNothing) {
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(car->GearNum(), car->MaxGear());
   EXPECT_FALSE(car->NitroOn());
+}
+
+TEST_F(CarAllocationTest, ASimulatorsRunsAfterItsFirstAllocateNothing) {
+  FakeCarCollection collection;
+  collection.cars.push_back(sim_catalogue::StreetCar("20"));
+  GameSimulator* simulator = engine::GameObject::Create("Simulator")->AddComponent<GameSimulator>();
+  const std::string carId = "20";
+  CarParams params;
+  params.id = carId;
+  simulator->Setup(params, 0.25f, 230, true);
+  // The first run makes the car and its driver.
+  simulator->SimulateCompletionTime(1);
+
+  allocation_counter::Start();
+  const float multiplier = simulator->FindBestEngineMult(1000);
+  simulator->SimulateCompletionTime(0.8f);
+  const long allocations = allocation_counter::Stop();
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_FLOAT_EQ(multiplier, 2.0f);
+  EXPECT_EQ(simulator->RunCount(), 192);
 }
 
 }  // namespace
