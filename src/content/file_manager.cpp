@@ -71,21 +71,29 @@ std::string FileManager::ProjectPath(const std::string& path) {
   return (data.empty() ? std::string() : data + "/") + path.substr(prefix.size());
 }
 
+std::string FileManager::BackupPath(const std::string& path) {
+  // Only the file's own name changes: a folder named "x.xml" stays as it is.
+  const std::filesystem::path file(path);
+  std::string name = file.filename().string();
+  const size_t extension = name.rfind(".xml");
+  if (extension != std::string::npos) {
+    name.replace(extension, 4, "_backup.xml");
+  } else {
+    const std::string suffix = file.extension().string();
+    name = name.substr(0, name.size() - suffix.size()) + "_backup" + suffix;
+  }
+  return (file.parent_path() / name).string();
+}
+
 bool FileManager::BackupFile(const std::string& requested) {
   const std::string path = ProjectPath(requested);
-  size_t extension = path.rfind(".xml");
-  if (extension == std::string::npos) {
-    Debug::LogError(Tagged("cannot back up \"" + path + "\": not an .xml path"));
-    return false;
-  }
   if (!DoesFileExist(path)) return true;
-  std::string backup = path;
-  backup.replace(extension, 4, "_backup.xml");
+  const std::string backup = BackupPath(path);
   std::error_code error;
   std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing,
                              error);
   if (error) {
-    Debug::LogError(Tagged("cannot back up \"" + path + "\": " + error.message()));
+    Debug::LogError(Tagged("cannot back up \"" + path + "\" to \"" + backup + "\": " + error.message()));
     return false;
   }
   return true;

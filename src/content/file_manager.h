@@ -102,10 +102,14 @@ class FileManager {
   // "Assets/..." under DataPath(); any other path unchanged.
   static std::string ProjectPath(const std::string& path);
 
-  // Copies an existing file to the same path with its last ".xml" replaced by
-  // "_backup.xml", over any earlier copy. A missing file is left alone (true);
-  // a path without ".xml" or a failed copy gives false.
+  // Copies an existing file to BackupPath(path), over any earlier copy. A
+  // missing file is left alone (true); a failed copy gives false.
   static bool BackupFile(const std::string& path);
+  // The file name's last ".xml" replaced by "_backup.xml" ("gamedata.xml"
+  // keeps "gamedata_backup.xml"); a name without one gets "_backup" before its
+  // extension ("notes.txt" keeps "notes_backup.txt", "gamedata"
+  // "gamedata_backup").
+  static std::string BackupPath(const std::string& path);
   static bool DoesFileExist(const std::string& path);
 
   static std::optional<std::string> ReadAllText(const std::string& path);

@@ -130,9 +130,6 @@ class GameData {
  private:
   std::optional<NumberFormat> floatFormatInfo;
   std::optional<NumberFormat> altFloatFormatInfo;
-  // Result lines of the importer's simulation runs.
-  std::string debugSimMultVals;
-  std::string debugSimTimeVals;
 };
 
 // The ids of the character pictures popups and tutorial windows show.

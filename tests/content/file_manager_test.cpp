@@ -97,10 +97,36 @@ TEST_F(FileManagerFilesTest, MissingFilesAndBadPathsAreLoggedNotThrown) {
   EXPECT_FALSE(FileManager::DoesFileExist(PathOf("absent_backup.xml")));
   EXPECT_EQ(capture.Entries().size(), 0u);
 
-  EXPECT_FALSE(FileManager::BackupFile(PathOf("notes.txt")));
   EXPECT_FALSE(FileManager::GetFromXMLFile<Manufacturer>(PathOf("absent.xml")));
   EXPECT_TRUE(FileManager::GetMatrixFromTSVFile(PathOf("absent.tsv")).empty());
-  EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
+}
+
+// Every file can be kept before it is overwritten, whatever its name says.
+TEST_F(FileManagerFilesTest, BackupsKeepAClearNameForAnyPath) {
+  struct Case {
+    std::string file;
+    std::string backup;
+  };
+  const std::vector<Case> cases = {
+      {"gamedata.xml", "gamedata_backup.xml"},
+      {"notes.txt", "notes_backup.txt"},
+      {"gamedata", "gamedata_backup"},
+      {"content.xml.old", "content_backup.xml.old"},
+      // A folder's name is not the file's.
+      {"exports.xml/data", "exports.xml/data_backup"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    LogCapture capture;
+    ASSERT_TRUE(FileManager::WriteAllText(PathOf(c.file), "first"));
+    ASSERT_TRUE(FileManager::BackupFile(PathOf(c.file)));
+    ASSERT_TRUE(FileManager::WriteAllText(PathOf(c.file), "second"));
+    EXPECT_EQ(FileManager::BackupPath(PathOf(c.file)), PathOf(c.backup));
+    EXPECT_EQ(FileManager::ReadAllText(PathOf(c.backup)), "first");
+    EXPECT_EQ(FileManager::ReadAllText(PathOf(c.file)), "second");
+    EXPECT_EQ(capture.Entries().size(), 0u);
+  }
 }
 
 // A project folder of its own: "Assets/..." paths land under it.
