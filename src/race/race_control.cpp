@@ -441,6 +441,9 @@ void RaceControl::EstimateOpponentTime() {
   opponent.finished = true;
   opponent.finishSpeed = estimate.finishSpeed;
   opponent.time = estimate.time;
+  // It crossed after the player: the same whole millisecond is no tie for
+  // it to win on speed.
+  if (player.finished && opponent.time <= player.time) opponent.time = player.time + 1;
   opponent.timeTo60 = estimate.timeTo60;
   opponent.timeTo100 = estimate.timeTo100;
 }

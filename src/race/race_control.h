@@ -104,9 +104,10 @@ class RaceControl : public engine::Behaviour {
   // racer that did not finish keeps no time.
   void ResolveEqualTimes();
   // The opponent's car driven on to the line in steps of EstimateStepSeconds
-  // from the end of the last step, its finish time taken from them. A car
-  // that does not reach the line within MaxEstimateSteps does not finish
-  // (no time, logged).
+  // from the end of the last step, its finish time taken from them: never
+  // before the player's, who was ahead at the line (the same millisecond
+  // reads one more). A car that does not reach the line within
+  // MaxEstimateSteps does not finish (no time, logged).
   void EstimateOpponentTime();
   void RaceFinished();
   // Whether the player beat the opponent: always in a solo race; otherwise

@@ -1,0 +1,1 @@
+#include "map/race_loader.h"
