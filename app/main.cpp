@@ -14,6 +14,8 @@
 #include "engine/engine.h"
 #include "engine/assets/data_folder_lock.h"
 #include "engine/assets/scene_manager.h"
+#include "map/race_loader.h"
+#include "race/game_carrier_scene.h"
 
 namespace {
 
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
 
   // The boot scene is built at the end of the first frame, like every load.
   RegisterBootScene();
+  RegisterGameCarrierScene();
+  RaceLoader::Install();
   engine::SceneManager::LoadScene(kBootSceneName);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
