@@ -25,7 +25,7 @@ constexpr float kIntroLength = 3.0f;
 
 Car* MakeCar(const char* objectName, float laneX, bool isPlayer) {
   engine::GameObject* object = engine::GameObject::Create(objectName);
-  object->transform().SetLocalPosition(engine::Vector3(laneX, 0, kQuarterStartZ));
+  object->transform().SetLocalPosition(engine::Vector3{laneX, 0, kQuarterStartZ});
   Car* car = object->AddComponent<Car>();
   car->isPlayer = isPlayer;
   car->carAudio = object->AddComponent<CarAudio>();

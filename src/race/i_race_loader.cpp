@@ -25,7 +25,9 @@ engine::Event<>& IRaceLoader::LoaderHidden() {
   return event;
 }
 
-engine::Ref<IRaceLoader>& IRaceLoader::CurrentRef() { return engine::ResettableStatic<IRaceLoader, engine::Ref<IRaceLoader>>(); }
+engine::Ref<IRaceLoader>& IRaceLoader::CurrentRef() {
+  return engine::ResettableStatic<IRaceLoader, engine::Ref<IRaceLoader>>();
+}
 
 void IRaceLoader::LoadMap() {
   if (const std::function<void()>& loadMap = InstalledLoadMap()) {

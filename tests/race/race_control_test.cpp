@@ -76,7 +76,8 @@ TEST_F(RaceControlTest, TheSceneSetsUpBothCarsOnTheStripOfTheRace) {
     float startZ;
     float miles;
   };
-  for (const Case& c : {Case{RaceDistance::Quarter, kQuarterStartZ, 0.25f}, Case{RaceDistance::Half, kHalfStartZ, 0.5f}}) {
+  const Case cases[] = {{RaceDistance::Quarter, kQuarterStartZ, 0.25f}, {RaceDistance::Half, kHalfStartZ, 0.5f}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.distance));
     auto data = MakeRace(MakeOpponent(kStreetCar, 230, 0.97f), c.distance);
     data->mapTierOverride = 4;
@@ -682,7 +683,8 @@ TEST_F(RaceControlTest, QuittingAfterTheOpponentFinishedLosesWithoutAPlayerTime)
 
 TEST_F(RaceControlTest, PausingStopsTheRaceAndResumingContinuesIt) {
   std::vector<bool> pauses;
-  engine::Subscription subscription = RaceControl::PausedEvent().Subscribe([&](bool paused) { pauses.push_back(paused); });
+  engine::Subscription subscription =
+      RaceControl::PausedEvent().Subscribe([&](bool paused) { pauses.push_back(paused); });
   RaceControl* control = StartRaceScene();
   ASSERT_TRUE(control);
   StartWithAI(*control);
@@ -939,8 +941,11 @@ TEST_F(RaceControlTest, LeavingTheRaceGoesToTheMenuOrAfterABossRaceToTheBossScen
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::shared_ptr<RaceData> data = c.boss ? std::shared_ptr<RaceData>(MakeRace<BossRaceData>(MakeOpponent(kStreetCar, 0)))
-                                            : MakeRace(MakeOpponent(kStreetCar, 0));
+    std::shared_ptr<RaceData> data;
+    if (c.boss)
+      data = MakeRace<BossRaceData>(MakeOpponent(kStreetCar, 0));
+    else
+      data = MakeRace(MakeOpponent(kStreetCar, 0));
     Race::SetNew(data, PlayerCarParams());
     RaceControl* control = StartScene();
     ASSERT_TRUE(control);
