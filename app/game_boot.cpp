@@ -9,8 +9,10 @@
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/resettable_static.h"
+#include "map/race_loader.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
+#include "race/game_carrier_scene.h"
 #include "text/string_manager.h"
 
 namespace {
@@ -30,7 +32,8 @@ std::string SaveLine() {
 
 void PrepareGame(const BootOptions& options) {
   RegisterBootScene();
-  // The race scene registers itself here once it is built.
+  RegisterGameCarrierScene();
+  RaceLoader::Install();
   StartupSequence::Install();
   Held() = options;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view kRaceSceneName = "Game_Carrier";
+#include "race/game_carrier_scene.h"
 
 struct BootOptions {
   // Print what start-up loaded and where the save is kept.

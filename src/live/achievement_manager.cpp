@@ -53,6 +53,13 @@ void AchievementManager::AddIdealStart() {
   if (idealStartStreak >= 3) Unlock("2");
 }
 
+void AchievementManager::AddPerfectRace() {
+  Increment(perfectRaceTotal);
+  if (perfectRaceTotal >= 10) Unlock("5");
+  if (perfectRaceTotal >= 30) Unlock("6");
+  if (perfectRaceTotal >= 60) Unlock("7");
+}
+
 void AchievementManager::InfluenceRaceCompleted(int32_t tier) {
   if (tier >= 1 && tier <= 5) Unlock(std::to_string(36 + tier));
 }

@@ -26,6 +26,8 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements, p
   void AddIdealShift() override;
   // Ideal-start total and streak up by one; "4" at a total of 20, "2" at a streak of 3.
   void AddIdealStart() override;
+  // Perfect-race total up by one; "5" at 10, "6" at 30, "7" at 60.
+  void AddPerfectRace() override;
 
   // The ranking ladder of tier 1 to 5: "37" to "41".
   void InfluenceRaceCompleted(int32_t tier) override;
@@ -47,6 +49,7 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements, p
   int32_t idealShiftStreak = 0;
   int32_t idealStartTotal = 0;
   int32_t idealStartStreak = 0;
+  int32_t perfectRaceTotal = 0;
   // In the order unlocked.
   std::vector<std::string> unlocked;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/race_variant.h"
 #include "core/registered_service.h"
 
 class DailyRaceData;
@@ -40,4 +41,24 @@ class IOnlinePlay : public RegisteredService<IOnlinePlay> {
   // Asks for the player's leaderboard times of every unlocked tier, unless a
   // fetch runs or the device is offline.
   virtual void GetAllDataForTier(bool force, bool silent) = 0;
+
+  // Online play is usable now; false without the service.
+  static bool CanUseMultiplayerNow() {
+    const IOnlinePlay* online = Current();
+    return online && online->CanUseMultiplayer();
+  }
+  // For races of that kind: only the career's open races (ranking, street,
+  // modified, limited, master) can be raced online.
+  static bool CanUseMultiplayerFor(RaceVariant variant) {
+    switch (variant) {
+      case RaceVariant::Influence:
+      case RaceVariant::Zone:
+      case RaceVariant::Modified:
+      case RaceVariant::Limited:
+      case RaceVariant::Master:
+        return CanUseMultiplayerNow();
+      default:
+        return false;
+    }
+  }
 };

@@ -11,6 +11,8 @@ class IRaceAchievements {
   virtual void AddIdealShift() = 0;
   // A perfect start.
   virtual void AddIdealStart() = 0;
+  // A race finished with nothing but perfect grades, the start included.
+  virtual void AddPerfectRace() = 0;
 
   // The service in use; null until one has been created.
   static IRaceAchievements* Current();

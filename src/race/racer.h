@@ -11,6 +11,7 @@
 #include "content/engine_profile.h"
 #include "content/stat_group.h"
 #include "engine/world/object.h"
+#include "race/race.h"
 
 class Car;
 
@@ -19,6 +20,9 @@ struct Racer {
   // ended at `lastTickTime`), with the car's speed after it, on a strip of
   // `stripDistance` miles. Keeps counting distance after the finish.
   void ProcessStep(float speed, float dt, float stripDistance, float raceTime, float lastTickTime);
+  // The result for the race record: the times and speed kept here, the
+  // shift grades of the car (none without one).
+  Race::RaceResult GetRaceResult() const;
 
   engine::Ref<Car> car;
   std::string carId;

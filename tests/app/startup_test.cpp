@@ -177,6 +177,10 @@ TEST_F(StartUpTest, EveryGameSceneThatCanComeFirstRunsBothPasses) {
     SCOPED_TRACE(scene);
     if (!engine::SceneManager::HasScene(scene)) continue;
     Engine::Reset();
+    // Each scene is the first of a new player's first process.
+    dataDir = std::make_unique<TempDataDir>();
+    engine::Application::SetPersistentDataPath(dataDir->path());
+    setenv("DRAGSTRIP_DATA_DIR", dataDir->path().c_str(), 1);
     PrepareGame({});
     Names missingAtLoad = {"not loaded"};
     engine::Subscription loaded = engine::SceneManager::sceneLoaded.Subscribe(

@@ -60,6 +60,25 @@ TEST_F(AchievementManagerTest, UnlocksAtTheTotalsAndStreaks) {
   EXPECT_EQ(achievements.idealShiftTotal, 2147483647);
 }
 
+TEST_F(AchievementManagerTest, PerfectRacesUnlockAtTenThirtyAndSixty) {
+  AchievementManager& achievements = AchievementManager::Instance();
+  const struct {
+    int32_t races;
+    const char* unlocks;
+  } steps[] = {{9, nullptr}, {10, "5"}, {29, nullptr}, {30, "6"}, {59, nullptr}, {60, "7"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.races);
+    const size_t before = achievements.unlocked.size();
+    while (achievements.perfectRaceTotal < step.races) achievements.AddPerfectRace();
+    if (step.unlocks) {
+      ASSERT_EQ(achievements.unlocked.size(), before + 1);
+      EXPECT_EQ(achievements.unlocked.back(), step.unlocks);
+    } else {
+      EXPECT_EQ(achievements.unlocked.size(), before);
+    }
+  }
+}
+
 TEST_F(AchievementManagerTest, CareerAndProfileAchievements) {
   AchievementManager::Create();
   IProgressAchievements* progress = IProgressAchievements::Current();

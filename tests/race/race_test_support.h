@@ -123,8 +123,10 @@ class CountingAchievements : public IRaceAchievements {
   ~CountingAchievements() override { IRaceAchievements::ClearCurrent(this); }
   void AddIdealShift() override { ++idealShifts; }
   void AddIdealStart() override { ++idealStarts; }
+  void AddPerfectRace() override { ++perfectRaces; }
   int32_t idealShifts = 0;
   int32_t idealStarts = 0;
+  int32_t perfectRaces = 0;
 };
 
 }  // namespace race_test

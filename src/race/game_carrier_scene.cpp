@@ -1,0 +1,87 @@
+#include "race/game_carrier_scene.h"
+
+#include <string>
+
+#include "engine/assets/scene_manager.h"
+#include "engine/math/vector3.h"
+#include "engine/world/game_object.h"
+#include "race/ambient_audio.h"
+#include "race/car.h"
+#include "race/car_audio.h"
+#include "race/improved_audio_source.h"
+#include "race/race_camera_control.h"
+#include "race/race_control.h"
+#include "race/race_finished_overlay.h"
+#include "race/race_ui.h"
+#include "race/road_texture_swapper.h"
+
+namespace {
+
+// The two lanes either side of the strip's middle.
+constexpr float kPlayerLaneX = -1.6f;
+constexpr float kOpponentLaneX = 1.6f;
+// Seconds of intro before the race can be paused.
+constexpr float kIntroLength = 3.0f;
+
+Car* MakeCar(const char* objectName, float laneX, bool isPlayer) {
+  engine::GameObject* object = engine::GameObject::Create(objectName);
+  object->transform().SetLocalPosition(engine::Vector3{laneX, 0, kQuarterStartZ});
+  Car* car = object->AddComponent<Car>();
+  car->isPlayer = isPlayer;
+  car->carAudio = object->AddComponent<CarAudio>();
+  return car;
+}
+
+engine::Transform* MakeLine(const char* objectName) {
+  engine::GameObject* object = engine::GameObject::Create(objectName);
+  return &object->transform();
+}
+
+template <class T>
+T* MakeComponent(const char* objectName) {
+  engine::GameObject* object = engine::GameObject::Create(objectName);
+  return object->AddComponent<T>();
+}
+
+}  // namespace
+
+void BuildGameCarrierScene() {
+  // Creation order is hook order. The controller comes first: its Awake
+  // switches the HUD's input off and listens for the loading screen before
+  // anything else of the scene wakes, and each frame its clock moves the
+  // cars before the HUD and the cameras read them. The cars follow (the
+  // controller sets them up at its start), then the lines, the HUD, the
+  // camera director and the scenery.
+  RaceControl* control = MakeComponent<RaceControl>("RaceControl");
+  Car* playerCar = MakeCar("PlayerCar", kPlayerLaneX, true);
+  Car* opponentCar = MakeCar("OpponentCar", kOpponentLaneX, false);
+  engine::Transform* startLine = MakeLine("StartLine");
+  engine::Transform* finishLine = MakeLine("FinishLine");
+  RaceUI* hud = MakeComponent<RaceUI>("RaceUI");
+  RaceCameraControl* director = MakeComponent<RaceCameraControl>("RaceCameraControl");
+  RoadTextureSwapper* swapper = MakeComponent<RoadTextureSwapper>("RoadTextureSwapper");
+  ImprovedAudioSource* evenEnding = MakeComponent<ImprovedAudioSource>("EvenEndingAudio");
+  ImprovedAudioSource* unevenEnding = MakeComponent<ImprovedAudioSource>("UnevenEndingAudio");
+
+  control->quarterVariant = TrackVariant{kQuarterStartZ, kFinishLineZ, 0.25f, 0};
+  control->halfVariant = TrackVariant{kHalfStartZ, kFinishLineZ, 0.5f, 0};
+  control->player.car = playerCar;
+  control->opponent.car = opponentCar;
+  control->startLine = startLine;
+  control->finishLine = finishLine;
+  control->ui = hud;
+  control->cameraControl = director;
+  control->roadTextureSwapper = swapper;
+  control->evenEndingAudio = evenEnding;
+  control->unevenEndingAudio = unevenEnding;
+
+  hud->control = control;
+  director->control = control;
+  director->introLength = kIntroLength;
+}
+
+void RegisterGameCarrierScene() {
+  engine::SceneManager::RegisterScene(std::string(kRaceSceneName), BuildGameCarrierScene);
+  RaceFinishedOverlay::RegisterStandInTemplate();
+  AmbientAudio::RegisterStandInTemplate();
+}

@@ -1,0 +1,70 @@
+#include "race/race_ui.h"
+
+#include "race/car.h"
+#include "race/race_control.h"
+
+namespace {
+
+std::string_view Flag(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+void RaceUI::Record(std::string_view call, std::string_view argument) {
+  std::string line(call);
+  if (!argument.empty()) {
+    line += ' ';
+    line += argument;
+  }
+  calls.push_back(std::move(line));
+}
+
+void RaceUI::SetCar(Car& playerCar) {
+  car = playerCar;
+  Record("SetCar", playerCar.name());
+}
+
+void RaceUI::SetForRaceState(RaceControlState state) {
+  raceState = state;
+  Record("SetForRaceState", MemberName(state));
+}
+
+void RaceUI::SetTime(int32_t timeMillis) {
+  // Every frame once the HUD reads the clock itself; a line each would only
+  // bury the others.
+  shownTime = timeMillis;
+}
+
+void RaceUI::SetInputActive(bool active) {
+  inputActive = active;
+  Record("SetInputActive", Flag(active));
+}
+
+void RaceUI::SetSkipColliderActive(bool active) {
+  skipColliderActive = active;
+  Record("SetSkipColliderActive", Flag(active));
+}
+
+void RaceUI::FadeFromBlack() { Record("FadeFromBlack"); }
+
+void RaceUI::SetForFinished(bool finished) { Record("SetForFinished", Flag(finished)); }
+
+void RaceUI::ShowTutorialPopup(const std::string& textId) {
+  tutorialPopupTextId = textId;
+  Record("ShowTutorialPopup", textId);
+}
+
+void RaceUI::SuppressFade() {
+  fadeSuppressed = true;
+  Record("SuppressFade");
+}
+
+void RaceUI::RaceWillEnd() {
+  pauseButtonShown = false;
+  Record("RaceWillEnd");
+}
+
+void RaceUI::ManualStartCountdown() {
+  CancelInvoke(METHOD_NAME(RaceUI, ManualStartCountdown));
+  Record("ManualStartCountdown");
+  if (RaceControl* raceControl = control.Get()) raceControl->StartRevving();
+}

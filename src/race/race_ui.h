@@ -1,0 +1,54 @@
+#pragma once
+// The race HUD, as far as the race controller drives it. For now it keeps
+// what it is told (a line per call, and the state each call leaves), so the
+// race can run and be watched without widgets; the tachometer, buttons,
+// countdown, bars, pause window and tutorial prompts join it with the HUD.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/world/component.h"
+#include "engine/world/method_table.h"
+#include "engine/world/object.h"
+#include "race/race_control_state.h"
+
+class Car;
+class RaceControl;
+
+class RaceUI : public engine::Behaviour {
+ public:
+  CALLABLE_METHODS(RaceUI, engine::Behaviour, ManualStartCountdown)
+
+  void SetCar(Car& playerCar);
+  void SetForRaceState(RaceControlState state);
+  // Milliseconds on the time display.
+  void SetTime(int32_t timeMillis);
+  void SetInputActive(bool active);
+  void SetSkipColliderActive(bool active);
+  void FadeFromBlack();
+  void SetForFinished(bool finished);
+  void ShowTutorialPopup(const std::string& textId);
+  void SuppressFade();
+  void RaceWillEnd();
+  // Starts revving (the throttle pressed, or online play's automatic start).
+  void ManualStartCountdown();
+
+  // Set on the scene.
+  engine::Ref<RaceControl> control;
+
+  engine::Ref<Car> car;
+  RaceControlState raceState = RaceControlState::NotStarted;
+  int32_t shownTime = 0;
+  bool inputActive = true;
+  bool skipColliderActive = false;
+  bool fadeSuppressed = false;
+  bool pauseButtonShown = true;
+  std::string tutorialPopupTextId;
+  // One line per call, such as "SetInputActive true", in call order.
+  std::vector<std::string> calls;
+
+ private:
+  void Record(std::string_view call, std::string_view argument = {});
+};
