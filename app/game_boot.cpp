@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/boot_scene.h"
+#include "app/headless_race.h"
 #include "app/startup_sequence.h"
 #include "content/game_data.h"
 #include "engine/assets/preferences.h"
@@ -65,7 +66,7 @@ void OpenRace() {
                  static_cast<int>(kRaceSceneName.size()), kRaceSceneName.data());
     return;
   }
-  // Both cars' finish times are printed where the race controller announces
-  // the end of the race.
+  // Both cars are driven by the AI; their finish times are printed at the end.
+  HeadlessRace::Create();
   engine::SceneManager::LoadScene(kRaceSceneName);
 }

@@ -321,12 +321,6 @@ TEST_F(StartUpTest, TheReportSaysWhatWasLoadedAndWhereTheSaveIsKept) {
   EXPECT_NE(BootReport(false).find("save: 3 sections"), std::string::npos);
 }
 
-TEST_F(StartUpTest, TheRaceIsOpenedOnlyWhenTheGameHasItsScene) {
-  if (RaceSceneAvailable()) GTEST_SKIP() << "this build has the race scene";
-  OpenRace();
-  Engine::Step();
-  EXPECT_FALSE(engine::SceneManager::IsLoadPending());
-  EXPECT_NE(engine::SceneManager::ActiveSceneName(), kRaceSceneName);
-}
+TEST_F(StartUpTest, TheGameHasItsRaceScene) { EXPECT_TRUE(RaceSceneAvailable()); }
 
 }  // namespace

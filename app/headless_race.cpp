@@ -1,0 +1,56 @@
+#include "app/headless_race.h"
+
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "engine/world/game_object.h"
+#include "race/car.h"
+#include "race/race_control.h"
+#include "text/format_helper.h"
+
+namespace {
+
+std::string TimeText(const Racer& racer) {
+  if (!racer.finished || racer.time <= 0) return "did not finish";
+  return FormatHelper::FormatTimeMillis(racer.time, false) + " s";
+}
+
+}  // namespace
+
+HeadlessRace* HeadlessRace::Create() {
+  engine::GameObject* object = engine::GameObject::Create(std::string(typeName));
+  if (!object) return nullptr;
+  engine::DontDestroyOnLoad(object);
+  return object->AddComponent<HeadlessRace>();
+}
+
+std::string HeadlessRace::Summary(const RaceControl& control) {
+  std::string text = "race: player " + TimeText(control.player) + ", opponent " + TimeText(control.opponent);
+  text += control.HasPlayerWon() ? ": the player won" : ": the opponent won";
+  return text;
+}
+
+void HeadlessRace::Update() {
+  if (++frames > kFrameLimit) {
+    std::fputs("race: no finish within two minutes; quitting\n", stderr);
+    engine::Engine::RequestQuit();
+    SetEnabled(false);
+    return;
+  }
+  RaceControl* control = engine::FindFirstComponent<RaceControl>();
+  if (!control || !control->race) return;
+  Car* car = control->player.car.Get();
+  if (!started && car && control->state == RaceControlState::NotStarted) {
+    started = true;
+    car->SetupForAI();
+    control->StartRevving();
+    control->StartRace();
+    return;
+  }
+  if (started && control->state == RaceControlState::Finished) {
+    std::printf("%s\n", Summary(*control).c_str());
+    std::fflush(stdout);
+    engine::Engine::RequestQuit();
+    SetEnabled(false);
+  }
+}

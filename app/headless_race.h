@@ -1,0 +1,31 @@
+#pragma once
+// The race the game runs on request from the command line (--race): both cars
+// driven by the AI, the player's too, since no one holds the throttle. It
+// starts the race as soon as the controller has set the cars up, prints both
+// finish times when the race ends, and quits the game.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/world/component.h"
+
+class RaceControl;
+
+class HeadlessRace : public engine::Behaviour {
+ public:
+  static constexpr std::string_view typeName = "HeadlessRace";
+  // Frames the race may take before the driver gives up: two minutes.
+  static constexpr int32_t kFrameLimit = 60 * 120;
+
+  // A driver that survives the load of the race scene.
+  static HeadlessRace* Create();
+
+  // "player 12.345 s, opponent 12.678 s: the player won" (or "did not finish").
+  static std::string Summary(const RaceControl& control);
+
+ private:
+  void Update() override;
+
+  bool started = false;
+  int32_t frames = 0;
+};
