@@ -89,6 +89,7 @@ PlayerCar* CarManager::BuyCar(const std::string& carId, bool deliverNow, int32_t
   if (playerCars.empty()) firstBoughtCar = carId;
   auto bought = std::make_unique<PlayerCar>(carId);
   PlayerCar& car = *bought;
+  car.owned = true;
   car.Save(true);
   playerCars.push_back(std::move(bought));
   car.currentColorId = colorId;
