@@ -18,6 +18,7 @@
 // countdown reads the same clock, so setting the device clock back or
 // crossing a time zone neither lengthens nor shortens a delivery.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,7 +37,7 @@
 
 class CarData;
 struct CarDecalData;
-class EngineProfile;
+struct EngineProfile;
 
 class PlayerCar {
  public:
