@@ -78,7 +78,8 @@ void RaceRequirementResolver::SpawnSelectPopup() {
 }
 
 void RaceRequirementResolver::SpawnBuyPopup(void (RaceRequirementResolver::*action)()) {
-  SpawnPopup("popup_car_invalid_label", "popup_car_invalid_buy", "popup_car_buy", [this, action] { (this->*action)(); });
+  SpawnPopup("popup_car_invalid_label", "popup_car_invalid_buy", "popup_car_buy",
+             [this, action] { (this->*action)(); });
 }
 
 void RaceRequirementResolver::SpawnRatingPopup(const RaceData& race, int32_t rating, int32_t ratingLimit) {

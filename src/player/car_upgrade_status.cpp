@@ -27,7 +27,8 @@ std::optional<T> ParseWhole(std::string_view text) {
 int32_t SecondsUntil(int64_t endTicks) {
   const int64_t left = endTicks - DateTimeStore::Now();
   if (left <= 0) return 0;
-  return static_cast<int32_t>(std::min<int64_t>(left / LocalClock::kTicksPerSecond, std::numeric_limits<int32_t>::max()));
+  const int64_t seconds = left / LocalClock::kTicksPerSecond;
+  return static_cast<int32_t>(std::min<int64_t>(seconds, std::numeric_limits<int32_t>::max()));
 }
 
 int64_t TicksAfterSeconds(int32_t seconds) {

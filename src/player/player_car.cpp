@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "content/car_data.h"
 #include "content/i_car_collection.h"
@@ -53,7 +54,7 @@ std::string JoinIds(const std::vector<std::string>& ids) {
   return text;
 }
 
-std::optional<std::string> IdOrNone(std::string_view text) {
+std::optional<std::string> TextOrNone(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return std::string(text);
 }
@@ -96,7 +97,7 @@ std::unique_ptr<PlayerCar> PlayerCar::Load(const std::string& loadCarId) {
     store.SetString(std::string(kDamagedPrefsKeyPrefix) + loadCarId, text);
     car->hasChanges = true;
   }
-  car->customPlateText = IdOrNone(store.GetString(GetPlatePrefsKey(loadCarId)).value_or(""));
+  car->customPlateText = TextOrNone(store.GetString(GetPlatePrefsKey(loadCarId)).value_or(""));
   return car;
 }
 
@@ -115,7 +116,7 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
     return true;
   }
   const std::vector<std::string_view> fields = Split(text, ';');
-  std::vector<size_t> damaged;
+  std::set<size_t> damaged;
   auto field = [&](size_t index) -> std::optional<std::string_view> {
     if (index < fields.size()) return fields[index];
     return std::nullopt;
@@ -126,7 +127,7 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
     if (value)
       target = *value;
     else
-      damaged.push_back(index);
+      damaged.insert(index);
   };
 
   // The record is filed under its car's id; one that names another car is
@@ -135,22 +136,22 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
       id && !id->empty() && (loadCarId.empty() || *id == loadCarId)) {
     carId = std::string(*id);
   } else {
-    damaged.push_back(1);
+    damaged.insert(1);
     if (!loadCarId.empty()) carId = loadCarId;
   }
   if (const std::optional<std::string_view> flag = field(2))
     owned = *flag == "1";
   else
-    damaged.push_back(2);
+    damaged.insert(2);
   number(3, currentColorId);
 
   if (const std::optional<std::string_view> statuses = field(4)) {
     const std::vector<std::string_view> parts = Split(*statuses, ',');
-    if (parts.size() % 2 != 0) damaged.push_back(4);
+    if (parts.size() % 2 != 0) damaged.insert(4);
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
       const std::optional<int32_t> kind = ParseWhole<int32_t>(parts[i]);
       if (!kind) {
-        damaged.push_back(4);
+        damaged.insert(4);
         continue;
       }
       const UpgradeType type = static_cast<UpgradeType>(*kind);
@@ -158,19 +159,19 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
       if (!IsValidUpgradeType(type)) continue;
       CarUpgradeStatus& status = Status(type);
       if (!status.TryLoad(parts[i + 1])) {
-        damaged.push_back(4);
+        damaged.insert(4);
         continue;
       }
       usedLevels.SetVal(type, status.usedLevel);
     }
   } else {
-    damaged.push_back(4);
+    damaged.insert(4);
   }
 
   if (const std::optional<std::string_view> delivery = field(5)) {
     const std::optional<int64_t> ticks = ParseWhole<int64_t>(*delivery);
     if (!ticks || *ticks < 0) {
-      damaged.push_back(5);
+      damaged.insert(5);
     } else if (*ticks == 0) {
       deliveryEndTime = 0;
     } else {
@@ -181,44 +182,40 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
       }
     }
   } else {
-    damaged.push_back(5);
+    damaged.insert(5);
   }
 
   if (const std::optional<std::string_view> decal = field(6))
-    currentDecalId = IdOrNone(*decal);
+    currentDecalId = TextOrNone(*decal);
   else
-    damaged.push_back(6);
+    damaged.insert(6);
   if (const std::optional<std::string_view> decals = field(7))
     ownedDecals = SplitIds(*decals);
   else
-    damaged.push_back(7);
+    damaged.insert(7);
   number(8, currentDecalColorId);
   if (const std::optional<std::string_view> groups = field(9))
     ownedPartGroups = SplitIds(*groups);
   else
-    damaged.push_back(9);
+    damaged.insert(9);
   if (const std::optional<std::string_view> group = field(10))
-    currentPartGroupId = IdOrNone(*group);
+    currentPartGroupId = TextOrNone(*group);
   else
-    damaged.push_back(10);
+    damaged.insert(10);
   if (const std::optional<std::string_view> times = field(11)) {
     if (const std::optional<BestTimePair> pair = BestTimePair::TryParse(*times))
       bestTime = *pair;
     else
-      damaged.push_back(11);
+      damaged.insert(11);
   } else {
-    damaged.push_back(11);
+    damaged.insert(11);
   }
 
   if (damaged.empty()) return true;
   std::string list;
-  for (size_t index : damaged) {
-    const std::string number = std::to_string(index);
-    if (list.find(" " + number + ",") != std::string::npos || list.ends_with(" " + number)) continue;
-    list += list.empty() ? " " + number : ", " + number;
-  }
-  Debug::LogError(GetTag(loadCarId.empty() ? carId : loadCarId) + "record '" + std::string(text) +
-                  "' is damaged in field" + list + "; the rest is taken");
+  for (size_t index : damaged) list += (list.empty() ? " " : ", ") + std::to_string(index);
+  Debug::LogError(GetTag(carId) + "record '" + std::string(text) + "' is damaged in field" + list +
+                  "; the rest is taken");
   return false;
 }
 

@@ -359,7 +359,8 @@ TEST_F(PlayerCarTest, ThePlateTextOutlivesARestartBesideAnUnchangedRecord) {
 }
 
 TEST_F(PlayerCarTest, ASavedRecordWithoutAPlateLoadsWithNone) {
-  SaveManager::Instance().SetString("PC_7", "1;7;1;2;0,3.3.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;0;1;;0;;;0:0");
+  SaveManager::Instance().SetString(
+      "PC_7", "1;7;1;2;0,3.3.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;0;1;;0;;;0:0");
   const std::unique_ptr<PlayerCar> car = PlayerCar::Load("7");
   EXPECT_FALSE(car->customPlateText);
   EXPECT_EQ(car->GetUsedUpgradeStage(UpgradeType::Engine), 3);
