@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "content/xml_field.h"
 
@@ -39,3 +40,24 @@ inline constexpr std::array<XmlEnumName<UpgradeType>, upgradeTypeCount> upgradeT
 }};
 
 inline std::span<const XmlEnumName<UpgradeType>> XmlNames(UpgradeType) { return upgradeTypeXmlNames; }
+
+// The kind's name as the logs and notification ids write it ("Engine").
+constexpr std::string_view MemberName(UpgradeType type) {
+  switch (type) {
+    case UpgradeType::Engine:
+      return "Engine";
+    case UpgradeType::Turbo:
+      return "Turbo";
+    case UpgradeType::Intake:
+      return "Intake";
+    case UpgradeType::Nitro:
+      return "Nitro";
+    case UpgradeType::Body:
+      return "Body";
+    case UpgradeType::Tires:
+      return "Tires";
+    case UpgradeType::Gearbox:
+      return "Gearbox";
+  }
+  return "";
+}

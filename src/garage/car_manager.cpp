@@ -8,6 +8,8 @@
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "core/persistent_anchor.h"
+#include "player/save_manager.h"
+#include "services/analytics.h"
 
 void CarManager::Create() {
   if (instance) return;
@@ -15,6 +17,8 @@ void CarManager::Create() {
   if (!instance) return;
   if (const std::shared_ptr<GameData>& data = GameData::instance())
     instance->IndexCatalog(data->cars, data->carColors, data->carDecalColors);
+  instance->LoadPlayerCars();
+  instance->LoadCurrentPlayerCar();
 }
 
 CarManager& CarManager::Instance() {
@@ -36,12 +40,78 @@ void CarManager::OnDestroy() {
   IPlayerCars::ClearCurrent(this);
 }
 
+void CarManager::Load() {
+  LoadCurrentPlayerCar();
+  LoadPlayerCars();
+}
+
+void CarManager::LoadPlayerCars() {
+  playerCars.clear();
+  const std::string text = SaveManager::Instance().GetString(kPlayerCarsSection).value_or("");
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(kIdSeparator, start), text.size());
+    const std::string id = text.substr(start, end - start);
+    start = end + 1;
+    if (id.empty()) continue;
+    if (playerCars.empty()) firstBoughtCar = id;
+    std::unique_ptr<PlayerCar> car = PlayerCar::Load(id);
+    auto same = std::find_if(playerCars.begin(), playerCars.end(),
+                             [&](const std::unique_ptr<PlayerCar>& owned) { return owned->carId == id; });
+    if (same != playerCars.end())
+      *same = std::move(car);
+    else
+      playerCars.push_back(std::move(car));
+  }
+  for (const std::unique_ptr<PlayerCar>& car : playerCars) car->FitNewUpgrades();
+}
+
+void CarManager::LoadCurrentPlayerCar() {
+  currentPlayerCarId = SaveManager::Instance().GetString(kCurrentPlayerCarSection);
+}
+
+void CarManager::SavePlayerCars() {
+  std::string text;
+  for (const std::unique_ptr<PlayerCar>& car : playerCars) {
+    if (!text.empty()) text += kIdSeparator;
+    text += car->carId;
+    car->Save(false);
+  }
+  SaveManager::Instance().SetString(kPlayerCarsSection, text);
+}
+
+void CarManager::SaveCurrentPlayerCar() {
+  SaveManager::Instance().SetString(kCurrentPlayerCarSection, currentPlayerCarId);
+}
+
+PlayerCar* CarManager::BuyCar(const std::string& carId, bool deliverNow, int32_t colorId, bool makeCurrent) {
+  if (IsCarOwned(carId)) return nullptr;
+  if (playerCars.empty()) firstBoughtCar = carId;
+  auto bought = std::make_unique<PlayerCar>(carId);
+  PlayerCar& car = *bought;
+  car.owned = true;
+  car.Save(true);
+  playerCars.push_back(std::move(bought));
+  car.currentColorId = colorId;
+  car.SetCurrentDecalToDefault();
+  car.SetCurrentPartGroupToDefault();
+  if (!deliverNow) {
+    car.StartDelivery();
+  } else if (makeCurrent) {
+    currentPlayerCarId = carId;
+    SaveCurrentPlayerCar();
+  }
+  const CarData* data = GetCar(carId);
+  if (data && !data->upgradable) car.SetAllUpgrades(UpgradeVals::maxStage);
+  SavePlayerCars();
+  return &car;
+}
+
 PlayerCar& CarManager::AddPlayerCar(const std::string& carId) {
   if (PlayerCar* owned = GetPlayerCar(carId)) return *owned;
-  playerCars.push_back(std::make_unique<PlayerCar>(carId));
-  if (firstBoughtCar.empty()) firstBoughtCar = carId;
-  if (!currentPlayerCarId || currentPlayerCarId->empty()) currentPlayerCarId = carId;
-  return *playerCars.back();
+  const bool makeCurrent = !currentPlayerCarId || currentPlayerCarId->empty();
+  PlayerCar* car = BuyCar(carId, true, 0, makeCurrent);
+  return *car;
 }
 
 PlayerCar* CarManager::GetPlayerCar(const std::string& carId) {
@@ -55,12 +125,84 @@ bool CarManager::IsCarOwned(const std::string& carId) const {
                      [&](const std::unique_ptr<PlayerCar>& car) { return car->carId == carId; });
 }
 
+std::vector<PlayerCar*> CarManager::GetPlayerCars() {
+  std::vector<PlayerCar*> cars;
+  cars.reserve(playerCars.size());
+  for (const std::unique_ptr<PlayerCar>& car : playerCars) cars.push_back(car.get());
+  return cars;
+}
+
+int32_t CarManager::GetPlayerCarCountForTiers(const std::vector<int32_t>& tiers) const {
+  int32_t count = 0;
+  for (const std::unique_ptr<PlayerCar>& car : playerCars)
+    if (const CarData* data = GetCar(car->carId))
+      count += static_cast<int32_t>(std::count(tiers.begin(), tiers.end(), data->tier));
+  return count;
+}
+
+int32_t CarManager::GetPlayerCarCountForManufacturer(const std::string& manufacturerId) const {
+  return static_cast<int32_t>(std::count_if(playerCars.begin(), playerCars.end(), [&](const auto& car) {
+    const CarData* data = GetCar(car->carId);
+    return data && data->manufacturerId == manufacturerId;
+  }));
+}
+
+template <class Filter>
+PlayerCar* CarManager::BestPlayerCar(Filter filter, bool includeDeliveries) const {
+  PlayerCar* best = nullptr;
+  int32_t bestRating = 0;
+  for (const std::unique_ptr<PlayerCar>& car : playerCars) {
+    const CarData* data = GetCar(car->carId);
+    if (!data || !filter(*data)) continue;
+    if (!includeDeliveries && car->IsBeingDelivered()) continue;
+    const int32_t rating = car->GetRating();
+    if (rating > bestRating) {
+      best = car.get();
+      bestRating = rating;
+    }
+  }
+  return best;
+}
+
+std::optional<std::string> CarManager::GetBestPlayerCarForTiers(const std::vector<int32_t>& tiers) const {
+  const PlayerCar* best = BestPlayerCar(
+      [&](const CarData& data) { return std::find(tiers.begin(), tiers.end(), data.tier) != tiers.end(); }, false);
+  if (!best) return std::nullopt;
+  return best->carId;
+}
+
+void CarManager::SelectBestPlayerCarForTiers(const std::vector<int32_t>& tiers) {
+  const PlayerCar* best = BestPlayerCar(
+      [&](const CarData& data) { return std::find(tiers.begin(), tiers.end(), data.tier) != tiers.end(); }, true);
+  if (best) SetCurrentPlayerCarId(best->carId);
+}
+
+void CarManager::SelectBestPlayerCarForManufacturer(const std::string& manufacturerId) {
+  const PlayerCar* best =
+      BestPlayerCar([&](const CarData& data) { return data.manufacturerId == manufacturerId; }, true);
+  if (best) SetCurrentPlayerCarId(best->carId);
+}
+
+void CarManager::ReportCarDeliveriesToAnalytics() {
+  for (const std::unique_ptr<PlayerCar>& car : playerCars) {
+    if (!car->reportToAnalytics) continue;
+    const CarData* data = GetCar(car->carId);
+    const int32_t tier = data ? data->tier : 0;
+    AnalyticsParameters parameters;
+    parameters["end"] = int64_t{1};
+    Analytics::ReportEvent("tier" + std::to_string(tier) + "_wait_finish", parameters);
+    car->reportToAnalytics = false;
+    car->deliveryWasActive = false;
+  }
+}
+
 bool CarManager::SetCurrentPlayerCarId(const std::string& carId) {
   if (!IsCarOwned(carId)) {
-    Debug::LogError("CarManager: the player owns no car '" + carId + "' to make current");
+    Debug::LogError(std::string(GetTag()) + "the player owns no car '" + carId + "' to make current");
     return false;
   }
   currentPlayerCarId = carId;
+  SaveCurrentPlayerCar();
   return true;
 }
 

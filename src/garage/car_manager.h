@@ -1,10 +1,10 @@
 #pragma once
 // The car collection: the catalogue indexed by id with the paint and decal
-// colours, and the owned cars. So far it answers the catalogue questions of
-// the content and the race, chooses the upgrade stages that keep an
-// opponent's car under a rating, and holds the owned cars with the current
-// one in memory; buying, deliveries and their saving join it with the garage
-// screens.
+// colours, and the owned cars with the current one. It answers the catalogue
+// questions of the content and the race, chooses the upgrade stages that keep
+// a car under a rating, and keeps the owned cars in the save: "PlayerCars"
+// holds their ids in collection order joined by "." (each car's own record is
+// its "PC_" section), "CurrentPlayerCar" the current car's id as it is.
 
 #include <cstdint>
 #include <memory>
@@ -28,8 +28,13 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
  public:
   static constexpr std::string_view typeName = "CarManager";
 
+  static constexpr const char* kPlayerCarsSection = "PlayerCars";
+  static constexpr const char* kCurrentPlayerCarSection = "CurrentPlayerCar";
+  static constexpr char kIdSeparator = '.';
+
   // Creates the collection under the persistent anchor unless it exists,
-  // indexing the loaded game data's catalogue when there is one.
+  // indexing the loaded game data's catalogue when there is one, then loads
+  // the owned cars and the current car from the save store.
   static void Create();
   // The collection, created on first use.
   static CarManager& Instance();
@@ -56,19 +61,55 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   UpgradeVals GetUpgradesUnderRating(const std::string& carId, int32_t targetRating,
                                      std::optional<int32_t> engineStage = std::nullopt) const;
 
-  // A new owned car of that catalogue id (the one already owned when there
-  // is one). The first car the player gets is the first bought and, while
-  // there is no current car, becomes the current one.
+  // Re-reads the current car, then the owned cars (a cloud copy replaced the
+  // save).
+  void Load();
+  // Every id listed, in order, is loaded from its own record, then each car
+  // fits the upgrades that arrived while the game was closed. An id listed
+  // twice keeps its first place. Ids the catalogue lacks are kept too, so a
+  // catalogue that failed to load costs no car.
+  void LoadPlayerCars();
+  void LoadCurrentPlayerCar();
+  // Writes "PlayerCars" and every car record with unsaved changes.
+  void SavePlayerCars();
+  void SaveCurrentPlayerCar();
+
+  // A new owned car: written at once, dressed in the catalogue's default
+  // decal and body kit, and bought to stage 5 when it cannot be upgraded.
+  // Unless delivered now it waits for its delivery (and is not made current
+  // then). Null, changing nothing, when the car is owned already.
+  PlayerCar* BuyCar(const std::string& carId, bool deliverNow, int32_t colorId, bool makeCurrent);
+  // A new owned car of that catalogue id, delivered at once (the one already
+  // owned when there is one). The first car the player gets is the first
+  // bought and, while there is no current car, becomes the current one.
   PlayerCar& AddPlayerCar(const std::string& carId);
   PlayerCar* GetPlayerCar(const std::string& carId) override;
   bool IsCarOwned(const std::string& carId) const;
+  // In collection order.
+  std::vector<PlayerCar*> GetPlayerCars();
+  int32_t GetPlayerCarCount() const { return static_cast<int32_t>(playerCars.size()); }
+  // Owned cars whose catalogue tier is in the list (counted once per entry).
+  int32_t GetPlayerCarCountForTiers(const std::vector<int32_t>& tiers) const;
+  int32_t GetPlayerCarCountForManufacturer(const std::string& manufacturerId) const;
+  // The highest-rated owned car of those tiers that is not being delivered;
+  // an earlier car wins a tie, and a car rated 0 or less is never chosen.
+  std::optional<std::string> GetBestPlayerCarForTiers(const std::vector<int32_t>& tiers) const;
+  // The same choice, deliveries included, made the current car.
+  void SelectBestPlayerCarForTiers(const std::vector<int32_t>& tiers);
+  void SelectBestPlayerCarForManufacturer(const std::string& manufacturerId);
+  // Reports each car whose delivery ended while the game was closed
+  // ("tier" + tier + "_wait_finish", "end" = 1) and clears its flags.
+  void ReportCarDeliveriesToAnalytics();
+
   std::optional<std::string> CurrentPlayerCarId() const override { return currentPlayerCarId; }
-  // Only an owned car can be made current; false (logged) otherwise.
+  // Only an owned car can be made current; false (logged) otherwise. The
+  // choice is saved at once.
   bool SetCurrentPlayerCarId(const std::string& carId);
   // None while the player has no current car.
   PlayerCar* CurrentPlayerCar();
   void DebugSetPlayerCar() override;
   std::string FirstBoughtCar() const override { return firstBoughtCar; }
+  static std::string_view GetTag() { return "[CarManager] "; }
 
   // Empty before the first purchase.
   std::string firstBoughtCar;
@@ -86,5 +127,8 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   std::vector<engine::Color> decalColors;
   // In the order they were got.
   std::vector<std::unique_ptr<PlayerCar>> playerCars;
+  // The best car of the filter by rating, deliveries counted or not.
+  template <class Filter>
+  PlayerCar* BestPlayerCar(Filter filter, bool includeDeliveries) const;
   std::optional<std::string> currentPlayerCarId;
 };

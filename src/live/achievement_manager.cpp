@@ -76,6 +76,25 @@ void AchievementManager::CashEarned(int64_t totalCash) {
   if (totalCash >= 1000000) Unlock("32");
 }
 
+void AchievementManager::MaxLevelUpgradeBought(UpgradeType type) {
+  switch (type) {
+    case UpgradeType::Engine:
+      return Unlock("24");
+    case UpgradeType::Nitro:
+      return Unlock("25");
+    case UpgradeType::Intake:
+      return Unlock("26");
+    case UpgradeType::Turbo:
+      return Unlock("27");
+    case UpgradeType::Body:
+      return Unlock("28");
+    case UpgradeType::Tires:
+      return Unlock("29");
+    case UpgradeType::Gearbox:
+      return Unlock("30");
+  }
+}
+
 bool AchievementManager::IsUnlocked(std::string_view id) const {
   return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
 }

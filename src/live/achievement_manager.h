@@ -41,6 +41,9 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements, p
   // "32" from a lifetime 1 000 000 cash earned.
   void CashEarned(int64_t totalCash) override;
   void DivoduvuRaceWon() override { Unlock("33"); }
+  // The tweaker of the kind: Engine "24", Nitro "25", Intake "26", Turbo
+  // "27", Body "28", Tires "29", Gearbox "30".
+  void MaxLevelUpgradeBought(UpgradeType type) override;
 
   bool IsUnlocked(std::string_view id) const;
 

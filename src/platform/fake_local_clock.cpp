@@ -4,8 +4,8 @@
 
 namespace platform {
 
-FakeLocalClock& FakeLocalClock::Install(int64_t startTicks) {
-  auto clock = std::make_unique<FakeLocalClock>(startTicks);
+FakeLocalClock& FakeLocalClock::Install(int64_t startTicks, int64_t zoneOffsetTicks) {
+  auto clock = std::make_unique<FakeLocalClock>(startTicks, zoneOffsetTicks);
   FakeLocalClock& fake = *clock;
   LocalClock::Install(std::move(clock));
   return fake;

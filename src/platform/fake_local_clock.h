@@ -1,5 +1,8 @@
 #pragma once
-// A clock that only moves when told to, for tests and replays.
+// A clock that only moves when told to, for tests and replays. It keeps the
+// three things a phone's clock can do apart: time passing (every reading moves
+// on), the player setting the wall clock (only the wall time jumps), and the
+// device changing time zone (only the local time jumps).
 
 #include "platform/local_clock.h"
 
@@ -7,20 +10,35 @@ namespace platform {
 
 class FakeLocalClock final : public LocalClock {
  public:
-  explicit FakeLocalClock(int64_t startTicks = TicksFromDate(2020, 1, 1)) : ticks(startTicks) {}
+  // Local time `startTicks` in a zone `zoneOffsetTicks` ahead of UTC.
+  explicit FakeLocalClock(int64_t startTicks = TicksFromDate(2020, 1, 1), int64_t zoneOffsetTicks = 0)
+      : utcTicks(startTicks - zoneOffsetTicks), zoneOffset(zoneOffsetTicks) {}
 
   // Installs a fresh fake as the current clock and returns it; it stays
   // installed until the next reset or Install.
-  static FakeLocalClock& Install(int64_t startTicks = TicksFromDate(2020, 1, 1));
+  static FakeLocalClock& Install(int64_t startTicks = TicksFromDate(2020, 1, 1), int64_t zoneOffsetTicks = 0);
 
-  int64_t NowTicks() override { return ticks; }
-  void Set(int64_t value) { ticks = value; }
-  // Negative amounts set the clock back, as a player can.
-  void Advance(int64_t deltaTicks) { ticks += deltaTicks; }
-  void AdvanceSeconds(double seconds) { ticks += static_cast<int64_t>(seconds * kTicksPerSecond); }
+  int64_t NowTicks() override { return utcTicks + zoneOffset; }
+  int64_t UtcTicks() override { return utcTicks; }
+  int64_t ElapsedTicks() override { return elapsedTicks; }
+
+  // The player sets the wall clock to that local time; no time passes.
+  void Set(int64_t localTicks) { utcTicks = localTicks - zoneOffset; }
+  // Time passes. Negative amounts set the wall clock back instead, as a
+  // player can; no time passes then.
+  void Advance(int64_t deltaTicks) {
+    utcTicks += deltaTicks;
+    if (deltaTicks > 0) elapsedTicks += deltaTicks;
+  }
+  void AdvanceSeconds(double seconds) { Advance(static_cast<int64_t>(seconds * kTicksPerSecond)); }
+  // The device moves to a zone that far ahead of UTC: the local time jumps,
+  // no time passes.
+  void SetZoneOffset(int64_t zoneOffsetTicks) { zoneOffset = zoneOffsetTicks; }
 
  private:
-  int64_t ticks;
+  int64_t utcTicks;
+  int64_t zoneOffset;
+  int64_t elapsedTicks = 0;
 };
 
 }  // namespace platform

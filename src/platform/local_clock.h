@@ -1,9 +1,11 @@
 #pragma once
-// The device's local wall clock, the one place the game reads the date and time.
+// The device's wall clock, the one place the game reads the date and time.
 // A date-time is a count of 100 ns ticks since 0001-01-01 00:00 of the local
-// calendar (the time zone already applied). The clock is injectable: the system
-// clock by default, a settable fake in tests; every reset goes back to the system
-// clock.
+// calendar (the time zone already applied). Beside it the same wall time in
+// UTC, and a clock of elapsed time that no change of the wall clock or of the
+// time zone moves, for measuring how long something took.
+// The clock is injectable: the system clock by default, a settable fake in
+// tests; every reset goes back to the system clock.
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,14 @@ class LocalClock {
 
   // Local date-time ticks now.
   virtual int64_t NowTicks() = 0;
+  // The same instant as UTC date-time ticks: the local time less the zone's
+  // offset.
+  virtual int64_t UtcTicks() = 0;
+  // Ticks elapsed since some fixed moment of this device's run (its start),
+  // counting time asleep. Never goes back, whatever is done to the wall clock
+  // or the zone; only differences between two readings of one clock mean
+  // anything.
+  virtual int64_t ElapsedTicks() = 0;
 
   // The installed clock.
   static LocalClock& Current();
@@ -32,6 +42,9 @@ class LocalClock {
   static void Install(std::unique_ptr<LocalClock> clock);
 
   static int64_t LocalTicks() { return Current().NowTicks(); }
+  // The local zone's offset from UTC now, to the nearest minute (every zone's
+  // offset is whole minutes; rounding drops the gap between two readings).
+  static int64_t ZoneOffsetTicks();
   // Local date and time counted in seconds from 1970-01-01 00:00 without any
   // time-zone correction, rounded to the nearest second (halves away from zero).
   static int64_t LocalSecondsSince1970();

@@ -15,24 +15,24 @@ std::optional<int32_t> ParseTime(std::string_view text) {
 
 }  // namespace
 
-std::optional<BestTimePair> BestTimePair::Parse(std::string_view text) {
+std::optional<BestTimePair> BestTimePair::TryParse(std::string_view text) {
   if (text.empty()) return BestTimePair();
   const size_t separator = text.find(SaveSeparator);
-  std::optional<int32_t> quarter;
-  std::optional<int32_t> half;
-  if (separator != std::string_view::npos) {
-    quarter = ParseTime(text.substr(0, separator));
-    half = ParseTime(text.substr(separator + 1));
-  }
-  if (!quarter || !half) {
-    Debug::LogError("BestTimePair: '" + std::string(text) + "' is not two times joined by ':'");
-    return std::nullopt;
-  }
+  if (separator == std::string_view::npos) return std::nullopt;
+  const std::optional<int32_t> quarter = ParseTime(text.substr(0, separator));
+  const std::optional<int32_t> half = ParseTime(text.substr(separator + 1));
+  if (!quarter || !half) return std::nullopt;
   return BestTimePair(*quarter, *half);
 }
 
+std::optional<BestTimePair> BestTimePair::Parse(std::string_view text) {
+  std::optional<BestTimePair> pair = TryParse(text);
+  if (!pair) Debug::LogError("BestTimePair: '" + std::string(text) + "' is not two times joined by ':'");
+  return pair;
+}
+
 bool BestTimePair::TrySetBest(RaceDistance distance, int32_t timeMillis) {
-  if (timeMillis <= 0) return false;
+  if (timeMillis < kShortestFinishMillis) return false;
   int32_t* best = nullptr;
   if (distance == RaceDistance::Quarter) best = &bestQuarterTime;
   if (distance == RaceDistance::Half) best = &bestHalfTime;

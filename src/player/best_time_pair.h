@@ -20,6 +20,8 @@ class BestTimePair {
   // Empty text is an empty pair. Text that is not two decimal times joined by
   // ":" gives none, logged.
   static std::optional<BestTimePair> Parse(std::string_view text);
+  // The same without the log line, for readers that report a whole record.
+  static std::optional<BestTimePair> TryParse(std::string_view text);
 
   int32_t BestQuarterTime() const { return bestQuarterTime; }
   int32_t BestHalfTime() const { return bestHalfTime; }
@@ -27,9 +29,12 @@ class BestTimePair {
   bool HasBestHalfTime() const { return bestHalfTime > 0; }
 
   // Stores the time when the pair has none for that distance yet or the time
-  // is lower; true when it did. A time of 0 or less is no time and never
-  // stored.
+  // is lower; true when it did. A time of 1 ms or less is never stored: 0 is
+  // no time, and a forfeit or a run that did not finish reads 0 or 1 ms.
   bool TrySetBest(RaceDistance distance, int32_t timeMillis);
+
+  // The shortest time that counts as a finish.
+  static constexpr int32_t kShortestFinishMillis = 2;
 
   std::string ToSaveString() const;
   friend bool operator==(const BestTimePair&, const BestTimePair&) = default;

@@ -1,11 +1,13 @@
 #pragma once
-// The achievements that the career and the profile statistics reach. The
+// The achievements that the career, the profile statistics and the owned
+// cars reach. The
 // achievements service lives above them (live/achievement_manager.h
 // implements this and registers itself when it is created); without one
 // nothing is unlocked.
 
 #include <cstdint>
 
+#include "content/upgrade_type.h"
 #include "core/registered_service.h"
 
 class IProgressAchievements : public RegisteredService<IProgressAchievements> {
@@ -23,4 +25,6 @@ class IProgressAchievements : public RegisteredService<IProgressAchievements> {
   virtual void CashEarned(int64_t totalCash) = 0;
   // A race won with the car of id "51".
   virtual void DivoduvuRaceWon() = 0;
+  // Stage 5 of that kind bought for a car.
+  virtual void MaxLevelUpgradeBought(UpgradeType type) = 0;
 };

@@ -64,6 +64,40 @@ TEST_F(LocalClockFixture, FakeMovesOnlyWhenToldAndResetRestoresTheSystemClock) {
   EXPECT_NE(dynamic_cast<platform::SystemLocalClock*>(&LocalClock::Current()), nullptr);
 }
 
+TEST_F(LocalClockFixture, FakeKeepsPassingTimeAClockSetAndAZoneChangeApart) {
+  const int64_t start = LocalClock::TicksFromDate(2000, 1, 1);
+  auto& clock = FakeLocalClock::Install(start, LocalClock::kTicksPerHour);
+  EXPECT_EQ(clock.UtcTicks(), start - LocalClock::kTicksPerHour);
+  EXPECT_EQ(LocalClock::ZoneOffsetTicks(), LocalClock::kTicksPerHour);
+  const int64_t elapsed = clock.ElapsedTicks();
+
+  clock.AdvanceSeconds(10);  // time passes
+  EXPECT_EQ(clock.NowTicks(), start + 10 * LocalClock::kTicksPerSecond);
+  EXPECT_EQ(clock.ElapsedTicks(), elapsed + 10 * LocalClock::kTicksPerSecond);
+
+  clock.Advance(-LocalClock::kTicksPerDay);  // set back
+  clock.Set(start + LocalClock::kTicksPerDay);  // set forward
+  EXPECT_EQ(clock.NowTicks(), start + LocalClock::kTicksPerDay);
+  EXPECT_EQ(clock.ElapsedTicks(), elapsed + 10 * LocalClock::kTicksPerSecond);
+
+  const int64_t utc = clock.UtcTicks();
+  clock.SetZoneOffset(-3 * LocalClock::kTicksPerHour - 30 * LocalClock::kTicksPerMinute);
+  EXPECT_EQ(clock.UtcTicks(), utc);
+  EXPECT_EQ(LocalClock::ZoneOffsetTicks(), -3 * LocalClock::kTicksPerHour - 30 * LocalClock::kTicksPerMinute);
+  EXPECT_EQ(clock.ElapsedTicks(), elapsed + 10 * LocalClock::kTicksPerSecond);
+}
+
+TEST(SystemLocalClockTest, ItsZoneIsTheSystemsAndItsElapsedTimeNeverGoesBack) {
+  platform::SystemLocalClock clock;
+  const std::time_t utc = std::time(nullptr);
+  std::tm local{};
+  ASSERT_NE(localtime_r(&utc, &local), nullptr);
+  const int64_t offset = clock.NowTicks() - clock.UtcTicks();
+  EXPECT_NEAR(static_cast<double>(offset) / LocalClock::kTicksPerSecond, static_cast<double>(local.tm_gmtoff), 2.0);
+  const int64_t before = clock.ElapsedTicks();
+  EXPECT_GE(clock.ElapsedTicks(), before);
+}
+
 TEST(SystemLocalClockTest, IsTheWallClockShiftedIntoTheLocalZone) {
   platform::SystemLocalClock clock;
   const std::time_t utc = std::time(nullptr);

@@ -59,6 +59,9 @@ class RecordingAchievements final : public IProgressAchievements {
   void AllDailyRacesWon() override { calls.push_back("AllDailyRacesWon"); }
   void CashEarned(int64_t totalCash) override { calls.push_back("CashEarned " + std::to_string(totalCash)); }
   void DivoduvuRaceWon() override { calls.push_back("DivoduvuRaceWon"); }
+  void MaxLevelUpgradeBought(UpgradeType type) override {
+    calls.push_back("MaxLevelUpgradeBought " + std::string(MemberName(type)));
+  }
 
   std::vector<std::string> calls;
 };
