@@ -156,9 +156,10 @@ Global::Sequence StartupSequence::Build() {
       Do("DateTimeStore.Init", [] { DateTimeStore::Init(); }),
   };
   sequence.reloadSave = {Do("SaveManager.Load", [] { SaveManager::Instance().Load(); })};
-  // The achievements and the car collection keep nothing in the save yet;
-  // their loads join this list, in front, when they do.
+  // The achievements keep nothing in the save yet; their load joins this
+  // list, in front, when they do.
   sequence.reloadOwners = {
+      Do("CarManager.Load", [] { CarManager::Instance().Load(); }),
       Do("PromotionManager.Load", [] { PromotionManager::Instance().Load(); }),
       Do("RaceManager.Load", [] { RaceManager::Instance().Load(); }),
       Do("PlayerData.Load", [] { PlayerData::Load(); }),
