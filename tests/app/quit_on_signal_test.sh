@@ -47,11 +47,13 @@ expect_saved() {
   fi
 }
 
+# Each run writes a file of its own: the shell may look at the file before the
+# new game has truncated it, and an earlier run's lines must not count.
 for signal in HUP INT TERM; do
   data="$dir/frames-$signal"
-  "$game" --frames 100000000 --data-dir "$data" >"$dir/out" 2>"$dir/err" &
+  "$game" --frames 100000000 --data-dir "$data" >"$dir/out-$signal" 2>"$dir/err" &
   pid=$!
-  wait_for "$dir/out" "^language:"
+  wait_for "$dir/out-$signal" "^language:"
   kill -s "$signal" "$pid"
   expect_clean_end "SIG$signal"
   expect_saved "$data" "SIG$signal"
@@ -60,9 +62,9 @@ done
 # Run without options, in real time, as a player starts it: it says how to
 # stop it, and stopping it before the save's own 2 s write still saves.
 data="$dir/realtime"
-DRAGSTRIP_DATA_DIR="$data" "$game" >"$dir/out" 2>"$dir/err" &
+DRAGSTRIP_DATA_DIR="$data" "$game" >"$dir/out-realtime" 2>"$dir/err" &
 pid=$!
-wait_for "$dir/out" "press Ctrl+C to stop"
+wait_for "$dir/out-realtime" "press Ctrl+C to stop"
 kill -s HUP "$pid"
 expect_clean_end "SIGHUP in real time"
 expect_saved "$data" "SIGHUP in real time"
