@@ -12,7 +12,7 @@ TIMES = {1: (15.05, 16.33, 12.38, 22.55, 19.21), 2: (13.44, 14.13, 11.06, 20.06,
          3: (11.92, 12.90, 10.04, 18.11, 15.63), 4: (10.61, 11.63, 9.09, 16.13, 14.10),
          5: (9.12, 10.06, 7.88, 13.92, 12.27)}
 # Average cash a race of the tier pays for a win.
-PAY = {1: 1000, 2: 3000, 3: 8000, 4: 20000, 5: 45000}
+PAY = {1: 1500, 2: 3000, 3: 8000, 4: 20000, 5: 45000}
 LADDER = 8
 BOSS = 9
 
@@ -59,22 +59,23 @@ def main(write, names, cars):
             t = easy(tier) if pos <= 2 else target(tier, f, half)
             ladder.append({0: marker, 1: tier, 2: pos, 4: "0,5" if half else "0,25", 6: allowed,
                            7: win(tier, max(f, 0)) // 5, 8: xp // 4, 10: names[(pos + tier) % len(names)], 12: car[0],
-                           14: win(tier, max(f, 0)), 15: xp + 5 * pos, 20: 25 * tier, 23: 10 * tier,
+                           14: win(tier, max(f, 0.5 if pos <= 2 else 0)), 15: xp + 5 * pos, 20: 25 * tier, 23: 10 * tier,
                            27: rating(cars, tier, car[2], min(5, pos // 2)), 30: "%.2f" % t})
             marker += 1
         for num in range(1, BOSS + 1):
             f = 0.2 + 0.8 * (num - 1) / (BOSS - 1)
             car = tc[min(num // 2, len(tc) - 1)]
+            b = min(4, (num + 1) // 2)  # the boss whose crew drives the race
             boss.append({0: "#", 1: tier, 2: num, 4: "0,25", 5: 2 if num < 9 else 3, 6: allowed, 7: num % 5, 8: 1 + num % 3,
-                         10: "boss_name_%d" % tier, 12: car[0], 14: win(tier, f), 15: 20 * tier * num,
+                         10: ["Duke", "Razor", "Ghost", "Baron", "Nova"][tier - 1], 12: car[0], 14: win(tier, f), 15: 20 * tier * num,
                          16: 5 * tier if num == BOSS else 0, 21: win(tier, f) // 5, 22: 5 * tier * num,
-                         24: "boss_entry_%d_%d" % (tier, num), 25: "boss_lose_%d" % tier, 26: "boss_win_%d" % tier,
-                         27: 50 * tier, 30: 20 * tier, 31: ("boss_%d_%d" % (tier, (num + 1) // 2)) if num % 2 == 0 or num == 9 else "",
+                         24: "boss_entry_%d_%d" % (tier, b), 25: "boss_lose_%d_%d" % (tier, b), 26: "boss_win_%d_%d" % (tier, b),
+                         27: 50 * tier, 30: 20 * tier, 31: ("boss_%d_%d" % (tier, b)) if num in (2, 4, 6, 9) else "",
                          35: rating(cars, tier, car[2], min(5, 1 + num // 2)),
                          38: dec(target(tier, f))})
         for rank, f in ((1, None), (2, 0.45), (3, 0.85)):
             ops = tc[rank - 1:rank + 1]
-            first = {0: "#", 1: tier, 2: rank, 3: "0,25", 5: ops[0][0], 8: win(tier, f or 0), 9: 15 * rank * tier,
+            first = {0: "#", 1: tier, 2: rank, 3: "0,25", 5: ops[0][0], 8: win(tier, 0.5 if f is None else f), 9: 15 * rank * tier,
                      10: 5 * rank, 13: win(tier, f or 0) // 5, 14: 10 * tier, 17: 5 * tier,
                      18: rating(cars, tier, ops[0][2], 2 * rank - 1), 21: dec(easy(tier) if f is None else target(tier, f))}
             zone.append(first)
@@ -83,7 +84,7 @@ def main(write, names, cars):
             car = tc[pos]
             mx = rating(cars, tier, 5, 4)
             mod.append({0: marker, 1: tier, 2: pos, 4: "0,25", 6: allowed, 7: win(tier, f), 8: win(tier, f) // 5,
-                        9: 25 * tier, 10: 6 * tier, 12: "mod_rival_%d" % tier, 13: car[0], 28: 30 * tier, 31: 12 * tier,
+                        9: 25 * tier, 10: 6 * tier, 12: ["Chip", "Torque", "Vex", "Blaze", "Apex"][tier - 1], 13: car[0], 28: 30 * tier, 31: 12 * tier,
                         33: rating(cars, tier, car[2], 2), 34: mx, 37: int(round(target(tier, f) * 1000))})
             marker += 1
         for pos, f in ((1, 0.9), (2, 1.0)):
