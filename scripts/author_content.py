@@ -126,7 +126,7 @@ def engine_rows():
     rows = []
     gears = []
     for (cid, tier, *_rest) in CARS:
-        n = {1: 6, 2: 6, 3: 7, 4: 7, 5: 7}[tier]  # entries incl. the first gear's copy
+        n = {1: 7, 2: 7, 3: 8, 4: 8, 5: 8}[tier]  # entries incl. the first gear's copy
         top = 110 + 20 * tier
         speeds = [int(top * (0.3 + 0.7 * k / (n - 2))) for k in range(n - 1)]
         rows.append({0: "#", 1: cid, 2: 1, **{3 + k: s for k, s in enumerate(speeds)}})

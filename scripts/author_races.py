@@ -5,12 +5,12 @@ in tier 1; the map placement. Target times sit between the tier's stock cars
 
 # Per tier: the quarter-mile seconds of its slowest stock car and of its
 # fastest fully upgraded car, as the simulator gives them.
-# Per tier (seconds): the fastest and the slowest stock car over the quarter
+# Per tier (seconds; DRAGSTRIP_CONTENT_FIGURES=1 devtools_tests prints them): the fastest and the slowest stock car over the quarter
 # mile, the fastest fully upgraded car, and the fastest stock and fully
 # upgraded cars over the half mile.
-TIMES = {1: (15.05, 16.33, 12.38, 22.55, 19.21), 2: (13.44, 14.13, 11.06, 20.06, 17.03),
-         3: (11.92, 12.90, 10.04, 18.11, 15.63), 4: (10.61, 11.63, 9.09, 16.13, 14.10),
-         5: (9.12, 10.06, 7.88, 13.92, 12.27)}
+TIMES = {1: (15.31, 16.56, 12.66, 23.42, 19.92), 2: (13.62, 14.30, 11.29, 20.72, 17.64),
+         3: (12.11, 13.03, 10.26, 18.63, 16.07), 4: (10.81, 11.75, 9.32, 16.63, 14.54),
+         5: (9.29, 10.23, 8.08, 14.32, 12.61)}
 # Average cash a race of the tier pays for a win.
 PAY = {1: 1500, 2: 3000, 3: 8000, 4: 20000, 5: 45000}
 LADDER = 8

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -134,7 +135,10 @@ TEST_F(ShippedContentTest, EveryTargetIsBeatableWithWhatThePlayerCanAffordByThen
       for (RaceDistance distance : {RaceDistance::Quarter, RaceDistance::Half})
         build.time[distance] = simulator.GetTime(params, distance, -1, 1);
       builds.push_back(build);
-      if (getenv("PROBE")) std::printf("PROBE %s t%d s%d cost %d rating %d q %d h %d\n", car.id.c_str(), car.tier, stage, cost, build.rating, build.time[RaceDistance::Quarter], build.time[RaceDistance::Half]);
+      // The figures the race tables' target times are set from.
+      if (std::getenv("DRAGSTRIP_CONTENT_FIGURES"))
+        std::printf("car %s tier %d stage %d cost %d rating %d quarter %d half %d\n", car.id.c_str(), car.tier,
+                    stage, cost, build.rating, build.time[RaceDistance::Quarter], build.time[RaceDistance::Half]);
     }
   }
 
