@@ -43,7 +43,7 @@ TEST_F(GameDataTest, TheShippedDocumentLoadsWithNoErrorAndHoldsACompleteCareer) 
   EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
   const GameData& data = *GameData::instance();
 
-  ASSERT_GE(data.raceTiers.size(), 2u);
+  ASSERT_EQ(data.raceTiers.size(), 5u);
   for (const RaceTier& tier : data.raceTiers) {
     SCOPED_TRACE(tier.Tier());
     EXPECT_GE(tier.influenceRaceGroup.races.size(), 2u);
@@ -63,7 +63,8 @@ TEST_F(GameDataTest, TheShippedDocumentLoadsWithNoErrorAndHoldsACompleteCareer) 
   for (const Manufacturer& maker : data.manufacturers) makerIds.insert(maker.id);
   std::set<std::string> decalIds;
   for (const DecalData& decal : data.decals) decalIds.insert(decal.id);
-  EXPECT_GE(carIds.size(), 4u);
+  EXPECT_GE(carIds.size(), 25u);
+  for (const char* id : {"8", "10", "11", "51"}) EXPECT_TRUE(carIds.count(id)) << id;
   EXPECT_EQ(carIds.size(), data.cars.size());
   for (const CarData& car : data.cars) {
     SCOPED_TRACE(car.id);
@@ -71,7 +72,17 @@ TEST_F(GameDataTest, TheShippedDocumentLoadsWithNoErrorAndHoldsACompleteCareer) 
     EXPECT_NE(car.GetEngineProfile(0), nullptr);
     for (UpgradeType type : allUpgradeTypes)
       for (int32_t stage = 0; stage <= 5; ++stage) EXPECT_NE(car.GetUpgrade(type, stage), nullptr);
-    EXPECT_NE(dynamic_cast<const GearboxUpgrade*>(car.GetUpgrade(UpgradeType::Gearbox, 1)), nullptr);
+    // Every gearbox stage shortens the shifts.
+    for (int32_t stage = 1; stage <= 5; ++stage) {
+      const Upgrade* gearbox = car.GetUpgrade(UpgradeType::Gearbox, stage);
+      ASSERT_NE(gearbox, nullptr);
+      EXPECT_LT(gearbox->statChange.Gearbox(), 0) << stage;
+    }
+    // Six to eight gear entries, the first gear's copy included.
+    for (const auto& profile : car.engineProfiles) {
+      EXPECT_GE(profile.GearCount(), 6);
+      EXPECT_LE(profile.GearCount(), 8);
+    }
     EXPECT_EQ(car.GetUpgradedRating(UpgradeVals(5, 5, 5, 5, 5, 5, 5)), car.ratingMax);
     for (const CarDecalData& decal : car.decals) EXPECT_TRUE(decalIds.count(decal.decalId));
     for (int32_t color : car.colorIds) EXPECT_LT(static_cast<size_t>(color), data.carColors.size());
@@ -84,7 +95,8 @@ TEST_F(GameDataTest, TheShippedDocumentLoadsWithNoErrorAndHoldsACompleteCareer) 
     };
     collect(tier.influenceRaceGroup);
     collect(tier.bossRaceGroup);
-    collect(tier.dailyRaceGroup);
+    // The daily chain runs in tier 1; the other tiers keep the group's empty place.
+    if (tier.Tier() == 1) collect(tier.dailyRaceGroup);
     collect(tier.modifiedGroup);
     collect(tier.limitedRaceGroup);
     collect(tier.masterRaceGroup);
@@ -100,7 +112,7 @@ TEST_F(GameDataTest, TheShippedDocumentLoadsWithNoErrorAndHoldsACompleteCareer) 
   EXPECT_GE(data.mechanic.helpDatas.size(), 2u);
   EXPECT_GE(data.opponentNames.names.size(), 5u);
   EXPECT_GE(data.decals.size(), 2u);
-  EXPECT_GE(data.carColors.size(), 2u);
+  EXPECT_GE(data.carColors.size(), 27u);
   EXPECT_GE(data.carDecalColors.size(), 2u);
   EXPECT_EQ(data.difficultyThresholds.size(), 5u);
 

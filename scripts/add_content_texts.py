@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Adds the English texts of the content's text ids to every translation
+table (the other languages carry the English text until translated) and
+widens each table's character list to cover them. Ids already present are
+left as they are."""
+import os
+import re
+
+DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources", "XML", "Translation")
+BOSSES = {3: ["Ghost", "Wraith", "Shade", "The Phantom"], 4: ["Titan", "Colossus", "Goliath", "The Giant"],
+          5: ["Nova", "Pulsar", "Quasar", "The Legend"]}
+KINDS = [("engine", "Engine"), ("turbo", "Turbo"), ("intake", "Intake"), ("nitrous", "Nitrous"),
+         ("body", "Lightweight Body"), ("tires", "Tyres"), ("gearbox", "Gearbox")]
+STAGES = ["Street", "Sport", "Race", "Pro", "Elite"]
+
+texts = []
+for kind, name in KINDS:
+    for n, stage in enumerate(STAGES, 1):
+        texts.append(("upgrade_%s_%d" % (kind, n), "%s %s" % (stage, name)))
+for tier, names in BOSSES.items():
+    for b, who in enumerate(names, 1):
+        texts.append(("boss_entry_%d_%d" % (tier, b), "%s: So you beat my crew. Let's see what you've got." % who))
+        texts.append(("boss_win_%d_%d" % (tier, b), "%s: Not bad. The street is yours, for now." % who))
+        texts.append(("boss_lose_%d_%d" % (tier, b), "%s: Too slow. Come back when your car is ready." % who))
+texts.append(("kit_street", "Street Kit"))
+texts.append(("kit_race", "Race Kit"))
+
+for name in sorted(os.listdir(DIR)):
+    if not name.endswith(".xml"):
+        continue
+    path = os.path.join(DIR, name)
+    text = open(path, encoding="utf-8").read()
+    lines = []
+    for tid, tl in texts:
+        if re.search(r"<%s " % re.escape(tid), text):
+            continue
+        lines.append('\t<%s tl="%s" />\n' % (tid, tl))
+    m = re.search(r'(\t<allchars tl=")([^"]*)(" />\n)', text)
+    chars = m.group(2)
+    for _tid, tl in texts:
+        for c in tl:
+            if c not in chars and c != " ":
+                chars += c
+    text = text[:m.start()] + "".join(lines) + m.group(1) + chars + m.group(3) + text[m.end():]
+    open(path, "w", encoding="utf-8", newline="").write(text)
