@@ -48,6 +48,8 @@ void HUDFPS::OnGUI() {
     labelStyle->textColor = engine::Color::White();
     labelStyle->alignment = engine::TextPivot::Center;
   }
+  // The tint is for this window only, not for the overlays drawn after it.
+  const engine::Color before = engine::GUI::color();
   engine::GUI::SetColor(updateColor ? rateColor : engine::Color::White());
   startRect = engine::GUI::Window(
       0, startRect,
@@ -58,6 +60,7 @@ void HUDFPS::OnGUI() {
               {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
       },
       "");
+  engine::GUI::SetColor(before);
 }
 
 void TextFPS::Show() {

@@ -110,8 +110,12 @@ TEST_F(DevOverlaysTest, RateColoursGoFromGreenToRed) {
 
 TEST_F(DevOverlaysTest, TheFrameRateWindowShowsTheRateAndFollowsADrag) {
   HUDFPS* hud = engine::GameObject::Create("HUDFPS")->AddComponent<HUDFPS>();
+  engine::GameObject::Create("After")->AddComponent<Drawer>()->draw = [] { engine::GUI::Button({0, 0, 5, 5}, "after"); };
   Engine::Run(40);
   EXPECT_EQ(hud->rateText, "60.0");
+  const engine::GUIControl* after = GuiTesting::Find("after");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->color.r, 1) << "the window's tint stays in the window";
   const engine::GUIControl* label = GuiTesting::Find("60.0 FPS");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->kind, engine::GUIControlKind::Label);
