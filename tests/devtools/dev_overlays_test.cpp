@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/global.h"
+#include "devtools/debug_enabler.h"
+#include "devtools/factory_water_debug.h"
+#include "devtools/fps_displays.h"
+#include "devtools/gui_grid.h"
+#include "devtools/test_screen.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
+#include "engine/input/gui.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "engine/world/time.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GuiTesting;
+
+constexpr int kStepLimit = 600;
+
+// Draws whatever the test asks for in each GUI pass.
+class Drawer : public engine::Behaviour {
+ public:
+  std::function<void()> draw;
+
+ private:
+  void OnGUI() override {
+    if (draw) draw();
+  }
+};
+
+class DevOverlaysTest : public EngineTest {};
+
+TEST_F(DevOverlaysTest, GridCellsKeepTheScreenSizeOfTheirFirstUse) {
+  engine::Screen::SetResolution(1400, 1000);
+  EXPECT_EQ(GUIGrid::gridCellWidth(), 100);
+  EXPECT_EQ(GUIGrid::gridCellHeight(), 100);
+  engine::Screen::SetResolution(700, 500);
+  EXPECT_EQ(GUIGrid::gridCellWidth(), 100);
+
+  int pressed = 0;
+  engine::GameObject::Create("Grid")->AddComponent<Drawer>()->draw = [&pressed] {
+    if (GUIGrid::Button(2, 3, "two three")) ++pressed;
+    GUIGrid::Box(4, 1, 2, 3, "block");
+  };
+  Engine::Step();
+  const engine::GUIControl* button = GuiTesting::Find("two three");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->rect.x, 200);
+  EXPECT_EQ(button->rect.y, 300);
+  EXPECT_EQ(button->rect.width, 100);
+  const engine::GUIControl* box = GuiTesting::Find("block");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->rect.width, 200);
+  EXPECT_EQ(box->rect.height, 300);
+
+  GuiTesting::Press("two three");
+  Engine::Step();
+  Engine::Step();
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(DevOverlaysTest, OnlyAHoldOfTwoSecondsSwitchesTheDeveloperGui) {
+  struct Case {
+    float holdSeconds;
+    bool switched;
+  };
+  for (const Case c : {Case{1.9f, false}, Case{2.05f, true}, Case{4.0f, true}}) {
+    SCOPED_TRACE(c.holdSeconds);
+    Engine::Reset();
+    DebugEnabler* enabler = engine::GameObject::Create("Enabler")->AddComponent<DebugEnabler>();
+    Engine::Step();
+    enabler->OnTouchDown();
+    Engine::Run(static_cast<int>(std::lround(c.holdSeconds * 60)));
+    enabler->OnTouchUp();
+    Engine::Run(240);
+    EXPECT_EQ(Global::debugGUIEnabled(), c.switched);
+  }
+  // A second hold switches it back.
+  DebugEnabler* enabler = engine::GameObject::Create("Enabler2")->AddComponent<DebugEnabler>();
+  enabler->OnTouchDown();
+  Engine::Run(130);
+  enabler->OnTouchUp();
+  EXPECT_FALSE(Global::debugGUIEnabled());
+}
+
+TEST_F(DevOverlaysTest, RateColoursGoFromGreenToRed) {
+  struct Case {
+    float rate;
+    engine::Color color;
+  };
+  for (const Case c : {Case{60, engine::Color::Green()}, Case{30, engine::Color::Green()},
+                       Case{29.9f, engine::Color::Yellow()}, Case{10.5f, engine::Color::Yellow()},
+                       Case{10, engine::Color::Red()}, Case{2, engine::Color::Red()}}) {
+    SCOPED_TRACE(c.rate);
+    const engine::Color got = FrameRateDisplay::ColorForRate(c.rate);
+    EXPECT_EQ(got.r, c.color.r);
+    EXPECT_EQ(got.g, c.color.g);
+    EXPECT_EQ(got.b, c.color.b);
+  }
+}
+
+TEST_F(DevOverlaysTest, TheFrameRateWindowShowsTheRateAndFollowsADrag) {
+  HUDFPS* hud = engine::GameObject::Create("HUDFPS")->AddComponent<HUDFPS>();
+  engine::GameObject::Create("After")->AddComponent<Drawer>()->draw = [] { engine::GUI::Button({0, 0, 5, 5}, "after"); };
+  Engine::Run(40);
+  EXPECT_EQ(hud->rateText, "60.0");
+  const engine::GUIControl* after = GuiTesting::Find("after");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->color.r, 1) << "the window's tint stays in the window";
+  const engine::GUIControl* label = GuiTesting::Find("60.0 FPS");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->kind, engine::GUIControlKind::Label);
+  EXPECT_EQ(label->color.g, 1);
+  EXPECT_EQ(label->color.r, 0) << "green at 60 frames a second";
+
+  GuiTesting::DragWindow(0, {30, 20});
+  Engine::Step();
+  EXPECT_EQ(hud->startRect.x, 40);
+  EXPECT_EQ(hud->startRect.y, 30);
+  EXPECT_EQ(hud->startRect.width, 75);
+}
+
+TEST_F(DevOverlaysTest, APausedGameAddsNothingAndNeverShowsNaN) {
+  HUDFPS* hud = engine::GameObject::Create("HUDFPS")->AddComponent<HUDFPS>();
+  Engine::Run(40);
+  ASSERT_EQ(hud->rateText, "60.0");
+  const int countedBefore = hud->frameCount;
+  engine::Time::SetTimeScale(0);
+  for (int i = 0; i < 120; ++i) {
+    Engine::Step();
+    ASSERT_EQ(hud->rateText, "60.0") << "frame " << i;
+    ASSERT_FALSE(std::isnan(hud->accumulatedRate));
+  }
+  EXPECT_EQ(hud->frameCount, countedBefore);
+  // Slow motion still measures the real rate.
+  engine::Time::SetTimeScale(0.5f);
+  Engine::Run(120, 1.0f / 20);
+  EXPECT_EQ(hud->rateText, "20.0");
+  EXPECT_EQ(hud->rateColor.r, 1);
+  EXPECT_EQ(hud->rateColor.g, 1) << "yellow at 20";
+}
+
+TEST_F(DevOverlaysTest, DecimalsStayWithinTen) {
+  struct Case {
+    int nbDecimal;
+    size_t shown;
+  };
+  for (const Case c : {Case{0, 0}, Case{3, 3}, Case{12, 10}, Case{-2, 0}}) {
+    SCOPED_TRACE(c.nbDecimal);
+    Engine::Reset();
+    TextFPS* fps = engine::GameObject::Create("TextFPS")->AddComponent<TextFPS>();
+    fps->display = engine::GameObject::Create("Label")->AddComponent<engine::TextLabel>();
+    fps->nbDecimal = c.nbDecimal;
+    Engine::Run(40);
+    const size_t point = fps->rateText.find('.');
+    EXPECT_EQ(point == std::string::npos ? 0 : fps->rateText.size() - point - 1, c.shown) << fps->rateText;
+    EXPECT_EQ(fps->display->text(), fps->rateText + " FPS");
+    EXPECT_EQ(fps->display->color().g, 1);
+  }
+}
+
+TEST_F(DevOverlaysTest, TheWaterButtonShowsOnlyWithTheDeveloperGuiAndFlipsTheWater) {
+  engine::GameObject* water = engine::GameObject::Create("Water");
+  engine::GameObject::Create("WaterDebug")->AddComponent<FactoryWaterDebug>()->water = water;
+  Engine::Step();
+  EXPECT_EQ(GuiTesting::Find("WATER:\nON"), nullptr);
+
+  Global::SetDebugGUIEnabled(true);
+  Engine::Step();
+  const engine::GUIControl* button = GuiTesting::Find("WATER:\nON");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->rect.x, 0);
+  EXPECT_EQ(button->rect.y, 5 * GUIGrid::gridCellHeight());
+  GuiTesting::Press("WATER:\nON");
+  Engine::Step();
+  EXPECT_FALSE(water->activeSelf());
+  Engine::Step();
+  ASSERT_NE(GuiTesting::Find("WATER:\nOFF"), nullptr);
+  GuiTesting::Press("WATER:\nOFF");
+  Engine::Step();
+  EXPECT_TRUE(water->activeSelf());
+}
+
+class TestSceneTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ::Test::RegisterScene();
+  }
+  static ::Test* Load() {
+    engine::SceneManager::LoadScene(::Test::kSceneName);
+    Engine::Run(2);
+    engine::GameObject* object = engine::GameObject::Find("Test");
+    return object ? object->GetComponent<::Test>() : nullptr;
+  }
+};
+
+TEST_F(TestSceneTest, TheSceneStartsTheGameAndDrawsTheDeveloperButtons) {
+  ::Test* test = Load();
+  ASSERT_NE(test, nullptr);
+  EXPECT_TRUE(Global::lateInitDone());
+  for (const char* label : {"Save", "Save\nexternal", "Load", "test", "testbar", "upgrade count test", "rawwr"})
+    EXPECT_NE(GuiTesting::Find(label), nullptr) << label;
+  const engine::GUIControl* save = GuiTesting::Find("Save");
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->rect.x, 0);
+  EXPECT_EQ(save->rect.y, 0);
+  // The import grid, through the developer grid, from cell (0, 4).
+  const engine::GUIControl* clear = GuiTesting::Find("Clear races");
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ(clear->rect.x, 0);
+  EXPECT_EQ(clear->rect.y, 4 * GUIGrid::gridCellHeight());
+  EXPECT_EQ(clear->rect.width, GUIGrid::gridCellWidth());
+  // The scene's frame-rate window.
+  Engine::Run(40);
+  EXPECT_NE(GuiTesting::Find("60.0 FPS"), nullptr);
+}
+
+TEST_F(TestSceneTest, TheSliderFeedsTheTaperedValueBox) {
+  ASSERT_NE(Load(), nullptr);
+  GuiTesting::SetSlider(::Test::kSliderRect, 3000);
+  Engine::Step();
+  Engine::Step();
+  bool found = false;
+  for (const engine::GUIControl& control : GuiTesting::LastPass())
+    if (control.kind == engine::GUIControlKind::Box && control.rect.x == ::Test::kTaperBoxRect.x &&
+        control.rect.y == ::Test::kTaperBoxRect.y) {
+      found = true;
+      EXPECT_NE(control.label.find("\n3000.00"), std::string::npos) << control.label;
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(TestSceneTest, BossAndBossStepFollowTheStep) {
+  struct Case {
+    int32_t step, boss, bossStep, bossSteps;
+  };
+  ::Test* test = Load();
+  ASSERT_NE(test, nullptr);
+  for (const Case c : {Case{0, 0, 0, 2}, Case{1, 0, 1, 2}, Case{2, 1, 0, 2}, Case{5, 2, 1, 2}, Case{8, 3, 2, 3},
+                       Case{9, 3, 3, 3}}) {
+    SCOPED_TRACE(c.step);
+    test->step = c.step;
+    Engine::Step();
+    EXPECT_EQ(test->boss, c.boss);
+    EXPECT_EQ(test->bossStep, c.bossStep);
+    EXPECT_EQ(test->bossSteps, c.bossSteps);
+  }
+}
+
+}  // namespace
