@@ -8,19 +8,12 @@
 
 #include "core/date_time_store.h"
 #include "core/debug.h"
+#include "core/string_extensions.h"
 #include "platform/local_clock.h"
 
 namespace {
 
 using platform::LocalClock;
-
-template <class T>
-std::optional<T> ParseWhole(std::string_view text) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -64,9 +57,9 @@ bool CarUpgradeStatus::TryLoad(std::string_view text) {
   std::optional<int32_t> used;
   std::optional<int64_t> ticks;
   if (second != std::string_view::npos) {
-    unlocked = ParseWhole<int32_t>(text.substr(0, first));
-    used = ParseWhole<int32_t>(text.substr(first + 1, second - first - 1));
-    ticks = ParseWhole<int64_t>(text.substr(second + 1));
+    unlocked = StringExtensions::ParseWhole<int32_t>(text.substr(0, first));
+    used = StringExtensions::ParseWhole<int32_t>(text.substr(first + 1, second - first - 1));
+    ticks = StringExtensions::ParseWhole<int64_t>(text.substr(second + 1));
   }
   if (!unlocked || !used || !ticks || *ticks < 0) return false;
   unlockedLevel = std::clamp(*unlocked, 0, kMaxStage);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/debug.h"
+#include "core/string_extensions.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/resettable_static.h"
 #include "platform/device_facts.h"
@@ -41,18 +42,11 @@ State& TheState() {
 
 void LogLine(const std::string& message) { Debug::LogWarning("[DistributedPrefs] " + message); }
 
-std::optional<int64_t> ParseWhole(std::string_view text) {
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 // A stamp that does not parse counts as 1970.
-int64_t ParseStamp(std::string_view text) { return ParseWhole(text).value_or(0); }
+int64_t ParseStamp(std::string_view text) { return StringExtensions::ParseWhole<int64_t>(text).value_or(0); }
 
 // A race count that does not parse, or is below zero, counts as none.
-int64_t ParseRaces(std::string_view text) { return std::max<int64_t>(0, ParseWhole(text).value_or(0)); }
+int64_t ParseRaces(std::string_view text) { return std::max<int64_t>(0, StringExtensions::ParseWhole<int64_t>(text).value_or(0)); }
 
 bool Online() {
   return platform::DeviceFacts::Current().InternetAccess() != platform::NetworkAccess::None;

@@ -8,6 +8,7 @@
 #include "content/i_car_collection.h"
 #include "content/upgrade.h"
 #include "core/debug.h"
+#include "core/string_extensions.h"
 #include "platform/local_clock.h"
 #include "player/i_progress_achievements.h"
 #include "player/player_data.h"
@@ -17,30 +18,11 @@ namespace {
 
 constexpr int32_t kMaxStage = CarUpgradeStatus::kMaxStage;
 
-template <class T>
-std::optional<T> ParseWhole(std::string_view text) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
-}
-
 // An id list of the record; empty entries are no ids.
 std::vector<std::string> SplitIds(std::string_view text) {
   std::vector<std::string> ids;
   if (text.empty()) return ids;
-  for (std::string_view id : Split(text, ','))
+  for (std::string_view id : StringExtensions::Split(text, ','))
     if (!id.empty()) ids.emplace_back(id);
   return ids;
 }
@@ -115,7 +97,7 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
     }
     return true;
   }
-  const std::vector<std::string_view> fields = Split(text, ';');
+  const std::vector<std::string_view> fields = StringExtensions::Split(text, ';');
   std::set<size_t> damaged;
   auto field = [&](size_t index) -> std::optional<std::string_view> {
     if (index < fields.size()) return fields[index];
@@ -123,7 +105,7 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
   };
   auto number = [&](size_t index, int32_t& target) {
     const std::optional<std::string_view> piece = field(index);
-    const std::optional<int32_t> value = piece ? ParseWhole<int32_t>(*piece) : std::nullopt;
+    const std::optional<int32_t> value = piece ? StringExtensions::ParseWhole<int32_t>(*piece) : std::nullopt;
     if (value)
       target = *value;
     else
@@ -146,10 +128,10 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
   number(3, currentColorId);
 
   if (const std::optional<std::string_view> statuses = field(4)) {
-    const std::vector<std::string_view> parts = Split(*statuses, ',');
+    const std::vector<std::string_view> parts = StringExtensions::Split(*statuses, ',');
     if (parts.size() % 2 != 0) damaged.insert(4);
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-      const std::optional<int32_t> kind = ParseWhole<int32_t>(parts[i]);
+      const std::optional<int32_t> kind = StringExtensions::ParseWhole<int32_t>(parts[i]);
       if (!kind) {
         damaged.insert(4);
         continue;
@@ -169,7 +151,7 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
   }
 
   if (const std::optional<std::string_view> delivery = field(5)) {
-    const std::optional<int64_t> ticks = ParseWhole<int64_t>(*delivery);
+    const std::optional<int64_t> ticks = StringExtensions::ParseWhole<int64_t>(*delivery);
     if (!ticks || *ticks < 0) {
       damaged.insert(5);
     } else if (*ticks == 0) {

@@ -9,6 +9,7 @@
 #include "content/game_data.h"
 #include "core/bool_extensions.h"
 #include "core/debug.h"
+#include "core/string_extensions.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/resettable_static.h"
@@ -56,24 +57,6 @@ bool FitsAfterAdding(int32_t balance, int32_t n, std::string_view operation) {
 
 bool CanAdd(int32_t balance, int32_t n, std::string_view operation) {
   return IsAcceptedAmount(n, operation) && FitsAfterAdding(balance, n, operation);
-}
-
-std::optional<int32_t> ParseWhole(std::string_view text) {
-  int32_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return pieces;
-    start = end + 1;
-  }
 }
 
 // A loaded number below its floor (a level below 1, a negative balance) is
@@ -318,8 +301,8 @@ void PlayerData::Load() {
     return;
   }
   std::vector<int32_t> values;
-  for (std::string_view piece : Split(*text, '.')) {
-    const std::optional<int32_t> value = ParseWhole(piece);
+  for (std::string_view piece : StringExtensions::Split(*text, '.')) {
+    const std::optional<int32_t> value = StringExtensions::ParseWhole<int32_t>(piece);
     if (!value) {
       Debug::LogError(GetTag("Load") + "the record '" + *text + "' is damaged; nothing of it is taken");
       return;
