@@ -2,6 +2,8 @@
 
 #include "race/car.h"
 #include "race/race_control.h"
+#include "race/race_pause_window.h"
+#include "race/race_ui_button.h"
 
 namespace {
 
@@ -67,4 +69,53 @@ void RaceUI::ManualStartCountdown() {
   CancelInvoke(METHOD_NAME(RaceUI, ManualStartCountdown));
   Record("ManualStartCountdown");
   if (RaceControl* raceControl = control.Get()) raceControl->StartRevving();
+}
+
+void RaceUI::Update() {
+  const RaceUIBoolButton* pedal = throttleButton.Get();
+  if (!pedal || pedal->isPressed == throttleWasPressed) return;
+  throttleWasPressed = pedal->isPressed;
+  if (Car* playerCar = car.Get()) playerCar->SetThrottle(throttleWasPressed);
+  if (throttleWasPressed && raceState == RaceControlState::NotStarted) ManualStartCountdown();
+}
+
+void RaceUI::GearUpAction() {
+  Record("GearUpAction");
+  if (Car* playerCar = car.Get()) playerCar->ShiftUp();
+}
+
+void RaceUI::NitroAction() {
+  Record("NitroAction");
+  Car* playerCar = car.Get();
+  if (!playerCar || !playerCar->HasNitro() || playerCar->NitroOn()) return;
+  playerCar->StartNitro();
+}
+
+void RaceUI::PauseAction() {
+  RaceControl* raceControl = control.Get();
+  if (!raceControl || !raceControl->CanPause()) return;
+  Record("PauseAction");
+  raceControl->Pause();
+  if (RacePauseWindow* window = pauseWindow.Get()) {
+    window->SetActive(true);
+    window->ShowGroup(window->mainGroup.Get());
+  }
+}
+
+void RaceUI::ResumeAction() {
+  if (RacePauseWindow* window = pauseWindow.Get(); window && !window->TryClose()) return;
+  Record("ResumeAction");
+  if (RaceControl* raceControl = control.Get()) raceControl->Unpause();
+}
+
+void RaceUI::QuitAction() {
+  Record("QuitAction");
+  if (RacePauseWindow* window = pauseWindow.Get()) window->SetActive(false);
+  if (RaceControl* raceControl = control.Get()) raceControl->QuitToMain();
+}
+
+void RaceUI::Restart() {
+  Record("Restart");
+  if (RacePauseWindow* window = pauseWindow.Get()) window->SetActive(false);
+  if (RaceControl* raceControl = control.Get()) raceControl->RestartRace();
 }

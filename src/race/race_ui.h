@@ -15,11 +15,16 @@
 #include "race/race_control_state.h"
 
 class Car;
+class NitroButton;
 class RaceControl;
+class RacePauseWindow;
+class RaceUIBoolButton;
+class RaceUIButton;
 
 class RaceUI : public engine::Behaviour {
  public:
-  CALLABLE_METHODS(RaceUI, engine::Behaviour, ManualStartCountdown)
+  CALLABLE_METHODS(RaceUI, engine::Behaviour, ManualStartCountdown, GearUpAction, NitroAction, PauseAction,
+                   ResumeAction, QuitAction, Restart)
 
   void SetCar(Car& playerCar);
   void SetForRaceState(RaceControlState state);
@@ -35,8 +40,26 @@ class RaceUI : public engine::Behaviour {
   // Starts revving (the throttle pressed, or online play's automatic start).
   void ManualStartCountdown();
 
+  // The touch buttons' actions.
+  void GearUpAction();
+  // Only while the car has nitro left and none burns.
+  void NitroAction();
+  // Pauses when the race allows it and opens the pause window.
+  void PauseAction();
+  // Steps the pause window back; resumes the race once the window closed.
+  void ResumeAction();
+  // The race is forfeited and the player leaves.
+  void QuitAction();
+  // The race is forfeited and run again, charged again.
+  void Restart();
+
   // Set on the scene.
   engine::Ref<RaceControl> control;
+  engine::Ref<RaceUIBoolButton> throttleButton;
+  engine::Ref<RaceUIButton> gearUpButton;
+  engine::Ref<NitroButton> nitroButton;
+  engine::Ref<RaceUIButton> pauseButton;
+  engine::Ref<RacePauseWindow> pauseWindow;
 
   engine::Ref<Car> car;
   RaceControlState raceState = RaceControlState::NotStarted;
@@ -48,7 +71,11 @@ class RaceUI : public engine::Behaviour {
   std::string tutorialPopupTextId;
   // One line per call, such as "SetInputActive true", in call order.
   std::vector<std::string> calls;
+  // The pedal as last seen: the car's throttle follows its changes only, so
+  // a car driven otherwise (the AI) is left alone while nobody touches it.
+  bool throttleWasPressed = false;
 
  private:
+  void Update() override;
   void Record(std::string_view call, std::string_view argument = {});
 };
