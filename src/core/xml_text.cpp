@@ -1,17 +1,6 @@
 #include "core/xml_text.h"
 
-#include <cstdint>
-
 #include "engine/world/utf8.h"
-
-namespace {
-
-bool IsXmlChar(char32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-}  // namespace
 
 bool XmlText::IsWritable(std::string_view text) {
   for (size_t at = 0; at < text.size();) {

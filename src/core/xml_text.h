@@ -14,6 +14,13 @@ class XmlText {
  public:
   static constexpr std::string_view kReplacement = engine::utf8::kReplacementText;
 
+  // Tab, line feed, carriage return and the code points from U+0020 up, less
+  // the surrogates and U+FFFE, U+FFFF.
+  static constexpr bool IsXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+  }
+
   static bool IsWritable(std::string_view text);
   // The text with each forbidden character, and each byte that starts no
   // well-formed UTF-8 sequence, replaced by U+FFFD.
