@@ -131,6 +131,8 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_FINGERUP: {
       const Vector2 point = ScreenPoint(event.tfinger.x * static_cast<float>(Screen::width()),
                                         event.tfinger.y * static_cast<float>(Screen::height()));
+      // SDL names each finger with an id of its own (its event field); the
+      // engine numbers fingers itself, from 1 up, in `fingers`.
       const int64_t id = event.tfinger.fingerId;
       if (event.type == SDL_FINGERDOWN) {
         // The smallest number no finger on the screen has.
