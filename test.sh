@@ -15,10 +15,11 @@ ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 300
 # The game itself must start and stop cleanly.
 build/asan/app/dragstrip --headless --frames 120 --data-dir "$(mktemp -d)"
 
-# The desktop window on a virtual display: the on-screen tests, and the game
-# writing a screenshot of its window.
+# The desktop window on a virtual display: the on-screen tests (the engine's
+# window, then the race in it), and the game writing a screenshot of its window.
 if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/engine/window/engine_window_screen_tests
+  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/app/app_race_window_screen_tests
   shots="$(mktemp -d)"
   xvfb-run -a -s "-screen 0 1280x720x24" \
     build/asan/app/dragstrip --window --frames 30 --screenshot "$shots/window.png" --data-dir "$(mktemp -d)"

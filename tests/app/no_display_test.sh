@@ -1,6 +1,6 @@
 #!/bin/sh
-# Without a display the game says it runs headless and runs as before; a
-# screenshot is then drawn off screen.
+# Without a display the game says it runs headless and runs as before (a race
+# too); a screenshot is then drawn off screen.
 set -eu
 game=$1
 dir=$(mktemp -d)
@@ -9,6 +9,13 @@ trap 'rm -rf "$dir"' EXIT
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --frames 2 --data-dir "$dir/data" --screenshot "$dir/shot.png" 2>"$dir/err"
 grep -q "running headless" "$dir/err" || { echo "no word of running headless:"; cat "$dir/err"; exit 1; }
 head -c 8 "$dir/shot.png" | grep -q PNG || { echo "no PNG written"; exit 1; }
+
+# A race without a display: headless, and run to its end as with --headless.
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --race --frames 20000 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err" || {
+  echo "the race failed without a display:"; cat "$dir/err"; exit 1; }
+grep -q "running headless" "$dir/err" || { echo "no word of running headless in a race:"; cat "$dir/err"; exit 1; }
+grep -q '^race: player .*, opponent .*: the .* won$' "$dir/out" || {
+  echo "no race result without a display:"; cat "$dir/out" "$dir/err"; exit 1; }
 
 status=0
 "$game" --headless --screenshot "$dir/other.png" --data-dir "$dir/data" 2>"$dir/err" || status=$?

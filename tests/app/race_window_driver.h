@@ -1,0 +1,132 @@
+#pragma once
+// The game booted for real (start-up over the packaged content and a save in
+// the current data folder), then the race scene "Game_Carrier" loaded, for
+// the on-screen race tests and the race frame benchmark. Frames go through a
+// desktop window when one is given, as the game's own loop runs them; every
+// wait has a frame limit.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/boot_scene.h"
+#include "app/game_boot.h"
+#include "core/global.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/cameras.h"
+#include "engine/render/screen.h"
+#include "engine/window/desktop_window.h"
+#include "engine/window/key_map.h"
+#include "engine/world/game_object.h"
+#include "engine/world/world.h"
+#include "race/car.h"
+#include "race/game_carrier_scene.h"
+#include "race/race_control.h"
+
+namespace race_window {
+
+// Start-up and the race scene's set-up take a few frames; a second is plenty.
+inline constexpr int kBootFrameLimit = 60;
+
+class RaceDriver {
+ public:
+  explicit RaceDriver(engine::DesktopWindow* shown = nullptr) : window(shown) {}
+
+  // One turn of the game's loop: window events, a step, the picture.
+  void Frame(bool paint = true) {
+    if (window) window->PollEvents();
+    engine::Engine::Step();
+    if (window && paint) window->Present();
+  }
+  // Frames until `done` holds, at most `limit`; false when the limit came first.
+  template <class Condition>
+  bool FramesUntil(Condition done, int limit, bool paint = true) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      if (engine::Engine::HasQuit()) return false;
+      Frame(paint);
+    }
+    return done();
+  }
+  void Frames(int count, bool paint = true) {
+    for (int i = 0; i < count && !engine::Engine::HasQuit(); ++i) Frame(paint);
+  }
+
+  // The game's start-up, then the race scene with its controller set up.
+  // False, with the reason, when either does not come.
+  bool BootIntoRace(std::string& why) {
+    PrepareGame({});
+    engine::SceneManager::LoadScene(kBootSceneName);
+    if (!FramesUntil([] { return Global::lateInitDone(); }, kBootFrameLimit, false)) {
+      why = "the game's start-up did not finish";
+      return false;
+    }
+    if (!RaceSceneAvailable()) {
+      why = "there is no race scene";
+      return false;
+    }
+    engine::SceneManager::LoadScene(kRaceSceneName);
+    const bool ready = FramesUntil(
+        [] {
+          const RaceControl* control = engine::FindFirstComponent<RaceControl>();
+          return control && control->race && control->player.car;
+        },
+        kBootFrameLimit, false);
+    if (!ready) why = "the race scene set up no race";
+    return ready;
+  }
+
+  static RaceControl& Control() { return *engine::FindFirstComponent<RaceControl>(); }
+
+  // Both cars driven by the AI and launched at once, as `--race` does.
+  static void StartWithAI() {
+    RaceControl& control = Control();
+    control.player.car->SetupForAI();
+    control.StartRevving();
+    control.StartRace();
+  }
+
+  engine::DesktopWindow* window;
+};
+
+// The window pixel (from the top-left) a finger lands on to press the named
+// object, as its HUD camera projects it; false, with the reason, when it
+// cannot be pressed.
+inline bool WindowPointOf(const std::string& objectName, int& x, int& y, std::string& why) {
+  engine::Vector2 screen;
+  if (!engine::KeyMap::TouchPoint(objectName, screen, why)) return false;
+  x = static_cast<int>(screen.x);
+  y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+  return true;
+}
+
+inline std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+// Active objects whose name holds `part` (any case), copies included.
+inline std::vector<engine::GameObject*> ObjectsNamedLike(std::string_view part) {
+  const std::string wanted = Lower(part);
+  std::vector<engine::GameObject*> found;
+  for (const auto& object : engine::World::Objects())
+    if (object && object->IsAlive() && object->activeInHierarchy() && Lower(object->name).find(wanted) != std::string::npos)
+      found.push_back(object.get());
+  return found;
+}
+
+// Cameras that draw the 3D world: the perspective ones.
+inline std::vector<engine::Camera*> WorldCameras() {
+  std::vector<engine::Camera*> cameras = engine::Cameras::All();
+  std::erase_if(cameras, [](const engine::Camera* camera) { return camera->orthographic(); });
+  return cameras;
+}
+
+}  // namespace race_window

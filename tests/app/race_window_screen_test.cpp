@@ -1,0 +1,310 @@
+// The race in a real window (test.sh runs this under a virtual display): the
+// game boots over its packaged content, opens the race scene and is driven by
+// clicks pushed into the window's events, on the HUD's buttons where its
+// camera shows them; screenshots of the window are checked the way a person
+// would look at them. What the race scene does not have yet is skipped with a
+// line naming it.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/window/desktop_window.h"
+#include "engine/window/png_writer.h"
+#include "engine/window/scene_painter.h"
+#include "engine/assets/preferences.h"
+#include "player/profile_data.h"
+#include "player/save_container.h"
+#include "player/save_manager.h"
+#include "race/race_clock.h"
+#include "race/race_control.h"
+#include "race_window_driver.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::DesktopWindow;
+using engine::Engine;
+using engine::GameObject;
+using engine::Image;
+using race_window::RaceDriver;
+
+// Frame limits: the intro (loader and intro cameras, about 4 s), the
+// countdown (3 s), a drive.
+constexpr int kIntroFrameLimit = 60 * 30;
+constexpr int kCountdownFrameLimit = 60 * 10;
+// Fewer pixels than this are noise, not a thing a person would notice.
+constexpr int kVisiblePixels = 150;
+
+// Pixels that differ between two pictures of one size, as a mask.
+std::vector<bool> Differences(const Image& a, const Image& b) {
+  std::vector<bool> mask(a.pixels.size(), false);
+  for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) mask[i] = !(a.pixels[i] == b.pixels[i]);
+  return mask;
+}
+
+int Count(const std::vector<bool>& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
+
+// The share of the picture its most common colour takes, and how many
+// colours it has (to 4 bits a channel).
+void ColourSpread(const Image& image, double& commonestShare, int& colours) {
+  std::map<int, int> counts;
+  for (const engine::ByteColor& c : image.pixels) ++counts[(c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4)];
+  int most = 0;
+  for (const auto& [colour, n] : counts) most = std::max(most, n);
+  commonestShare = image.pixels.empty() ? 1 : static_cast<double>(most) / static_cast<double>(image.pixels.size());
+  colours = static_cast<int>(counts.size());
+}
+
+class RaceWindowTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display: run under xvfb-run";
+    engine::WindowSettings settings;
+    settings.sound = false;
+    std::string why;
+    ASSERT_TRUE(window.Open(settings, why)) << why;
+    ASSERT_TRUE(driver.BootIntoRace(why)) << why;
+  }
+  void TearDown() override {
+    window.Close();
+    EngineTest::TearDown();
+  }
+
+  RaceControl& Control() { return RaceDriver::Control(); }
+
+  Image Shot(const char* name) {
+    Image shot;
+    EXPECT_TRUE(window.Screenshot(shot));
+    if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
+      engine::PngWriter::Write(std::string(folder) + "/race_" + name + ".png", shot);
+    return shot;
+  }
+
+  // The picture of this very frame drawn again with the objects hidden: what
+  // differs from it is what they show.
+  std::vector<bool> PixelsShownBy(const std::vector<GameObject*>& objects) {
+    window.Present();
+    const Image with = Shot("with");
+    for (GameObject* object : objects) object->SetActive(false);
+    window.Present();
+    const Image without = Shot("without");
+    for (GameObject* object : objects) object->SetActive(true);
+    window.Present();
+    return Differences(with, without);
+  }
+
+  // This frame's picture through the 3D cameras alone, the HUD's switched off.
+  Image WorldShot(const char* name) {
+    std::vector<engine::Camera*> hud = engine::Cameras::All();
+    std::erase_if(hud, [](const engine::Camera* camera) { return !camera->orthographic(); });
+    for (engine::Camera* camera : hud) camera->SetEnabled(false);
+    window.Present();
+    Image shot = Shot(name);
+    for (engine::Camera* camera : hud) camera->SetEnabled(true);
+    window.Present();
+    return shot;
+  }
+
+  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+  // The left mouse button down or up on the named object.
+  void Mouse(const std::string& objectName, bool down) {
+    int x = 0, y = 0;
+    std::string why;
+    ASSERT_TRUE(race_window::WindowPointOf(objectName, x, y, why)) << why;
+    SDL_Event click{};
+    click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    click.button.windowID = window.windowId();
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    click.button.clicks = 1;
+    click.button.x = x;
+    click.button.y = y;
+    Push(click);
+  }
+
+  // A tap of a second finger on the named object, while the mouse holds the throttle.
+  void Tap(const std::string& objectName) {
+    int x = 0, y = 0;
+    std::string why;
+    ASSERT_TRUE(race_window::WindowPointOf(objectName, x, y, why)) << why;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 1;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = (static_cast<float>(x) + 0.5f) / static_cast<float>(engine::Screen::width());
+    finger.tfinger.y = (static_cast<float>(y) + 0.5f) / static_cast<float>(engine::Screen::height());
+    finger.tfinger.pressure = 1;
+    Push(finger);
+    driver.Frames(3);
+    finger.type = SDL_FINGERUP;
+    Push(finger);
+    driver.Frames(1);
+  }
+
+  // Skips the test, naming what the race scene lacks, unless the object can be pressed.
+  bool Pressable(const std::string& objectName, std::string& why) {
+    int x = 0, y = 0;
+    return race_window::WindowPointOf(objectName, x, y, why);
+  }
+
+  // Until the intro is over and the HUD takes touches.
+  void WaitForTheIntro() {
+    ASSERT_TRUE(driver.FramesUntil([this] { return Control().pauseAllowed; }, kIntroFrameLimit, false))
+        << "the intro never ended";
+    driver.Frames(2);
+  }
+
+  // The throttle held with the mouse from the intro's end: revving, then the
+  // countdown; true once the race has started.
+  void HoldTheThrottle() {
+    WaitForTheIntro();
+    Mouse("ThrottleButton", true);
+    driver.Frames(2);
+    ASSERT_EQ(Control().state, RaceControlState::Revving) << "a click on the throttle starts revving";
+  }
+
+  DesktopWindow window;
+  RaceDriver driver{&window};
+};
+
+#define SKIP_UNLESS_PRESSABLE(name)                                                        \
+  do {                                                                                     \
+    std::string why;                                                                       \
+    if (!Pressable(name, why)) GTEST_SKIP() << "the race HUD has no button yet: " << why;  \
+  } while (false)
+
+TEST_F(RaceWindowTest, TheRaceShowsAPictureThatIsNotBlank) {
+  driver.Frames(5);
+  if (engine::Cameras::All().empty()) GTEST_SKIP() << "the race scene has no camera yet: the window shows \"no camera\"";
+  const Image shot = Shot("start");
+  ASSERT_EQ(shot.width, 1280);
+  ASSERT_EQ(shot.height, 720);
+  double commonest = 1;
+  int colours = 0;
+  ColourSpread(shot, commonest, colours);
+  EXPECT_LT(commonest, 0.9) << "one colour fills nearly the whole window";
+  EXPECT_GE(colours, 8) << "the picture has hardly any colours";
+  EXPECT_GT(window.painter().counts().cameras, 0);
+
+  if (race_window::WorldCameras().empty()) GTEST_SKIP() << "the race scene has no 3D camera yet";
+  const Image world = WorldShot("world");
+  ColourSpread(world, commonest, colours);
+  EXPECT_LT(commonest, 0.9) << "the 3D view shows only its background";
+}
+
+TEST_F(RaceWindowTest, TheTachometerNeedleTurnsWhileTheThrottleIsHeld) {
+  SKIP_UNLESS_PRESSABLE("ThrottleButton");
+  const RaceClock* clock = engine::FindFirstComponent<RaceClock>();
+  if (!clock || !clock->arrow) GTEST_SKIP() << "the race HUD has no tachometer needle yet (a RaceClock with its arrow)";
+  GameObject& needle = clock->arrow->gameObject();
+  WaitForTheIntro();
+  const std::vector<bool> idle = PixelsShownBy({&needle});
+  ASSERT_GT(Count(idle), kVisiblePixels) << "the needle cannot be seen at idle";
+
+  HoldTheThrottle();
+  driver.Frames(40);
+  ASSERT_EQ(Control().state, RaceControlState::Revving);
+  const std::vector<bool> revving = PixelsShownBy({&needle});
+  ASSERT_GT(Count(revving), kVisiblePixels) << "the needle cannot be seen while revving";
+  std::vector<bool> moved(idle.size());
+  for (size_t i = 0; i < idle.size(); ++i) moved[i] = idle[i] != revving[i];
+  EXPECT_GT(Count(moved), kVisiblePixels) << "the needle stayed where it was at idle";
+  Mouse("ThrottleButton", false);
+  driver.Frames(1);
+}
+
+TEST_F(RaceWindowTest, TheCountdownShowsWhileRevvingAndGoesOnceTheRaceStarts) {
+  SKIP_UNLESS_PRESSABLE("ThrottleButton");
+  HoldTheThrottle();
+  driver.Frames(20);
+  const std::vector<GameObject*> countdown = race_window::ObjectsNamedLike("countdown");
+  if (countdown.empty()) GTEST_SKIP() << "the race HUD shows no countdown yet (no active object named like \"Countdown\")";
+  EXPECT_GT(Count(PixelsShownBy(countdown)), kVisiblePixels) << "the countdown cannot be seen while revving";
+
+  ASSERT_TRUE(driver.FramesUntil([this] { return Control().state == RaceControlState::Started; },
+                                 kCountdownFrameLimit))
+      << "the countdown never started the race";
+  // The last number pops and fades for half a second.
+  driver.Frames(60);
+  const std::vector<GameObject*> left = race_window::ObjectsNamedLike("countdown");
+  EXPECT_EQ(Count(PixelsShownBy(left)), 0) << "the countdown still shows in the race";
+  Mouse("ThrottleButton", false);
+  driver.Frames(1);
+}
+
+TEST_F(RaceWindowTest, TheThreeDViewMovesDuringTheRaceAndGearUpClicksShift) {
+  if (race_window::WorldCameras().empty()) GTEST_SKIP() << "the race scene has no 3D camera yet";
+  std::string noThrottle;
+  const bool byHand = Pressable("ThrottleButton", noThrottle);
+  if (byHand) {
+    HoldTheThrottle();
+    ASSERT_TRUE(driver.FramesUntil([this] { return Control().state == RaceControlState::Started; },
+                                   kCountdownFrameLimit, false))
+        << "the countdown never started the race";
+  } else {
+    // Without the HUD's pedal the AI drives, so the view can still be looked at.
+    RaceDriver::StartWithAI();
+  }
+  driver.Frames(30);
+  const Image first = WorldShot("race_first");
+  driver.Frames(60);
+  const Image second = WorldShot("race_second");
+  EXPECT_GT(Count(Differences(first, second)), 1280 * 720 / 50) << "the 3D view stood still for a second of racing";
+
+  if (!byHand) GTEST_SKIP() << "the race HUD has no button yet: " << noThrottle;
+  SKIP_UNLESS_PRESSABLE("GearUpButton");
+  Car& car = *Control().player.car;
+  const int gear = car.GearNum();
+  Tap("GearUpButton");
+  EXPECT_GT(car.GearNum(), gear) << "a tap on the gear-up button did not shift";
+  Mouse("ThrottleButton", false);
+  driver.Frames(1);
+}
+
+// Closing the window is the game's quit: mid-race, what the player's save
+// holds of the race is on disk when the game has ended, and the next start
+// finds it.
+TEST_F(RaceWindowTest, ClosingTheWindowMidRaceQuitsAndKeepsTheSave) {
+  RaceDriver::StartWithAI();
+  driver.Frames(30);
+  ASSERT_EQ(Control().state, RaceControlState::Started);
+  // What the race costs, booked as a race booked from the menu is: the
+  // save's write for it is due 2 s later, so only the quit can write it.
+  const int64_t fuelBefore = ProfileData::TotalUsedFuel();
+  ASSERT_TRUE(ProfileData::FuelUsed(2));
+  const std::string booked = ProfileData::GetSaveString();
+  SDL_Event close{};
+  close.type = SDL_QUIT;
+  Push(close);
+  driver.Frames(5);
+  ASSERT_TRUE(Engine::HasQuit()) << "closing the window did not quit";
+  window.Close();
+
+  // The store's file as a killed process would leave it: nothing more is written.
+  engine::Preferences::ReloadForTests();
+  std::string error;
+  const auto saved = SaveContainer::Parse(engine::Preferences::GetString(SaveManager::kSaveKey), error);
+  ASSERT_TRUE(saved) << "no save on disk after the quit: " << error;
+  const std::optional<std::string>* profile = saved->Find(ProfileData::kSection);
+  ASSERT_TRUE(profile) << "the save has no profile";
+  EXPECT_EQ(profile->value_or(""), booked) << "the race's fuel is not in the save on disk";
+
+  // The next start of the game, on the same folder.
+  Engine::Reset();
+  RaceDriver next;
+  std::string why;
+  ASSERT_TRUE(next.BootIntoRace(why)) << why;
+  EXPECT_EQ(ProfileData::TotalUsedFuel(), fuelBefore + 2);
+}
+
+}  // namespace
