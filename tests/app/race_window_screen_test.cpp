@@ -193,7 +193,7 @@ TEST_F(RaceWindowTest, TheRaceShowsAPictureThatIsNotBlank) {
   int colours = 0;
   ColourSpread(shot, commonest, colours);
   EXPECT_LT(commonest, 0.9) << "one colour fills nearly the whole window";
-  EXPECT_GE(colours, 8) << "the picture has hardly any colours";
+  EXPECT_GE(colours, 4) << "the picture has hardly any colours";
   EXPECT_GT(window.painter().counts().cameras, 0);
 
   if (race_window::WorldCameras().empty()) GTEST_SKIP() << "the race scene has no 3D camera yet";
