@@ -11,6 +11,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/boot_scene.h"
@@ -20,6 +21,10 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/rich_text_label.h"
+#include "engine/render/text_label.h"
 #include "engine/render/screen.h"
 #include "engine/window/desktop_window.h"
 #include "engine/window/key_map.h"
@@ -121,6 +126,41 @@ inline std::vector<engine::GameObject*> ObjectsNamedLike(std::string_view part) 
       found.push_back(object.get());
   return found;
 }
+
+// What the objects and everything under them draw, switched off while this
+// lives: renderers, particle systems and rich-text labels disabled, 3D text
+// labels emptied. The objects stay active, so their routines and the
+// behaviours that drive them go on as they were.
+class DrawablesHidden {
+ public:
+  explicit DrawablesHidden(const std::vector<engine::GameObject*>& objects) {
+    for (engine::GameObject* object : objects) {
+      for (engine::Renderer* renderer : object->GetComponentsInChildren<engine::Renderer>()) Disable(renderer);
+      for (engine::ParticleSystem* system : object->GetComponentsInChildren<engine::ParticleSystem>()) Disable(system);
+      for (engine::RichTextLabel* label : object->GetComponentsInChildren<engine::RichTextLabel>()) Disable(label);
+      for (engine::TextLabel* label : object->GetComponentsInChildren<engine::TextLabel>()) {
+        texts.emplace_back(label, label->text());
+        label->SetText("");
+      }
+    }
+  }
+  ~DrawablesHidden() {
+    for (engine::Behaviour* behaviour : disabled) behaviour->SetEnabled(true);
+    // Backwards: a label met twice (under two of the objects) gets its first text back.
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) it->first->SetText(it->second);
+  }
+  DrawablesHidden(const DrawablesHidden&) = delete;
+  DrawablesHidden& operator=(const DrawablesHidden&) = delete;
+
+ private:
+  void Disable(engine::Behaviour* behaviour) {
+    if (!behaviour->enabled()) return;
+    behaviour->SetEnabled(false);
+    disabled.push_back(behaviour);
+  }
+  std::vector<engine::Behaviour*> disabled;
+  std::vector<std::pair<engine::TextLabel*, std::string>> texts;
+};
 
 // Cameras that draw the 3D world: the perspective ones.
 inline std::vector<engine::Camera*> WorldCameras() {

@@ -89,15 +89,17 @@ class RaceWindowTest : public EngineTest {
     return shot;
   }
 
-  // The picture of this very frame drawn again with the objects hidden: what
-  // differs from it is what they show.
+  // The picture of this very frame drawn again without what the objects
+  // draw: what differs is what they show.
   std::vector<bool> PixelsShownBy(const std::vector<GameObject*>& objects) {
     window.Present();
     const Image with = Shot("with");
-    for (GameObject* object : objects) object->SetActive(false);
-    window.Present();
-    const Image without = Shot("without");
-    for (GameObject* object : objects) object->SetActive(true);
+    Image without;
+    {
+      const race_window::DrawablesHidden hidden(objects);
+      window.Present();
+      without = Shot("without");
+    }
     window.Present();
     return Differences(with, without);
   }
