@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/world/game_object.h"
+#include "race/stand_in_clip.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ AmbientAudio* AmbientAudio::Instance() {
 
 void AmbientAudio::RegisterStandInTemplate() {
   if (engine::Resources::HasTemplate(kTemplatePath)) return;
-  auto menuLoop = engine::Resources::RegisterAudioClip("Sounds/amb_menu", {"amb_menu", kLoopLength});
-  auto raceLoop = engine::Resources::RegisterAudioClip("Sounds/amb_carrier", {"amb_carrier", kLoopLength});
+  auto menuLoop = StandInClip("Sounds/amb_menu", kLoopLength);
+  auto raceLoop = StandInClip("Sounds/amb_carrier", kLoopLength);
   engine::Resources::RegisterTemplate(std::string(kTemplatePath), [menuLoop, raceLoop] {
     engine::GameObject* object = engine::GameObject::Create("_Ambient");
     if (!object) return object;

@@ -14,6 +14,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
 #include "race/race_control.h"
+#include "race/stand_in_clip.h"
 
 namespace {
 
@@ -152,8 +153,7 @@ void CarAudio::OnDestroy() {
 
 void CarAudio::RegisterStandInSirenTemplate() {
   if (engine::Resources::HasTemplate(kSirenTemplate)) return;
-  std::shared_ptr<engine::AudioClip> clip =
-      engine::Resources::RegisterAudioClip(std::string(kSirenClip), {"snd_siren", kSirenClipLength});
+  std::shared_ptr<engine::AudioClip> clip = StandInClip(kSirenClip, kSirenClipLength);
   engine::Resources::RegisterTemplate(std::string(kSirenTemplate), [clip] {
     engine::GameObject* object = engine::GameObject::Create("SirenAudio");
     if (!object) return object;

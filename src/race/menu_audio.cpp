@@ -4,12 +4,12 @@
 
 #include "core/behaviour_extensions.h"
 #include "engine/animation/tweens.h"
-#include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/random.h"
 #include "race/ambient_audio.h"
+#include "race/stand_in_clip.h"
 
 namespace {
 
@@ -37,10 +37,6 @@ constexpr StandInSound kStandInSounds[] = {
     {&MenuAudio::winImpactSource, "WinImpactSource", "snd_win_impact", 0.8f, AudioType::Sound, false},
 };
 
-std::shared_ptr<engine::AudioClip> StandInClip(const std::string& clipName, float length) {
-  return engine::Resources::RegisterAudioClip("Sounds/" + clipName, {clipName, length});
-}
-
 }  // namespace
 
 MenuAudio* MenuAudio::CreateStandIn(bool withMusic) {
@@ -55,7 +51,7 @@ MenuAudio* MenuAudio::CreateStandIn(bool withMusic) {
     auto* source = child->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetLoop(sound.loop);
-    if (sound.length > 0) source->SetClip(StandInClip(sound.clipName, sound.length));
+    if (sound.length > 0) source->SetClip(StandInClip(std::string("Sounds/") + sound.clipName, sound.length));
     auto* wrapped = child->AddComponent<ImprovedAudioSource>();
     wrapped->type = sound.type;
     made.emplace_back(&sound, wrapped);
@@ -63,8 +59,8 @@ MenuAudio* MenuAudio::CreateStandIn(bool withMusic) {
   auto* audio = object->AddComponent<MenuAudio>();
   for (const auto& [sound, wrapped] : made) audio->*(sound->field) = wrapped;
   if (withMusic) {
-    audio->music1 = StandInClip("music_menu1", 120);
-    audio->music2 = StandInClip("music_menu2", 120);
+    audio->music1 = StandInClip("Sounds/music_menu1", 120);
+    audio->music2 = StandInClip("Sounds/music_menu2", 120);
   }
   return audio;
 }

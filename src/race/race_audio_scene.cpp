@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/world/game_object.h"
 #include "race/car.h"
@@ -13,6 +12,7 @@
 #include "race/improved_audio_source.h"
 #include "race/menu_audio.h"
 #include "race/race_control.h"
+#include "race/stand_in_clip.h"
 
 namespace {
 
@@ -20,11 +20,6 @@ namespace {
 // each frame: quick enough to follow a shift, slow enough to hide the steps.
 constexpr float kRpmSmooth = 0.25f;
 constexpr float kLoadSmooth = 0.1f;
-
-std::shared_ptr<engine::AudioClip> Clip(std::string_view path, float length) {
-  if (engine::Resources::HasAudioClip(path)) return engine::Resources::LoadAudioClip(path);
-  return engine::Resources::RegisterAudioClip(std::string(path), {"", length});
-}
 
 engine::AudioSource* AddSource(engine::GameObject& object, std::shared_ptr<engine::AudioClip> clip, float volume) {
   auto* source = object.AddComponent<engine::AudioSource>();
@@ -50,12 +45,12 @@ void DressCar(Car* car) {
   if (!audio) return;
   engine::GameObject& object = car->gameObject();
   // Nitro starts on the short burn; Init swaps in the clip of the car's stage.
-  audio->nitroSource = MakeOneShot(object, "NitroSource", Clip(CarAudio::kNitroShortClip, 2), 0.8f);
-  audio->gearShiftSource = MakeOneShot(object, "GearShiftSource", Clip("Sounds/snd_gearshift", 0.35f), 0.7f);
-  audio->wheelspinSource2 = MakeOneShot(object, "WheelspinSource2", Clip("Sounds/snd_wheelspin2", 1.6f), 0.9f);
-  audio->exhaustSource = MakeOneShot(object, "ExhaustSource", Clip("Sounds/snd_exhaust1", 0.3f), 0.8f);
-  audio->exhaustClips = {Clip("Sounds/snd_exhaust1", 0.3f), Clip("Sounds/snd_exhaust2", 0.25f),
-                         Clip("Sounds/snd_exhaust3", 0.4f)};
+  audio->nitroSource = MakeOneShot(object, "NitroSource", StandInClip(CarAudio::kNitroShortClip, 2), 0.8f);
+  audio->gearShiftSource = MakeOneShot(object, "GearShiftSource", StandInClip("Sounds/snd_gearshift", 0.35f), 0.7f);
+  audio->wheelspinSource2 = MakeOneShot(object, "WheelspinSource2", StandInClip("Sounds/snd_wheelspin2", 1.6f), 0.9f);
+  audio->exhaustSource = MakeOneShot(object, "ExhaustSource", StandInClip("Sounds/snd_exhaust1", 0.3f), 0.8f);
+  audio->exhaustClips = {StandInClip("Sounds/snd_exhaust1", 0.3f), StandInClip("Sounds/snd_exhaust2", 0.25f),
+                         StandInClip("Sounds/snd_exhaust3", 0.4f)};
   audio->useEngine = true;
   audio->rpmSmooth = kRpmSmooth;
   audio->loadSmooth = kLoadSmooth;
@@ -63,13 +58,13 @@ void DressCar(Car* car) {
 
 void DressSting(ImprovedAudioSource* sting, std::string_view clipPath, float length) {
   if (!sting || sting->source) return;
-  sting->source = AddSource(sting->gameObject(), Clip(clipPath, length), 1);
+  sting->source = AddSource(sting->gameObject(), StandInClip(clipPath, length), 1);
 }
 
 }  // namespace
 
 void BuildRaceAudioScene(RaceControl& control) {
-  Clip(CarAudio::kNitroLongClip, 3);
+  StandInClip(CarAudio::kNitroLongClip, 3);
   CarAudio::RegisterStandInSirenTemplate();
   DressCar(control.player.car.Get());
   DressCar(control.opponent.car.Get());
