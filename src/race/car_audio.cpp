@@ -22,6 +22,14 @@ namespace {
 constexpr std::string_view kSirenClip = "Sounds/snd_siren";
 constexpr float kSirenClipLength = 2.5f;
 
+// A fraction of the gap closed per frame; outside 0..1 the note would
+// overshoot, swing and run off to infinity.
+float SmoothingFraction(float value, const std::string& what) {
+  if (std::isfinite(value) && value >= 0 && value <= 1) return value;
+  Debug::LogWarning("CarAudio '" + what + "': a smoothing fraction outside 0..1 clamped");
+  return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+}
+
 }  // namespace
 
 void CarAudio::Init(int32_t nitroLevel, bool startEngine) {
@@ -50,6 +58,8 @@ void CarAudio::Init(int32_t nitroLevel, bool startEngine) {
   // The option is read at every change, not only here, so that a change
   // reaches the engine note as it reaches every other sound.
   soundOption = Options::SoundVolumeChangedEvent.Subscribe([this] { ApplyEngineVolume(); });
+  rpmSmooth = SmoothingFraction(rpmSmooth, name());
+  loadSmooth = SmoothingFraction(loadSmooth, name());
   smoothedRpm = 0;
   smoothedLoad = 0;
   rpmOffset = 200;

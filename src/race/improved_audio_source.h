@@ -42,6 +42,7 @@ class ImprovedAudioSource : public engine::Behaviour {
   float BaseVolume() const { return baseVolume; }
   float OptionVolume() const { return optionVolume; }
 
+  // Read when the component wakes: set it in the builder, before the hooks run.
   AudioType type = AudioType::Sound;
   // Set on the scene, else the one on the same object.
   engine::Ref<engine::AudioSource> source;

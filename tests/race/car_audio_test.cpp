@@ -259,6 +259,30 @@ TEST_F(CarAudioTest, AnEngineSpeedThatIsNotANumberLeavesTheNoteWhereItWas) {
   EXPECT_GT(sound.GetParameter("rpm"), rpm) << "and it follows again";
 }
 
+TEST_F(CarAudioTest, SmoothingFractionsOutsideZeroToOneAreClamped) {
+  struct Case {
+    float given;
+    float used;
+  };
+  const Case cases[] = {{0.25f, 0.25f}, {2.5f, 1}, {-0.5f, 0}, {std::numeric_limits<float>::quiet_NaN(), 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    CarAudio* audio = DressedAudio(*engine::GameObject::Create("Car"));
+    audio->rpmSmooth = c.given;
+    audio->loadSmooth = c.given;
+    engine::LogCapture capture;
+    audio->Init(0, true);
+    EXPECT_EQ(audio->rpmSmooth, c.used);
+    EXPECT_EQ(audio->loadSmooth, c.used);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.given == c.used ? 0u : 2u);
+    audio->targetRpm = 5000;
+    for (int i = 0; i < 100; ++i) Engine::Step();
+    EXPECT_TRUE(std::isfinite(audio->EngineSound()->GetParameter("rpm")));
+    EXPECT_LE(audio->smoothedRpm, 5000) << "never past the target";
+    engine::Destroy(audio->gameObject());
+  }
+}
+
 TEST_F(CarAudioTest, DestroyingTheCarEndsItsEngineSound) {
   CarAudio* audio = SetUpAudio();
   Engine::Step();
