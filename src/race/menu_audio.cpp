@@ -1,6 +1,8 @@
 #include "race/menu_audio.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/behaviour_extensions.h"
 #include "engine/animation/tweens.h"
