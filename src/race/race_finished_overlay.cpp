@@ -155,7 +155,7 @@ void RaceFinishedOverlay::ContinueLoading() {
   engine::SceneManager::LoadSceneAsync(next);
 }
 
-void RaceFinishedOverlay::LevelWasLoaded(const std::string& sceneName) {
+void RaceFinishedOverlay::LevelWasLoaded(const std::string& /*sceneName*/) {
   const std::string_view active = engine::SceneManager::ActiveSceneName();
   if (active == kIntersceneSceneName) {
     // The race scene is gone now, and with it whatever held its slow motion
@@ -165,7 +165,6 @@ void RaceFinishedOverlay::LevelWasLoaded(const std::string& sceneName) {
     return;
   }
   if (active != kMenuSceneName && active != kAfterBossSceneName) return;
-  (void)sceneName;
   const std::shared_ptr<Race>& race = Race::current;
   if (race && race->forfeited) {
     // After a quit the interstitial may come now; the overlay covers the

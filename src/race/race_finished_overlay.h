@@ -74,7 +74,8 @@ class RaceFinishedOverlay : public engine::Behaviour {
   void ContinueLoading();
   void GoNext();
   void InterstitialAdClosed();
-  // The engine's scene-loaded notice, while the overlay is enabled.
+  // The engine's scene-loaded notice, while the overlay is enabled; it goes
+  // by the name of the active scene.
   void LevelWasLoaded(const std::string& sceneName);
 
   // Set in the object template.

@@ -170,6 +170,9 @@ TEST_F(RaceFinishedOverlayTest, TheCardCrossesWithTheCarAndInADailyRaceTurnsTheB
     RaceControl* control = StartRace(c.kind);
     ASSERT_TRUE(control);
     RaceFinishedOverlay& overlay = *control->finishedOverlay;
+    ASSERT_TRUE(overlay.winSprite && overlay.loseSprite);
+    EXPECT_NE(overlay.winSprite, overlay.loseSprite);
+    EXPECT_TRUE(overlay.winSprite->texture && overlay.winSprite->texture->HasPixels());
     EXPECT_EQ(overlay.isDaily, c.kind == Kind::Daily);
     EXPECT_FLOAT_EQ(overlay.resultPic->transform().localScale().x, c.scale);
     EXPECT_NEAR(overlay.resultPic->transform().localEulerAngles().z, c.angle, 1e-3f);
