@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
 #include "engine/world/lifecycle.h"
+#include "engine/world/log.h"
 #include "engine/world/time.h"
 #include "map/after_boss_scene.h"
 #include "map/interscene_scene.h"
@@ -265,6 +266,24 @@ TEST_F(RaceFinishedOverlayTest, AFinishedRaceLeavesTheInterstitialToTheResults) 
   StepUntil([] { return engine::SceneManager::ActiveSceneName() == kMenuSceneName; }, 60 * 3, "menu");
   EXPECT_FALSE(overlay);
   EXPECT_EQ(AdManager::Network().interstitialsShown, 0);
+}
+
+// Scene registrations outlive a test within one process; ctest gives each
+// test a process of its own, where this one finds neither scene.
+class RaceFinishedOverlayWithoutItsScenesTest : public RaceSceneTest {};
+
+TEST_F(RaceFinishedOverlayWithoutItsScenesTest, AMissingSceneOnTheWayBackIsSkippedToTheMenu) {
+  if (engine::SceneManager::HasScene(kIntersceneSceneName) || engine::SceneManager::HasScene(kAfterBossSceneName))
+    GTEST_SKIP() << "an earlier test of this process registered the scenes";
+  RegisterMenuScene();
+  Race::SetNew(MakeRace<BossRaceData>(MakeOpponent(kStreetCar, 0)), PlayerCarParams());
+  RaceControl* control = StartScene();
+  ASSERT_TRUE(control);
+  engine::LogCapture log;
+  control->ForceRaceWon();
+  StepUntil([] { return engine::SceneManager::ActiveSceneName() == kMenuSceneName; }, 60 * 3, "menu");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no scene \"IntersceneLoader\""));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no scene \"AfterBossLoader\""));
 }
 
 }  // namespace
