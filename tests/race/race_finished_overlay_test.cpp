@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "ads/ad_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
+#include "engine/render/screen.h"
+#include "engine/window/image.h"
+#include "engine/window/scene_painter.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
 #include "engine/world/time.h"
@@ -197,6 +201,44 @@ TEST_F(RaceFinishedOverlayTest, TheCardCrossesWithTheCarAndInADailyRaceTurnsTheB
     EXPECT_GT(car.localPosition().x, overlay.carFromPoint->localPosition().x);
     EXPECT_LT(car.localPosition().x, overlay.carToPoint->localPosition().x);
     StepUntil([&] { return engine::SceneManager::ActiveSceneName() == kMenuSceneName; }, 60, "menu");
+  }
+}
+
+// Pixels of the picture within `tolerance` of the colour in every channel.
+int CountNear(const engine::Image& picture, engine::ByteColor colour, int tolerance) {
+  int count = 0;
+  for (const engine::ByteColor& p : picture.pixels)
+    if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+        std::abs(p.b - colour.b) <= tolerance)
+      ++count;
+  return count;
+}
+
+TEST_F(RaceFinishedOverlayTest, TheBadgeIsInThePictureOnlyWhileTheCardPlays) {
+  struct Case {
+    const char* what;
+    bool win;
+    engine::ByteColor face;
+  };
+  engine::Screen::SetResolution(320, 180);
+  engine::ScenePainter painter;
+  for (const Case& c : {Case{"a win", true, {245, 197, 66, 255}}, Case{"a loss", false, {214, 66, 58, 255}}}) {
+    SCOPED_TRACE(c.what);
+    RaceControl* control = StartRace(Kind::Ranking);
+    ASSERT_TRUE(control);
+    engine::Ref<RaceFinishedOverlay> overlay = control->finishedOverlay;
+    EXPECT_EQ(CountNear(painter.Paint(), c.face, 12), 0);
+    if (c.win)
+      control->ForceRaceWon();
+    else
+      control->ForceRaceLost();
+    StepUntil([&] { return overlay->resultPic->enabled(); }, 90, "badge");
+    // Most of the badge's face: it is 2.8 by 1 units of the card's 7.2 high.
+    const int face = CountNear(painter.Paint(), c.face, 12);
+    EXPECT_GT(face, 1500);
+    EXPECT_LT(face, 320 * 180 / 4);
+    StepUntil([&] { return !overlay; }, 30, "the overlay gone");
+    EXPECT_EQ(CountNear(painter.Paint(), c.face, 12), 0);
   }
 }
 
