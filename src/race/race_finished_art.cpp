@@ -116,11 +116,11 @@ std::shared_ptr<engine::Sprite> CarPicture() {
   // Low body, a sloping cabin, a spoiler at the back (left: the car drives right).
   canvas.FillRoundRect(4, 22, 120, 16, 5, body);
   for (int y = 8; y < 22; ++y) {
-    const int slope = (22 - y);
-    canvas.FillRect(34 + slope, y, 52 - slope * 2 + 14, 1, body);
+    const int slope = 22 - y;
+    canvas.FillRect(34 + slope, y, 66 - 2 * slope, 1, body);
   }
   for (int y = 11; y < 21; ++y) {
-    const int slope = (21 - y);
+    const int slope = 21 - y;
     canvas.FillRect(40 + slope, y, 20 - slope / 2, 1, glass);
     canvas.FillRect(64, y, 22 - slope, 1, glass);
   }
