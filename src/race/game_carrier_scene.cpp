@@ -9,6 +9,7 @@
 #include "race/car.h"
 #include "race/car_audio.h"
 #include "race/improved_audio_source.h"
+#include "race/race_audio_scene.h"
 #include "race/race_camera_control.h"
 #include "race/race_control.h"
 #include "race/race_finished_overlay.h"
@@ -78,6 +79,8 @@ void BuildGameCarrierScene() {
   hud->control = control;
   director->control = control;
   director->introLength = kIntroLength;
+
+  BuildRaceAudioScene(*control);
 }
 
 void RegisterGameCarrierScene() {

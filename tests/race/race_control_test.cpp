@@ -136,8 +136,10 @@ TEST_F(RaceControlTest, TheSceneSetsUpBothCarsOnTheStripOfTheRace) {
     EXPECT_TRUE(AmbientAudio::Instance()->carrierMode);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   }
-  // The ambience is one for the whole run, switched once.
-  EXPECT_EQ(AmbientAudio::Instance()->carrierSwitches, 1);
+  // The ambience is one for the whole run, switched once: its race loop
+  // started once.
+  ASSERT_TRUE(AmbientAudio::Instance()->carrierSource);
+  EXPECT_EQ(AmbientAudio::Instance()->carrierSource->Source()->playCount(), 1);
 }
 
 TEST_F(RaceControlTest, PowerMultipliersOfBothCars) {
@@ -911,9 +913,9 @@ TEST_F(RaceControlTest, EndCameras) {
     Engine::Run(5);
 
     EXPECT_EQ(Called(director.calls, "SwitchToEndCam"), c.closeCamera);
-    EXPECT_EQ(control->evenEndingAudio->playCount, c.closeCamera ? 1 : 0);
+    EXPECT_EQ(control->evenEndingAudio->Source()->playCount(), c.closeCamera ? 1 : 0);
     EXPECT_EQ(Called(director.calls, "SwitchToAltEndCam"), c.otherCamera);
-    EXPECT_EQ(control->unevenEndingAudio->playCount, c.otherCamera ? 1 : 0);
+    EXPECT_EQ(control->unevenEndingAudio->Source()->playCount(), c.otherCamera ? 1 : 0);
     const bool ends = c.closeCamera || c.otherCamera;
     EXPECT_EQ(willEnd, ends ? 1 : 0);
     EXPECT_EQ(control->pauseAllowed, !ends);
