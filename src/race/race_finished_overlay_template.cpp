@@ -3,15 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/audio_clip.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
+#include "race/audio_autokiller.h"
+#include "race/improved_audio_source.h"
 #include "race/race_finished_art.h"
 #include "race/race_finished_overlay.h"
-#include "race/race_finished_sound.h"
+#include "race/stand_in_clip.h"
 
 namespace race_finished_overlay_template {
 namespace {
@@ -23,6 +24,7 @@ constexpr float kCarLaneY = -1.3f;
 // Off either edge of a wide screen: the car crosses the whole card.
 constexpr float kCarFromX = -9;
 constexpr float kCarToX = 9;
+constexpr const char* kFinishClipPath = "Sounds/snd_race_finished";
 constexpr float kFinishSoundSeconds = 1.5f;
 
 engine::GameObject* Child(const char* name, engine::Transform& parent, engine::Vector3 localPosition = {}) {
@@ -92,15 +94,19 @@ engine::GameObject* BuildOverlay() {
   return root;
 }
 
+// Kept through the scene loads after the card, it plays out over the change
+// of scenes and then removes itself.
 engine::GameObject* BuildFinishSound() {
-  engine::GameObject* root = engine::GameObject::Create(std::string(RaceFinishedSound::typeName));
+  engine::GameObject* root = engine::GameObject::Create("RaceFinishedSound");
   if (!root) return nullptr;
   auto* source = root->AddComponent<engine::AudioSource>();
-  source->SetClip(std::make_shared<engine::AudioClip>(engine::AudioClip{"RaceFinished", kFinishSoundSeconds}));
-  // It plays out in real time over the scene change, slow motion or not.
+  source->SetClip(StandInClip(kFinishClipPath, kFinishSoundSeconds));
+  // In real time, slow motion or not.
   source->SetUsesScaledTime(false);
   source->SetPlayOnAwake(true);
-  root->AddComponent<RaceFinishedSound>();
+  // After the source: it reads the source's volume when it wakes.
+  root->AddComponent<ImprovedAudioSource>()->type = AudioType::Sound;
+  root->AddComponent<AudioAutokiller>();
   return root;
 }
 

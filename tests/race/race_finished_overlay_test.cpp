@@ -21,7 +21,6 @@
 #include "menu/menu_scene.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/profile_data.h"
-#include "race/race_finished_sound.h"
 #include "race/race_scene_support.h"
 
 namespace {
@@ -135,7 +134,7 @@ TEST_F(RaceFinishedOverlayTest, ARaceEndsWithTheCardAndTheWayBackThroughTheScene
     EXPECT_FALSE(badge.enabled());
     EXPECT_EQ(badge.sprite(), c.win ? overlay->winSprite : overlay->loseSprite);
     EXPECT_EQ(engine::Application::targetFrameRate(), RaceFinishedOverlay::kCardFrameRate);
-    ASSERT_TRUE(engine::FindFirstComponent<RaceFinishedSound>());
+    ASSERT_TRUE(engine::GameObject::Find("RaceFinishedSound"));
 
     const double shown = SecondsUntil([&] { return badge.enabled(); }, end, 30, "badge");
     EXPECT_NEAR(shown, 1.25, kFrame + 1e-6);
@@ -159,7 +158,7 @@ TEST_F(RaceFinishedOverlayTest, ARaceEndsWithTheCardAndTheWayBackThroughTheScene
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.lastScene);
     EXPECT_EQ(scenes, (std::vector<std::string>{"Game_Carrier", "IntersceneLoader", c.lastScene}));
     // The sound plays out and goes.
-    StepUntil([] { return !engine::FindFirstComponent<RaceFinishedSound>(); }, 120, "finish sound gone");
+    StepUntil([] { return !engine::GameObject::Find("RaceFinishedSound"); }, 120, "finish sound gone");
   }
 }
 
