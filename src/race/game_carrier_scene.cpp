@@ -85,6 +85,6 @@ void BuildGameCarrierScene() {
 
 void RegisterGameCarrierScene() {
   engine::SceneManager::RegisterScene(std::string(kRaceSceneName), BuildGameCarrierScene);
-  RaceFinishedOverlay::RegisterStandInTemplate();
+  RaceFinishedOverlay::RegisterTemplate();
   AmbientAudio::RegisterStandInTemplate();
 }

@@ -40,6 +40,11 @@ bool Called(const std::vector<std::string>& calls, const std::string& line) {
   return std::find(calls.begin(), calls.end(), line) != calls.end();
 }
 
+// The finish card waits for its start.
+bool CardScheduled(const RaceFinishedOverlay& overlay) {
+  return overlay.IsInvoking(METHOD_NAME(RaceFinishedOverlay, Play));
+}
+
 // Miles of the strip still to go for that many metres.
 float MilesLeft(const RaceControl& control, float metres) {
   return control.currentTrackVariant.distance - metres / RaceControl::MetersPerMile;
@@ -124,7 +129,7 @@ TEST_F(RaceControlTest, TheSceneSetsUpBothCarsOnTheStripOfTheRace) {
     ASSERT_TRUE(control->finishedOverlay);
     EXPECT_FALSE(control->finishedOverlay->gameObject().activeSelf());
     EXPECT_FALSE(control->finishedOverlay->isDaily);
-    EXPECT_FALSE(control->finishedOverlay->scheduled);
+    EXPECT_FALSE(CardScheduled(*control->finishedOverlay));
     EXPECT_EQ(control->cameraControl->control, control);
     EXPECT_FLOAT_EQ(control->cameraControl->startCamPosition.z, c.startZ);
     ASSERT_TRUE(AmbientAudio::Instance());
@@ -511,11 +516,11 @@ TEST_F(RaceControlTest, APlayerAheadAtTheLineWinsAndTheOpponentIsDrivenToTheLine
   EXPECT_TRUE(Called(hud.calls, "SetForFinished false"));
   EXPECT_EQ(hud.raceState, RaceControlState::Finished);
   RaceFinishedOverlay& overlay = *control->finishedOverlay;
-  EXPECT_TRUE(overlay.scheduled);
+  EXPECT_TRUE(CardScheduled(overlay));
   EXPECT_TRUE(overlay.win);
   EXPECT_FALSE(overlay.quitRace);
-  EXPECT_FLOAT_EQ(overlay.scheduledDelay, 1);
-  StepUntil([&] { return overlay.played; }, 62, "finish card");
+  // A second later.
+  EXPECT_GE(StepUntil([&] { return overlay.gameObject().activeSelf(); }, 62, "finish card"), 59);
 
   // The cars roll on past the line.
   const float rolled = player.distance;
@@ -560,7 +565,7 @@ TEST_F(RaceControlTest, AnOpponentThatFinishesFirstHasTheSimulatorsTime) {
   EXPECT_GT(control->player.time, control->opponent.time);
   EXPECT_FALSE(Race::current->HasPlayerWon());
   EXPECT_FALSE(control->finishedOverlay->win);
-  EXPECT_TRUE(control->finishedOverlay->scheduled);
+  EXPECT_TRUE(CardScheduled(*control->finishedOverlay));
 }
 
 TEST_F(RaceControlTest, EqualTimesAreSplitByAMillisecond) {
@@ -649,7 +654,7 @@ TEST_F(RaceControlTest, QuittingDuringTheRevvingForfeitsWithNoTimes) {
 
   RaceFinishedOverlay& overlay = *control->finishedOverlay;
   EXPECT_TRUE(overlay.quitRace);
-  EXPECT_TRUE(overlay.scheduled);
+  EXPECT_TRUE(CardScheduled(overlay));
   EXPECT_FALSE(overlay.win);
   EXPECT_EQ(loadMaps(), 0);
 
@@ -778,7 +783,7 @@ TEST_F(RaceControlTest, ARestartWithoutTheFuelForItLeavesTheRaceInstead) {
   EXPECT_EQ(loadMaps(), 0);
   ASSERT_TRUE(control->finishedOverlay);
   EXPECT_TRUE(control->finishedOverlay->quitRace);
-  EXPECT_TRUE(control->finishedOverlay->scheduled);
+  EXPECT_TRUE(CardScheduled(*control->finishedOverlay));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not enough fuel"));
 }
 
@@ -796,7 +801,7 @@ TEST_F(RaceControlTest, TheTutorialsFirstOpponentRaceOffersARetryOnce) {
     EXPECT_EQ(Hud(*control).fadeSuppressed, retry);
     EXPECT_EQ(overlay->IsAlive(), !retry);
     if (!retry) {
-      EXPECT_TRUE(control->finishedOverlay->scheduled);
+      EXPECT_TRUE(CardScheduled(*control->finishedOverlay));
     }
   }
 
@@ -806,7 +811,7 @@ TEST_F(RaceControlTest, TheTutorialsFirstOpponentRaceOffersARetryOnce) {
   ASSERT_TRUE(control);
   control->ForceRaceLost();
   EXPECT_EQ(ITutorial::timesFailedOpponentRace(), 2);
-  EXPECT_TRUE(control->finishedOverlay->scheduled);
+  EXPECT_TRUE(CardScheduled(*control->finishedOverlay));
 }
 
 TEST_F(RaceControlTest, DeveloperResultsEndTheRaceOnce) {
