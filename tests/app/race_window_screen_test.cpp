@@ -118,19 +118,23 @@ class RaceWindowTest : public EngineTest {
 
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-  // The left mouse button down or up on the named object.
-  void Mouse(const std::string& objectName, bool down) {
-    int x = 0, y = 0;
+  // The left mouse button down on the named object, and up where it went
+  // down (the HUD may have hidden the object by then).
+  void MouseDown(const std::string& objectName) {
     std::string why;
-    ASSERT_TRUE(race_window::WindowPointOf(objectName, x, y, why)) << why;
+    ASSERT_TRUE(race_window::WindowPointOf(objectName, mouseX, mouseY, why)) << why;
+    MouseButton(true);
+  }
+  void MouseUp() { MouseButton(false); }
+  void MouseButton(bool down) {
     SDL_Event click{};
     click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     click.button.windowID = window.windowId();
     click.button.button = SDL_BUTTON_LEFT;
     click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     click.button.clicks = 1;
-    click.button.x = x;
-    click.button.y = y;
+    click.button.x = mouseX;
+    click.button.y = mouseY;
     Push(click);
   }
 
@@ -170,13 +174,14 @@ class RaceWindowTest : public EngineTest {
   // countdown; true once the race has started.
   void HoldTheThrottle() {
     WaitForTheIntro();
-    Mouse("ThrottleButton", true);
+    MouseDown("ThrottleButton");
     driver.Frames(2);
     ASSERT_EQ(Control().state, RaceControlState::Revving) << "a click on the throttle starts revving";
   }
 
   DesktopWindow window;
   RaceDriver driver{&window};
+  int mouseX = 0, mouseY = 0;
 };
 
 #define SKIP_UNLESS_PRESSABLE(name)                                                        \
@@ -221,7 +226,7 @@ TEST_F(RaceWindowTest, TheTachometerNeedleTurnsWhileTheThrottleIsHeld) {
   std::vector<bool> moved(idle.size());
   for (size_t i = 0; i < idle.size(); ++i) moved[i] = idle[i] != revving[i];
   EXPECT_GT(Count(moved), kVisiblePixels) << "the needle stayed where it was at idle";
-  Mouse("ThrottleButton", false);
+  MouseUp();
   driver.Frames(1);
 }
 
@@ -234,18 +239,17 @@ TEST_F(RaceWindowTest, TheCountdownShowsWhileRevvingAndGoesOnceTheRaceStarts) {
   EXPECT_GT(Count(PixelsShownBy(countdown)), kVisiblePixels) << "the countdown cannot be seen while revving";
 
   ASSERT_TRUE(driver.FramesUntil([this] { return Control().state == RaceControlState::Started; },
-                                 kCountdownFrameLimit))
+                                 kCountdownFrameLimit, false))
       << "the countdown never started the race";
   // The last number pops and fades for half a second.
   driver.Frames(60);
   const std::vector<GameObject*> left = race_window::ObjectsNamedLike("countdown");
   EXPECT_EQ(Count(PixelsShownBy(left)), 0) << "the countdown still shows in the race";
-  Mouse("ThrottleButton", false);
+  MouseUp();
   driver.Frames(1);
 }
 
-TEST_F(RaceWindowTest, TheThreeDViewMovesDuringTheRaceAndGearUpClicksShift) {
-  if (race_window::WorldCameras().empty()) GTEST_SKIP() << "the race scene has no 3D camera yet";
+TEST_F(RaceWindowTest, TheThreeDViewMovesAndAGearUpTapShiftsDuringTheRace) {
   std::string noThrottle;
   const bool byHand = Pressable("ThrottleButton", noThrottle);
   if (byHand) {
@@ -258,19 +262,27 @@ TEST_F(RaceWindowTest, TheThreeDViewMovesDuringTheRaceAndGearUpClicksShift) {
     RaceDriver::StartWithAI();
   }
   driver.Frames(30);
-  const Image first = WorldShot("race_first");
-  driver.Frames(60);
-  const Image second = WorldShot("race_second");
-  EXPECT_GT(Count(Differences(first, second)), 1280 * 720 / 50) << "the 3D view stood still for a second of racing";
 
-  if (!byHand) GTEST_SKIP() << "the race HUD has no button yet: " << noThrottle;
-  SKIP_UNLESS_PRESSABLE("GearUpButton");
-  Car& car = *Control().player.car;
-  const int gear = car.GearNum();
-  Tap("GearUpButton");
-  EXPECT_GT(car.GearNum(), gear) << "a tap on the gear-up button did not shift";
-  Mouse("ThrottleButton", false);
+  std::string noGearUp;
+  if (byHand && Pressable("GearUpButton", noGearUp)) {
+    Car& car = *Control().player.car;
+    const int gear = car.GearNum();
+    Tap("GearUpButton");
+    EXPECT_GT(car.GearNum(), gear) << "a tap on the gear-up button did not shift";
+  }
+
+  const bool world = !race_window::WorldCameras().empty();
+  if (world) {
+    const Image first = WorldShot("race_first");
+    driver.Frames(60);
+    const Image second = WorldShot("race_second");
+    EXPECT_GT(Count(Differences(first, second)), 1280 * 720 / 50) << "the 3D view stood still for a second of racing";
+  }
+  if (byHand) MouseUp();
   driver.Frames(1);
+  if (!world) GTEST_SKIP() << "the race scene has no 3D camera yet";
+  if (!byHand) GTEST_SKIP() << "the race HUD has no button yet: " << noThrottle;
+  if (!noGearUp.empty()) GTEST_SKIP() << "the race HUD has no button yet: " << noGearUp;
 }
 
 // Closing the window is the game's quit: mid-race, what the player's save
