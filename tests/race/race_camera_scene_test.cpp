@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -225,6 +227,60 @@ TEST_F(RaceCameraSceneTest, TheFirstNitroShakesTheChaseCameraAndPushesTheRig) {
   EXPECT_FALSE(shake.enabled());
   EXPECT_LE(tweens.pointMove.vals.size() - offsetsAfter, 1u) << "only a gear change may add one";
   EXPECT_FALSE(std::isnan(standard.gapBlend));
+}
+
+TEST_F(RaceCameraSceneTest, TheLaunchPunchesTheFieldOfViewBeforeTheChaseCameraCountsShifts) {
+  RaceControl* control = StartEvenRace();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  control->SkipIntroCameras();
+  StartWithAI(*control);
+  RaceCamera& standard = *director.standardCamera;
+  RaceCameraTweens& tweens = *standard.gameObject().GetComponent<RaceCameraTweens>();
+  Car& car = *control->player.car;
+  StepUntil([&car] { return car.GearNum() > 0; }, 60, "launch");
+  engine::Engine::Run(6);
+  ASSERT_FALSE(standard.IsActive());
+  EXPECT_GT(standard.punchFov, 0.0f);
+  EXPECT_FALSE(tweens.tweensStarted);
+  // Only the nitro (the AI fires it at the launch) adds an offset this early.
+  const size_t early = tweens.nitroShakeDone ? 1 : 0;
+  EXPECT_EQ(tweens.pointMove.vals.size(), early);
+
+  // On the chase camera, a completed gear change adds one offset to each channel.
+  StepUntil([&] { return standard.IsActive(); }, 180, "chase camera");
+  const int32_t gear = car.GearNum();
+  StepUntil([&] { return car.GearNum() != gear && !car.IsShifting(); }, 60 * 10, "gear change");
+  engine::Engine::Step();
+  EXPECT_TRUE(tweens.tweensStarted);
+  EXPECT_EQ(tweens.pointMove.vals.size(), early + 1);
+  EXPECT_EQ(tweens.cameraMove.vals.size(), early + 1);
+  EXPECT_EQ(tweens.cameraRootRotation.vals.size(), early + 1);
+}
+
+TEST_F(RaceCameraSceneTest, AnUnevenFinishEndsOnTheOtherEndCameraInNormalTime) {
+  Race::SetNew(MakeRace(MakeOpponent(kWeakCar, 0)), PlayerCarParams());
+  RaceControl* control = StartScene();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  control->SkipIntroCameras();
+  StartWithAI(*control);
+  int32_t frame = 0;
+  for (; frame < 60 * 60 && !director.altEndCamera->IsActive(); ++frame) {
+    engine::Engine::Step();
+    ExpectOneSoundCamera(director, frame);
+  }
+  ASSERT_TRUE(director.altEndCamera->IsActive());
+  EXPECT_FALSE(director.endCamera->IsActive());
+  const float left = (control->currentTrackVariant.distance - control->player.distance) * RaceControl::MetersPerMile;
+  EXPECT_LT(left, director.endCameraSoloDistance);
+  EXPECT_GT(left, director.endCameraSoloDistance - 1);
+  RunToTheEnd(*control);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(director.altEndCamera->endTarget.Get(), &control->player.car->transform());
+  ExpectOneSoundCamera(director, frame);
+  const auto& calls = Hud(*control).calls;
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("FadeOut", 0) == 0; }));
 }
 
 }  // namespace
