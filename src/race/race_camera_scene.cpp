@@ -305,17 +305,17 @@ void BuildRaceCameraScene(RaceCameraControl& director, Car& playerCar, Car& oppo
   // Beside the line on the opponent's side, panning with the leader; and low
   // on the player's side for an uneven finish, in normal time.
   const EndLayout closeFinish{"EndCamera",
-                              {{7, 1.2f, 8}, -40},
-                              {{6.5f, 1.0f, 0}, -90},
-                              {{6, 1.4f, -4}, -145},
+                              {{10, 1.4f, 9}, -40},
+                              {{9.5f, 1.2f, 0}, -90},
+                              {{9, 1.6f, -5}, -145},
                               30,
                               false,
                               RaceEndCamera::SlowMotionTimeScale,
                               false};
   const EndLayout unevenFinish{"AltEndCamera",
-                               {{-6, 0.5f, 6}, 45},
-                               {{-5.5f, 0.5f, 0}, 90},
-                               {{-5, 0.8f, -5}, 140},
+                               {{-8.5f, 0.6f, 7}, 45},
+                               {{-8, 0.6f, 0}, 90},
+                               {{-7.5f, 0.9f, -6}, 140},
                                25,
                                true,
                                1,
