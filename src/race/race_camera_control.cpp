@@ -58,6 +58,7 @@ void RaceCameraControl::SetupStartCam(const engine::Vector3& startLinePosition) 
 }
 
 void RaceCameraControl::PlayCameras() {
+  if (chaseStarted) return;
   // All at once: the times are offsets from now, not from one another.
   for (const CameraWithTime& intro : introCameras)
     Invoke(METHOD_NAME(RaceCameraControl, SwitchIntroCamera), intro.time);
@@ -111,6 +112,11 @@ void RaceCameraControl::StartChasingMainCam() {
 void RaceCameraControl::AfterDelay() {
   // An end camera that came first keeps the screen.
   if (endCameraOn) return;
+  // The countdown can be started while the intro still runs: the chase ends
+  // it, so no later shot comes on beside the chase camera.
+  chaseStarted = true;
+  CancelInvoke(METHOD_NAME(RaceCameraControl, SwitchIntroCamera));
+  IntroAnimFinished();
   RaceCamera* chase = standardCamera.Get();
   const CameraWithTime* current = CurrentIntroCamera();
   engine::Camera* from = current ? current->camera.Get() : nullptr;

@@ -102,6 +102,8 @@ class RaceCameraControl : public engine::Behaviour {
   engine::Ref<engine::GameObject> lightObject;
 
   bool introFinished = false;
+  // The blend to the chase camera has begun: the intro is over for good.
+  bool chaseStarted = false;
   // An end camera has taken over: the chase cameras stay off from then on.
   bool endCameraOn = false;
 

@@ -283,4 +283,28 @@ TEST_F(RaceCameraSceneTest, AnUnevenFinishEndsOnTheOtherEndCameraInNormalTime) {
   EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("FadeOut", 0) == 0; }));
 }
 
+TEST_F(RaceCameraSceneTest, ARaceStartedDuringTheIntroEndsIt) {
+  struct Case {
+    const char* what;
+    int32_t shotsBefore;  // intro shots seen before the start
+  };
+  const Case cases[] = {{"before the loading screen hides", 0}, {"on the first shot", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RaceControl* control = StartEvenRace();
+    ASSERT_TRUE(control);
+    RaceCameraControl& director = *control->cameraControl;
+    if (c.shotsBefore > 0) RunToTheIntro(director);
+    StartWithAI(*control);
+    for (int32_t frame = 0; frame < 60 * 5; ++frame) {
+      engine::Engine::Step();
+      ASSERT_LE(SceneCameras().size(), 1u) << "at frame " << frame;
+    }
+    EXPECT_TRUE(director.standardCamera->IsActive() || director.standardCloseCamera->IsActive());
+    EXPECT_TRUE(director.introFinished);
+    EXPECT_TRUE(control->pauseAllowed);
+    EXPECT_EQ(director.introCameraIndex, c.shotsBefore);
+  }
+}
+
 }  // namespace

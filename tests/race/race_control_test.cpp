@@ -692,7 +692,8 @@ TEST_F(RaceControlTest, PausingStopsTheRaceAndResumingContinuesIt) {
   RaceControl* control = StartRaceScene();
   ASSERT_TRUE(control);
   StartWithAI(*control);
-  Engine::Run(60);
+  // Less than the shortest chase delay: the intro is not over yet.
+  Engine::Run(20);
 
   // Not before the intro is over.
   control->Pause();
