@@ -9,6 +9,7 @@
 #include "race/car.h"
 #include "race/car_audio.h"
 #include "race/improved_audio_source.h"
+#include "race/race_audio_scene.h"
 #include "race/race_camera_control.h"
 #include "race/race_camera_scene.h"
 #include "race/race_control.h"
@@ -77,10 +78,12 @@ void BuildGameCarrierScene() {
   hud->control = control;
   director->control = control;
   BuildRaceCameraScene(*director, *playerCar, *opponentCar, *finishLine);
+
+  BuildRaceAudioScene(*control);
 }
 
 void RegisterGameCarrierScene() {
   engine::SceneManager::RegisterScene(std::string(kRaceSceneName), BuildGameCarrierScene);
-  RaceFinishedOverlay::RegisterStandInTemplate();
+  RaceFinishedOverlay::RegisterTemplate();
   AmbientAudio::RegisterStandInTemplate();
 }
