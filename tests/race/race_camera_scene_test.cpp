@@ -149,10 +149,13 @@ TEST_F(RaceCameraSceneTest, AWholeRaceFromTheIntroToTheEndCamera) {
   // The rig's shot played on as the leader crossed.
   EXPECT_GT(director.endCamera->gapBlend, 0.5f);
 
-  // The finish overlay puts time back to normal: it stays so.
-  engine::Time::SetTimeScale(1);
-  engine::Engine::Run(30);
-  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  // The finish card puts time back to normal as it ends the race: the rig
+  // does not slow it down again.
+  StepUntil([] { return engine::Time::timeScale() == 1.0f; }, 60 * 12, "normal time after the finish card");
+  for (int32_t i = 0; i < 30; ++i) {
+    engine::Engine::Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "frame " << i << " after the card";
+  }
 }
 
 TEST_F(RaceCameraSceneTest, SkippingTheIntroJumpsToTheStartLineShot) {
