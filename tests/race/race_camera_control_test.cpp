@@ -167,4 +167,30 @@ TEST_F(RaceCameraControlTest, AFollowPointMoverPushesThePointOnGearChanges) {
   EXPECT_FALSE(idle->enabled());
 }
 
+TEST_F(RaceCameraControlTest, ADailyRaceLiftsTheStartRigAndTheChaseRig) {
+  struct Case {
+    const char* what;
+    bool daily;
+    float pivotLift;
+    float chaseLift;
+  };
+  const Case cases[] = {{"a street race", false, 0, 0}, {"a daily race", true, 0.67f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.daily)
+      Race::SetNew(MakeRace<DailyRaceData>(MakeOpponent(kStreetCar, 0)), PlayerCarParams());
+    else
+      Race::SetNew(MakeRace(MakeOpponent(kStreetCar, 0)), PlayerCarParams());
+    control = StartScene();
+    ASSERT_TRUE(control);
+    director = control->cameraControl.Get();
+    engine::Transform& pivot = *director->StartPivot();
+    EXPECT_NEAR(pivot.localPosition().y, c.pivotLift, 1e-5f);
+    EXPECT_FLOAT_EQ(pivot.position().z, control->startLine->position().z);
+    RaceCamera& chase = *director->standardCamera;
+    engine::Engine::Step();
+    EXPECT_NEAR(chase.transform().position().y - chase.followPoint->position().y, c.chaseLift, 1e-5f);
+  }
+}
+
 }  // namespace
