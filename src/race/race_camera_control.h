@@ -44,8 +44,6 @@ class RaceCameraControl : public engine::Behaviour {
   CALLABLE_METHODS(RaceCameraControl, engine::Behaviour, SwitchIntroCamera, IntroAnimFinished, AfterDelay,
                    StartCameraEnded, DisableAnim, RaceWillStart)
 
-  static constexpr float MetersPerMile = 1609;
-
   // The start-line rig moves to the start line (x and z; its height stays).
   void SetupStartCam(const engine::Vector3& startLinePosition);
   void SetStartChaseMult(float value) { startChaseMult = value; }

@@ -14,7 +14,6 @@
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
 #include "race/car.h"
-#include "race/game_carrier_scene.h"
 #include "race/game_camera.h"
 #include "race/race_alt_camera_trigger.h"
 #include "race/race_camera.h"

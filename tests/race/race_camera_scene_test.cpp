@@ -261,6 +261,41 @@ TEST_F(RaceCameraSceneTest, TheLaunchPunchesTheFieldOfViewBeforeTheChaseCameraCo
   EXPECT_EQ(tweens.cameraRootRotation.vals.size(), early + 1);
 }
 
+TEST_F(RaceCameraSceneTest, AShiftSoonAfterAnotherGetsAWeakerOffsetButTheFullPunch) {
+  RaceControl* control = StartEvenRace();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  RaceCamera& standard = *director.standardCamera;
+  RaceCameraTweens& tweens = *standard.gameObject().GetComponent<RaceCameraTweens>();
+  // The factor starts again from nothing after every offset.
+  tweens.closeShiftFactorRegainCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  tweens.closeShiftFactorRegainTime = 5;
+  tweens.closeShiftRegainTween->SetValues(0, 1, 5);
+  control->SkipIntroCameras();
+  control->StartRevving();
+  control->StartRace();
+  Car& car = *control->player.car;
+  car.SetThrottle(true);
+  StepUntil([&] { return standard.IsActive() && tweens.tweensStarted && !car.IsShifting(); }, 240, "chase camera");
+  engine::Engine::Run(90);
+
+  const size_t before = tweens.pointMove.vals.size();
+  // The punch peaks shiftFOV.time (0.2 s) after the gear changes.
+  ASSERT_TRUE(car.ShiftUp());
+  engine::Engine::Run(12);
+  const float firstPunch = standard.punchFov;
+  StepUntil([&] { return tweens.pointMove.vals.size() == before + 1; }, 60, "first offset");
+  ASSERT_TRUE(car.ShiftUp());
+  engine::Engine::Run(12);
+  const float secondPunch = standard.punchFov;
+  StepUntil([&] { return tweens.pointMove.vals.size() == before + 2; }, 60, "second offset");
+  EXPECT_GT(tweens.pointMove.vals[before]->factor, 0.9f);
+  EXPECT_LT(tweens.pointMove.vals[before + 1]->factor, 0.5f);
+  // The punch does not regain: it is full both times.
+  EXPECT_GT(firstPunch, standard.shiftFOV.strength * 0.9f);
+  EXPECT_GT(secondPunch, standard.shiftFOV.strength * 0.9f);
+}
+
 TEST_F(RaceCameraSceneTest, AnUnevenFinishEndsOnTheOtherEndCameraInNormalTime) {
   Race::SetNew(MakeRace(MakeOpponent(kWeakCar, 0)), PlayerCarParams());
   RaceControl* control = StartScene();
