@@ -90,7 +90,8 @@ void RaceCameraControl::IntroAnimFinished() {
 
 void RaceCameraControl::SkipIntroCams() {
   CancelInvoke(METHOD_NAME(RaceCameraControl, SwitchIntroCamera));
-  if (!introCameras.empty() && introCameraIndex < static_cast<int32_t>(introCameras.size())) {
+  // Once the chase has taken over there is no intro shot to jump to.
+  if (!chaseStarted && !introCameras.empty() && introCameraIndex < static_cast<int32_t>(introCameras.size())) {
     if (const CameraWithTime* current = CurrentIntroCamera()) current->SetActive(false);
     introCameras.back().SetActive(true);
     introCameraIndex = static_cast<int32_t>(introCameras.size());

@@ -342,6 +342,10 @@ TEST_F(RaceCameraSceneTest, ARaceStartedDuringTheIntroEndsIt) {
     EXPECT_TRUE(director.introFinished);
     EXPECT_TRUE(control->pauseAllowed);
     EXPECT_EQ(director.introCameraIndex, c.shotsBefore);
+    // A late skip changes nothing on the screen.
+    control->SkipIntroCameras();
+    engine::Engine::Step();
+    EXPECT_EQ(SceneCameras().size(), 1u);
   }
 }
 
