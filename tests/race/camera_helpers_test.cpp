@@ -1,4 +1,4 @@
-// The small camera pieces: the shake and its noise, the rendering-camera
+// The small camera helpers: the shake and its noise, the rendering-camera
 // record, the HUD flash and the follower.
 
 #include <gtest/gtest.h>
