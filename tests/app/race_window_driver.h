@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rich_text_label.h"
@@ -167,6 +168,21 @@ inline std::vector<engine::Camera*> WorldCameras() {
   std::vector<engine::Camera*> cameras = engine::Cameras::All();
   std::erase_if(cameras, [](const engine::Camera* camera) { return camera->orthographic(); });
   return cameras;
+}
+
+// Mesh renderers the 3D cameras would draw: the world there is to see.
+inline int WorldMeshCount() {
+  int32_t layers = 0;
+  for (const engine::Camera* camera : WorldCameras()) layers |= camera->cullingMask();
+  int count = 0;
+  for (const auto& object : engine::World::Objects()) {
+    if (!object || !object->IsAlive() || !object->activeInHierarchy()) continue;
+    const int layer = object->layer;
+    if (layer < 0 || layer > 31 || !((static_cast<uint32_t>(layers) >> layer) & 1u)) continue;
+    for (const engine::MeshRenderer* mesh : object->GetComponents<engine::MeshRenderer>())
+      if (mesh->isVisible()) ++count;
+  }
+  return count;
 }
 
 }  // namespace race_window

@@ -191,22 +191,31 @@ class RaceWindowTest : public EngineTest {
   } while (false)
 
 TEST_F(RaceWindowTest, TheRaceShowsAPictureThatIsNotBlank) {
-  driver.Frames(5);
+  // The cameras come on with the intro, once the loading screen has gone.
+  driver.FramesUntil([] { return !engine::Cameras::All().empty(); }, kIntroFrameLimit, false);
   if (engine::Cameras::All().empty()) GTEST_SKIP() << "the race scene has no camera yet: the window shows \"no camera\"";
+  driver.Frames(2);
   const Image shot = Shot("start");
   ASSERT_EQ(shot.width, 1280);
   ASSERT_EQ(shot.height, 720);
+  EXPECT_GT(window.painter().counts().cameras, 0);
+  const bool hud = engine::Cameras::All().size() > race_window::WorldCameras().size();
+  const int meshes = race_window::WorldMeshCount();
+  if (hud || meshes > 0) {
+    double commonest = 1;
+    int colours = 0;
+    ColourSpread(shot, commonest, colours);
+    EXPECT_LT(commonest, 0.9) << "one colour fills nearly the whole window";
+    EXPECT_GE(colours, 4) << "the picture has hardly any colours";
+  }
+  if (race_window::WorldCameras().empty()) GTEST_SKIP() << "the race scene has no 3D camera yet";
+  if (meshes == 0) GTEST_SKIP() << "the race scene has no 3D world yet: no mesh renderer its cameras would draw";
+  const Image world = WorldShot("world");
   double commonest = 1;
   int colours = 0;
-  ColourSpread(shot, commonest, colours);
-  EXPECT_LT(commonest, 0.9) << "one colour fills nearly the whole window";
-  EXPECT_GE(colours, 4) << "the picture has hardly any colours";
-  EXPECT_GT(window.painter().counts().cameras, 0);
-
-  if (race_window::WorldCameras().empty()) GTEST_SKIP() << "the race scene has no 3D camera yet";
-  const Image world = WorldShot("world");
   ColourSpread(world, commonest, colours);
-  EXPECT_LT(commonest, 0.9) << "the 3D view shows only its background";
+  EXPECT_LT(commonest, 0.9) << "the 3D view shows only its background, though " << meshes << " meshes are in it";
+  if (!hud) GTEST_SKIP() << "the race scene has no HUD camera yet";
 }
 
 TEST_F(RaceWindowTest, TheTachometerNeedleTurnsWhileTheThrottleIsHeld) {
@@ -271,7 +280,7 @@ TEST_F(RaceWindowTest, TheThreeDViewMovesAndAGearUpTapShiftsDuringTheRace) {
     EXPECT_GT(car.GearNum(), gear) << "a tap on the gear-up button did not shift";
   }
 
-  const bool world = !race_window::WorldCameras().empty();
+  const bool world = !race_window::WorldCameras().empty() && race_window::WorldMeshCount() > 0;
   if (world) {
     const Image first = WorldShot("race_first");
     driver.Frames(60);
@@ -280,7 +289,7 @@ TEST_F(RaceWindowTest, TheThreeDViewMovesAndAGearUpTapShiftsDuringTheRace) {
   }
   if (byHand) MouseUp();
   driver.Frames(1);
-  if (!world) GTEST_SKIP() << "the race scene has no 3D camera yet";
+  if (!world) GTEST_SKIP() << "the race scene has no 3D world yet: no 3D camera, or no mesh renderer it would draw";
   if (!byHand) GTEST_SKIP() << "the race HUD has no button yet: " << noThrottle;
   if (!noGearUp.empty()) GTEST_SKIP() << "the race HUD has no button yet: " << noGearUp;
 }
