@@ -82,6 +82,8 @@ void RaceClock::GearShifted() {
 }
 
 void RaceClock::ForceRefreshArrow() {
+  // The engine speed of now, not of the tachometer's last frame.
+  if (car) targetRPM = car->RPM();
   shownRPM = targetRPM;
   if (arrow) arrow->SetLocalEulerAngles(engine::Vector3(0, 0, AngleForRPM(shownRPM)));
 }

@@ -59,10 +59,12 @@ const Color kLate{0.95f, 0.2f, 0.15f, 1};
 const Color kVeryEarly{0.4f, 0.42f, 0.48f, 1};
 const Color kNitro{0.2f, 0.55f, 1, 1};
 
-// Sorting orders: the black cover under the HUD, the widgets, the windows, the flash over all.
+// Sorting orders: the black cover under the HUD and the flash over all. The
+// widgets and windows share one order, so their text labels (drawn at the
+// order of a label without a renderer) land on them; nearer is drawn later.
 constexpr int kCoverOrder = -100;
 constexpr int kWidgetOrder = 0;
-constexpr int kWindowOrder = 20;
+constexpr int kWindowOrder = 0;
 constexpr int kFlashOrder = 100;
 
 // A sprite of one colour: the front end draws its texture, the colour is the art.
@@ -187,7 +189,7 @@ void BuildButtons(RaceUI& hud, Transform& plane) {
   GameObject* glow = Node(shift->transform(), "Glow", {0, 0, 0.02f});
   gearUp->glowUnderlay = Paint(*glow, nullptr, Color::White(), kWidgetOrder);
   GameObject* face = Node(shift->transform(), "Face", {0, 0, 0});
-  gearUp->underlay = Paint(*face, nullptr, Color::White(), kWidgetOrder + 1);
+  gearUp->underlay = Paint(*face, nullptr, Color::White(), kWidgetOrder);
   const Color rows[4] = {kVeryEarly, kEarly, kPerfect, kLate};
   for (size_t row = 0; row < 4; ++row) {
     const Color c = rows[row];
@@ -234,11 +236,11 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
   clock->perfectColorTo = kPerfect;
 
   GameObject* needle = Node(root->transform(), "Arrow", {0, 0, -0.01f});
-  Quad(needle->transform(), "Needle", {0, 0.75f, 0}, 0.1f, 1.5f, {1, 0.3f, 0.2f, 1}, kWidgetOrder + 2);
+  Quad(needle->transform(), "Needle", {0, 0.75f, 0}, 0.1f, 1.5f, {1, 0.3f, 0.2f, 1}, kWidgetOrder);
   clock->arrow = &needle->transform();
 
   GameObject* pivot = Node(root->transform(), "PerfectPointPivot", {0, 0, -0.005f});
-  GameObject* mark = Quad(pivot->transform(), "PerfectPoint", {0, 1.55f, 0}, 0.3f, 0.3f, kPerfect, kWidgetOrder + 1);
+  GameObject* mark = Quad(pivot->transform(), "PerfectPoint", {0, 1.55f, 0}, 0.3f, 0.3f, kPerfect, kWidgetOrder);
   clock->perfectPointPivot = &pivot->transform();
   clock->perfectPoint = &mark->transform();
 
@@ -282,7 +284,7 @@ void BuildNitroGauge(RaceUI& hud, Transform& plane) {
   gauge->arrowMaxAngle = -90;
   Quad(root->transform(), "Dial", {0, 0, 0.05f}, 1.8f, 1.8f, {0.1f, 0.1f, 0.13f, 0.92f});
   GameObject* needle = Node(root->transform(), "Arrow", {0, 0, -0.01f});
-  GameObject* stick = Quad(needle->transform(), "Needle", {0, 0.4f, 0}, 0.08f, 0.8f, kNitro, kWidgetOrder + 2);
+  GameObject* stick = Quad(needle->transform(), "Needle", {0, 0.4f, 0}, 0.08f, 0.8f, kNitro, kWidgetOrder);
   gauge->arrow = &needle->transform();
   gauge->arrowTrail = stick->GetComponent<engine::SpriteDisplay>();
   gauge->nitroBar = root->AddComponent<CircularColoredBar>();
@@ -313,7 +315,7 @@ RaceProgressBar* ProgressBar(Transform& plane, const char* name, float y, Color 
   Quad(root->transform(), "Track", {0, 0, 0.02f}, kLength, 0.22f, track);
   GameObject* bar = Node(root->transform(), "Bar", {-kLength / 2, 0, 0.01f});
   Paint(*bar, PlainSprite("Bar", 1, 0.22f, Color::White(), {0, 0.5f}), Color::White());
-  GameObject* mark = Quad(root->transform(), "Indicator", {-kLength / 2, 0, 0}, 0.18f, 0.4f, kText, kWidgetOrder + 1);
+  GameObject* mark = Quad(root->transform(), "Indicator", {-kLength / 2, 0, 0}, 0.18f, 0.4f, kText, kWidgetOrder);
   RaceProgressBar* progress = root->AddComponent<RaceProgressBar>();
   progress->indicator = &mark->transform();
   progress->bar = &bar->transform();
@@ -334,7 +336,7 @@ void BuildPauseWindow(RaceUI& hud, Transform& plane) {
   };
   auto button = [&](GameObject* parent, const char* name, Vector3 at, float width, std::string_view method,
                     const char* textId, Color color = kButton) {
-    return ActionButton(parent->transform(), name, at, width, 0.9f, color, *window, method, textId, kWindowOrder + 1);
+    return ActionButton(parent->transform(), name, at, width, 0.9f, color, *window, method, textId, kWindowOrder);
   };
   GameObject* main = group("MainGroup");
   // One row, so that a daily race's window closes the gap where restart was.
@@ -399,7 +401,7 @@ void BuildTutorial(RaceUI& hud, Transform& plane) {
   elements->shortTooLate = Prompt(t, "ShortTooLate", {0, -1, 0}, "race_tutorial_short_too_late", 3);
   elements->nitro = Prompt(t, "Nitro", {0, -0.6f, 0}, "race_tutorial_nitro");
 
-  GameObject* popup = Quad(t, "TutorialRestartPopup", {0, 0.5f, -0.5f}, 9, 4, kPanel, kWindowOrder + 5);
+  GameObject* popup = Quad(t, "TutorialRestartPopup", {0, 0.5f, -0.5f}, 9, 4, kPanel, kWindowOrder);
   GameObject* body = Node(popup->transform(), "Text", {0, 0.6f, -0.01f});
   engine::RichTextLabel* rich = body->AddComponent<engine::RichTextLabel>();
   rich->SetFontSize(0.35f);
@@ -413,7 +415,7 @@ void BuildTutorial(RaceUI& hud, Transform& plane) {
   elements->tutorialPopupText = text;
   RaceUIButton* retry = ActionButton(popup->transform(), "TutorialPopupButton", {0, -1.2f, -0.01f}, 3.5f, 0.9f,
                                      {0.2f, 0.55f, 0.3f, 1}, hud, METHOD_NAME(RaceUI, TutorialRestartAction).Name(),
-                                     "race_tutorial_retry", kWindowOrder + 6);
+                                     "race_tutorial_retry", kWindowOrder);
   elements->tutorialPopupButton = retry;
   elements->tutorialRestartPopup = popup;
   popup->SetActive(false);
