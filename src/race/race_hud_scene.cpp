@@ -75,7 +75,8 @@ std::shared_ptr<engine::Sprite> PlainSprite(std::string name, float width, float
   texture->name = name;
   texture->width = std::max(1, static_cast<int>(std::lround(width * kTexelsPerUnit)));
   texture->height = std::max(1, static_cast<int>(std::lround(height * kTexelsPerUnit)));
-  texture->pixels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height), color.ToByteColor());
+  texture->pixels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height),
+                         color.ToByteColor());
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = std::move(name);
   sprite->texture = texture;
@@ -150,9 +151,10 @@ RaceUIButton* ActionButton(Transform& parent, const char* name, Vector3 local, f
 }
 
 // A prompt: a panel with one line of text, hidden until the HUD shows it.
-GameObject* Prompt(Transform& parent, const char* name, Vector3 local, const char* textId, float width = 7) {
-  GameObject* object = Quad(parent, name, local, width, 0.8f, kPanel, kWindowOrder);
-  TextOf(object->transform(), "Text", {0, 0, -0.01f}, 24, kPromptText, textId);
+GameObject* Prompt(Transform& parent, const char* name, Vector3 local, const char* textId, float width = 7,
+                   int pixels = 24) {
+  GameObject* object = Quad(parent, name, local, width, 0.7f, kPanel, kWindowOrder);
+  TextOf(object->transform(), "Text", {0, 0, -0.01f}, pixels, kPromptText, textId);
   object->SetActive(false);
   return object;
 }
@@ -217,8 +219,8 @@ void BuildButtons(RaceUI& hud, Transform& plane) {
   TextOf(nitro->transform(), "Label", {0, 0, -0.01f}, 28, kText, "race_hud_nitro");
   hud.nitroButton = nitroButton;
 
-  RaceUIButton* pause =
-      ActionButton(plane, "PauseButton", {-8.1f, 4.3f, 0}, 1, 1, kButton, hud, METHOD_NAME(RaceUI, PauseAction).Name(), nullptr);
+  RaceUIButton* pause = ActionButton(plane, "PauseButton", {-8.1f, 4.3f, 0}, 1, 1, kButton, hud,
+                                     METHOD_NAME(RaceUI, PauseAction).Name(), nullptr);
   Label(pause->transform(), "Label", {0, 0, -0.01f}, 30, kText)->SetText("II");
   hud.pauseButton = &pause->gameObject();
 }
@@ -326,7 +328,8 @@ RaceProgressBar* ProgressBar(Transform& plane, const char* name, float y, Color 
 }
 
 void BuildPauseWindow(RaceUI& hud, Transform& plane) {
-  GameObject* root = Quad(plane, "RacePauseWindow", {0, 0, -1}, 7, 5.6f, kPanel, kWindowOrder);
+  // In front of the tutorial prompts, which a pause may cover.
+  GameObject* root = Quad(plane, "RacePauseWindow", {0, 0, -3}, 7, 5.6f, kPanel, kWindowOrder);
   RacePauseWindow* window = root->AddComponent<RacePauseWindow>();
   window->control = &hud;
   TextOf(root->transform(), "Title", {0, 2.2f, -0.01f}, 36, kText, "race_pause_title");
@@ -344,8 +347,9 @@ void BuildPauseWindow(RaceUI& hud, Transform& plane) {
                               "race_pause_quit", {0.55f, 0.2f, 0.2f, 1});
   RaceUIButton* restart = button(main, "RestartButton", {0, 0, 0}, 2,
                                  METHOD_NAME(RacePauseWindow, RestartAction).Name(), "race_pause_restart");
-  RaceUIButton* resume = button(main, "ResumeButton", {2.2f, 0, 0}, 2, METHOD_NAME(RacePauseWindow, ResumeAction).Name(),
-                                "race_pause_resume", {0.2f, 0.55f, 0.3f, 1});
+  RaceUIButton* resume =
+      button(main, "ResumeButton", {2.2f, 0, 0}, 2, METHOD_NAME(RacePauseWindow, ResumeAction).Name(),
+             "race_pause_resume", {0.2f, 0.55f, 0.3f, 1});
   window->mainGroup = main;
   window->resumeButton = &resume->transform();
   window->restartButton = &restart->transform();
@@ -361,18 +365,20 @@ void BuildPauseWindow(RaceUI& hud, Transform& plane) {
 
   GameObject* fuel = group("FuelGroup");
   TextOf(fuel->transform(), "NoFuel", {0, 1.1f, 0}, 26, kText, "race_pause_no_fuel");
-  button(fuel, "RefillButton", {-1.6f, 0, 0}, 2.8f, METHOD_NAME(RacePauseWindow, RefillAction).Name(), "race_pause_refill",
-         {0.85f, 0.6f, 0.1f, 1});
+  button(fuel, "RefillButton", {-1.6f, 0, 0}, 2.8f, METHOD_NAME(RacePauseWindow, RefillAction).Name(),
+         "race_pause_refill", {0.85f, 0.6f, 0.1f, 1});
   RaceUIButton* freeFuel = button(fuel, "FreeFuelButton", {1.6f, 0, 0}, 2.8f,
                                   METHOD_NAME(RacePauseWindow, FreeFuelAction).Name(), "race_pause_free_fuel",
                                   {0.2f, 0.45f, 0.8f, 1});
-  button(fuel, "FuelBackButton", {0, -1.4f, 0}, 4, METHOD_NAME(RacePauseWindow, ResumeAction).Name(), "race_pause_back");
+  button(fuel, "FuelBackButton", {0, -1.4f, 0}, 4, METHOD_NAME(RacePauseWindow, ResumeAction).Name(),
+         "race_pause_back");
   window->fuelGroup = fuel;
   window->freeFuelbutton = &freeFuel->gameObject();
 
   GameObject* noVideo = group("NoVideoGroup");
   TextOf(noVideo->transform(), "Notice", {0, 0.6f, 0}, 26, kText, "race_pause_no_video");
-  button(noVideo, "CloseButton", {0, -0.8f, 0}, 4, METHOD_NAME(RacePauseWindow, CloseNoVideo).Name(), "race_pause_close");
+  button(noVideo, "CloseButton", {0, -0.8f, 0}, 4, METHOD_NAME(RacePauseWindow, CloseNoVideo).Name(),
+         "race_pause_close");
   window->noVidGroup = noVideo;
 
   window->ShowGroup(main);
@@ -387,11 +393,11 @@ void BuildTutorial(RaceUI& hud, Transform& plane) {
   elements->rev = Prompt(t, "Rev", {0, -0.6f, 0}, "race_tutorial_rev");
   elements->shift = Prompt(t, "Shift", {0, -0.6f, 0}, "race_tutorial_shift");
   // The notices at the perfect point move there when shown; they wait above the dial.
-  elements->keepGreen = Prompt(t, "KeepGreen", {0, -1, 0}, "race_tutorial_keep_green", 5);
-  elements->perfectEssential = Prompt(t, "PerfectEssential", {0, -1, 0}, "race_tutorial_perfect_essential", 5);
-  elements->tooFast = Prompt(t, "TooFast", {0, -1, 0}, "race_tutorial_too_fast", 5);
-  GameObject* tap = Prompt(t, "TooFastTap", {0, -1, 0}, "race_tutorial_too_fast_tap", 5);
-  Touchable(*tap, 5, 0.8f);
+  elements->keepGreen = Prompt(t, "KeepGreen", {0, -1, 0}, "race_tutorial_keep_green", 4.6f, 20);
+  elements->perfectEssential = Prompt(t, "PerfectEssential", {0, -1, 0}, "race_tutorial_perfect_essential", 4.6f, 20);
+  elements->tooFast = Prompt(t, "TooFast", {0, -1, 0}, "race_tutorial_too_fast", 4.6f, 20);
+  GameObject* tap = Prompt(t, "TooFastTap", {0, -1, 0}, "race_tutorial_too_fast_tap", 4.6f, 20);
+  Touchable(*tap, 4.6f, 0.7f);
   RaceUIButton* tapButton = tap->AddComponent<RaceUIButton>();
   tapButton->control = &hud;
   tapButton->methodToCall = std::string(METHOD_NAME(RaceUI, TutorialEarlyNoticeHide).Name());

@@ -297,9 +297,11 @@ void RaceUI::FadeFromBlack() {
     HideFadeOverlay();
     return;
   }
-  engine::DrawTweens::Fade(*renderer, 0, kFadeFromBlackSeconds)->SetOwner(*this)->OnComplete([hud = engine::Ref<RaceUI>(this)] {
-    if (hud) hud->HideFadeOverlay();
-  });
+  engine::DrawTweens::Fade(*renderer, 0, kFadeFromBlackSeconds)
+      ->SetOwner(*this)
+      ->OnComplete([hud = engine::Ref<RaceUI>(this)] {
+        if (hud) hud->HideFadeOverlay();
+      });
 }
 
 void RaceUI::SetForFinished(bool finished) {

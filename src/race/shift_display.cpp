@@ -40,7 +40,9 @@ void ShiftDisplay::Sweep(ShiftDisplayData& data) {
   const TweenParams& p = tweenParams;
   const engine::Vector3 s = data.initialScale;
   data.seq = engine::Tweens::NewSequence();
-  data.seq->Append(engine::Tweens::LocalMoveX(*group, p.initialMoveTargetX, p.initialMoveTime)->SetEase(engine::Ease::OutSine))
+  data.seq
+      ->Append(
+          engine::Tweens::LocalMoveX(*group, p.initialMoveTargetX, p.initialMoveTime)->SetEase(engine::Ease::OutSine))
       ->Join(engine::Tweens::Scale(*group, s, p.initialMoveTime)->SetEase(engine::Ease::OutSine))
       ->Append(engine::Tweens::LocalMoveX(*group, p.slowMoveTargetX, p.slowMoveTime)->SetEase(engine::Ease::Linear))
       ->Append(engine::Tweens::LocalMoveX(*group, -p.startX, p.endMoveTime)->SetEase(engine::Ease::InSine))

@@ -67,7 +67,8 @@ TEST_F(RaceHudWidgetsTest, TheCountdownShowsOneSpritePerStepAndPopsTheLast) {
     // Every step popped a copy at the scene root; the last is still fading.
     engine::Ref<engine::GameObject> pop;
     for (engine::SpriteDisplay* sprite : engine::FindComponents<engine::SpriteDisplay>())
-      if (sprite->gameObject().transform().parent() == nullptr && sprite->sprite()->name == "GO") pop = sprite->gameObject();
+      if (sprite->gameObject().transform().parent() == nullptr && sprite->sprite()->name == "GO")
+        pop = sprite->gameObject();
     ASSERT_TRUE(pop);
     EXPECT_TRUE(pop->activeInHierarchy());
     engine::Engine::Run(31);
@@ -197,7 +198,8 @@ TEST_F(RaceHudWidgetsTest, AProgressBarStopsItsIndicatorAtTheEnd) {
     EXPECT_FLOAT_EQ(bar->transform().localScale().x, c.barX);
   }
   progress->SetBarColor(engine::Color(0.2f, 0.62f, 0.83f, 1));
-  EXPECT_EQ(bar->GetComponent<engine::SpriteDisplay>()->sharedMaterial()->color(), engine::Color(0.2f, 0.62f, 0.83f, 1));
+  EXPECT_EQ(bar->GetComponent<engine::SpriteDisplay>()->sharedMaterial()->color(),
+            engine::Color(0.2f, 0.62f, 0.83f, 1));
 }
 
 TEST_F(RaceHudWidgetsTest, TheFinishPopGrowsAndFadesACopy) {
