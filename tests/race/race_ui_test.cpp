@@ -18,6 +18,8 @@
 #include "engine/render/text_label.h"
 #include "race/race_clock.h"
 #include "race/race_countdown.h"
+#include "race/race_progress_bar.h"
+#include "engine/render/renderer.h"
 #include "race/race_time_hold.h"
 #include "race/race_tutorial_elements.h"
 #include "race/race_ui_button.h"
@@ -347,6 +349,76 @@ TEST_F(RaceUITest, TheFirstSessionFunnelOfTheSoloTutorial) {
     EXPECT_TRUE(pending->parameters.Find(key)) << key;
   // The solo tutorial's event stays pending: it is sent later.
   EXPECT_TRUE(Analytics::ReportedEvents("1st_session_1tut").empty());
+}
+
+TEST_F(RaceUITest, OnlineRacesSayTheyCannotPauseForThreeSeconds) {
+  career_test::RecordingOnlinePlay online;
+  online.usable = true;
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  control->pauseAllowed = true;
+  ASSERT_FALSE(control->CanPause());
+  Tap(At(hud->pauseButton));
+  EXPECT_FALSE(control->isPaused);
+  EXPECT_TRUE(hud->noPause->activeSelf());
+  // A press while it shows does not start it again.
+  engine::Engine::Run(60);
+  Tap(At(hud->pauseButton));
+  engine::Engine::Run(60 * 2 - 2);
+  EXPECT_FALSE(hud->noPause->activeSelf());
+  EXPECT_FALSE(hud->noPauseShown);
+  EXPECT_TRUE(hud->multiplayerBars->activeSelf());
+}
+
+TEST_F(RaceUITest, TheOpponentsBarTakesTheColourOfItsCarsTier) {
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  const int32_t tier = Race::current->opponent->GetCarTier();
+  ASSERT_GE(tier, 1);
+  ASSERT_LE(tier, 5);
+  auto colourOf = [](const RaceProgressBar& bar) {
+    return bar.bar->gameObject().GetComponent<engine::Renderer>()->sharedMaterial()->color();
+  };
+  EXPECT_EQ(colourOf(*hud->playerProgressBar), hud->progressBarColors[0]);
+  EXPECT_EQ(colourOf(*hud->opponentProgressBar), hud->progressBarColors[static_cast<size_t>(tier)]);
+}
+
+TEST_F(RaceUITest, AfterTheTutorialATooEarlyShiftShowsTheShortNotice) {
+  career_test::RecordingTutorial tutorial(TutorialStep::ZoneRace);
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  ASSERT_TRUE(hud->tutorialActive);
+  EXPECT_TRUE(Shown(Prompts().keepGreen));
+  control->StartRevving();
+  control->StartRace();
+  hud->SetForRaceState(RaceControlState::Started);
+  Tap(At(hud->gearUp));
+  EXPECT_TRUE(Shown(Prompts().shortTooFast));
+  EXPECT_FALSE(Shown(Prompts().shortTooLate));
+  // Placed at the tachometer's perfect point.
+  EXPECT_FLOAT_EQ(Prompts().shortTooFast->transform().position().x, hud->clock->perfectPoint->position().x);
+  EXPECT_FLOAT_EQ(Prompts().shortTooFast->transform().position().y, hud->clock->perfectPoint->position().y);
+  // No prompt stops time after the tutorial's own races.
+  EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+TEST_F(RaceUITest, TheOpponentTutorialRemindsALateShiftASecondLater) {
+  career_test::RecordingTutorial tutorial(TutorialStep::InitialOpponentRace);
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  control->StartRevving();
+  control->StartRace();
+  hud->SetForRaceState(RaceControlState::Started);
+  Car& car = *control->player.car;
+  StepUntil([&] { return car.CurrentPotentialShiftType() == ShiftType::Late; }, 60 * 20, "a late grade");
+  const int32_t late = static_cast<int32_t>(engine::Time::frameCount());
+  StepUntil([&] { return Shown(Prompts().gearShiftReminder); }, 90, "the reminder");
+  // A second at the soonest: a grade that wobbles out of late and back starts it again.
+  EXPECT_GE(static_cast<int32_t>(engine::Time::frameCount()) - late, 60);
+  // The shift out of the late grade takes it away.
+  Tap(At(hud->gearUp));
+  engine::Engine::Step();
+  EXPECT_FALSE(Shown(Prompts().gearShiftReminder));
 }
 
 }  // namespace
