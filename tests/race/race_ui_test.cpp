@@ -286,6 +286,26 @@ TEST_F(RaceUITest, PausingOverAPromptResumesToThePrompt) {
   EXPECT_EQ(tutorial.events.back(), TutorialEvent::NitroUsed);
 }
 
+TEST_F(RaceUITest, QuittingOverAPromptLeavesAtNormalSpeed) {
+  career_test::RecordingTutorial tutorial(TutorialStep::SoloRace);
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  control->pauseAllowed = true;
+  control->StartRevving();
+  control->StartRace();
+  hud->SetForRaceState(RaceControlState::Started);
+  Tap(At(hud->gearUp));
+  StepUntil([&] { return Shown(Prompts().tooFastTap); }, 30, "too-early notice");
+  ASSERT_EQ(TimeScale(), 0.0f);
+  hud->EscapeButtonAction();
+  ASSERT_TRUE(control->isPaused);
+  Tap(At(WindowButton("QuitButton")));
+  EXPECT_EQ(control->state, RaceControlState::Finished);
+  EXPECT_FALSE(Shown(Prompts().tooFastTap));
+  EXPECT_FALSE(RaceTimeHold::Held());
+  EXPECT_EQ(TimeScale(), 1.0f);
+}
+
 TEST_F(RaceUITest, TheEndCamerasFadeAndFlashInUnscaledTime) {
   RaceControl* control = StartHud();
   ASSERT_TRUE(control);
