@@ -420,6 +420,7 @@ void RaceUI::CreateFlashTween() {
 }
 
 void RaceUI::FadeOut(float duration) {
+  Record("FadeOut", std::to_string(duration));
   if (fadeSuppressed) return;
   engine::GameObject* cover = overlay.Get();
   if (!cover) return;
@@ -438,6 +439,7 @@ void RaceUI::FadeOut(float duration) {
 }
 
 void RaceUI::Flash(float duration) {
+  Record("Flash", std::to_string(duration));
   if (!flashTween || !flashTween->IsActive()) CreateFlashTween();
   Show(overlay, true);
   SetOverlayAlpha(1);
