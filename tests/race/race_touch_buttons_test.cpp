@@ -14,6 +14,7 @@
 #include "engine/render/text_label.h"
 #include "engine/world/time.h"
 #include "player/player_data.h"
+#include "race/race_camera_control.h"
 #include "race/race_clock.h"
 #include "race/race_countdown.h"
 #include "race/race_finished_overlay.h"
@@ -137,6 +138,23 @@ TEST_F(RaceHudTest, ARaceDrivenByTouchesAlone) {
   EXPECT_FLOAT_EQ(hud->playerProgressBar->indicator->localPosition().x, hud->playerProgressBar->end);
   EXPECT_FLOAT_EQ(hud->playerProgressBar->bar->localScale().x, hud->playerProgressBar->maxBarLength);
   EXPECT_FALSE(hud->input->IsActive());
+}
+
+TEST_F(RaceHudTest, ATapBesideTheButtonsSkipsTheIntro) {
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  ASSERT_TRUE(hud->skipIntroCollider->activeSelf());
+  ASSERT_FALSE(control->cameraControl->introFinished);
+  // A button takes its own touches over the area behind it.
+  Tap(At(hud->throttle));
+  EXPECT_EQ(control->state, RaceControlState::Revving);
+  EXPECT_FALSE(control->cameraControl->introFinished);
+  // The middle of the screen's top half, where no button is.
+  Tap({640, 540});
+  engine::Engine::Step();
+  EXPECT_TRUE(control->cameraControl->introFinished);
+  EXPECT_FALSE(hud->skipIntroCollider->activeSelf());
+  EXPECT_TRUE(control->pauseAllowed);
 }
 
 TEST_F(RaceHudTest, TwoFingersHoldTwoButtonsAndInputOffReleasesThem) {
