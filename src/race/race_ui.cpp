@@ -130,7 +130,10 @@ void RaceUI::Start() {
     else
       ShowAtPerfectPoint(tutorialElements->keepGreen);
   }
-  if (tutorialActive && raceVariant == RaceVariant::Tutorial) Show(pauseButton, false);
+  if (tutorialActive && raceVariant == RaceVariant::Tutorial) {
+    Show(pauseButton, false);
+    pauseButtonWanted = false;
+  }
 
   if (!Device::IsHardwareDecent())
     for (const auto& reflection : townReflectionObjects) Show(reflection, false);

@@ -186,6 +186,23 @@ TEST_F(RaceUITest, TheThirdTooEarlyShiftBecomesTheRetryPopup) {
   EXPECT_FALSE(hud->input->IsActive());
 }
 
+TEST_F(RaceUITest, ATutorialRaceNeverShowsThePauseButton) {
+  career_test::RecordingTutorial tutorial(TutorialStep::SoloRace);
+  auto data = race_scene::MakeRace<TutorialRaceData>(nullptr);
+  RaceControl* control = StartHud(2, data);
+  ASSERT_TRUE(control);
+  EXPECT_FALSE(hud->pauseButton->activeSelf());
+  control->StartRevving();
+  control->StartRace();
+  hud->SetForRaceState(RaceControlState::Started);
+  Tap(At(hud->gearUp));
+  StepUntil([&] { return Shown(Prompts().tooFastTap); }, 30, "too-early notice");
+  Tap(At(Prompts().tooFastTap));
+  EXPECT_FALSE(Shown(Prompts().tooFastTap));
+  // Not even after the notice, which otherwise gives it back.
+  EXPECT_FALSE(hud->pauseButton->activeSelf());
+}
+
 TEST_F(RaceUITest, TheSoloTutorialCountsDownOnlyOnceTheRevsAreInThePerfectWindow) {
   career_test::RecordingTutorial tutorial(TutorialStep::SoloRace);
   RaceControl* control = StartHud();
