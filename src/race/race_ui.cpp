@@ -380,6 +380,9 @@ void RaceUI::StartCountdown() {
 }
 
 void RaceUI::CountdownFinished() {
+  // A race given up during the countdown has nothing left to start.
+  if (const RaceControl* raceControl = control.Get(); raceControl && raceControl->state == RaceControlState::Finished)
+    return;
   RaceTutorialElements* elements = tutorialElements.Get();
   if (tutorialActive && elements) Show(elements->keepGreen, false);
   const Car* playerCar = car.Get();

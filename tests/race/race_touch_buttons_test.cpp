@@ -12,6 +12,7 @@
 #include "content/game_data.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
+#include "engine/world/log.h"
 #include "engine/world/time.h"
 #include "player/player_data.h"
 #include "race/race_camera_control.h"
@@ -251,6 +252,22 @@ TEST_F(RaceHudTest, QuitForfeitsAndRunsOnAtNormalSpeed) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(Window().gameObject().activeSelf());
   EXPECT_TRUE(control->finishedOverlay->quitRace);
+}
+
+TEST_F(RaceHudTest, ARaceGivenUpDuringTheCountdownIsNotStarted) {
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  control->pauseAllowed = true;
+  Tap(At(hud->throttle));
+  ASSERT_TRUE(hud->countdown->IsPlaying());
+  Tap(At(hud->pauseButton));
+  Tap(At(WindowButton("QuitButton")));
+  ASSERT_EQ(control->state, RaceControlState::Finished);
+  engine::LogCapture log;
+  engine::Engine::Run(60 * 4);
+  EXPECT_EQ(control->state, RaceControlState::Finished);
+  EXPECT_FALSE(control->player.car->IsRaceStarted());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(RaceHudTest, RestartWithoutTheFuelOffersIt) {
