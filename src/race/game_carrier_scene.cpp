@@ -14,6 +14,7 @@
 #include "race/race_camera_scene.h"
 #include "race/race_control.h"
 #include "race/race_finished_overlay.h"
+#include "race/race_hud_scene.h"
 #include "race/race_ui.h"
 #include "race/road_texture_swapper.h"
 
@@ -79,6 +80,7 @@ void BuildGameCarrierScene() {
   director->control = control;
   BuildRaceCameraScene(*director, *playerCar, *opponentCar, *finishLine);
 
+  BuildRaceHud(*hud);
   BuildRaceAudioScene(*control);
 }
 
