@@ -191,8 +191,8 @@ class RaceWindowTest : public EngineTest {
   } while (false)
 
 TEST_F(RaceWindowTest, TheRaceShowsAPictureThatIsNotBlank) {
-  // The cameras come on with the intro, once the loading screen has gone.
-  driver.FramesUntil([] { return !engine::Cameras::All().empty(); }, kIntroFrameLimit, false);
+  // The 3D cameras come on with the intro, once the loading screen has gone.
+  driver.FramesUntil([] { return !race_window::WorldCameras().empty(); }, kIntroFrameLimit, false);
   if (engine::Cameras::All().empty()) GTEST_SKIP() << "the race scene has no camera yet: the window shows \"no camera\"";
   driver.Frames(2);
   const Image shot = Shot("start");
