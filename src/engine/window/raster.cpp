@@ -62,11 +62,6 @@ void Raster::ClearDepth() {
     std::fill_n(depth.begin() + static_cast<ptrdiff_t>(y) * target->width + clipX0, clipX1 - clipX0, kFar);
 }
 
-void Raster::Blend(ByteColor& dst, Color src) const {
-  BlendWeighted(dst, {ToByte(src.r), ToByte(src.g), ToByte(src.b), 255},
-                static_cast<int>(std::clamp(src.a, 0.0f, 1.0f) * 256 + 0.5f));
-}
-
 void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0,
                           const RasterPaint& paint) {
   const float area = (b0.x - a.x) * (c0.y - a.y) - (b0.y - a.y) * (c0.x - a.x);
@@ -97,6 +92,30 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const R
   const int give = static_cast<int>(std::clamp(tint.a, 0.0f, 1.0f) * 256 + 0.5f);
   float* const depthData = depth.data();
   ByteColor* const pixelData = target->pixels.data();
+  TexturePlane tri;
+  TintBytes tinted;
+  if (texture) {
+    // Barycentric weights are the edge values over the total, so anything
+    // interpolated is a plane k·x + m·y + n through the three corners.
+    auto plane = [&](float at0, float at1, float at2) {
+      return Plane{(e0.a * at0 + e1.a * at1 + e2.a * at2) * inv, (e0.b * at0 + e1.b * at1 + e2.b * at2) * inv,
+                   (e0.c * at0 + e1.c * at1 + e2.c * at2) * inv};
+    };
+    tri.affine = a.invW == b.invW && b.invW == c.invW;
+    const float wa = tri.affine ? 1 : a.invW, wb = tri.affine ? 1 : b.invW, wc = tri.affine ? 1 : c.invW;
+    tri.u = plane(a.u * wa, b.u * wb, c.u * wc);
+    tri.v = plane(a.v * wa, b.v * wb, c.v * wc);
+    tri.q = plane(wa, wb, wc);
+    // Each texel byte times the tint, looked up rather than multiplied per pixel.
+    const int tr = ToByte(tint.r), tg = ToByte(tint.g), tb = ToByte(tint.b), ta = ToByte(tint.a);
+    for (int k = 0; k < 256; ++k) {
+      tinted.r[k] = static_cast<uint8_t>((k * tr + 127) / 255);
+      tinted.g[k] = static_cast<uint8_t>((k * tg + 127) / 255);
+      tinted.b[k] = static_cast<uint8_t>((k * tb + 127) / 255);
+      // The texel's alpha times the tint's, as a weight out of 256.
+      tinted.give[k] = static_cast<uint16_t>((k * ta * 256 + 32512) / 65025);
+    }
+  }
 
   for (int y = y0; y < y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
@@ -144,26 +163,48 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const R
       }
       continue;
     }
+    if (texture) {
+      TexturedSpan(row, depthRow, first, last, y, z, dzdx, tri, *texture, tinted, depthTest, depthWrite);
+      continue;
+    }
     for (int x = first; x <= last; ++x, z += dzdx) {
       if (depthTest && !(z <= depthRow[x])) continue;
-      if (opaque) {
+      if (opaque)
         row[x] = solid;
-      } else if (!texture) {
+      else
         BlendWeighted(row[x], solid, give);
-      } else {
-        const float fx = static_cast<float>(x) + 0.5f;
-        const float l0 = (e0.a * fx + r0) * inv, l1 = (e1.a * fx + r1) * inv, l2 = (e2.a * fx + r2) * inv;
-        const float q = l0 * a.invW + l1 * b.invW + l2 * c.invW;
-        const float u = (l0 * a.u * a.invW + l1 * b.u * b.invW + l2 * c.u * c.invW) / q;
-        const float v = (l0 * a.v * a.invW + l1 * b.v * b.invW + l2 * c.v * c.invW) / q;
-        const int tx = std::clamp(static_cast<int>(std::floor(u)), 0, texture->width - 1);
-        const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, texture->height - 1);
-        const Color src = texture->pixels[static_cast<size_t>(ty) * texture->width + tx].ToColor() * tint;
-        if (src.a <= 0) continue;
-        Blend(row[x], src);
-      }
       if (depthWrite) depthRow[x] = z;
     }
+  }
+}
+
+void Raster::TexturedSpan(ByteColor* row, float* depthRow, int first, int last, int y, float z, float dzdx,
+                          const TexturePlane& tri, const Texture& texture, const TintBytes& tint, bool depthTest,
+                          bool depthWrite) {
+  const float py = static_cast<float>(y) + 0.5f;
+  const int maxX = texture.width - 1, maxY = texture.height - 1;
+  const ByteColor* texels = texture.pixels.data();
+  // Texel coordinates as u/w and v/w over 1/w, each a plane over the screen;
+  // when 1/w is the same everywhere (orthographic, or a face square to the
+  // view) u and v are planes themselves and need no division.
+  float fx = static_cast<float>(first) + 0.5f;
+  float uw = tri.u.At(fx, py), vw = tri.v.At(fx, py), q = tri.q.At(fx, py);
+  for (int x = first; x <= last; ++x, z += dzdx, uw += tri.u.a, vw += tri.v.a, q += tri.q.a) {
+    if (depthTest && !(z <= depthRow[x])) continue;
+    const float u = tri.affine ? uw : uw / q;
+    const float v = tri.affine ? vw : vw / q;
+    // Truncation is the floor from 0 up; below 0 the clamp gives 0 either way.
+    const int tx = u > 0 ? std::min(static_cast<int>(u), maxX) : 0;
+    const int ty = v > 0 ? std::min(static_cast<int>(v), maxY) : 0;
+    const ByteColor t = texels[static_cast<size_t>(ty) * static_cast<size_t>(texture.width) + static_cast<size_t>(tx)];
+    const int give = tint.give[t.a];
+    if (give <= 0) continue;
+    const ByteColor src{tint.r[t.r], tint.g[t.g], tint.b[t.b], 255};
+    if (give >= 256)
+      row[x] = src;
+    else
+      BlendWeighted(row[x], src, give);
+    if (depthWrite) depthRow[x] = z;
   }
 }
 

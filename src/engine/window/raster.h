@@ -55,7 +55,24 @@ class Raster {
                  float z, Color tint, bool depthTest);
 
  private:
-  void Blend(ByteColor& dst, Color src) const;
+  struct Plane {
+    float a, b, c;  // a*x + b*y + c
+    float At(float x, float y) const { return a * x + b * y + c; }
+  };
+  // A triangle's texel coordinates over the screen (u and v times 1/w, and 1/w).
+  struct TexturePlane {
+    Plane u, v, q;
+    bool affine = false;
+  };
+  // A texel byte's value under the tint, by channel; alpha as a blend weight out of 256.
+  struct TintBytes {
+    uint8_t r[256], g[256], b[256];
+    uint16_t give[256];
+  };
+  // One row's run of a textured triangle.
+  static void TexturedSpan(ByteColor* row, float* depthRow, int first, int last, int y, float z, float dzdx,
+                           const TexturePlane& tri, const Texture& texture, const TintBytes& tint, bool depthTest,
+                           bool depthWrite);
 
   Image* target;
   std::vector<float> depth;

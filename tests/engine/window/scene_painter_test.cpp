@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -172,6 +173,29 @@ TEST_F(ScenePainterTest, ASpriteShowsItsTexturePixelsTheRightWayRound) {
   EXPECT_TRUE(Near(AtScreen(Paint(), 37, 62), Color::Green()));
   sprite->SetColor({1, 1, 1, 0.5f});
   EXPECT_TRUE(Near(AtScreen(Paint(), 37, 62), {0, 0.5f, 0, 1}, 3)) << "the tint's alpha over black";
+}
+
+// A picture turned away from a perspective camera: its near half looks wider
+// than its far half, and the seam between them is where its middle projects.
+TEST_F(ScenePainterTest, ATurnedSpriteKeepsItsPictureInPerspective) {
+  Screen::SetResolution(200, 100);
+  Camera* eye = MakeCamera("Eye", {0, 0, -4}, false, 0, Color::Black());
+  auto texture = std::make_shared<Texture>();
+  texture->width = 2;
+  texture->height = 1;
+  texture->pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}};  // red left, green right
+  SpriteDisplay* sprite = MakeSprite("Picture", {0, 0, 0}, {4, 1}, Color::White(), texture);
+  sprite->transform().SetLocalEulerAngles({0, 60, 0});
+  const Image& picture = Paint();
+  const Vector3 middle = eye->WorldToScreen(sprite->transform().position());
+  const int row = picture.height / 2;
+  const int seam = static_cast<int>(middle.x);
+  EXPECT_TRUE(Near(picture.at(seam - 3, row), Color::Red(), 2));
+  EXPECT_TRUE(Near(picture.at(seam + 3, row), Color::Green(), 2));
+  const int red = WidthNear(picture, row, Color::Red()), green = WidthNear(picture, row, Color::Green());
+  ASSERT_GT(red, 0);
+  ASSERT_GT(green, 0);
+  EXPECT_GT(std::max(red, green), 3 * std::min(red, green) / 2) << "both halves look the same size: no perspective";
 }
 
 TEST_F(ScenePainterTest, ASpriteWithoutPixelsIsFilledWithItsTint) {
