@@ -3,7 +3,8 @@
 // launched by the AI, then the first ten seconds of the drive. BM_RaceFrame is
 // one turn of the game's loop in the window (window events, the game's step,
 // the picture and its copy to the window); it needs a display (run it under
-// xvfb-run). BM_RaceStep is the game's step alone, headless.
+// xvfb-run). BM_RaceStepAndPicture is the step and the picture drawn off
+// screen, BM_RaceStep the game's step alone, both headless.
 // Run from the repository, where the packaged content is found.
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include "engine/engine.h"
 #include "engine/window/desktop_window.h"
 #include "engine/window/png_writer.h"
+#include "engine/window/scene_painter.h"
+#include "engine/window/text_drawer.h"
 #include "support/temp_data_dir.h"
 
 namespace {
@@ -69,6 +72,21 @@ void BM_RaceFrame(benchmark::State& state) {
   Engine::Reset();
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond)->Iterations(kRaceFrames);
+
+void BM_RaceStepAndPicture(benchmark::State& state) {
+  TempDataDir folder;
+  RaceDriver driver;
+  if (IntoTheRace(driver, folder, state)) {
+    engine::TextDrawer text;
+    engine::ScenePainter painter(&text);
+    for (auto _ : state) {
+      driver.Frame();
+      benchmark::DoNotOptimize(painter.Paint().pixels.data());
+    }
+  }
+  Engine::Reset();
+}
+BENCHMARK(BM_RaceStepAndPicture)->Unit(benchmark::kMillisecond)->Iterations(kRaceFrames);
 
 void BM_RaceStep(benchmark::State& state) {
   TempDataDir folder;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -84,10 +85,15 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const R
   const Color tint = paint.tint;
   const bool opaque = !texture && tint.a >= 1;
   const ByteColor solid = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), 255};
+  static_assert(sizeof(ByteColor) == sizeof(uint32_t));
+  uint32_t solidWord = 0;
+  std::memcpy(&solidWord, &solid, sizeof solidWord);
   const int width = target->width;
   // Depth is a plane over the screen: its steps along x and y.
   const float dzdx = (e0.a * a.z + e1.a * b.z + e2.a * c.z) * inv;
   const Edge* edges[3] = {&e0, &e1, &e2};
+  // Pixels per unit of each edge's value along a row, for the rows' spans.
+  const float stepsPerUnit[3] = {e0.a != 0 ? 1 / e0.a : 0, e1.a != 0 ? 1 / e1.a : 0, e2.a != 0 ? 1 / e2.a : 0};
   const bool depthTest = paint.depthTest, depthWrite = paint.depthWrite;
   const int give = static_cast<int>(std::clamp(tint.a, 0.0f, 1.0f) * 256 + 0.5f);
   float* const depthData = depth.data();
@@ -123,13 +129,14 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const R
     // The row's span: where no edge can be outside, give or take a pixel at
     // each end; the exact test below settles those.
     int first = x0, last = x1 - 1;
-    for (const Edge* e : edges) {
+    for (int k = 0; k < 3; ++k) {
+      const Edge* e = edges[k];
       const float w = e->a * px0 + (e->b * py + e->c);
       if (e->a > 0) {
-        const float steps = std::clamp(std::floor(-w / e->a), 0.0f, static_cast<float>(x1 - x0));
+        const float steps = std::clamp(std::floor(-w * stepsPerUnit[k]), 0.0f, static_cast<float>(x1 - x0));
         first = std::max(first, x0 + static_cast<int>(steps) - 1);
       } else if (e->a < 0) {
-        const float steps = std::floor(w / -e->a) + 1;
+        const float steps = std::floor(w * -stepsPerUnit[k]) + 1;
         if (steps < 0) first = x1;
         else if (steps < static_cast<float>(x1 - x0)) last = std::min(last, x0 + static_cast<int>(steps));
       } else if (!Inside(w, *e)) {
@@ -158,7 +165,8 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b0, const R
     if (opaque && depthTest && depthWrite) {
       for (int x = first; x <= last; ++x, z += dzdx) {
         if (!(z <= depthRow[x])) continue;
-        row[x] = solid;
+        // One word per pixel: left to itself the compiler writes the four bytes one by one.
+        std::memcpy(static_cast<void*>(row + x), &solidWord, sizeof solidWord);
         depthRow[x] = z;
       }
       continue;

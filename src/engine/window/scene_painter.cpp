@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/input/gui.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
@@ -58,6 +59,15 @@ Vector3 Scatter(uint64_t seed, uint64_t serial, float& along) {
   return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
+// True, with the colour, when every texel of the texture is the same.
+bool OneColour(const Texture& texture, ByteColor& colour) {
+  if (texture.pixels.empty()) return false;
+  colour = texture.pixels.front();
+  for (const ByteColor& texel : texture.pixels)
+    if (!(texel == colour)) return false;
+  return true;
+}
+
 }  // namespace
 
 struct ScenePainter::View {
@@ -95,6 +105,8 @@ struct ScenePainter::Item {
 };
 
 ScenePainter::ScenePainter(TextDrawer* textDrawer) : text(textDrawer), raster(frame) {}
+
+ScenePainter::~ScenePainter() = default;
 
 void ScenePainter::Gather() {
   meshes.clear();
@@ -193,16 +205,21 @@ void ScenePainter::DrawCamera(const Camera& camera) {
   }
 
   std::vector<Item> later;
+  opaque.clear();
   for (const MeshRenderer* mesh : meshes) {
     if (!OnLayer(view.mask, mesh->gameObject().layer)) continue;
     const Color color = MaterialColor(*mesh);
     if (color.a >= 1) {
-      DrawBox(view, *mesh, color);
+      opaque.push_back({Item::Box, mesh, 0, view.ViewDepth(mesh->bounds().center), 0, color});
     } else if (color.a > 0) {
       later.push_back({Item::Box, mesh, mesh->sortingOrder(), view.ViewDepth(mesh->bounds().center),
                        mesh->gameObject().CreationOrder(), color});
     }
   }
+  // Nearest first: what lies behind then fails the depth test instead of
+  // being drawn and drawn over. The depth buffer gives the same picture.
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.viewZ < b.viewZ; });
+  for (const Item& item : opaque) DrawBox(view, *static_cast<const MeshRenderer*>(item.what), item.color);
   for (const SpriteDisplay* sprite : sprites)
     if (OnLayer(view.mask, sprite->gameObject().layer))
       later.push_back({Item::Sprite, sprite, sprite->sortingOrder(), view.ViewDepth(sprite->transform().position()),
@@ -310,12 +327,20 @@ void ScenePainter::FillPolygon(const View& view, std::vector<Vector4>& clip, std
 void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color color) {
   const Bounds local = renderer.LocalBounds();
   const Transform& transform = renderer.transform();
+  // The object's pose once (each read walks its parents), then each corner in
+  // the world and in clip space once, shared by the three faces that meet there.
+  const Vector3 origin = transform.position();
+  const Quaternion turn = transform.rotation();
+  const Vector3 scale = transform.worldScale();
+  auto toWorld = [&](const Vector3& p) { return origin + turn * Vector3::Scale(scale, p); };
   Vector3 corners[8];
+  Vector4 clipCorners[8];
   for (int i = 0; i < 8; ++i) {
     const Vector3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
-    corners[i] = transform.LocalToWorld(local.center + Vector3::Scale(local.extents, sign));
+    corners[i] = toWorld(local.center + Vector3::Scale(local.extents, sign));
+    clipCorners[i] = Mul(view.viewProjection, corners[i]);
   }
-  const Vector3 center = transform.LocalToWorld(local.center);
+  const Vector3 center = toWorld(local.center);
   static constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                        {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
   const bool seeThrough = color.a < 1;
@@ -356,7 +381,7 @@ void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color
     paint.depthWrite = !seeThrough;
     scratchClip.clear();
     scratchUv.assign(4, Vector3::Zero());
-    for (int k = 0; k < 4; ++k) scratchClip.push_back(Mul(view.viewProjection, corners[q[k]]));
+    for (int k = 0; k < 4; ++k) scratchClip.push_back(clipCorners[q[k]]);
     FillPolygon(view, scratchClip, scratchUv, paint);
     any = true;
   }
@@ -393,6 +418,12 @@ void ScenePainter::DrawSprite(const View& view, const SpriteDisplay& display) {
   paint.tint = display.color() * MaterialColor(display);
   paint.texture = texture;
   paint.depthWrite = false;
+  // A picture of one colour is filled with that colour: no texel to look up at every pixel.
+  ByteColor only;
+  if (texture && OneColour(*texture, only)) {
+    paint.tint = paint.tint * only.ToColor();
+    paint.texture = nullptr;
+  }
   if (paint.tint.a <= 0) return;
   FillPolygon(view, scratchClip, scratchUv, paint);
   ++drawn.sprites;

@@ -41,6 +41,9 @@ class ScenePainter {
  public:
   // Text is left out when text is null or has no font.
   explicit ScenePainter(TextDrawer* text = nullptr);
+  ~ScenePainter();
+  ScenePainter(const ScenePainter&) = delete;
+  ScenePainter& operator=(const ScenePainter&) = delete;
 
   // Draws the current state; the picture stays valid until the next Paint.
   const Image& Paint();
@@ -90,6 +93,7 @@ class ScenePainter {
   std::vector<RichTextLabel*> richLabels;
   std::vector<ParticleSystem*> particles;
   std::vector<Light*> lights;
+  std::vector<Item> opaque;  // one camera's opaque boxes, nearest first
   std::vector<Vector4> scratchClip, scratchOut;
   std::vector<Vector3> scratchUv, scratchUvOut;
 };
