@@ -12,6 +12,7 @@
 #include "race/race_camera_control.h"
 #include "race/race_control.h"
 #include "race/race_finished_overlay.h"
+#include "race/race_scenery_scene.h"
 #include "race/race_ui.h"
 #include "race/road_texture_swapper.h"
 
@@ -78,6 +79,8 @@ void BuildGameCarrierScene() {
   hud->control = control;
   director->control = control;
   director->introLength = kIntroLength;
+
+  BuildRaceScenery(*control);
 }
 
 void RegisterGameCarrierScene() {

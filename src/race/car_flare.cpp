@@ -1,0 +1,57 @@
+#include "race/car_flare.h"
+
+#include <string>
+
+#include "core/debug.h"
+#include "engine/math/scalar.h"
+#include "engine/render/camera.h"
+#include "engine/render/cameras.h"
+#include "engine/render/renderer.h"
+#include "engine/world/game_object.h"
+#include "engine/world/time.h"
+#include "engine/world/transform.h"
+
+engine::Camera* CarFlare::RenderingCamera() { return engine::Cameras::Primary(); }
+
+void CarFlare::Start() {
+  engine::Renderer* renderer = GetComponent<engine::Renderer>();
+  if (!renderer) {
+    Debug::LogWarning("CarFlare on '" + gameObject().name + "' has no renderer to fade");
+    return;
+  }
+  mat = renderer->material();
+  base = mat->color();
+  base.a = 0;
+  StartRoutine(Visibility());
+}
+
+engine::Routine CarFlare::Visibility() {
+  // Once per step, the first test after the first step.
+  while (true) {
+    co_await engine::NextFrame();
+    TestVisibility();
+  }
+}
+
+void CarFlare::TestVisibility() {
+  const engine::Camera* camera = RenderingCamera();
+  if (!camera) return;
+  const engine::Vector3 from = transform().position();
+  const engine::Vector3 toCamera = camera->transform().position() - from;
+  // Only what lies between the flare and the camera blocks it: an object
+  // behind the camera is out of the picture.
+  const float reach = engine::math::Min(kBlockReach, toCamera.Length());
+  const bool visible = !engine::Physics::CastRay(from, toCamera.Normalized(), reach, layerMask);
+  if (visible == flareVisible) return;
+  flareVisible = visible;
+  targetAlpha = visible ? 1.0f : 0.0f;
+  fadeRate = visible ? 15.0f : 30.0f;
+}
+
+void CarFlare::LateUpdate() {
+  if (!mat) return;
+  const float alpha = engine::math::Lerp(mat->color().a, targetAlpha, engine::Time::deltaTime() * fadeRate);
+  engine::Color color = base;
+  color.a = alpha;
+  mat->SetColor(color);
+}
