@@ -42,7 +42,10 @@ void CarFlare::TestVisibility() {
   // behind the camera is out of the picture.
   const float reach = engine::math::Min(kBlockReach, toCamera.Length());
   const bool visible = !engine::Physics::CastRay(from, toCamera.Normalized(), reach, layerMask);
-  if (visible == flareVisible) return;
+  // The first test always takes effect: a flare blocked from the start must
+  // not fade in towards its default target and stay lit behind the blocker.
+  if (visible == flareVisible && tested) return;
+  tested = true;
   flareVisible = visible;
   targetAlpha = visible ? 1.0f : 0.0f;
   fadeRate = visible ? 15.0f : 30.0f;

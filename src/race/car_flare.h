@@ -45,4 +45,5 @@ class CarFlare : public engine::Behaviour {
 
   engine::Color base;
   std::shared_ptr<engine::Material> mat;
+  bool tested = false;
 };
