@@ -139,6 +139,8 @@ void BuildLight() {
   // The strip's baked light: one atlas the road and barriers sit in.
   engine::LightmapSettings::SetLightmaps({{std::make_shared<engine::Texture>(engine::Texture{"Lightmap-0", 1024, 1024}), nullptr}});
 
+  // What the stand-in cars' paint declares, so the holder's settings reach it.
+  engine::Shader::Declare("Car/Paint", {"_Color", "_SceneMatteBrightness", "_FakeAO", "_RimColor"});
   GameObject* holder = GameObject::Create("ShaderGlobalAttributes");
   ShaderGlobalAttributes* attributes = holder->AddComponent<ShaderGlobalAttributes>();
   attributes->attribute1 = 1.2f;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/math/quaternion.h"
@@ -14,9 +16,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/world/game_object.h"
+#include "engine/world/random.h"
 #include "engine/world/time.h"
 #include "race/car_flare.h"
 #include "race/glow.h"
+#include "race/main_pic_flasher.h"
 #include "race/particle_life_time.h"
 #include "race/particle_life_time_wheel.h"
 #include "race/particle_system_multiplier.h"
@@ -372,6 +376,58 @@ TEST_F(EffectsTest, ATriggerSetsOffItsParticlesWhenACarDrivesIn) {
   car->transform().SetPosition({0, 0, 0});
   Engine::Step();
   EXPECT_TRUE(burst->isPlaying());
+}
+
+TEST_F(EffectsTest, BackdropLightsFlickerOnTheirOwnClocks) {
+  engine::Random::Seed(7);
+  MainPicFlasher* flasher = GameObject::Create("Backdrop")->AddComponent<MainPicFlasher>();
+  GameObject* garage = GameObject::Create("Garage");
+  GameObject* window = GameObject::Create("Window");
+  std::vector<GameObject*> neons = {GameObject::Create("NeonA"), GameObject::Create("NeonB")};
+  flasher->garageLight = garage;
+  flasher->windowLight = window;
+  for (GameObject* neon : neons) flasher->neonLights.emplace_back(neon);
+  flasher->StartRoutine(METHOD_NAME(MainPicFlasher, GarageLight));
+  flasher->StartRoutine(METHOD_NAME(MainPicFlasher, NeonLights));
+  flasher->StartRoutine(METHOD_NAME(MainPicFlasher, WindowLight));
+
+  // Off-spells and their lengths, in frames of 0.05 s over 24 s.
+  struct Watch {
+    GameObject* light;
+    int spells = 0;
+    int longest = 0;
+    int run = 0;
+  };
+  std::vector<Watch> watches = {{garage}, {neons[0]}, {neons[1]}, {window}};
+  for (int frame = 0; frame < 480; ++frame) {
+    Engine::Step(0.05f);
+    for (Watch& w : watches) {
+      if (!w.light->activeSelf()) {
+        if (w.run++ == 0) ++w.spells;
+        w.longest = std::max(w.longest, w.run);
+      } else {
+        w.run = 0;
+      }
+    }
+  }
+  // The garage light blinks off twice in its first spell of 10..19 s, a
+  // fifth of a second each (two blinks may overlap into one).
+  EXPECT_GE(watches[0].spells, 1);
+  EXPECT_LE(watches[0].longest, 9);
+  // Each neon stutters three times within its first 20 s.
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_GE(watches[static_cast<size_t>(i)].spells, 3) << "neon " << i;
+    EXPECT_LE(watches[static_cast<size_t>(i)].longest, 5) << "neon " << i;
+  }
+  // The window stays lit for its first 25 s at least.
+  EXPECT_EQ(watches[3].spells, 0);
+  // It goes out by 35 s and stays out until 49 s at least, then lights again.
+  Engine::Run(220, 0.05f);
+  EXPECT_FALSE(window->activeSelf());
+  Engine::Run(280, 0.05f);
+  EXPECT_FALSE(window->activeSelf());
+  Engine::Run(400, 0.05f);
+  EXPECT_TRUE(window->activeSelf());
 }
 
 }  // namespace
