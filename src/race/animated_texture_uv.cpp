@@ -17,7 +17,13 @@ void AnimatedTextureUV::Awake() {
     rowCount = rowCount < 1 ? 1 : rowCount;
     totalCells = totalCells < 1 ? 1 : totalCells;
   }
+  if (fps < 0) {
+    Debug::LogWarning("AnimatedTextureUV on '" + gameObject().name + "': " + std::to_string(fps) +
+                      " cells a second, held on its first cell");
+    fps = 0;
+  }
   if (const engine::Renderer* renderer = GetComponent<engine::Renderer>()) mat = renderer->sharedMaterial();
+  if (!mat) Debug::LogWarning("AnimatedTextureUV on '" + gameObject().name + "' has no material to play on");
   cell = {1.0f / static_cast<float>(colCount), 1.0f / static_cast<float>(rowCount)};
   if (mat) mat->SetTextureScale(engine::Material::kMainTex, cell);
 }

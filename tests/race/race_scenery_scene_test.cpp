@@ -15,7 +15,9 @@
 #include "engine/world/transform.h"
 #include "race/car_flare.h"
 #include "race/race_car_body.h"
+#include "engine/assets/resources.h"
 #include "race/race_scene_support.h"
+#include "race/race_test_support.h"
 
 namespace {
 
@@ -131,6 +133,21 @@ TEST_F(RaceScenerySceneTest, CarsCarryLightFlaresAndANitroFlame) {
     ASSERT_TRUE(car->nitroParticles) << car->gameObject().name;
     EXPECT_FALSE(car->nitroParticles->isPlaying());
   }
+}
+
+TEST_F(RaceScenerySceneTest, ACarWithAModelOfItsOwnHidesTheStandIn) {
+  engine::Resources::RegisterTemplate("Prefabs/TestBody", [] {
+    GameObject* model = GameObject::Create("TestBody");
+    model->AddComponent<race_test::CountingModel>();
+    return model;
+  });
+  for (CarData& car : catalogue->cars) car.modelId = "TestBody";
+  RaceControl* control = Start();
+  ASSERT_TRUE(control);
+  ASSERT_TRUE(control->player.car->model);
+  const RaceCarBody* body = control->player.car->GetComponentInChildren<RaceCarBody>(true);
+  ASSERT_TRUE(body);
+  EXPECT_FALSE(body->gameObject().activeSelf());
 }
 
 }  // namespace

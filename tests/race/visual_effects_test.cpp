@@ -15,6 +15,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
 #include "engine/world/random.h"
 #include "engine/world/time.h"
@@ -27,6 +28,7 @@
 #include "race/race_animation_trigger.h"
 #include "race/race_flares.h"
 #include "race/simple_rotator.h"
+#include "race/sprite_shine.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -428,6 +430,24 @@ TEST_F(EffectsTest, BackdropLightsFlickerOnTheirOwnClocks) {
   EXPECT_FALSE(window->activeSelf());
   Engine::Run(400, 0.05f);
   EXPECT_TRUE(window->activeSelf());
+}
+
+TEST_F(EffectsTest, AShineSweepsOnceEveryIntervalAndTime) {
+  engine::SpriteDisplay* underlay = GameObject::Create("Underlay")->AddComponent<engine::SpriteDisplay>();
+  SpriteShine* shine = GameObject::Create("Badge")->AddComponent<SpriteShine>();
+  shine->underlay = underlay;
+  auto progress = [underlay] { return underlay->material()->GetFloat(SpriteShine::kProgress); };
+  // The defaults: a sweep of 1 s after 5 s, every 6 s; frames of 0.1 s.
+  Engine::Run(49, 0.1f);
+  EXPECT_EQ(progress(), 0);
+  Engine::Run(3, 0.1f);
+  EXPECT_GT(progress(), 0);
+  EXPECT_LT(progress(), 1);
+  Engine::Run(10, 0.1f);
+  EXPECT_EQ(progress(), 1);
+  // The next sweep starts from 0 again.
+  Engine::Run(51, 0.1f);
+  EXPECT_LT(progress(), 0.5f);
 }
 
 }  // namespace
