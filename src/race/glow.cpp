@@ -31,5 +31,7 @@ void Glow::FadeOut() { Fade(0, &Glow::FadeIn); }
 void Glow::Fade(float alpha, void (Glow::*next)()) {
   engine::Renderer* renderer = GetComponent<engine::Renderer>();
   if (!renderer || !(glowTime > 0)) return;
-  engine::DrawTweens::Fade(*renderer, alpha, glowTime / 2)->SetOwner(*this)->OnComplete([this, next] { (this->*next)(); });
+  engine::DrawTweens::Fade(*renderer, alpha, glowTime / 2)->SetOwner(*this)->OnComplete([this, next] {
+    (this->*next)();
+  });
 }

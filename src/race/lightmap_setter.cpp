@@ -68,7 +68,8 @@ void LightmapSetter::UpdateSettings(LightmapSource source) {
 void LightmapSetter::Reset() {
   thisRenderer = GetComponent<engine::Renderer>();
   lightmapSource = LightmapSource::Other;
-  if (const engine::Renderer* renderer = thisRenderer.Get()) defaultLightmapSettings = ObjectLightMapData::From(*renderer);
+  if (const engine::Renderer* renderer = thisRenderer.Get())
+    defaultLightmapSettings = ObjectLightMapData::From(*renderer);
   Apply(lightmapSettings);
 }
 

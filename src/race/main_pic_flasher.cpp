@@ -29,9 +29,8 @@ engine::Routine MainPicFlasher::GarageLight() {
     const int n = engine::Random::Range(10, 20);
     const float p = engine::Random::Range(0.0f, static_cast<float>(n) - 0.5f);
     const float q = engine::Random::Range(0.0f, static_cast<float>(n) - 0.5f);
-    const engine::RoutineHandle run =
-        StartRoutine(Sequence(garageLight, {{p, false}, {p + 0.2f, true}, {q, false}, {q + 0.2f, true}},
-                              static_cast<float>(n)));
+    const engine::RoutineHandle run = StartRoutine(
+        Sequence(garageLight, {{p, false}, {p + 0.2f, true}, {q, false}, {q + 0.2f, true}}, static_cast<float>(n)));
     co_await run;
   }
 }
@@ -57,9 +56,8 @@ engine::Routine MainPicFlasher::WindowLight() {
   while (true) {
     const int a = engine::Random::Range(25, 35);
     const int b = engine::Random::Range(25, 35);
-    const engine::RoutineHandle run = StartRoutine(
-        Sequence(windowLight, {{static_cast<float>(a), false}, {static_cast<float>(a + b), true}},
-                 static_cast<float>(a + b)));
+    const engine::RoutineHandle run = StartRoutine(Sequence(
+        windowLight, {{static_cast<float>(a), false}, {static_cast<float>(a + b), true}}, static_cast<float>(a + b)));
     co_await run;
   }
 }

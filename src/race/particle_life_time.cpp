@@ -1,7 +1,7 @@
 #include "race/particle_life_time.h"
 
-#include "engine/world/game_object.h"
 #include "engine/math/scalar.h"
+#include "engine/world/game_object.h"
 #include "engine/world/random.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"

@@ -137,7 +137,8 @@ void BuildLight() {
   engine::RenderSettings::SetAmbientIntensity(1);
 
   // The strip's baked light: one atlas the road and barriers sit in.
-  engine::LightmapSettings::SetLightmaps({{std::make_shared<engine::Texture>(engine::Texture{"Lightmap-0", 1024, 1024}), nullptr}});
+  engine::LightmapSettings::SetLightmaps(
+      {{std::make_shared<engine::Texture>(engine::Texture{"Lightmap-0", 1024, 1024}), nullptr}});
 
   // What the stand-in cars' paint declares, so the holder's settings reach it.
   engine::Shader::Declare("Car/Paint", {"_Color", "_SceneMatteBrightness", "_FakeAO", "_RimColor"});
@@ -158,8 +159,8 @@ void Bake(MeshRenderer& renderer, engine::Vector4 placement) {
 // --- The strip -------------------------------------------------------------
 
 void BuildStrip(Transform* root, const Palette& palette, RoadTextureSwapper* swapper) {
-  MeshRenderer* road = Block(root, "Road", {0, -0.05f, kStripMiddle}, {2 * kRoadHalfWidth, 0.1f, kStripLength},
-                             palette.asphalt);
+  MeshRenderer* road =
+      Block(root, "Road", {0, -0.05f, kStripMiddle}, {2 * kRoadHalfWidth, 0.1f, kStripLength}, palette.asphalt);
   Bake(*road, {1, 0.5f, 0, 0});
   if (swapper) {
     auto normal = std::make_shared<engine::Texture>(engine::Texture{"Road", 512, 512});
@@ -224,7 +225,8 @@ engine::Light* BuildMast(Transform* parent, const Palette& palette, float side, 
   light->SetRange(25);
   light->SetColor({1, 0.95f, 0.8f, 1});
   light->SetFlare(flare);
-  MeshRenderer* halo = Block(at, "Halo", {-side * 2.2f, 8.5f, 0}, {1.6f, 0.5f, 1}, Paint("Halo", {1, 0.9f, 0.6f, 0.3f}));
+  MeshRenderer* halo =
+      Block(at, "Halo", {-side * 2.2f, 8.5f, 0}, {1.6f, 0.5f, 1}, Paint("Halo", {1, 0.9f, 0.6f, 0.3f}));
   Glow* glow = halo->gameObject().AddComponent<Glow>();
   // Neighbouring masts pulse out of step.
   glow->glowTime = 2.4f + 0.4f * static_cast<float>(index % 3);
@@ -313,8 +315,7 @@ void BuildRoadside(Transform* root, const Palette& palette, RaceFlares& flares) 
   int tree = 0;
   for (float z = kNearEnd; z > kFarEnd - 200; z -= 28)
     for (float side : {-1.0f, 1.0f})
-      BuildTree(parent, palette, {side * scatter.Next(11, 22), 0, z + scatter.Next(-8, 8)}, scatter.Next(5, 9),
-                tree++);
+      BuildTree(parent, palette, {side * scatter.Next(11, 22), 0, z + scatter.Next(-8, 8)}, scatter.Next(5, 9), tree++);
   int building = 0;
   for (float z = kNearEnd + 60; z > kFarEnd - 200; z -= 45)
     for (float side : {-1.0f, 1.0f}) {
@@ -381,10 +382,14 @@ void DressCar(RaceControl& control, Car& car) {
 
   const float middle = -kCarLength * 0.5f;
   const Color glass{0.12f, 0.15f, 0.2f, 1};
-  MeshRenderer* shell = Block(body, "Shell", {0, 0.62f, middle}, {kCarWidth, 0.7f, kCarLength}, Paint("CarPaint", {0.8f, 0.8f, 0.82f, 1}, "Car/Paint"));
-  MeshRenderer* roof = Block(body, "Roof", {0, 1.22f, middle + 0.2f}, {kCarWidth - 0.3f, 0.5f, 1.9f}, Paint("CarRoof", {0.8f, 0.8f, 0.82f, 1}, "Car/Paint"));
-  Block(body, "Windscreen", {0, 1.2f, middle - 0.8f}, {kCarWidth - 0.36f, 0.42f, 0.06f}, Paint("CarGlass", glass, "Car/Glass"));
-  Block(body, "RearWindow", {0, 1.2f, middle + 1.16f}, {kCarWidth - 0.36f, 0.4f, 0.06f}, Paint("CarGlass", glass, "Car/Glass"));
+  MeshRenderer* shell = Block(body, "Shell", {0, 0.62f, middle}, {kCarWidth, 0.7f, kCarLength},
+                              Paint("CarPaint", {0.8f, 0.8f, 0.82f, 1}, "Car/Paint"));
+  MeshRenderer* roof = Block(body, "Roof", {0, 1.22f, middle + 0.2f}, {kCarWidth - 0.3f, 0.5f, 1.9f},
+                             Paint("CarRoof", {0.8f, 0.8f, 0.82f, 1}, "Car/Paint"));
+  Block(body, "Windscreen", {0, 1.2f, middle - 0.8f}, {kCarWidth - 0.36f, 0.42f, 0.06f},
+        Paint("CarGlass", glass, "Car/Glass"));
+  Block(body, "RearWindow", {0, 1.2f, middle + 1.16f}, {kCarWidth - 0.36f, 0.4f, 0.06f},
+        Paint("CarGlass", glass, "Car/Glass"));
   dressing->paint = {shell, roof};
   engine::BoxCollider* hull = shell->gameObject().AddComponent<engine::BoxCollider>();
   hull->SetSize({kCarWidth, 0.7f, kCarLength});
@@ -406,8 +411,9 @@ void DressCar(RaceControl& control, Car& car) {
   mainDust->dustEmission = 3;
   dressing->mainDust = mainDust;
   for (float side : {-1.0f, 1.0f}) {
-    engine::ParticleSystem* spray = Dust(body, side < 0 ? "DustWheelLeft" : "DustWheelRight",
-                                         {side * (kCarWidth * 0.5f - 0.1f), 0.1f, 0.1f}, {0.82f, 0.8f, 0.76f, 0.55f}, 0.5f);
+    engine::ParticleSystem* spray =
+        Dust(body, side < 0 ? "DustWheelLeft" : "DustWheelRight", {side * (kCarWidth * 0.5f - 0.1f), 0.1f, 0.1f},
+             {0.82f, 0.8f, 0.76f, 0.55f}, 0.5f);
     spray->settings().startSpeed = 4;
     spray->lifetimeVelocity().enabled = true;
     spray->sheetAnimation().enabled = true;

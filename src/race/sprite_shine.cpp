@@ -1,7 +1,7 @@
 #include "race/sprite_shine.h"
 
-#include "engine/world/game_object.h"
 #include "engine/animation/tweens.h"
+#include "engine/world/game_object.h"
 
 void SpriteShine::Start() { StartRoutine(Shine()); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/world/game_object.h"
@@ -15,7 +16,6 @@
 #include "engine/world/transform.h"
 #include "race/car_flare.h"
 #include "race/race_car_body.h"
-#include "engine/assets/resources.h"
 #include "race/race_scene_support.h"
 #include "race/race_test_support.h"
 
@@ -95,8 +95,7 @@ TEST_F(RaceScenerySceneTest, DustFollowsEachCarsSpeed) {
   ASSERT_TRUE(player.mainDust);
   ASSERT_EQ(player.wheelDust.size(), 2u);
   engine::Engine::Run(30);
-  for (const auto& wheel : player.wheelDust)
-    EXPECT_EQ(wheel->emissionRate(), 0) << "dust from a car that stands";
+  for (const auto& wheel : player.wheelDust) EXPECT_EQ(wheel->emissionRate(), 0) << "dust from a car that stands";
 
   StartWithAI(*control);
   StepUntil([&] { return control->player.car->Speed() > 80; }, 60 * 30, "80 mph");

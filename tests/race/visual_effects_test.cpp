@@ -277,10 +277,10 @@ TEST_F(DustTest, AFrameOfNoTimeLeavesTheDustAsItWas) {
       }
       Engine::Step(c.stopTime ? kFrame : 0);
     }
-    for (float v : {cloud->measuredSpeed(), cloud->smoothedSpeed(), cloud->speedFactor(),
-                    cloudSystem->settings().startLifetime, cloudSystem->emission().ratePerSecond, wheel->speed,
-                    wheel->speedFactor, system->settings().startLifetime, system->emission().ratePerSecond,
-                    system->lifetimeVelocity().z, look->lengthScale(), look->pivot().y})
+    for (float v :
+         {cloud->measuredSpeed(), cloud->smoothedSpeed(), cloud->speedFactor(), cloudSystem->settings().startLifetime,
+          cloudSystem->emission().ratePerSecond, wheel->speed, wheel->speedFactor, system->settings().startLifetime,
+          system->emission().ratePerSecond, system->lifetimeVelocity().z, look->lengthScale(), look->pivot().y})
       EXPECT_TRUE(std::isfinite(v)) << c.what;
     EXPECT_EQ(cloudSystem->emission().ratePerSecond, cloudRate) << c.what;
     EXPECT_EQ(system->emission().ratePerSecond, wheelRate) << c.what;
@@ -353,8 +353,7 @@ TEST_F(EffectsTest, ARotatorTurnsSteadilyAtItsSpeed) {
   for (float degrees : {90.0f, 180.0f, 270.0f}) {
     Engine::Run(50, 1.0f);
     const engine::Quaternion expected = engine::Quaternion::FromEuler(0, 0, degrees);
-    EXPECT_NEAR(std::fabs(engine::Quaternion::Dot(sign->transform().localRotation(), expected)), 1, 2e-3f)
-        << degrees;
+    EXPECT_NEAR(std::fabs(engine::Quaternion::Dot(sign->transform().localRotation(), expected)), 1, 2e-3f) << degrees;
   }
 }
 
