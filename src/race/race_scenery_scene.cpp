@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/creation_helper.h"
 #include "engine/assets/material.h"
 #include "engine/assets/texture.h"
 #include "engine/math/bounds.h"
@@ -33,6 +34,7 @@
 #include "race/race_animation_trigger.h"
 #include "race/race_car_body.h"
 #include "race/race_control.h"
+#include "race/race_dust_templates.h"
 #include "race/race_flares.h"
 #include "race/road_texture_swapper.h"
 #include "race/shader_global_attributes.h"
@@ -349,7 +351,7 @@ void BuildRoadside(Transform* root, const Palette& palette, RaceFlares& flares) 
 
 // --- The cars ----------------------------------------------------------------
 
-engine::ParticleSystem* Dust(Transform* parent, const char* name, Vector3 at, Color color, float size) {
+engine::ParticleSystem* Particles(Transform* parent, const char* name, Vector3 at, Color color, float size) {
   GameObject* object = Piece(parent, name, at);
   engine::ParticleSystem* system = object->AddComponent<engine::ParticleSystem>();
   auto& settings = system->settings();
@@ -404,27 +406,15 @@ void DressCar(RaceControl& control, Car& car) {
   BuildCarLight(body, "HeadLeft", {-0.6f, 0.7f, -kCarLength - 0.02f}, {1, 0.97f, 0.85f, 1}, kBlockers);
   BuildCarLight(body, "HeadRight", {0.6f, 0.7f, -kCarLength - 0.02f}, {1, 0.97f, 0.85f, 1}, kBlockers);
 
-  // The dust the car leaves behind it.
-  engine::ParticleSystem* cloud = Dust(body, "DustMain", {0, 0.4f, 0.8f}, {0.72f, 0.66f, 0.56f, 0.45f}, 1.4f);
-  cloud->settings().startSpeed = 2;
-  ParticleLifeTime* mainDust = cloud->gameObject().AddComponent<ParticleLifeTime>();
-  mainDust->dustEmission = 3;
-  dressing->mainDust = mainDust;
-  for (float side : {-1.0f, 1.0f}) {
-    engine::ParticleSystem* spray =
-        Dust(body, side < 0 ? "DustWheelLeft" : "DustWheelRight", {side * (kCarWidth * 0.5f - 0.1f), 0.1f, 0.1f},
-             {0.82f, 0.8f, 0.76f, 0.55f}, 0.5f);
-    spray->settings().startSpeed = 4;
-    spray->lifetimeVelocity().enabled = true;
-    spray->sheetAnimation().enabled = true;
-    spray->sheetAnimation().columns = 2;
-    spray->sheetAnimation().rows = 2;
-    spray->gameObject().AddComponent<engine::ParticleRenderer>();
-    dressing->wheelDust.emplace_back(spray->gameObject().AddComponent<ParticleLifeTimeWheel>());
-  }
+  // The dust the car leaves behind it and throws up from its rear wheels.
+  dressing->mainDust = CreationHelper::SpawnLocal<ParticleLifeTime>(kMainDustTemplate, body, {0, 0.4f, 0.8f});
+  for (float side : {-1.0f, 1.0f})
+    if (auto* spray = CreationHelper::SpawnLocal<ParticleLifeTimeWheel>(kWheelDustTemplate, body,
+                                                                        {side * (kCarWidth * 0.5f - 0.1f), 0.1f, 0.1f}))
+      dressing->wheelDust.emplace_back(spray);
 
   // The nitro flame out of the exhaust; the car plays it while nitro burns.
-  engine::ParticleSystem* flame = Dust(body, "NitroFlame", {0.5f, 0.35f, 0.25f}, {0.45f, 0.6f, 1, 0.9f}, 0.5f);
+  engine::ParticleSystem* flame = Particles(body, "NitroFlame", {0.5f, 0.35f, 0.25f}, {0.45f, 0.6f, 1, 0.9f}, 0.5f);
   flame->settings().playOnAwake = false;
   flame->settings().startSpeed = 3;
   flame->settings().startLifetime = 0.25f;
@@ -435,6 +425,7 @@ void DressCar(RaceControl& control, Car& car) {
 }  // namespace
 
 void BuildRaceScenery(RaceControl& control) {
+  RegisterRaceDustTemplates();
   BuildLight();
   GameObject* scenery = GameObject::Create("Scenery");
   Transform* root = &scenery->transform();

@@ -16,6 +16,7 @@
 #include "engine/world/transform.h"
 #include "race/car_flare.h"
 #include "race/race_car_body.h"
+#include "race/race_dust_templates.h"
 #include "race/race_scene_support.h"
 #include "race/race_test_support.h"
 
@@ -94,6 +95,11 @@ TEST_F(RaceScenerySceneTest, DustFollowsEachCarsSpeed) {
   RaceCarBody& player = *Body(*control->player.car);
   ASSERT_TRUE(player.mainDust);
   ASSERT_EQ(player.wheelDust.size(), 2u);
+  // Spawned from the dust templates a car model would use too.
+  EXPECT_TRUE(engine::Resources::HasTemplate(kMainDustTemplate));
+  EXPECT_TRUE(engine::Resources::HasTemplate(kWheelDustTemplate));
+  EXPECT_TRUE(player.mainDust->GetComponent<engine::ParticleSystem>());
+  EXPECT_TRUE(player.wheelDust[0]->GetComponent<engine::ParticleRenderer>());
   engine::Engine::Run(30);
   for (const auto& wheel : player.wheelDust) EXPECT_EQ(wheel->emissionRate(), 0) << "dust from a car that stands";
 
