@@ -10,7 +10,9 @@
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/resettable_static.h"
+#include "map/after_boss_scene.h"
 #include "map/race_loader.h"
+#include "menu/menu_scene.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
 #include "race/game_carrier_scene.h"
@@ -35,6 +37,8 @@ void PrepareGame(const BootOptions& options) {
   RegisterBootScene();
   RegisterGameCarrierScene();
   RaceLoader::Install();
+  RegisterMenuScene();
+  RegisterAfterBossScene();
   StartupSequence::Install();
   Held() = options;
 }

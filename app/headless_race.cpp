@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "race/car.h"
+#include "race/game_carrier_scene.h"
 #include "race/race_control.h"
 #include "text/format_helper.h"
 
@@ -32,9 +34,19 @@ std::string HeadlessRace::Summary(const RaceControl& control) {
 
 void HeadlessRace::Update() {
   if (++frames > kFrameLimit) {
-    std::fputs("race: no finish within two minutes; quitting\n", stderr);
+    std::fputs(reported ? "race: the race scene was not left within two minutes; quitting\n"
+                        : "race: no finish within two minutes; quitting\n",
+               stderr);
     engine::Engine::RequestQuit();
     SetEnabled(false);
+    return;
+  }
+  if (reported) {
+    // The finish card has played and taken the player out of the race scene.
+    if (engine::SceneManager::ActiveSceneName() != kRaceSceneName) {
+      engine::Engine::RequestQuit();
+      SetEnabled(false);
+    }
     return;
   }
   RaceControl* control = engine::FindFirstComponent<RaceControl>();
@@ -50,7 +62,6 @@ void HeadlessRace::Update() {
   if (started && control->state == RaceControlState::Finished) {
     std::printf("%s\n", Summary(*control).c_str());
     std::fflush(stdout);
-    engine::Engine::RequestQuit();
-    SetEnabled(false);
+    reported = true;
   }
 }

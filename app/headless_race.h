@@ -2,7 +2,8 @@
 // The race the game runs on request from the command line (--race): both cars
 // driven by the AI, the player's too, since no one holds the throttle. It
 // starts the race as soon as the controller has set the cars up, prints both
-// finish times when the race ends, and quits the game.
+// finish times when the race ends, and quits the game once the finish card
+// has taken the player out of the race scene (so a window shows the card).
 
 #include <cstdint>
 #include <string>
@@ -27,5 +28,7 @@ class HeadlessRace : public engine::Behaviour {
   void Update() override;
 
   bool started = false;
+  // The times are out; the run ends once the finish card has left the race scene.
+  bool reported = false;
   int32_t frames = 0;
 };

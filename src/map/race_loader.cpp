@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/game_object.h"
+#include "map/interscene_scene.h"
 #include "race/game_carrier_scene.h"
 #include "race/race.h"
 
@@ -30,8 +31,7 @@ void RaceLoader::Install() {
   IRaceLoader::InstallLoadMap(&RaceLoader::LoadMap);
   RegisterStandIn(kRaceLoaderPath, "RaceLoader");
   RegisterStandIn(kBossRaceLoaderPath, "BossRaceLoader");
-  if (!engine::SceneManager::HasScene(kIntersceneSceneName))
-    engine::SceneManager::RegisterScene(std::string(kIntersceneSceneName), [] {});
+  RegisterIntersceneScene();
 }
 
 void RaceLoader::LoadMap() {

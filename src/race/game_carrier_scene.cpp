@@ -9,6 +9,7 @@
 #include "race/car.h"
 #include "race/car_audio.h"
 #include "race/improved_audio_source.h"
+#include "race/race_audio_scene.h"
 #include "race/race_camera_control.h"
 #include "race/race_control.h"
 #include "race/race_finished_overlay.h"
@@ -81,10 +82,11 @@ void BuildGameCarrierScene() {
   director->introLength = kIntroLength;
 
   BuildRaceScenery(*control);
+  BuildRaceAudioScene(*control);
 }
 
 void RegisterGameCarrierScene() {
   engine::SceneManager::RegisterScene(std::string(kRaceSceneName), BuildGameCarrierScene);
-  RaceFinishedOverlay::RegisterStandInTemplate();
+  RaceFinishedOverlay::RegisterTemplate();
   AmbientAudio::RegisterStandInTemplate();
 }

@@ -42,6 +42,7 @@
 #include "player/player_data.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"
+#include "race/game_carrier_scene.h"
 #include "race/race_manager.h"
 #include "services/hide_navigation_bar.h"
 #include "services/standard_rater.h"
@@ -192,6 +193,13 @@ TEST_F(StartUpTest, EveryGameSceneThatCanComeFirstRunsBothPasses) {
     EXPECT_TRUE(Global::lateInitDone()) << "the second as it starts";
     EXPECT_EQ(MissingAfterLateInit(), Names{});
   }
+}
+
+// A race ends by the way back through the scene in between; every scene on it
+// is the game's, so the finish card never stops short of the menu.
+TEST_F(StartUpTest, TheGameHasEverySceneOnTheWayIntoARaceAndBack) {
+  for (std::string_view scene : {kMenuSceneName, kIntersceneSceneName, kRaceSceneName, kAfterBossSceneName})
+    EXPECT_TRUE(engine::SceneManager::HasScene(scene)) << scene;
 }
 
 TEST_F(StartUpTest, ASecondInitAndLateInitCreateAndReadNothing) {

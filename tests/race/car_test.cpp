@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "race/ai.h"
 #include "race/car_audio.h"
+#include "car_audio_support.h"
 #include "race_test_support.h"
 #include "support/engine_fixture.h"
 
@@ -389,7 +390,7 @@ TEST_F(CarTest, ModelAndSoundChangeNoNumber) {
 
   Car& dressed = NewCar("Dressed");
   auto* model = dressed.gameObject().AddComponent<race_test::CountingModel>();
-  auto* audio = dressed.gameObject().AddComponent<CarAudio>();
+  CarAudio* audio = car_audio_test::DressedAudio(dressed.gameObject());
   dressed.model = model;
   dressed.carAudio = audio;
   dressed.isPlayer = true;
@@ -406,12 +407,15 @@ TEST_F(CarTest, ModelAndSoundChangeNoNumber) {
   // The launch and four shifts before the line.
   EXPECT_EQ(model->gearShifts, 5);
   EXPECT_FLOAT_EQ(model->envSpeed, dressed.Speed());
-  EXPECT_EQ(audio->initCount, 1);
-  EXPECT_EQ(audio->nitroLevel, 2);
-  EXPECT_EQ(audio->wheelspinCount, 1);
-  EXPECT_EQ(audio->gearShiftCount, 5);
-  EXPECT_EQ(audio->exhaustCount, 5);
-  EXPECT_EQ(audio->nitroCount, 1);
+  using car_audio_test::Plays;
+  ASSERT_TRUE(audio->EngineSound());
+  EXPECT_TRUE(audio->EngineSound()->isPlaying());
+  EXPECT_EQ(audio->nitroSource->source->clip(), engine::Resources::LoadAudioClip(CarAudio::kNitroLongClip))
+      << "nitro stage 2";
+  EXPECT_EQ(Plays(audio->wheelspinSource2), 1);
+  EXPECT_EQ(Plays(audio->gearShiftSource), 5);
+  EXPECT_EQ(Plays(audio->exhaustSource), 5);
+  EXPECT_EQ(Plays(audio->nitroSource), 1);
   EXPECT_FLOAT_EQ(audio->targetRpm, dressed.RPM());
 }
 
@@ -701,10 +705,13 @@ TEST_F(CarTest, DisplaySpeedTruncatesTowardZero) {
 
 TEST_F(CarTest, SetupForPoliceSpawnsTheSirenOnTheCarsSound) {
   Car& car = NewCar();
+  CarAudio::RegisterStandInSirenTemplate();
   auto* audio = car.gameObject().AddComponent<CarAudio>();
   car.carAudio = audio;
   car.SetupForPolice();
-  EXPECT_EQ(audio->sirenCount, 1);
+  ASSERT_TRUE(audio->sirenSource);
+  EXPECT_TRUE(audio->sirenSource->IsPlaying());
+  EXPECT_EQ(audio->sirenSource->transform().parent(), &car.transform());
 
   // A car without a sound component has nothing to spawn it on.
   Car& silent = NewCar("Silent");

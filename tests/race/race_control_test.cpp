@@ -40,6 +40,11 @@ bool Called(const std::vector<std::string>& calls, const std::string& line) {
   return std::find(calls.begin(), calls.end(), line) != calls.end();
 }
 
+// The finish card waits for its start.
+bool CardScheduled(const RaceFinishedOverlay& overlay) {
+  return overlay.IsInvoking(METHOD_NAME(RaceFinishedOverlay, Play));
+}
+
 // Miles of the strip still to go for that many metres.
 float MilesLeft(const RaceControl& control, float metres) {
   return control.currentTrackVariant.distance - metres / RaceControl::MetersPerMile;
@@ -124,15 +129,17 @@ TEST_F(RaceControlTest, TheSceneSetsUpBothCarsOnTheStripOfTheRace) {
     ASSERT_TRUE(control->finishedOverlay);
     EXPECT_FALSE(control->finishedOverlay->gameObject().activeSelf());
     EXPECT_FALSE(control->finishedOverlay->isDaily);
-    EXPECT_FALSE(control->finishedOverlay->scheduled);
+    EXPECT_FALSE(CardScheduled(*control->finishedOverlay));
     EXPECT_EQ(control->cameraControl->control, control);
     EXPECT_FLOAT_EQ(control->cameraControl->startCamPosition.z, c.startZ);
     ASSERT_TRUE(AmbientAudio::Instance());
     EXPECT_TRUE(AmbientAudio::Instance()->carrierMode);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   }
-  // The ambience is one for the whole run, switched once.
-  EXPECT_EQ(AmbientAudio::Instance()->carrierSwitches, 1);
+  // The ambience is one for the whole run, switched once: its race loop
+  // started once.
+  ASSERT_TRUE(AmbientAudio::Instance()->carrierSource);
+  EXPECT_EQ(AmbientAudio::Instance()->carrierSource->Source()->playCount(), 1);
 }
 
 TEST_F(RaceControlTest, PowerMultipliersOfBothCars) {
@@ -509,11 +516,11 @@ TEST_F(RaceControlTest, APlayerAheadAtTheLineWinsAndTheOpponentIsDrivenToTheLine
   EXPECT_TRUE(Called(hud.calls, "SetForFinished false"));
   EXPECT_EQ(hud.raceState, RaceControlState::Finished);
   RaceFinishedOverlay& overlay = *control->finishedOverlay;
-  EXPECT_TRUE(overlay.scheduled);
+  EXPECT_TRUE(CardScheduled(overlay));
   EXPECT_TRUE(overlay.win);
   EXPECT_FALSE(overlay.quitRace);
-  EXPECT_FLOAT_EQ(overlay.scheduledDelay, 1);
-  StepUntil([&] { return overlay.played; }, 62, "finish card");
+  // A second later.
+  EXPECT_GE(StepUntil([&] { return overlay.gameObject().activeSelf(); }, 62, "finish card"), 59);
 
   // The cars roll on past the line.
   const float rolled = player.distance;
@@ -558,7 +565,7 @@ TEST_F(RaceControlTest, AnOpponentThatFinishesFirstHasTheSimulatorsTime) {
   EXPECT_GT(control->player.time, control->opponent.time);
   EXPECT_FALSE(Race::current->HasPlayerWon());
   EXPECT_FALSE(control->finishedOverlay->win);
-  EXPECT_TRUE(control->finishedOverlay->scheduled);
+  EXPECT_TRUE(CardScheduled(*control->finishedOverlay));
 }
 
 TEST_F(RaceControlTest, EqualTimesAreSplitByAMillisecond) {
@@ -647,7 +654,7 @@ TEST_F(RaceControlTest, QuittingDuringTheRevvingForfeitsWithNoTimes) {
 
   RaceFinishedOverlay& overlay = *control->finishedOverlay;
   EXPECT_TRUE(overlay.quitRace);
-  EXPECT_TRUE(overlay.scheduled);
+  EXPECT_TRUE(CardScheduled(overlay));
   EXPECT_FALSE(overlay.win);
   EXPECT_EQ(loadMaps(), 0);
 
@@ -776,7 +783,7 @@ TEST_F(RaceControlTest, ARestartWithoutTheFuelForItLeavesTheRaceInstead) {
   EXPECT_EQ(loadMaps(), 0);
   ASSERT_TRUE(control->finishedOverlay);
   EXPECT_TRUE(control->finishedOverlay->quitRace);
-  EXPECT_TRUE(control->finishedOverlay->scheduled);
+  EXPECT_TRUE(CardScheduled(*control->finishedOverlay));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not enough fuel"));
 }
 
@@ -794,7 +801,7 @@ TEST_F(RaceControlTest, TheTutorialsFirstOpponentRaceOffersARetryOnce) {
     EXPECT_EQ(Hud(*control).fadeSuppressed, retry);
     EXPECT_EQ(overlay->IsAlive(), !retry);
     if (!retry) {
-      EXPECT_TRUE(control->finishedOverlay->scheduled);
+      EXPECT_TRUE(CardScheduled(*control->finishedOverlay));
     }
   }
 
@@ -804,7 +811,7 @@ TEST_F(RaceControlTest, TheTutorialsFirstOpponentRaceOffersARetryOnce) {
   ASSERT_TRUE(control);
   control->ForceRaceLost();
   EXPECT_EQ(ITutorial::timesFailedOpponentRace(), 2);
-  EXPECT_TRUE(control->finishedOverlay->scheduled);
+  EXPECT_TRUE(CardScheduled(*control->finishedOverlay));
 }
 
 TEST_F(RaceControlTest, DeveloperResultsEndTheRaceOnce) {
@@ -906,9 +913,9 @@ TEST_F(RaceControlTest, EndCameras) {
     Engine::Run(5);
 
     EXPECT_EQ(Called(director.calls, "SwitchToEndCam"), c.closeCamera);
-    EXPECT_EQ(control->evenEndingAudio->playCount, c.closeCamera ? 1 : 0);
+    EXPECT_EQ(control->evenEndingAudio->Source()->playCount(), c.closeCamera ? 1 : 0);
     EXPECT_EQ(Called(director.calls, "SwitchToAltEndCam"), c.otherCamera);
-    EXPECT_EQ(control->unevenEndingAudio->playCount, c.otherCamera ? 1 : 0);
+    EXPECT_EQ(control->unevenEndingAudio->Source()->playCount(), c.otherCamera ? 1 : 0);
     const bool ends = c.closeCamera || c.otherCamera;
     EXPECT_EQ(willEnd, ends ? 1 : 0);
     EXPECT_EQ(control->pauseAllowed, !ends);

@@ -202,6 +202,7 @@ std::shared_ptr<Material> Resources::LoadMaterial(std::string_view path) {
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
   return Load(S().clips, path, "audio clip");
 }
+bool Resources::HasAudioClip(std::string_view path) { return S().clips.find(path) != S().clips.end(); }
 std::shared_ptr<Font> Resources::LoadFont(std::string_view path) { return Load(S().fonts, path, "font"); }
 std::shared_ptr<FontAsset> Resources::LoadFontAsset(std::string_view path) {
   return Load(S().fontAssets, path, "font asset");

@@ -72,6 +72,8 @@ class Resources {
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   static std::shared_ptr<Material> LoadMaterial(std::string_view path);
   static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
+  // Without a log line, for a stand-in that must not replace a real clip.
+  static bool HasAudioClip(std::string_view path);
   static std::shared_ptr<Font> LoadFont(std::string_view path);
   static std::shared_ptr<FontAsset> LoadFontAsset(std::string_view path);
 

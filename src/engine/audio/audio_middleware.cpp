@@ -1,6 +1,7 @@
 #include "engine/audio/audio_middleware.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/world/log.h"
 #include "engine/world/time.h"
@@ -40,8 +41,20 @@ void AudioEventInstance::Stop(bool allowFadeout) {
   ++stops;
 }
 
+void AudioEventInstance::SetVolume(float value) {
+  if (!std::isfinite(value)) {
+    Log::Warning("Audio event '" + event + "': a volume that is not a number ignored");
+    return;
+  }
+  level = value < 0 ? 0 : value;
+}
+
 void AudioEventInstance::SetParameter(std::string_view name, float value) {
   if (!Usable("SetParameter")) return;
+  if (!std::isfinite(value)) {
+    Log::Warning("Audio event '" + event + "': parameter '" + std::string(name) + "' that is not a number ignored");
+    return;
+  }
   auto it = std::find_if(parameters.begin(), parameters.end(), [&](const auto& p) { return p.first == name; });
   if (it == parameters.end())
     parameters.emplace_back(std::string(name), value);

@@ -29,8 +29,11 @@ class AudioEventInstance {
   bool isPlaying() const { return playing; }
 
   float volume() const { return level; }
-  void SetVolume(float value) { level = value < 0 ? 0 : value; }
+  // Below 0 counts as 0; a value that is not a number logs one line and is ignored.
+  void SetVolume(float value);
 
+  // A value that is not a number logs one line and is ignored: it would
+  // silence or crash whatever synthesizes the sound.
   void SetParameter(std::string_view name, float value);
   // The last value set, 0 for a parameter never set.
   float GetParameter(std::string_view name) const;

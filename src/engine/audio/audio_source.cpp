@@ -19,8 +19,19 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
   clipHandle = std::move(value);
 }
 
-void AudioSource::SetVolume(float value) { level = std::clamp(value, 0.0f, 1.0f); }
-void AudioSource::SetPitch(float value) { rate = std::clamp(value, -3.0f, 3.0f); }
+// A NaN passes a clamp unchanged and would stay in the source for good.
+bool AudioSource::Finite(float value, const char* what) const {
+  if (std::isfinite(value)) return true;
+  Log::Warning("AudioSource '" + name() + "': a " + what + " that is not a number ignored");
+  return false;
+}
+
+void AudioSource::SetVolume(float value) {
+  if (Finite(value, "volume")) level = std::clamp(value, 0.0f, 1.0f);
+}
+void AudioSource::SetPitch(float value) {
+  if (Finite(value, "pitch")) rate = std::clamp(value, -3.0f, 3.0f);
+}
 void AudioSource::SetSpatialBlend(float value) { blend = std::clamp(value, 0.0f, 1.0f); }
 
 void AudioSource::Play() { PlayDelayed(0); }

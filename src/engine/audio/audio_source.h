@@ -30,7 +30,7 @@ class AudioSource : public Behaviour {
   std::shared_ptr<AudioClip> clip() const { return clipHandle; }
   // A new clip stops the current one.
   void SetClip(std::shared_ptr<AudioClip> value);
-  // 0..1.
+  // 0..1. Volume and pitch ignore a value that is not a number (one log line).
   float volume() const { return level; }
   void SetVolume(float value);
   // -3..3; play time runs at max(pitch, 0).
@@ -90,6 +90,8 @@ class AudioSource : public Behaviour {
   BehaviourRegistry* RunningRegistry() const override { return &Running(); }
 
  private:
+  bool Finite(float value, const char* what) const;
+
   std::shared_ptr<AudioClip> clipHandle;
   float level = 1;
   float rate = 1;

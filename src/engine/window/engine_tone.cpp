@@ -9,6 +9,9 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kGlideSeconds = 0.02f;
 constexpr float kLevel = 0.3f;
+// The loudest a voice gets: an event turned up to twice its authored level
+// (the middleware's events take volumes above 1) reaches kLevel.
+constexpr float kMaxVolume = 2.0f;
 
 }  // namespace
 
@@ -27,7 +30,8 @@ void EngineTone::Render(const std::vector<Voice>& voices, float* out, int count)
     it->targetFrequency = std::clamp(FiringFrequency(voice.rpm), 20.0f, 2000.0f);
     it->targetLoad = load;
     it->targetAmplitude =
-        voice.rpm > 0 ? std::clamp(voice.volume, 0.0f, 1.0f) * (0.45f + 0.55f * load) * kLevel : 0.0f;
+        voice.rpm > 0 ? std::clamp(voice.volume, 0.0f, kMaxVolume) / kMaxVolume * (0.45f + 0.55f * load) * kLevel
+                       : 0.0f;
     if (added) {
       it->frequency = it->targetFrequency;
       it->load = load;

@@ -17,7 +17,7 @@ class EngineTone {
     const void* id = nullptr;  // the same id from call to call keeps the voice's phase
     float rpm = 0;
     float load = 0;    // 0..1
-    float volume = 1;  // 0..1
+    float volume = 1;  // 0..2: an event may be turned up to twice its authored level
   };
 
   explicit EngineTone(int sampleRate = 44100);

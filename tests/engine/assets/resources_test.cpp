@@ -137,6 +137,12 @@ TEST_F(ResourcesTest, HandlesAreSharedByPathAndNamedAfterIt) {
   EXPECT_EQ(Resources::LoadAudioClip("Sounds/Test/none"), nullptr);
   EXPECT_EQ(Resources::LoadFont("Fonts/Test/none"), nullptr);
   EXPECT_EQ(capture.Count(LogLevel::Warning), 4u);
+
+  // Asking whether a clip exists is quiet either way.
+  Resources::RegisterAudioClip("Sounds/Test/pop", AudioClip{"", 0.3f});
+  EXPECT_TRUE(Resources::HasAudioClip("Sounds/Test/pop"));
+  EXPECT_FALSE(Resources::HasAudioClip("Sounds/Test/none"));
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 4u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <ostream>
 
@@ -172,6 +173,32 @@ TEST_F(AudioMiddlewareTest, EngineSoundEventRecordsWhatTheGameFeedsIt) {
   EXPECT_FALSE(v8->isPlaying());
   EXPECT_FALSE(v8->lastStopAllowedFadeout());
   EXPECT_EQ(AudioMiddleware::InstancesOf("V8").size(), 1u);
+}
+
+TEST_F(AudioSourceTest, NotANumberLeavesVolumeAndPitchAsTheyWere) {
+  AudioSource* source = MakeSource(1);
+  source->SetVolume(0.5f);
+  source->SetPitch(1.5f);
+  auto v8 = AudioMiddleware::CreateInstance("V8");
+  v8->SetVolume(2);
+  v8->SetParameter("rpm", 3000);
+  LogCapture capture;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  source->SetVolume(nan);
+  source->SetPitch(inf);
+  v8->SetVolume(nan);
+  v8->SetParameter("rpm", nan);
+  EXPECT_EQ(source->volume(), 0.5f);
+  EXPECT_EQ(source->pitch(), 1.5f);
+  EXPECT_EQ(v8->volume(), 2);
+  EXPECT_EQ(v8->GetParameter("rpm"), 3000);
+  EXPECT_EQ(v8->parameterLog().size(), 1u);
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 4u);
+  // Played on, it moves by the pitch it kept.
+  source->Play();
+  Engine::Step(0.25f);
+  EXPECT_FLOAT_EQ(source->time(), 0.375f);
 }
 
 TEST_F(AudioMiddlewareTest, ResetReleasesInstancesTheGameStillHolds) {

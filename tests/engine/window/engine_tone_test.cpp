@@ -72,6 +72,9 @@ TEST(EngineToneTest, LoadAndVolumeSetTheLoudness) {
   EXPECT_GT(loudness(1, 1), 1.5f * loudness(0, 1));
   EXPECT_NEAR(loudness(1, 0.5f), 0.5f * loudness(1, 1), 0.01f);
   EXPECT_EQ(loudness(1, 0), 0);
+  // Events take volumes above 1, up to twice their level, and no further.
+  EXPECT_NEAR(loudness(1, 2), 2 * loudness(1, 1), 0.01f);
+  EXPECT_EQ(loudness(1, 3), loudness(1, 2));
 }
 
 TEST(EngineToneTest, AVoiceStartsAndEndsWithoutAClick) {
