@@ -5,13 +5,13 @@
 #include "core/debug.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
-#include "engine/render/cameras.h"
 #include "engine/render/renderer.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
+#include "race/game_camera.h"
 
-engine::Camera* CarFlare::RenderingCamera() { return engine::Cameras::Primary(); }
+engine::Camera* CarFlare::RenderingCamera() { return GameCamera::Current().Get(); }
 
 void CarFlare::Start() {
   engine::Renderer* renderer = GetComponent<engine::Renderer>();

@@ -21,7 +21,8 @@ class CarFlare : public engine::Behaviour {
  public:
   static constexpr float kBlockReach = 40;
 
-  // The camera whose view the flare tests, null before there is one.
+  // The camera drawing the scene (the last game camera to render), null
+  // before there is one.
   static engine::Camera* RenderingCamera();
 
   // One visibility test against the rendering camera; without a camera the

@@ -11,6 +11,7 @@
 #include "race/improved_audio_source.h"
 #include "race/race_audio_scene.h"
 #include "race/race_camera_control.h"
+#include "race/race_camera_scene.h"
 #include "race/race_control.h"
 #include "race/race_finished_overlay.h"
 #include "race/race_scenery_scene.h"
@@ -22,8 +23,6 @@ namespace {
 // The two lanes either side of the strip's middle.
 constexpr float kPlayerLaneX = -1.6f;
 constexpr float kOpponentLaneX = 1.6f;
-// Seconds of intro before the race can be paused.
-constexpr float kIntroLength = 3.0f;
 
 Car* MakeCar(const char* objectName, float laneX, bool isPlayer) {
   engine::GameObject* object = engine::GameObject::Create(objectName);
@@ -79,7 +78,7 @@ void BuildGameCarrierScene() {
 
   hud->control = control;
   director->control = control;
-  director->introLength = kIntroLength;
+  BuildRaceCameraScene(*director, *playerCar, *opponentCar, *finishLine);
 
   BuildRaceScenery(*control);
   BuildRaceAudioScene(*control);

@@ -1,5 +1,7 @@
 #include "race/race_ui.h"
 
+#include <string>
+
 #include "race/car.h"
 #include "race/race_control.h"
 #include "race/race_pause_window.h"
@@ -47,6 +49,10 @@ void RaceUI::SetSkipColliderActive(bool active) {
 }
 
 void RaceUI::FadeFromBlack() { Record("FadeFromBlack"); }
+
+void RaceUI::FadeOut(float seconds) { Record("FadeOut", std::to_string(seconds)); }
+
+void RaceUI::Flash(float seconds) { Record("Flash", std::to_string(seconds)); }
 
 void RaceUI::SetForFinished(bool finished) { Record("SetForFinished", Flag(finished)); }
 

@@ -33,6 +33,9 @@ class RaceUI : public engine::Behaviour {
   void SetInputActive(bool active);
   void SetSkipColliderActive(bool active);
   void FadeFromBlack();
+  // The HUD fades out over / flashes white for that many seconds (the end cameras).
+  void FadeOut(float seconds);
+  void Flash(float seconds);
   void SetForFinished(bool finished);
   void ShowTutorialPopup(const std::string& textId);
   void SuppressFade();

@@ -73,7 +73,8 @@ TEST_F(RaceLoaderTest, TheLoadingScreenCarriesTheGameIntoTheRaceAndHidesOnceItIs
   EXPECT_EQ(hidden, 1);
   EXPECT_TRUE(loaderGoneWhenHidden);
   EXPECT_TRUE(Hud(*control).inputActive);
-  EXPECT_EQ(control->cameraControl->calls.back(), "PlayCameras");
+  // The intro has started: its shots are due.
+  EXPECT_TRUE(control->cameraControl->IsInvoking(METHOD_NAME(RaceCameraControl, SwitchIntroCamera)));
   // The controller's own stand-by call for a race without a loading screen
   // is not made as well.
   Engine::Run(90);

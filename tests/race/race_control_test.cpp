@@ -26,6 +26,7 @@
 #include "race/i_race_loader.h"
 #include "race/improved_audio_source.h"
 #include "race/race_camera_control.h"
+#include "race/race_end_camera.h"
 #include "race/race_finished_overlay.h"
 #include "race/race_scene_support.h"
 #include "race/race_test_support.h"
@@ -131,7 +132,7 @@ TEST_F(RaceControlTest, TheSceneSetsUpBothCarsOnTheStripOfTheRace) {
     EXPECT_FALSE(control->finishedOverlay->isDaily);
     EXPECT_FALSE(CardScheduled(*control->finishedOverlay));
     EXPECT_EQ(control->cameraControl->control, control);
-    EXPECT_FLOAT_EQ(control->cameraControl->startCamPosition.z, c.startZ);
+    EXPECT_FLOAT_EQ(control->cameraControl->StartPivot()->position().z, c.startZ);
     ASSERT_TRUE(AmbientAudio::Instance());
     EXPECT_TRUE(AmbientAudio::Instance()->carrierMode);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -250,8 +251,8 @@ TEST_F(RaceControlTest, WithoutALoadingScreenTheIntroStartsASecondAfterTheScene)
 
   // A second of scaled time after the first frame.
   Engine::Run(58);
-  EXPECT_FALSE(Called(director.calls, "PlayCameras"));
-  StepUntil([&] { return Called(director.calls, "PlayCameras"); }, 3, "intro");
+  EXPECT_FALSE(director.IsInvoking(METHOD_NAME(RaceCameraControl, SwitchIntroCamera)));
+  StepUntil([&] { return director.IsInvoking(METHOD_NAME(RaceCameraControl, SwitchIntroCamera)); }, 3, "intro");
   EXPECT_TRUE(hud.inputActive);
   EXPECT_TRUE(hud.skipColliderActive);
   EXPECT_FALSE(control->CanPause());
@@ -270,7 +271,10 @@ TEST_F(RaceControlTest, SkippingTheIntroEndsItAtOnce) {
   EXPECT_FALSE(control->pauseAllowed);
   control->SkipIntroCameras();
   EXPECT_TRUE(control->pauseAllowed);
-  EXPECT_TRUE(Called(control->cameraControl->calls, "SkipIntroCams"));
+  // On the last intro shot.
+  RaceCameraControl& director = *control->cameraControl;
+  EXPECT_EQ(director.introCameraIndex, static_cast<int32_t>(director.introCameras.size()));
+  EXPECT_TRUE(director.introCameras.back().camera->gameObject().activeInHierarchy());
 }
 
 TEST_F(RaceControlTest, WithoutACameraDirectorPausingIsAllowedOnceTheLoaderHides) {
@@ -323,7 +327,7 @@ TEST_F(RaceControlTest, RevvingOnlyFromTheStartAndTheRaceOnlyOnce) {
   EXPECT_EQ(control->raceTime, 0.0f);
   EXPECT_TRUE(control->player.car->IsRaceStarted());
   EXPECT_TRUE(control->opponent.car->IsRaceStarted());
-  EXPECT_TRUE(Called(control->cameraControl->calls, "StartChasingMainCam"));
+  EXPECT_TRUE(control->cameraControl->IsInvoking(METHOD_NAME(RaceCameraControl, AfterDelay)));
   control->StartRevving();
   EXPECT_EQ(control->state, RaceControlState::Started);
 
@@ -695,7 +699,8 @@ TEST_F(RaceControlTest, PausingStopsTheRaceAndResumingContinuesIt) {
   RaceControl* control = StartRaceScene();
   ASSERT_TRUE(control);
   StartWithAI(*control);
-  Engine::Run(60);
+  // Less than the shortest chase delay: the intro is not over yet.
+  Engine::Run(20);
 
   // Not before the intro is over.
   control->Pause();
@@ -912,9 +917,9 @@ TEST_F(RaceControlTest, EndCameras) {
     control->Tick(RaceControl::FixedStepSeconds);
     Engine::Run(5);
 
-    EXPECT_EQ(Called(director.calls, "SwitchToEndCam"), c.closeCamera);
+    EXPECT_EQ(director.endCamera->IsActive(), c.closeCamera);
     EXPECT_EQ(control->evenEndingAudio->Source()->playCount(), c.closeCamera ? 1 : 0);
-    EXPECT_EQ(Called(director.calls, "SwitchToAltEndCam"), c.otherCamera);
+    EXPECT_EQ(director.altEndCamera->IsActive(), c.otherCamera);
     EXPECT_EQ(control->unevenEndingAudio->Source()->playCount(), c.otherCamera ? 1 : 0);
     const bool ends = c.closeCamera || c.otherCamera;
     EXPECT_EQ(willEnd, ends ? 1 : 0);
@@ -926,9 +931,7 @@ TEST_F(RaceControlTest, EndCameras) {
     control->player.distance = MilesLeft(*control, 1);
     control->opponent.distance = MilesLeft(*control, 2);
     control->Tick(RaceControl::FixedStepSeconds);
-    const size_t switches = std::count(director.calls.begin(), director.calls.end(), "SwitchToEndCam") +
-                            std::count(director.calls.begin(), director.calls.end(), "SwitchToAltEndCam");
-    EXPECT_EQ(switches, 1u);
+    EXPECT_EQ(director.endCamera->IsActive() + director.altEndCamera->IsActive(), 1);
   }
 }
 

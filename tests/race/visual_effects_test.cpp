@@ -20,6 +20,7 @@
 #include "engine/world/random.h"
 #include "engine/world/time.h"
 #include "race/car_flare.h"
+#include "race/game_camera.h"
 #include "race/glow.h"
 #include "race/main_pic_flasher.h"
 #include "race/particle_life_time.h"
@@ -53,8 +54,8 @@ class CarFlareTest : public EngineTest {
   }
   GameObject* MakeCamera(float z) {
     GameObject* cameraObject = GameObject::Create("Camera");
-    cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<GameCamera>();
     cameraObject->transform().SetPosition({0, 0, z});
     return cameraObject;
   }
