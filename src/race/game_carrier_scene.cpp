@@ -15,6 +15,7 @@
 #include "race/race_control.h"
 #include "race/race_finished_overlay.h"
 #include "race/race_scenery_scene.h"
+#include "race/race_hud_scene.h"
 #include "race/race_ui.h"
 #include "race/road_texture_swapper.h"
 
@@ -81,6 +82,7 @@ void BuildGameCarrierScene() {
   BuildRaceCameraScene(*director, *playerCar, *opponentCar, *finishLine);
 
   BuildRaceScenery(*control);
+  BuildRaceHud(*hud);
   BuildRaceAudioScene(*control);
 }
 

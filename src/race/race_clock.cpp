@@ -7,6 +7,7 @@
 #include "content/game_data.h"
 #include "engine/math/vector3.h"
 #include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
 #include "engine/world/log.h"
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
@@ -81,6 +82,8 @@ void RaceClock::GearShifted() {
 }
 
 void RaceClock::ForceRefreshArrow() {
+  // The engine speed of now, not of the tachometer's last frame.
+  if (car) targetRPM = car->RPM();
   shownRPM = targetRPM;
   if (arrow) arrow->SetLocalEulerAngles(engine::Vector3(0, 0, AngleForRPM(shownRPM)));
 }
@@ -90,7 +93,10 @@ void RaceClock::TutorialShiftedTooFast() {
   if (shiftBar) shiftBar->SetColors(inactiveColors[0], activeColors[1], inactiveColors[2]);
 }
 
-void RaceClock::ToggleWheelspinGlow() { wheelspinGlowShown = !wheelspinGlowShown; }
+void RaceClock::ToggleWheelspinGlow() {
+  wheelspinGlowShown = !wheelspinGlowShown;
+  if (engine::GameObject* glow = wheelspinGlow.Get()) glow->SetActive(wheelspinGlowShown);
+}
 
 void RaceClock::Tick(float dt, float gameTime) {
   if (!car) return;
@@ -134,6 +140,7 @@ void RaceClock::Tick(float dt, float gameTime) {
   } else if (wheelspinBlinking) {
     wheelspinBlinking = false;
     wheelspinGlowShown = false;
+    if (engine::GameObject* glow = wheelspinGlow.Get()) glow->SetActive(false);
   }
 
   perfectPulseColor = engine::Color::Lerp(perfectColorFrom, perfectColorTo, std::sin(5 * gameTime) * 0.5f + 0.5f);

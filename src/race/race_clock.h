@@ -12,6 +12,7 @@
 #include "race/car_gear.h"
 
 namespace engine {
+class GameObject;
 class TextLabel;
 class Transform;
 }  // namespace engine
@@ -56,6 +57,10 @@ class RaceClock : public engine::Behaviour {
   engine::Color perfectColorFrom;
   engine::Color perfectColorTo;
   engine::Ref<engine::Transform> perfectPointPivot;
+  // On the dial rim under the pivot: tutorial notices are placed at it.
+  engine::Ref<engine::Transform> perfectPoint;
+  // Blinks while the launch wheelspins.
+  engine::Ref<engine::GameObject> wheelspinGlow;
   bool wheelspinGlowShown = false;
 
   float arrowAngleRange = 0;

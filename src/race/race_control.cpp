@@ -32,6 +32,7 @@
 #include "race/race.h"
 #include "race/race_camera_control.h"
 #include "race/race_finished_overlay.h"
+#include "race/race_time_hold.h"
 #include "race/race_ui.h"
 #include "race/road_texture_swapper.h"
 #include "text/string_manager.h"
@@ -357,7 +358,8 @@ void RaceControl::Pause() {
 
 void RaceControl::Unpause() {
   PausedEvent().Fire(false);
-  engine::Time::SetTimeScale(1);
+  // A tutorial prompt that stopped time before the pause keeps it stopped.
+  RaceTimeHold::SetTimeScale(1);
   isPaused = false;
 }
 

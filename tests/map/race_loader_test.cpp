@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/m_touch_s_cam_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
@@ -68,11 +69,11 @@ TEST_F(RaceLoaderTest, TheLoadingScreenCarriesTheGameIntoTheRaceAndHidesOnceItIs
   ASSERT_TRUE(held);
   EXPECT_TRUE(held->isLoaded);
   RaceControl* control = Controller();
-  EXPECT_FALSE(Hud(*control).inputActive);
+  EXPECT_FALSE(Hud(*control).input->IsActive());
   StepUntil([&] { return !held; }, 62, "hidden loading screen");
   EXPECT_EQ(hidden, 1);
   EXPECT_TRUE(loaderGoneWhenHidden);
-  EXPECT_TRUE(Hud(*control).inputActive);
+  EXPECT_TRUE(Hud(*control).input->IsActive());
   // The intro has started: its shots are due.
   EXPECT_TRUE(control->cameraControl->IsInvoking(METHOD_NAME(RaceCameraControl, SwitchIntroCamera)));
   // The controller's own stand-by call for a race without a loading screen
@@ -125,7 +126,7 @@ TEST_F(RaceLoaderTest, ARestartRunsTheSameRaceAgainThroughTheLoadingScreen) {
   EXPECT_EQ(second->race->raceData, before->raceData);
   EXPECT_EQ(second->state, RaceControlState::NotStarted);
   StepUntil([] { return IRaceLoader::Instance() == nullptr; }, 62, "hidden loading screen");
-  EXPECT_TRUE(Hud(*second).inputActive);
+  EXPECT_TRUE(Hud(*second).input->IsActive());
 }
 
 TEST_F(RaceLoaderTest, WithoutALoaderInstalledARestartLoadsTheRaceSceneDirectly) {

@@ -192,4 +192,24 @@ TEST_F(RaceClockTest, LightsSteadyInTheWindowAndVeryEarlyInTopGear) {
   EXPECT_EQ(bar->colors[1], kPerfect);
 }
 
+TEST_F(RaceClockTest, TheWheelspinGlowBlinksItsObject) {
+  engine::GameObject* glow = engine::GameObject::Create("Glow");
+  glow->SetActive(false);
+  clock->wheelspinGlow = glow;
+  clock->ToggleWheelspinGlow();
+  EXPECT_TRUE(glow->activeSelf());
+  clock->ToggleWheelspinGlow();
+  EXPECT_FALSE(glow->activeSelf());
+}
+
+TEST_F(RaceClockTest, AForcedNeedleShowsTheEngineSpeedOfNow) {
+  clock->SetCar(*car);
+  clock->Tick(1.0f / 60, 0);
+  car->DebugSetPerfectStartRPM();
+  // The tachometer has not yet seen the new speed; forced, the needle takes it.
+  clock->ForceRefreshArrow();
+  EXPECT_FLOAT_EQ(clock->shownRPM, car->RPM());
+  EXPECT_NEAR(clock->arrow->localEulerAngles().z, clock->AngleForRPM(car->RPM()), 1e-3f);
+}
+
 }  // namespace

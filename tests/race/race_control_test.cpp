@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/creation_helper.h"
+#include "core/m_touch_s_cam_controller.h"
+#include "engine/render/text_label.h"
 #include "core/game_utils.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
@@ -30,7 +32,9 @@
 #include "race/race_finished_overlay.h"
 #include "race/race_scene_support.h"
 #include "race/race_test_support.h"
+#include "race/race_tutorial_elements.h"
 #include "race/road_texture_swapper.h"
+#include "text/rich_string_label.h"
 
 namespace {
 
@@ -125,7 +129,7 @@ TEST_F(RaceControlTest, TheSceneSetsUpBothCarsOnTheStripOfTheRace) {
     EXPECT_EQ(calls.front(), "SetInputActive false");
     EXPECT_TRUE(Called(calls, "SetForRaceState NotStarted"));
     EXPECT_TRUE(Called(calls, "SetCar PlayerCar"));
-    EXPECT_EQ(Hud(*control).shownTime, 0);
+    EXPECT_EQ(Hud(*control).timeDisplay->text(), "00.000");
 
     ASSERT_TRUE(control->finishedOverlay);
     EXPECT_FALSE(control->finishedOverlay->gameObject().activeSelf());
@@ -246,22 +250,22 @@ TEST_F(RaceControlTest, WithoutALoadingScreenTheIntroStartsASecondAfterTheScene)
   ASSERT_TRUE(control);
   RaceUI& hud = Hud(*control);
   RaceCameraControl& director = *control->cameraControl;
-  EXPECT_FALSE(hud.inputActive);
+  EXPECT_FALSE(hud.input->IsActive());
   EXPECT_FALSE(control->CanPause());
 
   // A second of scaled time after the first frame.
   Engine::Run(58);
   EXPECT_FALSE(director.IsInvoking(METHOD_NAME(RaceCameraControl, SwitchIntroCamera)));
   StepUntil([&] { return director.IsInvoking(METHOD_NAME(RaceCameraControl, SwitchIntroCamera)); }, 3, "intro");
-  EXPECT_TRUE(hud.inputActive);
-  EXPECT_TRUE(hud.skipColliderActive);
+  EXPECT_TRUE(hud.input->IsActive());
+  EXPECT_TRUE(hud.skipIntroCollider->activeSelf());
   EXPECT_FALSE(control->CanPause());
 
   StepUntil([&] { return director.introFinished; }, 60 * 4, "end of the intro");
   EXPECT_TRUE(control->pauseAllowed);
   EXPECT_TRUE(control->CanPause());
   EXPECT_TRUE(Called(hud.calls, "FadeFromBlack"));
-  EXPECT_FALSE(hud.skipColliderActive);
+  EXPECT_FALSE(hud.skipIntroCollider->activeSelf());
 }
 
 TEST_F(RaceControlTest, SkippingTheIntroEndsItAtOnce) {
@@ -283,7 +287,7 @@ TEST_F(RaceControlTest, WithoutACameraDirectorPausingIsAllowedOnceTheLoaderHides
   control->cameraControl = nullptr;
   control->LoaderHidden();
   EXPECT_TRUE(control->pauseAllowed);
-  EXPECT_TRUE(Hud(*control).inputActive);
+  EXPECT_TRUE(Hud(*control).input->IsActive());
 }
 
 TEST_F(RaceControlTest, OnlineRacesStartOnTheirOwnAndCannotBePaused) {
@@ -516,7 +520,7 @@ TEST_F(RaceControlTest, APlayerAheadAtTheLineWinsAndTheOpponentIsDrivenToTheLine
   EXPECT_TRUE(Race::current->HasPlayerWon());
 
   RaceUI& hud = Hud(*control);
-  EXPECT_FALSE(hud.inputActive);
+  EXPECT_FALSE(hud.input->IsActive());
   EXPECT_TRUE(Called(hud.calls, "SetForFinished false"));
   EXPECT_EQ(hud.raceState, RaceControlState::Finished);
   RaceFinishedOverlay& overlay = *control->finishedOverlay;
@@ -654,7 +658,7 @@ TEST_F(RaceControlTest, QuittingDuringTheRevvingForfeitsWithNoTimes) {
   EXPECT_EQ(race.opponentResult->timeMillis, 0);
   EXPECT_FALSE(race.HasPlayerWon());
   EXPECT_FALSE(control->HasPlayerWon());
-  EXPECT_FALSE(Hud(*control).inputActive);
+  EXPECT_FALSE(Hud(*control).input->IsActive());
 
   RaceFinishedOverlay& overlay = *control->finishedOverlay;
   EXPECT_TRUE(overlay.quitRace);
@@ -802,7 +806,9 @@ TEST_F(RaceControlTest, TheTutorialsFirstOpponentRaceOffersARetryOnce) {
     control->ForceRaceLost();
     EXPECT_EQ(ITutorial::timesFailedOpponentRace(), loss);
     const bool retry = loss == 1;
-    EXPECT_EQ(Hud(*control).tutorialPopupTextId, retry ? "tutorial_opponent_try_again" : "");
+    const RaceTutorialElements& prompts = *Hud(*control).tutorialElements;
+    EXPECT_EQ(prompts.tutorialRestartPopup->activeSelf(), retry);
+    EXPECT_EQ(prompts.tutorialPopupText->id, retry ? "tutorial_opponent_try_again" : "");
     EXPECT_EQ(Hud(*control).fadeSuppressed, retry);
     EXPECT_EQ(overlay->IsAlive(), !retry);
     if (!retry) {
@@ -924,7 +930,7 @@ TEST_F(RaceControlTest, EndCameras) {
     const bool ends = c.closeCamera || c.otherCamera;
     EXPECT_EQ(willEnd, ends ? 1 : 0);
     EXPECT_EQ(control->pauseAllowed, !ends);
-    EXPECT_EQ(Hud(*control).pauseButtonShown, !ends);
+    EXPECT_EQ(Hud(*control).pauseButton->activeSelf(), !ends);
     EXPECT_EQ(control->endCamChecked, !c.ignoreClose && std::min(c.playerMetres, c.opponentMetres) < 10);
 
     // At most one end camera, and the close-finish test only once.

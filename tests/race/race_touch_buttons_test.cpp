@@ -1,245 +1,238 @@
-// The race HUD's touch buttons reached through the multi-touch dispatcher,
-// and the pause window's buttons at time scale 0.
+// The race HUD's touch buttons as the scene builds them, reached through the
+// multi-touch dispatcher and the HUD camera, and the pause window's buttons
+// at time scale 0.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ads/ad_manager.h"
 #include "content/game_data.h"
-#include "core/m_touch_s_cam_controller.h"
-#include "core/touch_test_scene.h"
 #include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/log.h"
 #include "engine/world/time.h"
 #include "player/player_data.h"
-#include "race/i_race_loader.h"
-#include "race/race_pause_window.h"
+#include "race/race_camera_control.h"
+#include "race/race_clock.h"
+#include "race/race_countdown.h"
+#include "race/race_finished_overlay.h"
+#include "race/race_progress_bar.h"
 #include "race/race_ui_button.h"
-#include "race_scene_support.h"
+#include "race/shift_button.h"
+#include "race/shift_display.h"
+#include "race_hud_support.h"
 #include "services/analytics.h"
+#include "text/format_helper.h"
 
 namespace {
 
-using engine::TouchStage;
-using engine::Vector2;
-using race_scene::RaceSceneTest;
-using touch_scene::Pixel;
-using touch_scene::PlayFrame;
+using race_hud::RaceHudTest;
+using race_hud::TouchStage;
+using race_hud::Vector2;
 
-const Vector2 kThrottle = Pixel(-4, -3);
-const Vector2 kGearUp = Pixel(4, -3);
-const Vector2 kNitro = Pixel(2, -3);
-const Vector2 kPause = Pixel(-5, 4);
-const Vector2 kResume = Pixel(0, 0);
-const Vector2 kRestart = Pixel(0, -1.5f);
-const Vector2 kQuit = Pixel(0, 1.5f);
-const Vector2 kConfirm = Pixel(-2, 0);
+constexpr int kPedalFinger = 0;
+constexpr int kShiftFinger = 1;
 
-class RaceTouchButtonsTest : public RaceSceneTest {
- protected:
-  void SetUp() override {
-    RaceSceneTest::SetUp();
-    loadMaps = 0;
-    IRaceLoader::InstallLoadMap([this] { ++loadMaps; });
+// The banner a grade plays.
+ShiftDisplay::Banner BannerOf(ShiftType grade) {
+  switch (grade) {
+    case ShiftType::Good:
+    case ShiftType::Perfect: return ShiftDisplay::Banner::Perfect;
+    case ShiftType::Late: return ShiftDisplay::Banner::Late;
+    default: return ShiftDisplay::Banner::Early;
   }
-  void TearDown() override {
-    IRaceLoader::InstallLoadMap(nullptr);
-    RaceSceneTest::TearDown();
+}
+
+TEST_F(RaceHudTest, TheButtonsCarryTheNamesTheKeyMapPresses) {
+  ASSERT_TRUE(StartHud());
+  for (const char* name : {"ThrottleButton", "GearUpButton", "NitroButton", "PauseButton"}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* button = engine::GameObject::Find(name);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->GetComponent<engine::Collider>());
+    // The HUD camera shows it on screen and takes touches on its layer.
+    const Vector2 at = At(*button);
+    EXPECT_TRUE(hud->hudCamera->pixelRect().Contains(at));
+    EXPECT_TRUE((hud->hudCamera->eventMask() >> button->layer) & 1);
   }
+}
 
-  template <class T>
-  T* Button(const char* name, Vector2 at, engine::Behaviour* receiver, const char* method) {
-    const float x = (at.x - 640) / 72, y = (at.y - 360) / 72;
-    T* button = touch_scene::MakeColliderObject(name, x, y).AddComponent<T>();
-    if constexpr (std::is_base_of_v<MultiTouchButton, T>) {
-      button->control = receiver;
-      button->methodToCall = method;
-    }
-    return button;
-  }
-
-  // The HUD's buttons and the pause window on the started race scene.
-  RaceControl* StartHudScene(int32_t fuelCost = 2) {
-    auto data = race_scene::MakeRace(race_scene::MakeOpponent(race_scene::kStreetCar, 230, 0.97f));
-    data->fuelCost = fuelCost;
-    Race::SetNew(data, race_scene::PlayerCarParams());
-    RaceControl* control = StartScene();
-    if (!control) return nullptr;
-    RaceUI& hud = Hud(*control);
-    touch_scene::MakeMainCamera();
-    {
-      engine::BuildScope scope;
-      dispatcher = engine::GameObject::Create("HUDInput")->AddComponent<MTouchSCamController>();
-      dispatcher->layerMask = engine::LayerMask::Named("Default");
-      throttle = Button<RaceUIBoolButton>("ThrottleButton", kThrottle, nullptr, "");
-      gearUp = Button<RaceUIButton>("GearUpButton", kGearUp, &hud, "GearUpAction");
-      nitro = Button<NitroButton>("NitroButton", kNitro, &hud, "NitroAction");
-      nitro->underlay = nitro->gameObject().AddComponent<engine::SpriteDisplay>();
-      nitro->pressedSprite = std::make_shared<engine::Sprite>();
-      nitro->releasedSprite = std::make_shared<engine::Sprite>();
-      nitro->inactiveSprite = std::make_shared<engine::Sprite>();
-      Button<RaceUIButton>("PauseButton", kPause, &hud, "PauseAction");
-
-      window = engine::GameObject::Create("RacePauseWindow")->AddComponent<RacePauseWindow>();
-      window->control = &hud;
-      auto group = [this](const char* name) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform().SetParent(&window->transform());
-        return object;
-      };
-      auto inGroup = [this](engine::GameObject* parent, RaceUIButton* button) {
-        button->transform().SetParent(&parent->transform());
-        return button;
-      };
-      window->mainGroup = group("MainGroup");
-      window->fuelGroup = group("FuelGroup");
-      window->confirmRestartGroup = group("ConfirmRestartGroup");
-      window->noVidGroup = group("NoVideoGroup");
-      RaceUIButton* resume = inGroup(window->mainGroup.Get(), Button<RaceUIButton>("Resume", kResume, window, "ResumeAction"));
-      RaceUIButton* restart =
-          inGroup(window->mainGroup.Get(), Button<RaceUIButton>("Restart", kRestart, window, "RestartAction"));
-      RaceUIButton* quit = inGroup(window->mainGroup.Get(), Button<RaceUIButton>("Quit", kQuit, window, "QuitAction"));
-      inGroup(window->confirmRestartGroup.Get(),
-              Button<RaceUIButton>("Confirm", kConfirm, window, "ConfirmRestartAction"));
-      // The fuel offer has its own resume (a step back) where the main one is.
-      inGroup(window->fuelGroup.Get(), Button<RaceUIButton>("FuelResume", kResume, window, "ResumeAction"));
-      inGroup(window->fuelGroup.Get(), Button<RaceUIButton>("Refill", kConfirm, window, "RefillAction"));
-      RaceUIButton* freeFuel =
-          inGroup(window->fuelGroup.Get(), Button<RaceUIButton>("FreeFuel", kRestart, window, "FreeFuelAction"));
-      window->freeFuelbutton = &freeFuel->gameObject();
-      window->resumeButton = &resume->transform();
-      window->restartButton = &restart->transform();
-      window->quitButton = &quit->transform();
-      window->ShowGroup(window->mainGroup.Get());
-      window->SetActive(false);
-    }
-    hud.throttleButton = throttle;
-    hud.gearUpButton = gearUp;
-    hud.nitroButton = nitro;
-    hud.pauseWindow = window;
-    engine::Engine::Step();
-    return control;
-  }
-
-  static void Tap(Vector2 at) {
-    PlayFrame({{0, TouchStage::Down, at}});
-    PlayFrame({{0, TouchStage::Up, at}});
-  }
-
-  bool Shows(const engine::Ref<engine::GameObject>& group) const {
-    return window->gameObject().activeSelf() && group->activeSelf();
-  }
-
-  int loadMaps = 0;
-  MTouchSCamController* dispatcher = nullptr;
-  RaceUIBoolButton* throttle = nullptr;
-  RaceUIButton* gearUp = nullptr;
-  NitroButton* nitro = nullptr;
-  RacePauseWindow* window = nullptr;
-};
-
-TEST_F(RaceTouchButtonsTest, TouchesDriveThePlayersCar) {
-  RaceControl* control = StartHudScene();
+TEST_F(RaceHudTest, ARaceDrivenByTouchesAlone) {
+  RaceControl* control = StartHud();
   ASSERT_TRUE(control);
   Car& car = *control->player.car;
-  const engine::Vector3 rest = throttle->transform().localScale();
+  const Vector2 pedal = At(hud->throttle);
+  const Vector2 gearUp = At(hud->gearUp);
+  const Vector2 nitro = At(hud->nitroButton);
+  RaceCountdown& countdown = *hud->countdown;
+  ShiftDisplay& banner = *hud->clock->shiftDisplay;
 
-  // The pedal held: the car revs and the countdown's revving starts.
-  PlayFrame({{0, TouchStage::Down, kThrottle}});
+  // Before the start only the pedal works.
+  EXPECT_FALSE(hud->gearUp->pressable);
+  EXPECT_FALSE(hud->nitroButton->pressable);
+  Press(pedal, kPedalFinger);
   engine::Engine::Step();
-  EXPECT_TRUE(throttle->isPressed);
   EXPECT_TRUE(car.Throttle());
   EXPECT_EQ(control->state, RaceControlState::Revving);
-  EXPECT_FLOAT_EQ(throttle->transform().localScale().x, rest.x * 0.9f);
+  ASSERT_TRUE(countdown.IsPlaying());
+  EXPECT_EQ(countdown.caption->text(), "3");
 
-  control->StartRace();
-  RaceSceneTest::StepUntil([&] { return control->raceTime > 1.0f; }, 600, "a second of racing");
+  // The revs climb while the countdown runs; the start comes with its end.
+  float topRevs = 0;
+  StepUntil(
+      [&] {
+        topRevs = std::max(topRevs, car.RPM());
+        return control->state == RaceControlState::Started;
+      },
+      60 * 4, "start");
+  EXPECT_GT(topRevs, 3000);
+  EXPECT_FALSE(hud->throttle->gameObject().activeSelf());
+  EXPECT_TRUE(hud->gearUp->pressable);
+  EXPECT_TRUE(hud->nitroButton->pressable);
+  Lift(pedal, kPedalFinger);
 
-  // A second finger shifts and fires nitro while the first holds the pedal;
-  // each action runs once per landing finger.
-  const int32_t gearBefore = car.GearNum();
-  PlayFrame({{1, TouchStage::Down, kGearUp}});
-  for (int i = 0; i < 5; ++i) engine::Engine::Step();
-  EXPECT_EQ(car.GearNum(), gearBefore + 1);
-  PlayFrame({{1, TouchStage::Up, kGearUp}});
-  EXPECT_EQ(car.GearNum(), gearBefore + 1);
-  EXPECT_TRUE(car.Throttle());
+  // Shift whenever the button glows perfect, and fire the nitro in second.
+  int32_t taps = 0;
+  bool nitroFired = false;
+  StepUntil(
+      [&] {
+        if (control->state == RaceControlState::Finished) return true;
+        if (!nitroFired && car.GearNum() == 2) {
+          Tap(nitro, kShiftFinger);
+          nitroFired = true;
+        } else if (hud->gearUp->shiftState == ShiftButton::RowOf(ShiftType::Perfect) && car.GearNum() < car.MaxGear()) {
+          Tap(gearUp, kShiftFinger);
+          engine::Engine::Step();
+          ++taps;
+        }
+        return false;
+      },
+      60 * 60, "finish");
+  EXPECT_GT(taps, 2);
+  EXPECT_TRUE(nitroFired);
+  EXPECT_FALSE(car.NitroOn());
+  EXPECT_EQ(hud->nitroButton->underlay->sprite(), hud->nitroButton->inactiveSprite);
 
-  ASSERT_TRUE(car.HasNitro());
-  PlayFrame({{1, TouchStage::Down, kNitro}});
+  // Every shift, the launch too, played its grade's banner and is counted.
+  int32_t early = 0, perfect = 0, late = 0;
+  for (const std::optional<ShiftType>& grade : car.ShiftHistory()) {
+    if (!grade) continue;
+    switch (BannerOf(*grade)) {
+      case ShiftDisplay::Banner::Perfect: ++perfect; break;
+      case ShiftDisplay::Banner::Late: ++late; break;
+      default: ++early; break;
+    }
+  }
+  EXPECT_EQ(banner.earlyCount, early);
+  EXPECT_EQ(banner.perfectCount, perfect);
+  EXPECT_EQ(banner.lateCount, late);
+  EXPECT_GE(car.GetPerfectShiftCount(), taps - 1);
+  ASSERT_TRUE(Race::current->playerResult);
+  EXPECT_EQ(Race::current->playerResult->perfectShifts, car.GetPerfectShiftCount());
+
+  // The HUD shows the finish: the time and a full bar, never beyond.
+  EXPECT_EQ(hud->timeDisplay->text(), FormatHelper::FormatTimeMillis(control->player.time, true));
   engine::Engine::Step();
-  EXPECT_TRUE(car.NitroOn());
-  EXPECT_EQ(nitro->underlay->sprite(), nitro->pressedSprite);
-  // Locked while it burns: the pressed look stays after the lift.
-  nitro->pressable = false;
-  PlayFrame({{1, TouchStage::Up, kNitro}});
-  EXPECT_FALSE(nitro->isPressed);
-  EXPECT_EQ(nitro->underlay->sprite(), nitro->pressedSprite);
-  nitro->SetDisabled();
-  EXPECT_EQ(nitro->underlay->sprite(), nitro->inactiveSprite);
-
-  // Switching the HUD input off lets go of the pedal.
-  dispatcher->Toggle(false);
-  engine::Engine::Step();
-  EXPECT_FALSE(throttle->isPressed);
-  EXPECT_FALSE(car.Throttle());
-  EXPECT_FLOAT_EQ(throttle->transform().localScale().x, rest.x);
+  EXPECT_FLOAT_EQ(hud->playerProgressBar->indicator->localPosition().x, hud->playerProgressBar->end);
+  EXPECT_FLOAT_EQ(hud->playerProgressBar->bar->localScale().x, hud->playerProgressBar->maxBarLength);
+  EXPECT_FALSE(hud->input->IsActive());
 }
 
-TEST_F(RaceTouchButtonsTest, AButtonThatIsNotPressableIgnoresTheTouch) {
-  RaceControl* control = StartHudScene();
+TEST_F(RaceHudTest, ATapBesideTheButtonsSkipsTheIntro) {
+  RaceControl* control = StartHud();
   ASSERT_TRUE(control);
-  const engine::Vector3 rest = gearUp->transform().localScale();
-  gearUp->pressable = false;
-  PlayFrame({{0, TouchStage::Down, kGearUp}});
+  ASSERT_TRUE(hud->skipIntroCollider->activeSelf());
+  ASSERT_FALSE(control->cameraControl->introFinished);
+  // A button takes its own touches over the area behind it.
+  Tap(At(hud->throttle));
+  EXPECT_EQ(control->state, RaceControlState::Revving);
+  EXPECT_FALSE(control->cameraControl->introFinished);
+  // The middle of the screen's top half, where no button is.
+  Tap({640, 540});
   engine::Engine::Step();
-  EXPECT_FALSE(gearUp->isPressed);
-  EXPECT_FLOAT_EQ(gearUp->transform().localScale().x, rest.x);
-  const std::vector<std::string>& calls = Hud(*control).calls;
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "GearUpAction"), 0);
+  EXPECT_TRUE(control->cameraControl->introFinished);
+  EXPECT_FALSE(hud->skipIntroCollider->activeSelf());
+  EXPECT_TRUE(control->pauseAllowed);
 }
 
-TEST_F(RaceTouchButtonsTest, PauseStopsTimeAndResumeGoesOnWhereTheRaceStood) {
-  RaceControl* control = StartHudScene();
+TEST_F(RaceHudTest, TwoFingersHoldTwoButtonsAndInputOffReleasesThem) {
+  RaceControl* control = StartHud();
   ASSERT_TRUE(control);
-  control->pauseAllowed = true;
-  PlayFrame({{0, TouchStage::Down, kThrottle}});
-  control->StartRace();
-  RaceSceneTest::StepUntil([&] { return control->raceTime > 1.0f; }, 600, "a second of racing");
+  Car& car = *control->player.car;
+  const engine::Vector3 rest = hud->throttle->transform().localScale();
+  Press(At(hud->throttle), kPedalFinger);
+  engine::Engine::Step();
+  EXPECT_TRUE(hud->throttle->isPressed);
+  EXPECT_FLOAT_EQ(hud->throttle->transform().localScale().x, rest.x * 0.9f);
 
   // The pause button with a second finger while the first holds the pedal.
-  Tap(kPause);
+  control->pauseAllowed = true;
+  Tap(At(hud->pauseButton), kShiftFinger);
+  EXPECT_TRUE(control->isPaused);
+  EXPECT_TRUE(hud->throttle->isPressed);
+
+  hud->SetInputActive(false);
+  engine::Engine::Step();
+  EXPECT_FALSE(hud->throttle->isPressed);
+  EXPECT_FALSE(car.Throttle());
+  EXPECT_FLOAT_EQ(hud->throttle->transform().localScale().x, rest.x);
+}
+
+TEST_F(RaceHudTest, PauseStopsTimeAndResumeGoesOnWhereTheRaceStood) {
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  control->pauseAllowed = true;
+  StartWithAI(*control);
+  StepUntil([&] { return control->raceTime > 1.0f; }, 600, "a second of racing");
+
+  Tap(At(hud->pauseButton));
   ASSERT_TRUE(control->isPaused);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  EXPECT_TRUE(Shows(window->mainGroup));
+  EXPECT_TRUE(Shows(Window().mainGroup));
   const float stoodAt = control->raceTime;
   const float distance = control->player.distance;
+  const std::string shownTime = hud->timeDisplay->text();
   for (int i = 0; i < 30; ++i) engine::Engine::Step();
   EXPECT_EQ(control->raceTime, stoodAt);
   EXPECT_EQ(control->player.distance, distance);
+  EXPECT_EQ(hud->timeDisplay->text(), shownTime);
 
-  Tap(kResume);
+  Tap(At(WindowButton("ResumeButton")));
   EXPECT_FALSE(control->isPaused);
-  EXPECT_FALSE(window->gameObject().activeSelf());
+  EXPECT_FALSE(Window().gameObject().activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  RaceSceneTest::StepUntil([&] { return control->raceTime > stoodAt + 0.5f; }, 120, "the race going on");
+  StepUntil([&] { return control->raceTime > stoodAt + 0.5f; }, 120, "the race going on");
   EXPECT_GT(control->player.distance, distance);
   EXPECT_EQ(control->state, RaceControlState::Started);
 }
 
-TEST_F(RaceTouchButtonsTest, RestartWithTheFuelConfirmsAndSpendsIt) {
-  RaceControl* control = StartHudScene(2);
+TEST_F(RaceHudTest, TheBackKeyPausesAndResumes) {
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  control->pauseAllowed = true;
+  hud->EscapeButtonAction();
+  EXPECT_TRUE(control->isPaused);
+  engine::Engine::Step();
+  hud->EscapeButtonAction();
+  EXPECT_FALSE(control->isPaused);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(RaceHudTest, RestartWithTheFuelConfirmsAndSpendsIt) {
+  RaceControl* control = StartHud(2);
   ASSERT_TRUE(control);
   control->pauseAllowed = true;
   const std::shared_ptr<Race> before = Race::current;
-  Tap(kPause);
-  Tap(kRestart);
-  ASSERT_TRUE(Shows(window->confirmRestartGroup));
-  EXPECT_FALSE(window->mainGroup->activeSelf());
+  Tap(At(hud->pauseButton));
+  Tap(At(WindowButton("RestartButton")));
+  ASSERT_TRUE(Shows(Window().confirmRestartGroup));
+  EXPECT_FALSE(Window().mainGroup->activeSelf());
   EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel());
 
-  Tap(kConfirm);
+  Tap(At(WindowButton("ConfirmButton")));
   EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel() - 2);
   EXPECT_EQ(loadMaps, 1);
   EXPECT_NE(Race::current, before);
@@ -247,7 +240,37 @@ TEST_F(RaceTouchButtonsTest, RestartWithTheFuelConfirmsAndSpendsIt) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(RaceTouchButtonsTest, RestartWithoutTheFuelOffersIt) {
+TEST_F(RaceHudTest, QuitForfeitsAndRunsOnAtNormalSpeed) {
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  control->pauseAllowed = true;
+  Tap(At(hud->pauseButton));
+  Tap(At(WindowButton("QuitButton")));
+  EXPECT_EQ(control->state, RaceControlState::Finished);
+  EXPECT_TRUE(Race::current->forfeited);
+  EXPECT_FALSE(control->isPaused);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(Window().gameObject().activeSelf());
+  EXPECT_TRUE(control->finishedOverlay->quitRace);
+}
+
+TEST_F(RaceHudTest, ARaceGivenUpDuringTheCountdownIsNotStarted) {
+  RaceControl* control = StartHud();
+  ASSERT_TRUE(control);
+  control->pauseAllowed = true;
+  Tap(At(hud->throttle));
+  ASSERT_TRUE(hud->countdown->IsPlaying());
+  Tap(At(hud->pauseButton));
+  Tap(At(WindowButton("QuitButton")));
+  ASSERT_EQ(control->state, RaceControlState::Finished);
+  engine::LogCapture log;
+  engine::Engine::Run(60 * 4);
+  EXPECT_EQ(control->state, RaceControlState::Finished);
+  EXPECT_FALSE(control->player.car->IsRaceStarted());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(RaceHudTest, RestartWithoutTheFuelOffersIt) {
   struct Case {
     const char* what;
     int32_t cost;
@@ -260,48 +283,48 @@ TEST_F(RaceTouchButtonsTest, RestartWithoutTheFuelOffersIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    RaceControl* control = StartHudScene(c.cost);
+    RaceControl* control = StartHud(c.cost);
     ASSERT_TRUE(control);
     ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel() - (c.cost - 1), false));
     AdManager::Network().rewardedVideoReady = c.videoReady;
     control->pauseAllowed = true;
-    Tap(kPause);
-    Tap(kRestart);
-    EXPECT_TRUE(Shows(window->fuelGroup));
-    EXPECT_EQ(window->freeFuelbutton->activeSelf(), c.freeFuelShown);
-    // Resume on the offer steps back; again, it resumes.
-    Tap(kResume);
+    Tap(At(hud->pauseButton));
+    Tap(At(WindowButton("RestartButton")));
+    EXPECT_TRUE(Shows(Window().fuelGroup));
+    EXPECT_EQ(Window().freeFuelbutton->activeSelf(), c.freeFuelShown);
+    // Back on the offer steps back; again, it resumes.
+    Tap(At(WindowButton("FuelBackButton")));
     EXPECT_TRUE(control->isPaused);
-    EXPECT_TRUE(Shows(window->mainGroup));
-    Tap(kResume);
+    EXPECT_TRUE(Shows(Window().mainGroup));
+    Tap(At(WindowButton("ResumeButton")));
     EXPECT_FALSE(control->isPaused);
     EXPECT_EQ(loadMaps, 0);
   }
 }
 
-TEST_F(RaceTouchButtonsTest, ARefillForPremiumLeadsToTheConfirmation) {
-  RaceControl* control = StartHudScene(2);
+TEST_F(RaceHudTest, ARefillForPremiumLeadsToTheConfirmation) {
+  RaceControl* control = StartHud(2);
   ASSERT_TRUE(control);
   ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel() - 1, false));
   const int32_t cost = GameData::InstanceOrDefault().mechanic.fullRefillCost;
   control->pauseAllowed = true;
-  Tap(kPause);
-  Tap(kRestart);
-  ASSERT_TRUE(Shows(window->fuelGroup));
+  Tap(At(hud->pauseButton));
+  Tap(At(WindowButton("RestartButton")));
+  ASSERT_TRUE(Shows(Window().fuelGroup));
 
   // Short of premium currency: nothing spent, the offer stays.
   ASSERT_TRUE(PlayerData::TrySpendingPremium(PlayerData::PremiumCurrency() - (cost - 1)));
-  Tap(kConfirm);
-  EXPECT_TRUE(Shows(window->fuelGroup));
+  Tap(At(WindowButton("RefillButton")));
+  EXPECT_TRUE(Shows(Window().fuelGroup));
   EXPECT_EQ(PlayerData::PremiumCurrency(), cost - 1);
   EXPECT_EQ(PlayerData::Fuel(), 1);
 
   // Exactly the cost: it is spent to 0 and the tank fills.
   ASSERT_TRUE(PlayerData::AddPremium(1));
-  Tap(kConfirm);
+  Tap(At(WindowButton("RefillButton")));
   EXPECT_EQ(PlayerData::PremiumCurrency(), 0);
   EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel());
-  EXPECT_TRUE(Shows(window->confirmRestartGroup));
+  EXPECT_TRUE(Shows(Window().confirmRestartGroup));
   EXPECT_EQ(AdditionalAnalyticsData::TotalRefillsBought(), 1);
   const std::vector<AnalyticsEvent> events = Analytics::ReportedEvents("premium_fuel");
   ASSERT_EQ(events.size(), 1u);
@@ -310,44 +333,45 @@ TEST_F(RaceTouchButtonsTest, ARefillForPremiumLeadsToTheConfirmation) {
   EXPECT_EQ(std::get<int64_t>(*total), 1);
 }
 
-TEST_F(RaceTouchButtonsTest, ClosingStepsBackThroughTheGroups) {
-  RaceControl* control = StartHudScene(1);
-  ASSERT_TRUE(control);
-  control->pauseAllowed = true;
-  Tap(kPause);
-  window->ShowGroup(window->confirmRestartGroup.Get());
-  EXPECT_FALSE(window->TryClose());
-  EXPECT_TRUE(Shows(window->mainGroup));
-  // The no-video notice: the back key closes the window and resumes.
-  window->ShowGroup(window->noVidGroup.Get());
-  Hud(*control).ResumeAction();
-  EXPECT_FALSE(window->gameObject().activeSelf());
-  EXPECT_FALSE(control->isPaused);
-}
-
-TEST_F(RaceTouchButtonsTest, AVideoWatchedForFuelLeadsToTheConfirmation) {
-  RaceControl* control = StartHudScene(1);
+TEST_F(RaceHudTest, AVideoWatchedForFuelLeadsToTheConfirmation) {
+  RaceControl* control = StartHud(1);
   ASSERT_TRUE(control);
   ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel(), false));
   AdManager::InitInternal();
   AdManager::Network().rewardedVideoReady = true;
   control->pauseAllowed = true;
-  Tap(kPause);
-  Tap(kRestart);
-  ASSERT_TRUE(window->freeFuelbutton->activeSelf());
-  Tap(kRestart);  // the free-fuel button sits where restart is
+  Tap(At(hud->pauseButton));
+  Tap(At(WindowButton("RestartButton")));
+  ASSERT_TRUE(Window().freeFuelbutton->activeSelf());
+  Tap(At(WindowButton("FreeFuelButton")));
   for (int i = 0; i < 3; ++i) engine::Engine::Step();
   EXPECT_EQ(PlayerData::Fuel(), 1);
-  EXPECT_TRUE(Shows(window->confirmRestartGroup));
+  EXPECT_TRUE(Shows(Window().confirmRestartGroup));
 }
 
-TEST_F(RaceTouchButtonsTest, TheDailyWindowHasNoRestart) {
-  RaceControl* control = StartHudScene();
+TEST_F(RaceHudTest, TheNoVideoNoticeClosesAndResumesOnTheBackKey) {
+  RaceControl* control = StartHud(1);
   ASSERT_TRUE(control);
-  const float quitX = window->quitButton->localPosition().x;
-  window->SetForDaily();
-  EXPECT_FALSE(window->restartButton->gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(window->quitButton->localPosition().x, quitX * 2 / 3);
+  control->pauseAllowed = true;
+  Tap(At(hud->pauseButton));
+  Window().ShowGroup(Window().confirmRestartGroup.Get());
+  EXPECT_FALSE(Window().TryClose());
+  EXPECT_TRUE(Shows(Window().mainGroup));
+  Window().ShowGroup(Window().noVidGroup.Get());
+  hud->EscapeButtonAction();
+  EXPECT_FALSE(Window().gameObject().activeSelf());
+  EXPECT_FALSE(control->isPaused);
+}
+
+TEST_F(RaceHudTest, TheDailyWindowHasNoRestart) {
+  ASSERT_TRUE(StartHud());
+  const float quitX = Window().quitButton->localPosition().x;
+  const float resumeX = Window().resumeButton->localPosition().x;
+  ASSERT_NE(quitX, 0);
+  Window().SetForDaily();
+  EXPECT_FALSE(Window().restartButton->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(Window().quitButton->localPosition().x, quitX * 2 / 3);
+  EXPECT_FLOAT_EQ(Window().resumeButton->localPosition().x, resumeX * 2 / 3);
 }
 
 }  // namespace
