@@ -366,8 +366,9 @@ engine::ParticleSystem* Particles(Transform* parent, const char* name, Vector3 a
 void BuildCarLight(Transform* body, const std::string& name, Vector3 at, Color lampColor, int32_t blockers) {
   Block(body, name + "Lamp", at, {0.36f, 0.16f, 0.04f}, Paint(name + "Lamp", lampColor, "Car/Light"));
   const float outwards = at.z > 0 ? 0.04f : -0.04f;
-  Color flareColor = lampColor;
-  flareColor.a = 0.5f;
+  // The flare is the lamp's light washed towards white, half see-through.
+  Color flareColor = Color::Lerp(lampColor, Color::White(), 0.4f);
+  flareColor.a = 0.55f;
   MeshRenderer* quad = Block(body, name + "Flare", {at.x, at.y, at.z + outwards}, {0.8f, 0.4f, 0.01f},
                              Paint(name + "Flare", flareColor, "Car/Flare"));
   quad->gameObject().AddComponent<CarFlare>()->layerMask = blockers;
