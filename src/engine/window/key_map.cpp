@@ -27,7 +27,7 @@ std::string KeyMap::HelpText(const std::vector<KeyBinding>& bindings) {
     line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
     out += line + binding.what + " (presses \"" + binding.objectName + "\")\n";
   }
-  out += "  Escape         back\n";
+  out += "  Escape        back\n";
   out += "  closing the window quits the game (and saves)\n";
   return out;
 }
