@@ -43,7 +43,9 @@ engine::Color Over(engine::Color top, engine::Color bottom) {
 }  // namespace
 
 void CircularColoredBar::BuildSegments(const Layout& layout) {
-  if (layout.count <= 0 || layout.count > 1000 || !(layout.radius > 0) || !(layout.thickness > 0)) {
+  const bool finite = std::isfinite(layout.radius) && std::isfinite(layout.thickness) &&
+                      std::isfinite(layout.startAngle) && std::isfinite(layout.endAngle) && std::isfinite(layout.fill);
+  if (!finite || layout.count <= 0 || layout.count > 1000 || layout.radius <= 0 || layout.thickness <= 0) {
     engine::Log::Error("CircularColoredBar: no ring of " + std::to_string(layout.count) + " segments at radius " +
                        std::to_string(layout.radius));
     return;
