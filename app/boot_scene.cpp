@@ -17,7 +17,11 @@ void BootController::Start() {
     std::fputs(BootReport(options.realTime).c_str(), stdout);
     std::fflush(stdout);
   }
-  if (options.race) OpenRace();
+  if (options.race) {
+    OpenRace();
+  } else if (options.play) {
+    OpenPlayerRaces();
+  }
 }
 
 void BuildBootScene() {

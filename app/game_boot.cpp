@@ -5,6 +5,7 @@
 
 #include "app/boot_scene.h"
 #include "app/headless_race.h"
+#include "app/player_races.h"
 #include "app/startup_sequence.h"
 #include "content/game_data.h"
 #include "engine/assets/preferences.h"
@@ -64,13 +65,24 @@ std::string BootReport(bool realTime) {
 
 bool RaceSceneAvailable() { return engine::SceneManager::HasScene(kRaceSceneName); }
 
+namespace {
+
+bool RaceSceneOrSay() {
+  if (RaceSceneAvailable()) return true;
+  std::fprintf(stderr, "dragstrip: the race scene \"%.*s\" is not available in this build\n",
+               static_cast<int>(kRaceSceneName.size()), kRaceSceneName.data());
+  return false;
+}
+
+}  // namespace
+
 void OpenRace() {
-  if (!RaceSceneAvailable()) {
-    std::fprintf(stderr, "dragstrip: the race scene \"%.*s\" is not available in this build\n",
-                 static_cast<int>(kRaceSceneName.size()), kRaceSceneName.data());
-    return;
-  }
+  if (!RaceSceneOrSay()) return;
   // Both cars are driven by the AI; their finish times are printed at the end.
   HeadlessRace::Create();
   engine::SceneManager::LoadScene(kRaceSceneName);
+}
+
+void OpenPlayerRaces() {
+  if (RaceSceneOrSay()) PlayerRaces::Create();
 }

@@ -13,8 +13,11 @@ struct BootOptions {
   bool report = false;
   // The game runs until it is stopped: the report says how.
   bool realTime = false;
-  // Open the race scene once start-up has run.
+  // Open the race scene once start-up has run, both cars driven by the AI.
   bool race = false;
+  // Open the race scene for the player once start-up has run, and again
+  // each time the game is back in the menu.
+  bool play = false;
 };
 
 // Registers every scene of the game and installs the start-up steps; the
@@ -30,3 +33,6 @@ bool RaceSceneAvailable();
 // Loads the race scene (the player's car and the opponent driven by the AI);
 // without one it says so and changes nothing.
 void OpenRace();
+// The race the player drives, again after every finish; without a race
+// scene it says so and changes nothing.
+void OpenPlayerRaces();

@@ -8,6 +8,7 @@
 #include "race/car.h"
 #include "race/game_carrier_scene.h"
 #include "race/race_control.h"
+#include "race/race_ui.h"
 #include "text/format_helper.h"
 
 namespace {
@@ -55,8 +56,15 @@ void HeadlessRace::Update() {
   if (!started && car && control->state == RaceControlState::NotStarted) {
     started = true;
     car->SetupForAI();
-    control->StartRevving();
-    control->StartRace();
+    // Through the HUD's own start, so the countdown plays as in a race the
+    // player drives; without a HUD the race starts at once.
+    if (RaceUI* hud = engine::FindFirstComponent<RaceUI>()) {
+      hud->LeaveOutTutorial();
+      hud->ManualStartCountdown();
+    } else {
+      control->StartRevving();
+      control->StartRace();
+    }
     return;
   }
   if (started && control->state == RaceControlState::Finished) {

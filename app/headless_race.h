@@ -1,7 +1,8 @@
 #pragma once
 // The race the game runs on request from the command line (--race): both cars
 // driven by the AI, the player's too, since no one holds the throttle. It
-// starts the race as soon as the controller has set the cars up, prints both
+// starts the HUD's countdown as soon as the controller has set the cars up
+// (with the tutorial's prompts left out: no one is taught), prints both
 // finish times when the race ends, and quits the game once the finish card
 // has taken the player out of the race scene (so a window shows the card).
 

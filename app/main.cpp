@@ -57,6 +57,8 @@ void PrintHelp() {
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
       "  --race          open the race scene once started, both cars driven by the AI\n"
+      "  --play          open a race for the player to drive once started, and another after\n"
+      "                  each finish (the default in a window, while there are no menus)\n"
       "  --help          show this text\n"
       "\n"
       "In the window the mouse is a finger on the screen, and these keys press the race's buttons:");
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
   CatchStopSignals();
   long frames = -1;
   bool race = false;
+  bool play = false;
   enum class Mode { Default, Window, Headless } mode = Mode::Default;
   std::string screenshot;
   engine::WindowSettings settings;
@@ -125,6 +128,10 @@ int main(int argc, char** argv) {
       race = true;
       continue;
     }
+    if (arg == "--play") {
+      play = true;
+      continue;
+    }
     if (arg == "--data-dir") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         std::fputs("dragstrip: --data-dir wants a folder\n", stderr);
@@ -161,8 +168,11 @@ int main(int argc, char** argv) {
 
   // Without a frame count the loop keeps real time, so an idle game does not spin a core.
   const bool realTime = frames < 0;
-  PrepareGame({.report = true, .realTime = realTime, .race = race});
-  if (race && !RaceSceneAvailable()) {
+  // A window with nothing to drive would show nothing: until the menus are
+  // built, a person in front of one gets a race.
+  if (window.isOpen() && !race) play = true;
+  PrepareGame({.report = true, .realTime = realTime, .race = race, .play = play && !race});
+  if ((race || play) && !RaceSceneAvailable()) {
     OpenRace();
     return 4;
   }

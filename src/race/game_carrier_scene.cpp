@@ -14,6 +14,7 @@
 #include "race/race_camera_scene.h"
 #include "race/race_control.h"
 #include "race/race_finished_overlay.h"
+#include "race/race_scenery_scene.h"
 #include "race/race_hud_scene.h"
 #include "race/race_ui.h"
 #include "race/road_texture_swapper.h"
@@ -80,6 +81,7 @@ void BuildGameCarrierScene() {
   director->control = control;
   BuildRaceCameraScene(*director, *playerCar, *opponentCar, *finishLine);
 
+  BuildRaceScenery(*control);
   BuildRaceHud(*hud);
   BuildRaceAudioScene(*control);
 }

@@ -159,6 +159,19 @@ GameObject* Prompt(Transform& parent, const char* name, Vector3 local, const cha
   return object;
 }
 
+// A notice placed at the tachometer's perfect point: the object sits on the
+// point, its panel stands above it with a stem down to the point, so the dial
+// and the nitro gauge stay in view.
+constexpr float kNoticeLift = 1.6f;
+GameObject* PointNotice(Transform& parent, const char* name, const char* textId, float width) {
+  GameObject* object = Node(parent, name, {0, -1, 0});
+  Quad(object->transform(), "Stem", {0, kNoticeLift / 2, 0.01f}, 0.06f, kNoticeLift, kPanel, kWindowOrder);
+  GameObject* panel = Quad(object->transform(), "Panel", {0, kNoticeLift, 0}, width, 0.7f, kPanel, kWindowOrder);
+  TextOf(panel->transform(), "Text", {0, 0, -0.01f}, 20, kPromptText, textId);
+  object->SetActive(false);
+  return object;
+}
+
 engine::Camera* BuildCamera(GameObject& root) {
   GameObject* object = GameObject::Create("HUDCamera");
   object->layer = kHudLayer;
@@ -226,31 +239,41 @@ void BuildButtons(RaceUI& hud, Transform& plane) {
 }
 
 void BuildTachometer(RaceUI& hud, Transform& plane) {
+  // The needle sweeps 270 degrees over the top; the digits sit in the free
+  // wedge below the centre, where it never passes.
+  constexpr float kArcStart = 135, kArcEnd = -135;
   GameObject* root = Node(plane, "RaceClock", {0, -3.1f, 0});
   RaceClock* clock = root->AddComponent<RaceClock>();
-  clock->arrowMinAngle = 120;
-  clock->arrowMaxAngle = -150;
+  clock->arrowMinAngle = kArcStart;
+  clock->arrowMaxAngle = kArcEnd;
   Quad(root->transform(), "Dial", {0, 0, 0.05f}, 3.4f, 3.4f, {0.1f, 0.1f, 0.13f, 0.92f});
-  clock->shiftBar = root->AddComponent<CircularColoredBar>();
+  GameObject* ring = Node(root->transform(), "ShiftBar", {0, 0, 0.03f});
+  CircularColoredBar* bar = ring->AddComponent<CircularColoredBar>();
+  bar->backColor = {0.27f, 0.29f, 0.35f, 1};
+  bar->BuildSegments({.count = 54, .radius = 1.42f, .thickness = 0.2f, .startAngle = kArcStart,
+                      .endAngle = kArcEnd, .fill = 0.8f, .sortingOrder = kWidgetOrder});
+  clock->shiftBar = bar;
   clock->activeColors = {kEarly, kPerfect, kLate};
   clock->inactiveColors = {kVeryEarly, kVeryEarly, kVeryEarly};
   clock->perfectColorFrom = {0.1f, 0.5f, 0.15f, 1};
   clock->perfectColorTo = kPerfect;
 
   GameObject* needle = Node(root->transform(), "Arrow", {0, 0, -0.01f});
-  Quad(needle->transform(), "Needle", {0, 0.75f, 0}, 0.1f, 1.5f, {1, 0.3f, 0.2f, 1}, kWidgetOrder);
+  Quad(needle->transform(), "Needle", {0, 0.62f, 0}, 0.08f, 1.24f, {1, 0.3f, 0.2f, 1}, kWidgetOrder);
   clock->arrow = &needle->transform();
+  Quad(root->transform(), "Hub", {0, 0, -0.015f}, 0.22f, 0.22f, {0.6f, 0.6f, 0.65f, 1}, kWidgetOrder);
 
+  // A tick just outside the ring at the middle of the perfect window.
   GameObject* pivot = Node(root->transform(), "PerfectPointPivot", {0, 0, -0.005f});
-  GameObject* mark = Quad(pivot->transform(), "PerfectPoint", {0, 1.55f, 0}, 0.3f, 0.3f, kPerfect, kWidgetOrder);
+  GameObject* mark = Quad(pivot->transform(), "PerfectPoint", {0, 1.61f, 0}, 0.1f, 0.14f, kPerfect, kWidgetOrder);
   clock->perfectPointPivot = &pivot->transform();
   clock->perfectPoint = &mark->transform();
 
-  clock->gearDisplay = Label(root->transform(), "Gear", {0, 0.55f, -0.02f}, 44, kText);
-  const float digitX[3] = {-0.32f, 0, 0.32f};
+  clock->gearDisplay = Label(root->transform(), "Gear", {0, -0.55f, -0.02f}, 40, kText);
+  const float digitX[3] = {-0.27f, 0, 0.27f};
   for (size_t i = 0; i < 3; ++i)
-    clock->speedDisplays[i] = Label(root->transform(), "SpeedDigit", {digitX[i], -0.6f, -0.02f}, 34, kText);
-  TextOf(root->transform(), "Unit", {0, -1.05f, -0.02f}, 16, {0.7f, 0.7f, 0.75f, 1}, "race_hud_mph");
+    clock->speedDisplays[i] = Label(root->transform(), "SpeedDigit", {digitX[i], -1.1f, -0.02f}, 30, kText);
+  TextOf(root->transform(), "Unit", {0, -1.45f, -0.02f}, 14, {0.7f, 0.7f, 0.75f, 1}, "race_hud_mph");
 
   GameObject* glow = Quad(root->transform(), "WheelspinGlow", {1.4f, 1.4f, -0.02f}, 0.4f, 0.4f, kLate);
   glow->SetActive(false);
@@ -259,7 +282,9 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
   // The shift banner sweeps across above the dial.
   GameObject* bannerRoot = Node(plane, "ShiftDisplay", {0, 0.9f, 0});
   ShiftDisplay* banner = bannerRoot->AddComponent<ShiftDisplay>();
-  banner->tweenParams.startX = 12;
+  // Stretched twice over while waiting, a banner is 8 units wide: at 16 it is
+  // past the edge of any screen up to 2.4 : 1, both where it waits and where it leaves.
+  banner->tweenParams.startX = 16;
   banner->tweenParams.initialMoveTargetX = 0.6f;
   banner->tweenParams.slowMoveTargetX = -0.6f;
   struct Face {
@@ -271,7 +296,7 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
   for (const Face& f : {Face{&banner->early, "EarlyBanner", "race_hud_shift_early", kEarly},
                         Face{&banner->perfect, "PerfectBanner", "race_hud_shift_perfect", kPerfect},
                         Face{&banner->late, "LateBanner", "race_hud_shift_late", kLate}}) {
-    GameObject* group = Quad(bannerRoot->transform(), f.name, {12, 0, 0}, 4, 0.9f, {0, 0, 0, 0.55f});
+    GameObject* group = Quad(bannerRoot->transform(), f.name, {16, 0, 0}, 4, 0.9f, {0, 0, 0, 0.55f});
     TextOf(group->transform(), "Text", {0, 0, -0.01f}, 40, f.color, f.textId);
     f.data->group = &group->transform();
   }
@@ -280,20 +305,28 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
 }
 
 void BuildNitroGauge(RaceUI& hud, Transform& plane) {
+  constexpr float kArcStart = 90, kArcEnd = -90;
   GameObject* root = Node(plane, "RaceNitro", {3.2f, -3.6f, 0});
   RaceNitro* gauge = root->AddComponent<RaceNitro>();
-  gauge->arrowMinAngle = 90;
-  gauge->arrowMaxAngle = -90;
+  gauge->arrowMinAngle = kArcStart;
+  gauge->arrowMaxAngle = kArcEnd;
   Quad(root->transform(), "Dial", {0, 0, 0.05f}, 1.8f, 1.8f, {0.1f, 0.1f, 0.13f, 0.92f});
   GameObject* needle = Node(root->transform(), "Arrow", {0, 0, -0.01f});
-  GameObject* stick = Quad(needle->transform(), "Needle", {0, 0.4f, 0}, 0.08f, 0.8f, kNitro, kWidgetOrder);
+  GameObject* stick = Quad(needle->transform(), "Needle", {0, 0.3f, 0}, 0.07f, 0.6f, kNitro, kWidgetOrder);
   gauge->arrow = &needle->transform();
   gauge->arrowTrail = stick->GetComponent<engine::SpriteDisplay>();
-  gauge->nitroBar = root->AddComponent<CircularColoredBar>();
+  // The tank left in blue over the empty arc.
+  GameObject* ring = Node(root->transform(), "NitroBar", {0, 0, 0.03f});
+  CircularColoredBar* bar = ring->AddComponent<CircularColoredBar>();
+  const Color empty{0.27f, 0.29f, 0.35f, 1};
+  bar->SetColors(kNitro, empty, empty);
+  bar->BuildSegments({.count = 18, .radius = 0.72f, .thickness = 0.14f, .startAngle = kArcStart, .endAngle = kArcEnd,
+                      .fill = 0.8f, .sortingOrder = kWidgetOrder});
+  gauge->nitroBar = bar;
   GameObject* glow = Quad(root->transform(), "NitroGlow", {0, 0, 0.04f}, 2.1f, 2.1f, {0.3f, 0.6f, 1, 0.4f});
   glow->SetActive(false);
   gauge->nitroGlow = glow;
-  TextOf(root->transform(), "Label", {0, -0.6f, -0.02f}, 16, kNitro, "race_hud_nitro");
+  TextOf(root->transform(), "Label", {0, -0.5f, -0.02f}, 16, kNitro, "race_hud_nitro");
   hud.nitroClock = gauge;
 }
 
@@ -392,19 +425,21 @@ void BuildTutorial(RaceUI& hud, Transform& plane) {
   Transform& t = root->transform();
   elements->rev = Prompt(t, "Rev", {0, -0.6f, 0}, "race_tutorial_rev");
   elements->shift = Prompt(t, "Shift", {0, -0.6f, 0}, "race_tutorial_shift");
-  // The notices at the perfect point move there when shown; they wait above the dial.
-  elements->keepGreen = Prompt(t, "KeepGreen", {0, -1, 0}, "race_tutorial_keep_green", 4.6f, 20);
-  elements->perfectEssential = Prompt(t, "PerfectEssential", {0, -1, 0}, "race_tutorial_perfect_essential", 4.6f, 20);
-  elements->tooFast = Prompt(t, "TooFast", {0, -1, 0}, "race_tutorial_too_fast", 4.6f, 20);
-  GameObject* tap = Prompt(t, "TooFastTap", {0, -1, 0}, "race_tutorial_too_fast_tap", 4.6f, 20);
-  Touchable(*tap, 4.6f, 0.7f);
+  // The notices at the perfect point are moved onto it when shown.
+  elements->keepGreen = PointNotice(t, "KeepGreen", "race_tutorial_keep_green", 4.6f);
+  elements->perfectEssential = PointNotice(t, "PerfectEssential", "race_tutorial_perfect_essential", 4.6f);
+  elements->tooFast = PointNotice(t, "TooFast", "race_tutorial_too_fast", 4.6f);
+  GameObject* tap = PointNotice(t, "TooFastTap", "race_tutorial_too_fast_tap", 4.6f);
+  engine::BoxCollider* tapArea = tap->AddComponent<engine::BoxCollider>();
+  tapArea->SetSize({4.6f, 0.7f, 0.2f});
+  tapArea->SetCenter({0, kNoticeLift, 0});
   RaceUIButton* tapButton = tap->AddComponent<RaceUIButton>();
   tapButton->control = &hud;
   tapButton->methodToCall = std::string(METHOD_NAME(RaceUI, TutorialEarlyNoticeHide).Name());
   elements->tooFastTap = tap;
   elements->gearShiftReminder = Prompt(t, "GearShiftReminder", {0, -0.6f, 0}, "race_tutorial_shift_reminder");
-  elements->shortTooFast = Prompt(t, "ShortTooFast", {0, -1, 0}, "race_tutorial_short_too_fast", 3);
-  elements->shortTooLate = Prompt(t, "ShortTooLate", {0, -1, 0}, "race_tutorial_short_too_late", 3);
+  elements->shortTooFast = PointNotice(t, "ShortTooFast", "race_tutorial_short_too_fast", 3);
+  elements->shortTooLate = PointNotice(t, "ShortTooLate", "race_tutorial_short_too_late", 3);
   elements->nitro = Prompt(t, "Nitro", {0, -0.6f, 0}, "race_tutorial_nitro");
 
   GameObject* popup = Quad(t, "TutorialRestartPopup", {0, 0.5f, -0.5f}, 9, 4, kPanel, kWindowOrder);

@@ -639,6 +639,21 @@ void RaceUI::DropTutorialPrompts() {
   RaceTimeHold::Forget();
 }
 
+void RaceUI::LeaveOutTutorial() {
+  Record("LeaveOutTutorial");
+  DropTutorialPrompts();
+  if (RaceTutorialElements* elements = tutorialElements.Get())
+    for (const auto* prompt : {&elements->rev, &elements->keepGreen, &elements->perfectEssential,
+                               &elements->gearShiftReminder, &elements->shortTooFast, &elements->shortTooLate})
+      Show(*prompt, false);
+  // A tutorial race hides the pause button; without the tutorial it is there again.
+  if (tutorialActive && raceVariant == RaceVariant::Tutorial && raceState != RaceControlState::Finished) {
+    pauseButtonWanted = true;
+    Show(pauseButton, true);
+  }
+  tutorialActive = false;
+}
+
 void RaceUI::QuitAction() {
   // The race is left: no prompt may keep time stopped under the finish overlay.
   DropTutorialPrompts();

@@ -85,6 +85,9 @@ class RaceUI : public engine::Behaviour, public IEscapeBackable {
   void RaceWillEnd();
   // Starts revving (the throttle pressed, or online play's automatic start)
   // and, but in the solo tutorial race, the countdown.
+  // A race no one is taught in (the AI drives the player's car): every
+  // tutorial prompt hidden and the tutorial left out for the rest of it.
+  void LeaveOutTutorial();
   void ManualStartCountdown();
   void StartCountdown();
   void CountdownFinished();

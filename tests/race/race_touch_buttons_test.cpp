@@ -264,9 +264,16 @@ TEST_F(RaceHudTest, ARaceGivenUpDuringTheCountdownIsNotStarted) {
   Tap(At(WindowButton("QuitButton")));
   ASSERT_EQ(control->state, RaceControlState::Finished);
   engine::LogCapture log;
-  engine::Engine::Run(60 * 4);
-  EXPECT_EQ(control->state, RaceControlState::Finished);
-  EXPECT_FALSE(control->player.car->IsRaceStarted());
+  // Past the countdown's end, or until the finish card has left the race
+  // scene (it does when the scenes on its way back are registered).
+  engine::Ref<RaceControl> alive;
+  alive = *control;
+  for (int frame = 0; frame < 60 * 4 && alive.Get(); ++frame) {
+    engine::Engine::Step(1.0f / 60);
+    if (!alive.Get()) break;
+    ASSERT_EQ(control->state, RaceControlState::Finished) << "frame " << frame;
+    ASSERT_FALSE(control->player.car->IsRaceStarted()) << "frame " << frame;
+  }
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 }
 

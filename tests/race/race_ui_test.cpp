@@ -23,6 +23,9 @@
 #include "race/race_time_hold.h"
 #include "race/race_tutorial_elements.h"
 #include "race/race_ui_button.h"
+#include "race/race_nitro.h"
+#include "race/shift_display.h"
+#include "engine/world/transform.h"
 #include "race/shift_button.h"
 #include "race_hud_support.h"
 #include "services/analytics.h"
@@ -456,6 +459,44 @@ TEST_F(RaceUITest, TheOpponentTutorialRemindsALateShiftASecondLater) {
   Tap(At(hud->gearUp));
   engine::Engine::Step();
   EXPECT_FALSE(Shown(Prompts().gearShiftReminder));
+}
+
+// Where a HUD object's sprite lies on the screen, in viewport units (0..1 across).
+struct ScreenBox {
+  float left, right, bottom, top;
+  bool Overlaps(const ScreenBox& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+ScreenBox BoxOf(const engine::Camera& camera, const engine::Transform& object) {
+  const engine::Renderer* renderer = object.gameObject().GetComponent<engine::Renderer>();
+  EXPECT_TRUE(renderer) << object.name();
+  if (!renderer) return {0, 0, 0, 0};
+  const engine::Bounds box = renderer->bounds();
+  const engine::Vector3 lo = camera.WorldToViewport(box.min()), hi = camera.WorldToViewport(box.max());
+  return {lo.x, hi.x, lo.y, hi.y};
+}
+
+TEST_F(RaceUITest, ShiftBannersWaitAndLeaveOutOfView) {
+  ASSERT_TRUE(StartHud());
+  ShiftDisplay& banner = *hud->clock->shiftDisplay;
+  for (const ShiftDisplay::ShiftDisplayData* data : {&banner.early, &banner.perfect, &banner.late})
+    EXPECT_GT(BoxOf(*hud->hudCamera, *data->group).left, 1) << data->group->name();
+  banner.PlayPerfect();
+  StepUntil([&banner] { return !banner.perfect.seq || !banner.perfect.seq->IsActive(); }, 60 * 5, "sweep's end");
+  EXPECT_LT(BoxOf(*hud->hudCamera, *banner.perfect.group).right, 0);
+}
+
+TEST_F(RaceUITest, ANoticeAtThePerfectPointLeavesTheDialsInView) {
+  career_test::RecordingTutorial tutorial(TutorialStep::ZoneRace);
+  ASSERT_TRUE(StartHud());
+  ASSERT_TRUE(Shown(Prompts().keepGreen));
+  const engine::Transform* panel = Prompts().keepGreen->transform().Find("Panel");
+  ASSERT_TRUE(panel);
+  const ScreenBox notice = BoxOf(*hud->hudCamera, *panel);
+  for (const engine::Transform* dial : {hud->clock->transform().Find("Dial"), hud->nitroClock->transform().Find("Dial")}) {
+    ASSERT_TRUE(dial);
+    EXPECT_FALSE(notice.Overlaps(BoxOf(*hud->hudCamera, *dial))) << dial->parent()->name();
+  }
 }
 
 }  // namespace
