@@ -205,21 +205,18 @@ void ScenePainter::DrawCamera(const Camera& camera) {
   }
 
   std::vector<Item> later;
-  opaque.clear();
   for (const MeshRenderer* mesh : meshes) {
     if (!OnLayer(view.mask, mesh->gameObject().layer)) continue;
     const Color color = MaterialColor(*mesh);
     if (color.a >= 1) {
-      opaque.push_back({Item::Box, mesh, 0, view.ViewDepth(mesh->bounds().center), 0, color});
+      DrawBox(view, *mesh, color);
     } else if (color.a > 0) {
-      later.push_back({Item::Box, mesh, mesh->sortingOrder(), view.ViewDepth(mesh->bounds().center),
-                       mesh->gameObject().CreationOrder(), color});
+      // The box's own centre in the world: the middle of its world bounds, for one transform instead of eight.
+      const Vector3 center = mesh->transform().LocalToWorld(mesh->LocalBounds().center);
+      later.push_back({Item::Box, mesh, mesh->sortingOrder(), view.ViewDepth(center), mesh->gameObject().CreationOrder(),
+                       color});
     }
   }
-  // Nearest first: what lies behind then fails the depth test instead of
-  // being drawn and drawn over. The depth buffer gives the same picture.
-  std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.viewZ < b.viewZ; });
-  for (const Item& item : opaque) DrawBox(view, *static_cast<const MeshRenderer*>(item.what), item.color);
   for (const SpriteDisplay* sprite : sprites)
     if (OnLayer(view.mask, sprite->gameObject().layer))
       later.push_back({Item::Sprite, sprite, sprite->sortingOrder(), view.ViewDepth(sprite->transform().position()),
@@ -339,6 +336,16 @@ void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color
     const Vector3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
     corners[i] = toWorld(local.center + Vector3::Scale(local.extents, sign));
     clipCorners[i] = Mul(view.viewProjection, corners[i]);
+  }
+  // A box wholly beyond one side of the view shows nothing.
+  for (int plane = 0; plane < 6; ++plane) {
+    bool allOut = true;
+    for (int i = 0; i < 8 && allOut; ++i) {
+      const Vector4& p = clipCorners[i];
+      const float axis = plane < 2 ? p.x : plane < 4 ? p.y : p.z;
+      allOut = plane % 2 == 0 ? axis < -p.w : axis > p.w;
+    }
+    if (allOut) return;
   }
   const Vector3 center = toWorld(local.center);
   static constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},

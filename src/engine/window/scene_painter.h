@@ -93,7 +93,6 @@ class ScenePainter {
   std::vector<RichTextLabel*> richLabels;
   std::vector<ParticleSystem*> particles;
   std::vector<Light*> lights;
-  std::vector<Item> opaque;  // one camera's opaque boxes, nearest first
   std::vector<Vector4> scratchClip, scratchOut;
   std::vector<Vector3> scratchUv, scratchUvOut;
 };
