@@ -1,5 +1,8 @@
 #include "race/lightmap_setter.h"
 
+// The component look-ups are templates defined with the object.
+#include "engine/world/game_object.h"
+
 ObjectLightMapData ObjectLightMapData::From(const engine::Renderer& renderer) {
   return {renderer.lightmapIndex(), renderer.lightmapScaleOffset()};
 }
