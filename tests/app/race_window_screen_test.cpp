@@ -157,7 +157,7 @@ class RaceWindowTest : public EngineTest {
     driver.Frames(1);
   }
 
-  // Skips the test, naming what the race scene lacks, unless the object can be pressed.
+  // Whether a finger can press the named object; why not, when it cannot.
   bool Pressable(const std::string& objectName, std::string& why) {
     int x = 0, y = 0;
     return race_window::WindowPointOf(objectName, x, y, why);
