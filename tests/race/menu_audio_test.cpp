@@ -45,11 +45,14 @@ TEST_F(MenuAudioTest, TheMenuPlaysItsMusicAndMakesTheAmbience) {
   EXPECT_TRUE(ambience->ambientSource->IsPlaying());
 
   // The next visit flips the toggle, keeps the ambience, replaces the instance.
+  // (By life token: the new one may well sit at the old one's address.)
+  const engine::Ref<MenuAudio> previous(audio);
   engine::SceneManager::LoadScene("MenuAudioTestMenu");
   Engine::Step();
   Engine::Step();
   ASSERT_TRUE(MenuAudio::instance);
-  EXPECT_NE(MenuAudio::instance.Get(), audio);
+  EXPECT_FALSE(previous);
+  EXPECT_NE(MenuAudio::instance.Token(), previous.Token());
   EXPECT_EQ(*MenuAudio::MusicToggle(), 1 - first);
   EXPECT_EQ(AmbientAudio::Instance(), ambience);
 
