@@ -42,6 +42,17 @@ class RaceUITest : public RaceHudTest {
   static float TimeScale() { return engine::Time::timeScale(); }
   // A tap on the retry popup's button.
   void TapPopupButton() { Tap(At(Prompts().tutorialPopupButton)); }
+  // The HUD's scene with the race under way, as after its countdown, and
+  // pausing allowed.
+  RaceControl* StartRunningRace() {
+    RaceControl* control = StartHud();
+    if (!control) return nullptr;
+    control->pauseAllowed = true;
+    control->StartRevving();
+    control->StartRace();
+    hud->SetForRaceState(RaceControlState::Started);
+    return control;
+  }
 };
 
 TEST_F(RaceUITest, EachRaceStateHasItsControls) {
@@ -149,12 +160,8 @@ TEST_F(RaceUITest, TheFirstMissedPerfectStartOfTheOpponentTutorialIsRetriedOnce)
 
 TEST_F(RaceUITest, TheThirdTooEarlyShiftBecomesTheRetryPopup) {
   career_test::RecordingTutorial tutorial(TutorialStep::SoloRace);
-  RaceControl* control = StartHud();
+  RaceControl* control = StartRunningRace();
   ASSERT_TRUE(control);
-  control->pauseAllowed = true;
-  control->StartRevving();
-  control->StartRace();
-  hud->SetForRaceState(RaceControlState::Started);
   Car& car = *control->player.car;
   for (int32_t notice = 1; notice <= 2; ++notice) {
     SCOPED_TRACE(notice);
@@ -238,12 +245,8 @@ TEST_F(RaceUITest, TheSoloTutorialCountsDownOnlyOnceTheRevsAreInThePerfectWindow
 
 TEST_F(RaceUITest, NothingElseUndoesTheTimeAPromptStopped) {
   career_test::RecordingTutorial tutorial(TutorialStep::InitialOpponentRace);
-  RaceControl* control = StartHud();
+  RaceControl* control = StartRunningRace();
   ASSERT_TRUE(control);
-  control->pauseAllowed = true;
-  control->StartRevving();
-  control->StartRace();
-  hud->SetForRaceState(RaceControlState::Started);
   control->ForceRaceLost();
   ASSERT_TRUE(Shown(Prompts().tutorialRestartPopup));
   ASSERT_EQ(TimeScale(), 0.0f);
@@ -267,12 +270,8 @@ TEST_F(RaceUITest, NothingElseUndoesTheTimeAPromptStopped) {
 
 TEST_F(RaceUITest, PausingOverAPromptResumesToThePrompt) {
   career_test::RecordingTutorial tutorial(TutorialStep::InitialOpponentRace);
-  RaceControl* control = StartHud();
+  RaceControl* control = StartRunningRace();
   ASSERT_TRUE(control);
-  control->pauseAllowed = true;
-  control->StartRevving();
-  control->StartRace();
-  hud->SetForRaceState(RaceControlState::Started);
   Car& car = *control->player.car;
   // Third gear in the opponent tutorial: the nitro prompt stops time.
   Tap(At(hud->gearUp));
@@ -308,12 +307,8 @@ TEST_F(RaceUITest, PausingOverAPromptResumesToThePrompt) {
 
 TEST_F(RaceUITest, QuittingOverAPromptLeavesAtNormalSpeed) {
   career_test::RecordingTutorial tutorial(TutorialStep::SoloRace);
-  RaceControl* control = StartHud();
+  RaceControl* control = StartRunningRace();
   ASSERT_TRUE(control);
-  control->pauseAllowed = true;
-  control->StartRevving();
-  control->StartRace();
-  hud->SetForRaceState(RaceControlState::Started);
   Tap(At(hud->gearUp));
   StepUntil([&] { return Shown(Prompts().tooFastTap); }, 30, "too-early notice");
   ASSERT_EQ(TimeScale(), 0.0f);
