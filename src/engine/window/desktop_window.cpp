@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/window/scene_painter.h"
 #include "engine/window/sound_output.h"
@@ -21,6 +22,27 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// Copies the picture's rows to a surface whose pixels are 32-bit words with
+// red in bits 16..23 (what X11 windows mostly have), swapping red and blue a
+// word at a time; SDL's general converter takes several times as long.
+// False when the surface is some other format.
+bool CopyAsWords(const Image& picture, int w, int h, SDL_Surface* surface) {
+  const uint32_t format = surface->format->format;
+  if (SDL_BYTEORDER != SDL_LIL_ENDIAN || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888))
+    return false;
+  static_assert(sizeof(ByteColor) == sizeof(uint32_t));
+  for (int y = 0; y < h; ++y) {
+    const ByteColor* from = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < w; ++x) {
+      uint32_t word;  // bytes r, g, b, a: 0xAABBGGRR
+      std::memcpy(&word, from + x, sizeof word);
+      to[x] = (word & 0xFF00FF00u) | ((word & 0xFFu) << 16) | ((word >> 16) & 0xFFu);
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -97,8 +119,9 @@ void DesktopWindow::Present() {
     const int w = std::min(surface->w, picture.width);
     const int h = std::min(surface->h, picture.height);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4,
-                      surface->format->format, surface->pixels, surface->pitch);
+    if (!CopyAsWords(picture, w, h, surface))
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4,
+                        surface->format->format, surface->pixels, surface->pitch);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window);
   }

@@ -32,9 +32,13 @@ bool Inside(float w, const Edge& e) { return w > 0 || (w == 0 && e.topLeft); }
 // src over dst with src's weight out of 256.
 inline void BlendWeighted(ByteColor& dst, ByteColor src, int give) {
   const int keep = 256 - give;
-  dst = {static_cast<uint8_t>((src.r * give + dst.r * keep + 128) >> 8),
-         static_cast<uint8_t>((src.g * give + dst.g * keep + 128) >> 8),
-         static_cast<uint8_t>((src.b * give + dst.b * keep + 128) >> 8), 255};
+  const ByteColor mixed{static_cast<uint8_t>((src.r * give + dst.r * keep + 128) >> 8),
+                        static_cast<uint8_t>((src.g * give + dst.g * keep + 128) >> 8),
+                        static_cast<uint8_t>((src.b * give + dst.b * keep + 128) >> 8), 255};
+  // Stored as one word: left to itself the compiler writes the four bytes one by one.
+  uint32_t word;
+  std::memcpy(&word, &mixed, sizeof word);
+  std::memcpy(static_cast<void*>(&dst), &word, sizeof word);
 }
 
 }  // namespace
@@ -55,7 +59,17 @@ void Raster::SetClip(int x0, int y0, int x1, int y1) {
 }
 
 void Raster::ClearColor(ByteColor color) {
-  for (int y = clipY0; y < clipY1; ++y) std::fill_n(&target->at(clipX0, y), clipX1 - clipX0, color);
+  // Filled as words: a fill of four-byte structs goes a byte at a time.
+  static_assert(sizeof(ByteColor) == sizeof(uint32_t));
+  uint32_t word = 0;
+  std::memcpy(&word, &color, sizeof word);
+  // Locals only in the loop: a byte store could alias any member.
+  const int x0 = clipX0, x1 = clipX1, width = target->width;
+  ByteColor* const pixels = target->pixels.data();
+  for (int y = clipY0; y < clipY1; ++y) {
+    ByteColor* row = pixels + static_cast<size_t>(y) * width;
+    for (int x = x0; x < x1; ++x) std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+  }
 }
 
 void Raster::ClearDepth() {
