@@ -6,6 +6,8 @@
 // line naming it.
 
 #include <SDL.h>
+
+#include "engine/window/sdl_finger.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,7 +148,7 @@ class RaceWindowTest : public EngineTest {
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;
     finger.tfinger.touchId = 1;
-    finger.tfinger.fingerId = 7;
+    engine::sdl::SetFingerNumber(finger.tfinger, 7);
     finger.tfinger.x = (static_cast<float>(x) + 0.5f) / static_cast<float>(engine::Screen::width());
     finger.tfinger.y = (static_cast<float>(y) + 0.5f) / static_cast<float>(engine::Screen::height());
     finger.tfinger.pressure = 1;

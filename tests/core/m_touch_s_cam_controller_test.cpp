@@ -87,7 +87,7 @@ TEST_F(MTouchTest, EachFingerBelongsToTheTargetItLandedOn) {
   }
 }
 
-TEST_F(MTouchTest, AFingerIdReportedAsBeganTwiceLetsItsOldTargetGo) {
+TEST_F(MTouchTest, AFingerNumberReportedAsBeganTwiceLetsItsOldTargetGo) {
   // Straight from a front end that lost the first touch's end.
   Input::QueueTouches({{0, TouchStage::Down, kThrottle, {}}});
   Input::QueueTouches({{0, TouchStage::Down, kNitro, {}}});

@@ -8,6 +8,7 @@
 #include "engine/input/gui.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/window/sdl_finger.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
 
@@ -131,9 +132,9 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_FINGERUP: {
       const Vector2 point = ScreenPoint(event.tfinger.x * static_cast<float>(Screen::width()),
                                         event.tfinger.y * static_cast<float>(Screen::height()));
-      // SDL names each finger with an id of its own (its event field); the
-      // engine numbers fingers itself, from 1 up, in `fingers`.
-      const int64_t id = event.tfinger.fingerId;
+      // SDL tells fingers apart by a number of its own; the engine numbers
+      // fingers itself, from 1 up, in `fingers`.
+      const int64_t id = sdl::FingerNumber(event.tfinger);
       if (event.type == SDL_FINGERDOWN) {
         // The smallest number no finger on the screen has.
         int number = 1;

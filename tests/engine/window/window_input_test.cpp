@@ -1,6 +1,8 @@
 #include "engine/window/window_input.h"
 
 #include <SDL.h>
+
+#include "engine/window/sdl_finger.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,7 +51,7 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint3
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
   SDL_Event e{};
   e.type = type;
-  e.tfinger.fingerId = id;
+  engine::sdl::SetFingerNumber(e.tfinger, id);
   e.tfinger.x = x;
   e.tfinger.y = y;
   return e;
