@@ -368,6 +368,7 @@ TEST_F(StartUpTest, TheReportSaysWhatWasLoadedAndWhereTheSaveIsKept) {
                         std::to_string(data->cars.size()) + " cars"),
             std::string::npos)
       << report;
+  EXPECT_NE(report.find("content: " + engine::Resources::Root() + "\n"), std::string::npos) << report;
   EXPECT_NE(report.find("save: none yet, a new player"), std::string::npos) << report;
   EXPECT_NE(report.find(Preferences::StorePath()), std::string::npos) << report;
   EXPECT_NE(report.find("language: en"), std::string::npos) << report;
