@@ -10,6 +10,7 @@
 #include "content/game_data.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
 #include "engine/world/resettable_static.h"
 #include "map/after_boss_scene.h"
 #include "map/race_loader.h"
@@ -22,6 +23,13 @@
 namespace {
 
 BootOptions& Held() { return engine::ResettableStatic<BootOptions, BootOptions>(); }
+
+// Read for the exit status after the quit, whose reset would clear a
+// resettable value: a plain one, set only when the content is missing.
+bool& Missing() {
+  static bool missing = false;
+  return missing;
+}
 
 std::string SaveLine() {
   const std::string stored = engine::Preferences::GetString(SaveManager::kSaveKey);
@@ -61,6 +69,16 @@ std::string BootReport(bool realTime) {
   report += "language: " + StringManager::currentLangId() + "\n";
   if (realTime) report += "running until the game quits; press Ctrl+C to stop\n";
   return report;
+}
+
+bool ContentMissing() { return Missing(); }
+
+bool CheckContentLoaded() {
+  if (GameData::instance()) return true;
+  if (!Missing()) std::fputs("dragstrip: no game content loaded (see the log); there is nothing to run, quitting\n", stderr);
+  Missing() = true;
+  engine::Engine::RequestQuit();
+  return false;
 }
 
 bool RaceSceneAvailable() { return engine::SceneManager::HasScene(kRaceSceneName); }

@@ -17,6 +17,7 @@
 #include "app/game_boot.h"
 #include "engine/engine.h"
 #include "engine/assets/data_folder_lock.h"
+#include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/render/screen.h"
 #include "engine/window/desktop_window.h"
@@ -205,6 +206,11 @@ int main(int argc, char** argv) {
   // frame count running out or an interrupt, and saves as every quit does.
   engine::Engine::Quit();
   window.Close();
+  const bool unsaved = engine::Preferences::QuitLeftChangesUnsaved();
+  if (unsaved)
+    std::fputs("dragstrip: this session's changes were not saved (see the log above); they are lost\n", stderr);
+  if (ContentMissing()) return 5;
+  if (unsaved) return 6;
   if (!screenshot.empty()) {
     if (lastPicture.empty()) {
       std::fprintf(stderr, "dragstrip: the game quit before frame %ld; no screenshot\n", frames);
