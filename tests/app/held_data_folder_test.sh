@@ -22,7 +22,7 @@ if [ -e "$dir/prefs.db" ]; then echo "the refused game touched the store"; exit 
 "$game" --headless --data-dir "$dir" >/dev/null 2>&1 &
 running=$!
 i=0
-until [ -s "$dir/dragstrip.lock" ] && [ -e "$dir/prefs.db" ]; do
+until [ "$(cat "$dir/dragstrip.lock" 2>/dev/null)" = "$running" ]; do
   i=$((i + 1)); [ "$i" -le 200 ] || { kill "$running"; echo "the first game did not start"; exit 1; }
   sleep 0.05
 done
