@@ -36,7 +36,14 @@ std::string SaveLine() {
   if (stored.empty()) return "save: none yet, a new player\n";
   std::string error;
   const std::optional<SaveContainer::Sections> sections = SaveContainer::Parse(stored, error);
-  if (!sections) return "save: damaged (" + error + "); kept aside under \"" + SaveManager::kBackupKey + "\"\n";
+  if (!sections) {
+    const SaveContainer::Salvage salvage = SaveContainer::SalvageDamaged(stored);
+    if (salvage.cutShort)
+      return "save: cut short (" + error + "); the " + std::to_string(salvage.sections.size()) +
+             " sections before the cut were read, the whole text is kept aside under \"" + SaveManager::kBackupKey +
+             "\"\n";
+    return "save: damaged (" + error + "); kept aside under \"" + SaveManager::kBackupKey + "\"\n";
+  }
   return "save: " + std::to_string(sections->size()) + " sections\n";
 }
 
