@@ -87,8 +87,8 @@ std::string SaveManager::BackupKey(int slot) {
 
 namespace {
 
-// What a kept text is worth: a sound save, and the races it holds (read
-// from whatever stands whole in a damaged one).
+// What a kept text is worth: a sound save, and the races it holds (the
+// career's "totalraces", read from whatever stands whole in a damaged one).
 struct BackupWorth {
   bool sound = false;
   int32_t races = 0;
@@ -159,13 +159,13 @@ void SaveManager::Load() {
   std::optional<SaveContainer::Sections> loaded = SaveContainer::Parse(choice.text, error);
   if (!loaded) {
     SaveContainer::Salvage salvage = SaveContainer::SalvageDamaged(choice.text);
-    if (salvage.cutShort) {
-      // Each owner reads its section or starts fresh, as for one damaged
-      // section; the whole text stays in the backup.
+    // Each owner then reads its section or starts fresh, as for one damaged
+    // section; the whole text stays in the backup. A table already held is
+    // newer than what was cut, and stays.
+    if (salvage.cutShort && sections.empty()) {
       const std::string kept = KeepBackup(choice.text);
       Debug::LogError(Tagged("the save under \"Main\" is cut short (" + error + "); read the " +
                              std::to_string(salvage.sections.size()) + " sections before the cut and " + kept));
-      if (choice.fromCloud) KeepBackup(CurrentSaveText());
       sections = std::move(salvage.sections);
       return;
     }
