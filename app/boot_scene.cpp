@@ -17,6 +17,7 @@ void BootController::Start() {
     std::fputs(BootReport(options.realTime).c_str(), stdout);
     std::fflush(stdout);
   }
+  if (!CheckContentLoaded()) return;
   if (options.race) {
     OpenRace();
   } else if (options.play) {

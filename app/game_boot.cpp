@@ -11,6 +11,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
 #include "engine/world/resettable_static.h"
 #include "map/after_boss_scene.h"
 #include "map/race_loader.h"
@@ -24,12 +25,26 @@ namespace {
 
 BootOptions& Held() { return engine::ResettableStatic<BootOptions, BootOptions>(); }
 
+// Read for the exit status after the quit, whose reset would clear a
+// resettable value: a plain one, set only when the content is missing.
+bool& Missing() {
+  static bool missing = false;
+  return missing;
+}
+
 std::string SaveLine() {
   const std::string stored = engine::Preferences::GetString(SaveManager::kSaveKey);
   if (stored.empty()) return "save: none yet, a new player\n";
   std::string error;
   const std::optional<SaveContainer::Sections> sections = SaveContainer::Parse(stored, error);
-  if (!sections) return "save: damaged (" + error + "); kept aside under \"" + SaveManager::kBackupKey + "\"\n";
+  if (!sections) {
+    const SaveContainer::Salvage salvage = SaveContainer::SalvageDamaged(stored);
+    if (salvage.cutShort)
+      return "save: cut short (" + error + "); the " + std::to_string(salvage.sections.size()) +
+             " sections before the cut were read, the whole text is kept aside under \"" + SaveManager::kBackupKey +
+             "\"\n";
+    return "save: damaged (" + error + "); kept aside under \"" + SaveManager::kBackupKey + "\"\n";
+  }
   return "save: " + std::to_string(sections->size()) + " sections\n";
 }
 
@@ -62,6 +77,16 @@ std::string BootReport(bool realTime) {
   report += "language: " + StringManager::currentLangId() + "\n";
   if (realTime) report += "running until the game quits; press Ctrl+C to stop\n";
   return report;
+}
+
+bool ContentMissing() { return Missing(); }
+
+bool CheckContentLoaded() {
+  if (GameData::instance()) return true;
+  if (!Missing()) std::fputs("dragstrip: no game content loaded (see the log); there is nothing to run, quitting\n", stderr);
+  Missing() = true;
+  engine::Engine::RequestQuit();
+  return false;
 }
 
 bool RaceSceneAvailable() { return engine::SceneManager::HasScene(kRaceSceneName); }

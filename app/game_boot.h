@@ -29,6 +29,12 @@ const BootOptions& CurrentBootOptions();
 // it is kept, the language.
 std::string BootReport(bool realTime);
 
+// True once start-up has found no game content: the game has said so and
+// quits, since there is nothing to race.
+bool ContentMissing();
+// Start-up's check: false (said once, quit asked for) without game content.
+bool CheckContentLoaded();
+
 bool RaceSceneAvailable();
 // Loads the race scene (the player's car and the opponent driven by the AI);
 // without one it says so and changes nothing.

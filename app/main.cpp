@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/data_folder_lock.h"
+#include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/render/screen.h"
 #include "engine/window/desktop_window.h"
@@ -55,7 +56,7 @@ void PrintHelp() {
       "  --screenshot FILE.png\n"
       "                  write the last of the --frames N frames as a PNG picture (headless,\n"
       "                  the same picture is drawn off screen)\n"
-      "  --size WxH      window and screen size in pixels (default 1280x720)\n"
+      "  --size WxH      window and screen size in pixels (default 1280x720, at most 7680x4320)\n"
       "  --data-dir DIR  keep the game's files (the save, preferences, exports) in DIR\n"
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
@@ -73,15 +74,28 @@ bool ParseWhole(std::string_view value, long& out) {
   return ec == std::errc() && ptr == value.data() + value.size();
 }
 
+// The largest screen the game draws for; a picture of it is about 130 MB.
+constexpr long kMaxWidth = 7680;
+constexpr long kMaxHeight = 4320;
+
 bool ParseSize(std::string_view value, int& width, int& height) {
   const size_t x = value.find('x');
   long w = 0, h = 0;
   if (x == std::string_view::npos || !ParseWhole(value.substr(0, x), w) || !ParseWhole(value.substr(x + 1), h))
     return false;
-  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  if (w < 1 || h < 1 || w > kMaxWidth || h > kMaxHeight) return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
+}
+
+// The value of an option that wants one: the next word, unless it is
+// missing, empty or itself an option.
+const char* ValueOf(int argc, char** argv, int i) {
+  if (i + 1 >= argc) return nullptr;
+  const char* value = argv[i + 1];
+  if (value[0] == '\0' || std::string_view(value).starts_with("--")) return nullptr;
+  return value;
 }
 
 }  // namespace
@@ -112,16 +126,18 @@ int main(int argc, char** argv) {
       continue;
     }
     if (arg == "--screenshot") {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+      const char* value = ValueOf(argc, argv, i);
+      if (!value) {
         std::fputs("dragstrip: --screenshot wants a file name\n", stderr);
         return 2;
       }
-      screenshot = argv[++i];
+      screenshot = value;
+      ++i;
       continue;
     }
     if (arg == "--size") {
       if (i + 1 >= argc || !ParseSize(argv[i + 1], settings.width, settings.height)) {
-        std::fputs("dragstrip: --size wants WIDTHxHEIGHT in pixels, such as 1280x720\n", stderr);
+        std::fputs("dragstrip: --size wants WIDTHxHEIGHT in pixels, such as 1280x720, at most 7680x4320\n", stderr);
         return 2;
       }
       ++i;
@@ -136,11 +152,13 @@ int main(int argc, char** argv) {
       continue;
     }
     if (arg == "--data-dir") {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+      const char* value = ValueOf(argc, argv, i);
+      if (!value) {
         std::fputs("dragstrip: --data-dir wants a folder\n", stderr);
         return 2;
       }
-      engine::Application::SetPersistentDataPath(argv[++i]);
+      engine::Application::SetPersistentDataPath(value);
+      ++i;
       continue;
     }
     std::fprintf(stderr, "dragstrip: unknown option '%s' (see --help)\n", argv[i]);
@@ -215,6 +233,11 @@ int main(int argc, char** argv) {
   // frame count running out or an interrupt, and saves as every quit does.
   engine::Engine::Quit();
   window.Close();
+  const bool unsaved = engine::Preferences::QuitLeftChangesUnsaved();
+  if (unsaved)
+    std::fputs("dragstrip: this session's changes were not saved (see the log above); they are lost\n", stderr);
+  if (ContentMissing()) return 5;
+  if (unsaved) return 6;
   if (!screenshot.empty()) {
     if (lastPicture.empty()) {
       std::fprintf(stderr, "dragstrip: the game quit before frame %ld; no screenshot\n", frames);

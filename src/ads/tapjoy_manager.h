@@ -25,6 +25,7 @@ class TapjoyManager : public engine::Behaviour {
   // lifetime total of premium currency earned.
   void OnCurrencyEarned(const std::string& amountText);
 
-  // Premium currency credited so far in this run.
-  int32_t credited = 0;
+  // Premium currency credited so far in this run: wide enough for every
+  // amount the wallet can take, however often it is spent and earned again.
+  int64_t credited = 0;
 };

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "content/file_manager.h"
+#include "content/xml_document.h"
 #include "core/debug.h"
 
 namespace {
@@ -127,6 +128,13 @@ std::optional<FileManager::TranslationTable> FileManager::ParseTranslationFile(s
 std::optional<FileManager::TranslationTable> FileManager::ParseTranslationText(std::string_view text,
                                                                                std::string_view source) {
   const std::string name(source);
+  // Strict as the game data: UTF-8 with the characters XML allows, one root,
+  // no document type (so no entity is ever expanded). Stray text inside
+  // the table is left to the loop below, which skips it.
+  if (const std::optional<std::string> fault = XmlDocument::LexicalFault(text, true)) {
+    Debug::LogError(Tagged("translation \"" + name + "\" is not well-formed: " + *fault));
+    return std::nullopt;
+  }
   pugi::xml_document document;
   // The default parse leaves comments, processing instructions and the
   // document type out of the tree.

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "content/file_manager.h"
+#include "content/price.h"
+#include "content/xml_document.h"
+#include "content/xml_serializer.h"
 #include "core/array_extensions.h"
 #include "core/creation_helper.h"
 #include "core/debug.h"
@@ -76,11 +79,68 @@ bool GameData::LoadFromXML() {
   return true;
 }
 
+namespace {
+
+// The numbers the reader takes as they come but the game cannot: a car
+// without weight (the physics divides by it), a price below 0 (the wallet
+// takes no negative amount), and no cars at all (the defaults would stand in
+// for the whole catalogue). One error line naming the line; false then.
+class ContentNumbers : public pugi::xml_tree_walker {
+ public:
+  explicit ContentNumbers(const XmlDocument& document) : document(document) {}
+
+  bool Check() {
+    pugi::xml_node root = document.Root();
+    const pugi::xml_node cars = root.child("cars");
+    if (!cars.child("car")) return Refuse(cars ? cars : root, "the document has no cars");
+    for (const pugi::xml_node car : cars.children("car")) {
+      const pugi::xml_node stats = car.child("stats");
+      int32_t weight = 0;
+      const pugi::xml_attribute attribute = stats.attribute("weight");
+      if (attribute && !XmlConvert::TryParse(attribute.value(), weight)) continue;  // the reader names it
+      if (weight <= 0)
+        return Refuse(stats ? stats : car, "car \"" + std::string(car.attribute("id").value()) + "\" weighs " +
+                                               std::to_string(weight) + "; a car needs a weight above 0");
+    }
+    // Walked without recursion, however deep the document.
+    root.traverse(*this);
+    return ok;
+  }
+
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() != pugi::node_element || std::string_view(node.name()) != Price::xmlTypeName) return true;
+    for (const char* currency : {"cash", "premium"}) {
+      int32_t amount = 0;
+      const pugi::xml_attribute attribute = node.attribute(currency);
+      if (!attribute || !XmlConvert::TryParse(attribute.value(), amount) || amount >= 0) continue;
+      ok = Refuse(node, std::string("a price of ") + std::to_string(amount) + " " + currency +
+                            "; a price is never below 0");
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  bool Refuse(pugi::xml_node node, const std::string& why) const {
+    Debug::LogError(std::string(kTag) + "line " + std::to_string(document.LineOf(node)) + ": " + why);
+    return false;
+  }
+
+  const XmlDocument& document;
+  bool ok = true;
+};
+
+}  // namespace
+
 std::shared_ptr<GameData> GameData::FromXMLText(std::string_view text) {
-  std::optional<GameData> read = FileManager::GetFromXMLText<GameData>(text, extraSerializationTypes());
-  if (!read) return nullptr;
+  XmlDocument document;
+  if (!document.Load(text)) return nullptr;
+  auto read = std::make_shared<GameData>();
+  XmlReader reader(extraSerializationTypes());
+  if (!reader.ReadDocument(document, *read)) return nullptr;
+  if (!ContentNumbers(document).Check()) return nullptr;
   for (CarData& car : read->cars) car.Init();
-  return std::make_shared<GameData>(std::move(*read));
+  return read;
 }
 
 void GameData::Setup() {

@@ -33,7 +33,8 @@ bool IsReferenceChar(char c) {
 // never holds. Stops at the first fault, remembering where it is.
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : text(text) {}
+  // `mixedContent` lets an element hold text beside child elements.
+  explicit Scanner(std::string_view text, bool mixedContent = false) : text(text), mixedContent(mixedContent) {}
 
   bool Run() {
     if (!CheckCharacters()) return false;
@@ -192,13 +193,13 @@ class Scanner {
 
   bool MarkText(size_t at) {
     open.back().text = true;
-    if (open.back().child) return Fail(at, "text beside child elements");
+    if (open.back().child && !mixedContent) return Fail(at, "text beside child elements");
     return true;
   }
 
   bool MarkChild(size_t at) {
     open.back().child = true;
-    if (open.back().text) return Fail(at, "a child element beside text");
+    if (open.back().text && !mixedContent) return Fail(at, "a child element beside text");
     return true;
   }
 
@@ -238,6 +239,7 @@ class Scanner {
   }
 
   std::string_view text;
+  bool mixedContent;
   std::vector<Open> open;
   bool rootSeen = false;
   std::vector<std::string_view> names;
@@ -247,6 +249,16 @@ class Scanner {
 std::string Prefix() { return std::string(FileManager::GetTag()) + "XML: "; }
 
 }  // namespace
+
+std::optional<std::string> XmlDocument::LexicalFault(std::string_view text, bool mixedContent) {
+  Scanner scanner(text, mixedContent);
+  if (scanner.Run()) return std::nullopt;
+  const size_t line = static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(
+                                                                           std::min(scanner.errorOffset, text.size())),
+                                                     '\n')) +
+                      1;
+  return "line " + std::to_string(line) + ": " + scanner.error;
+}
 
 bool XmlDocument::Load(std::string_view text) {
   document.reset();

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,10 @@ class XmlDocument {
   // False, with one error line, when the text is malformed; the document is
   // then empty.
   bool Load(std::string_view text);
+  // The same checks of the text alone, without a log line: "line N: why",
+  // none when it passes. `mixedContent` lets text stand beside child
+  // elements, for readers that skip such text themselves.
+  static std::optional<std::string> LexicalFault(std::string_view text, bool mixedContent);
 
   pugi::xml_node Root() const { return document.document_element(); }
   // 1-based line of an element read from the text; 0 for anything else.

@@ -32,6 +32,8 @@ bool ContentImporter::Stop(RawTable& table) {
   return Stop(*table.Error());
 }
 
+bool ContentImporter::Readable(RawTable& table) { return !table.Failed() || Stop(table); }
+
 void ContentImporter::Warn(std::string message) {
   Debug::LogWarning(std::string(kTag) + message);
   warnings.push_back(std::move(message));

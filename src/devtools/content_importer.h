@@ -115,6 +115,10 @@ class ContentImporter {
                                   std::optional<int32_t> colorColumn, std::optional<int32_t> decalColumn,
                                   std::optional<int32_t> decalColorColumn);
 
+  // False, stopping with the table's fault (logged), when the file could not
+  // be read: missing, not a file, empty, or cut by a short line.
+  bool Readable(RawTable& table);
+
   // Why the last loader stopped (logged when it stopped).
   const std::optional<ImportError>& Error() const { return error; }
   // Things worth a look that do not stop the import: an opponent that cannot

@@ -94,8 +94,17 @@ constexpr std::array<RaceTable, 7> kRaceTables = {{
 
 bool LoadTable(ContentImporter& importer, const std::string& folder, std::string_view name, Loader load) {
   RawTable table = RawTable::Load(folder, name);
-  return (importer.*load)(table);
+  return importer.Readable(table) && (importer.*load)(table);
 }
+
+// Every table the whole import reads, so that one that cannot be read stops
+// it before the slow calibration, not after.
+constexpr std::array<std::string_view, 23> kAllTables = {
+    "colors.tsv",     "cars.tsv",       "manu.tsv",    "upgrades.tsv",  "decals.tsv",       "cardecals.tsv",
+    "carcolors.tsv",  "engine.tsv",     "gears.tsv",   "partgroups.tsv", "ladderraces.tsv", "boss.tsv",
+    "daily.tsv",      "zone.tsv",       "modraces.tsv", "master.tsv",   "limitedraces.tsv", "mapinfo.tsv",
+    "shop.tsv",       "levels.tsv",     "names.tsv",   "diff.tsv",      "credits.tsv",
+};
 
 struct SessionState {
   std::shared_ptr<GameData> data;
@@ -165,6 +174,10 @@ bool RawManager::ImportCatalogue(ContentImporter& importer, const std::string& f
 }
 
 bool RawManager::ImportAll(ContentImporter& importer, const std::string& folder) {
+  for (std::string_view name : kAllTables) {
+    RawTable table = RawTable::Load(folder, name);
+    if (!importer.Readable(table)) return false;
+  }
   // The catalogue first: the races calibrate against its cars.
   if (!ImportCatalogue(importer, folder)) return false;
   importer.ClearRaces();
@@ -172,6 +185,7 @@ bool RawManager::ImportAll(ContentImporter& importer, const std::string& folder)
   int32_t total = 0;
   for (const RaceTable& race : kRaceTables) {
     RawTable table = RawTable::Load(folder, race.table);
+    if (!importer.Readable(table)) return false;
     std::optional<ContentImporter::PlannedRaces> races = (importer.*race.plan)(table);
     if (!races) return false;
     total += ContentImporter::RaceCount(*races);

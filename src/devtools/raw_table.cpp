@@ -48,8 +48,11 @@ RawTable RawTable::Load(const std::string& folder, std::string_view name) {
   table.rows = FileManager::GetMatrixFromTSVText(*text);
   // The sheet reader refuses a row narrower than the first and has logged
   // which line it was.
-  if (table.rows.empty() && !RawCells::Trim(*text).empty())
-    table.Fail(ImportError{table.name, -1, -1, "a line has fewer cells than the first line (see the line above)"});
+  if (table.rows.empty())
+    table.Fail(ImportError{table.name, -1, -1,
+                           RawCells::Trim(*text).empty()
+                               ? "the table is empty (" + path + ")"
+                               : "a line has fewer cells than the first line (see the line above)"});
   return table;
 }
 

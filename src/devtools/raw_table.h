@@ -49,8 +49,9 @@ class RawTable {
   using Matrix = FileManager::Matrix;
 
   RawTable(std::string name, Matrix rows);
-  // The file `name` of the folder. A missing or unreadable file, or a row
-  // narrower than the first, gives a table that has already failed.
+  // The file `name` of the folder. A missing, unreadable or empty file (or a
+  // folder by that name), or a row narrower than the first, gives a table
+  // that has already failed.
   static RawTable Load(const std::string& folder, std::string_view name);
 
   const std::string& Name() const { return name; }

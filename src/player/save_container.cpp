@@ -43,12 +43,17 @@ class ContainerReader {
   bool end_object() { return true; }
   bool start_array(std::size_t) { return Refuse("a list"); }
   bool end_array() { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
     if (error.empty()) error = e.what();
+    syntaxErrorAt = position;
     return false;
   }
+  // Whether the read got inside the object before it stopped.
+  bool Opened() const { return opened; }
 
   std::string error;
+  // Where the text stopped reading as JSON; none for a value refused.
+  std::optional<std::size_t> syntaxErrorAt;
 
  private:
   bool Value(std::optional<std::string> value, const char* what) {
@@ -83,6 +88,19 @@ std::optional<SaveContainer::Sections> SaveContainer::Parse(std::string_view tex
     return std::nullopt;
   }
   return sections;
+}
+
+SaveContainer::Salvage SaveContainer::SalvageDamaged(std::string_view text) {
+  Salvage salvage;
+  ContainerReader reader(salvage.sections);
+  try {
+    Json::sax_parse(text.begin(), text.end(), &reader, nlohmann::json::input_format_t::json, true);
+  } catch (const std::exception&) {
+    reader.syntaxErrorAt.reset();
+  }
+  // The reader counts a character past the last one when the text runs out.
+  salvage.cutShort = reader.Opened() && reader.syntaxErrorAt && *reader.syntaxErrorAt >= text.size();
+  return salvage;
 }
 
 bool SaveContainer::IsValid(std::string_view text) {

@@ -21,6 +21,16 @@ class SaveContainer {
   using Sections = OrderedDictionary<std::string, std::optional<std::string>>;
 
   static std::optional<Sections> Parse(std::string_view text, std::string& error);
+
+  // What a text that Parse refuses still holds: the sections that stand
+  // whole before its first fault, in order. `cutShort` is true when that
+  // fault is the end of an object of sections (the text was cut), rather
+  // than a wrong byte or a value that is not a text.
+  struct Salvage {
+    Sections sections;
+    bool cutShort = false;
+  };
+  static Salvage SalvageDamaged(std::string_view text);
   static bool IsValid(std::string_view text);
   static std::string Write(const Sections& sections);
 

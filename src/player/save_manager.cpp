@@ -1,10 +1,15 @@
 #include "player/save_manager.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "core/global.h"
+#include "core/helper.h"
 #include "core/persistent_anchor.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/resettable_static.h"
@@ -76,9 +81,75 @@ bool SaveManager::ReadSection(const std::string& key, const std::function<bool(c
   return false;
 }
 
-void SaveManager::KeepBackup(const std::string& text) {
-  if (text.empty()) return;
-  engine::Preferences::SetString(kBackupKey, text);
+std::string SaveManager::BackupKey(int slot) {
+  return slot <= 1 ? std::string(kBackupKey) : std::string(kBackupKey) + "-" + std::to_string(slot);
+}
+
+namespace {
+
+// What a kept text is worth: a sound save, and the races it holds (the
+// career's "totalraces", read from whatever stands whole in a damaged one).
+struct BackupWorth {
+  bool sound = false;
+  int32_t races = 0;
+};
+
+BackupWorth WorthOf(const std::string& text) {
+  std::string error;
+  const bool sound = SaveContainer::Parse(text, error).has_value();
+  const SaveContainer::Salvage salvage = SaveContainer::SalvageDamaged(text);
+  const std::optional<std::string>* races = salvage.sections.Find("totalraces");
+  const std::optional<int32_t> count = races && *races ? Helper::TryParseNullableInt(**races) : std::nullopt;
+  return {sound, std::max(count.value_or(0), 0)};
+}
+
+// The backup no later one may push out: the sound save with the most races
+// (the newer of two alike); without races, the newest sound save.
+std::optional<size_t> KeptForGood(const std::vector<std::string>& kept) {
+  std::optional<size_t> best;
+  BackupWorth bestWorth;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const BackupWorth worth = WorthOf(kept[i]);
+    if (!worth.sound) continue;
+    if (!best || worth.races > bestWorth.races) {
+      best = i;
+      bestWorth = worth;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string SaveManager::KeepBackup(const std::string& text) {
+  // Newest first, as they stand now.
+  std::vector<std::string> kept;
+  for (int slot = 1; slot <= kBackupSlots; ++slot) {
+    const std::string key = BackupKey(slot);
+    if (engine::Preferences::HasKey(key)) kept.push_back(engine::Preferences::GetString(key));
+  }
+  if (text.empty()) return "nothing to keep";
+  const auto found = std::find(kept.begin(), kept.end(), text);
+  if (found == kept.end()) {
+    kept.insert(kept.begin(), text);
+    if (kept.size() > static_cast<size_t>(kBackupSlots)) {
+      const std::optional<size_t> keep = KeptForGood(kept);
+      size_t drop = kept.size() - 1;
+      if (keep && *keep == drop) --drop;
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
+    for (size_t i = 0; i < kept.size(); ++i)
+      engine::Preferences::SetString(BackupKey(static_cast<int>(i) + 1), kept[i]);
+  }
+  const size_t at = static_cast<size_t>(std::find(kept.begin(), kept.end(), text) - kept.begin());
+  std::string where = "kept it under \"" + BackupKey(static_cast<int>(at) + 1) + "\"";
+  const std::optional<size_t> sound = KeptForGood(kept);
+  if (!sound)
+    where += " (no backup holds a sound save)";
+  else if (*sound != at)
+    where += "; the sound save to recover (" + std::to_string(WorthOf(kept[*sound]).races) + " races) stays under \"" +
+             BackupKey(static_cast<int>(*sound) + 1) + "\"";
+  return where;
 }
 
 void SaveManager::Load() {
@@ -87,13 +158,27 @@ void SaveManager::Load() {
   std::string error;
   std::optional<SaveContainer::Sections> loaded = SaveContainer::Parse(choice.text, error);
   if (!loaded) {
+    SaveContainer::Salvage salvage = SaveContainer::SalvageDamaged(choice.text);
+    // Each owner then reads its section or starts fresh, as for one damaged
+    // section; the whole text stays in the backup. A table already held is
+    // newer than what was cut, and stays.
+    if (salvage.cutShort && sections.empty()) {
+      const std::string kept = KeepBackup(choice.text);
+      Debug::LogError(Tagged("the save under \"Main\" is cut short (" + error + "); read the " +
+                             std::to_string(salvage.sections.size()) + " sections before the cut and " + kept));
+      sections = std::move(salvage.sections);
+      return;
+    }
     // Whatever is in memory is newer than the damaged text (empty at start-up).
-    KeepBackup(choice.text);
-    Debug::LogError(Tagged("the save under \"Main\" is damaged (" + error + "); kept it under \"" + kBackupKey +
-                           "\" and started from a fresh save"));
+    const std::string kept = KeepBackup(choice.text);
+    Debug::LogError(Tagged("the save under \"Main\" is damaged (" + error + "); " + kept +
+                           " and started from a fresh save"));
     return;
   }
-  if (choice.fromCloud) KeepBackup(CurrentSaveText());
+  if (choice.fromCloud) {
+    const std::string current = CurrentSaveText();
+    if (!current.empty()) Debug::Log(Tagged("the cloud copy replaces the device's save; " + KeepBackup(current)));
+  }
   sections = std::move(*loaded);
 }
 
@@ -128,7 +213,8 @@ void SaveManager::ForceLoadFromString(const std::string& json) {
       return;
     }
   }
-  KeepBackup(CurrentSaveText());
+  const std::string current = CurrentSaveText();
+  if (!current.empty()) Debug::Log(Tagged("another save replaces this one; " + KeepBackup(current)));
   sections = std::move(*loaded);
   Save(true);
 }

@@ -15,6 +15,10 @@
 // Saved progress is never dropped for a damaged text: a "Main" that is not a
 // container is kept under "MainBackup" before anything else is written, and
 // so is a save about to be replaced by the cloud copy or a conflicting save.
+// A container cut short loads the sections that stand whole before the cut.
+// Backups are numbered ("MainBackup" the newest, then "MainBackup-2" up to
+// "MainBackup-5"); the oldest goes first, except the sound save with the
+// most races, which no damaged text or fresh save ever pushes out.
 
 #include <functional>
 #include <optional>
@@ -32,6 +36,7 @@ class SaveManager : public engine::Behaviour {
   static constexpr std::string_view typeName = "SaveManager";
   static constexpr const char* kSaveKey = "Main";
   static constexpr const char* kBackupKey = "MainBackup";
+  static constexpr int kBackupSlots = 5;
   static constexpr const char* kVersionKey = "version";
   static constexpr const char* kVersion = "1";
   static constexpr float saveDelay = 2;
@@ -78,9 +83,13 @@ class SaveManager : public engine::Behaviour {
   static bool isForcedDelayedSave();
   static void SetForcedDelayedSave(bool value);
 
-  // Keeps a save text that is about to be replaced or found damaged under
-  // "MainBackup" (in memory; it reaches disk with the write that replaces it).
-  static void KeepBackup(const std::string& text);
+  // Keeps a save text that is about to be replaced or found damaged as the
+  // newest backup (in memory; it reaches disk with the write that replaces
+  // it) and returns where it went and where the save to recover is, for the
+  // caller's log line. A text already kept stays where it is.
+  static std::string KeepBackup(const std::string& text);
+  // "MainBackup" for slot 1, "MainBackup-N" for the others.
+  static std::string BackupKey(int slot);
 
   const SaveContainer::Sections& Sections() const { return sections; }
 

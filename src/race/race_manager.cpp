@@ -145,8 +145,16 @@ void RaceManager::Save() {
   store.SetString(kRacesSection, std::to_string(totalRacesCompleted));
   store.SetString(kStreetRacesSection, std::to_string(totalStreetRacesCompleted));
   store.SetString(kModifiedRacesSection, std::to_string(totalModifiedRacesCompleted));
+  // The count the cloud copy is weighed by and the save's own count reach
+  // the disk in one write: a kill between two writes would leave the two a
+  // race apart and the race missing from the save.
+  const bool counted =
+      Helper::TryParseNullableInt(engine::Preferences::GetString(kProgressKey)).value_or(0) != totalRacesCompleted;
   engine::Preferences::SetString(kProgressKey, std::to_string(totalRacesCompleted));
-  engine::Preferences::Save();
+  if (counted)
+    store.Save(false);
+  else
+    engine::Preferences::Save();
 }
 
 std::string RaceManager::GetSaveString() const {

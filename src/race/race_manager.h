@@ -5,7 +5,7 @@
 // analytics. Beating a tier's boss ladder unlocks the next tier. Saved as the
 // sections "RM", "totalraces", "totalstreetraces" and "totalmodifiedraces";
 // the race count also goes to the preference "TMP_PROGRESS", which the
-// save's cloud copy compares.
+// save's cloud copy compares, in the same write as the save once it moves.
 //
 // It sits with the race record it books; the tiers themselves are content.
 

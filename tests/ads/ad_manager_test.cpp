@@ -162,6 +162,17 @@ TEST_F(AdManagerTest, OfferwallAmountsAreCheckedBeforeTheyReachTheWallet) {
   Engine::Step();
   EXPECT_EQ(PlayerData::PremiumCurrency(), 35);
   EXPECT_EQ(offerwall.credited, 30);
+
+  // Spent in between, the wallet takes the largest amount again: the run's
+  // total goes past what 32 bits hold (undefined behaviour before).
+  ASSERT_TRUE(PlayerData::TrySpendingPremium(PlayerData::PremiumCurrency()));
+  offerwall.OnCurrencyEarned("2147483647");
+  EXPECT_EQ(PlayerData::PremiumCurrency(), 2147483647);
+  EXPECT_EQ(offerwall.credited, int64_t{30} + 2147483647);
+  LogCapture capture;
+  offerwall.OnCurrencyEarned("1");
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << "past the wallet's limit";
+  EXPECT_EQ(offerwall.credited, int64_t{30} + 2147483647);
 }
 
 }  // namespace

@@ -17,3 +17,17 @@ grep -q "is in use by another running game" "$dir/err" || { echo "no clear messa
 if [ -e "$dir/prefs.db" ]; then echo "the refused game touched the store"; exit 1; fi
 
 "$game" --frames 1 --data-dir "$dir"
+
+# The lock file of a running game deleted: the folder is still taken.
+"$game" --headless --data-dir "$dir" >/dev/null 2>&1 &
+running=$!
+i=0
+until [ "$(cat "$dir/dragstrip.lock" 2>/dev/null)" = "$running" ]; do
+  i=$((i + 1)); [ "$i" -le 200 ] || { kill "$running"; echo "the first game did not start"; exit 1; }
+  sleep 0.05
+done
+rm "$dir/dragstrip.lock"
+status=0
+"$game" --frames 1 --data-dir "$dir" 2>"$dir/err" || status=$?
+kill -TERM "$running"; wait "$running" || true
+[ "$status" -eq 3 ] || { echo "expected exit status 3 with the lock file deleted, got $status"; cat "$dir/err"; exit 1; }

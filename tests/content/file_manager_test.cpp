@@ -262,6 +262,34 @@ TEST(TranslationReaderTest, CommentsAndInstructionsAreSkippedAndABadEntryCostsOn
   EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
 }
 
+// What the game data's reader refuses, the translation reader refuses too:
+// nothing is expanded, nothing past the one table is read, no byte is
+// guessed at.
+TEST(TranslationReaderTest, ADocumentTheGameDataWouldRefuseIsRefused) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"an entity", "<!DOCTYPE strings [<!ENTITY go \"GO!\">]>\n<strings><race_go tl=\"&go;\"/></strings>",
+       "line 1: a document type declaration is not accepted"},
+      {"an undeclared entity", "<strings>\n<race_go tl=\"&go;\"/></strings>", "line 2: undefined entity"},
+      {"a second root", "<strings><race_go tl=\"GO!\"/></strings>\n<strings><race_win tl=\"x\"/></strings>",
+       "line 2: a second root element"},
+      {"invalid UTF-8", "<strings>\n<race_go tl=\"GO\xC3!\"/></strings>", "line 2: the text is not UTF-8"},
+      {"a forbidden character", "<strings><race_go tl=\"GO\x01\"/></strings>",
+       "line 1: character U+0001 is not allowed in XML"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture capture;
+    EXPECT_FALSE(FileManager::ParseTranslationText(c.text, "bad"));
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, std::string("translation \"bad\" is not well-formed: ") + c.says));
+  }
+}
+
 TEST(TranslationReaderTest, AnUnreadableDocumentIsAnError) {
   LogCapture capture;
   EXPECT_FALSE(FileManager::ParseTranslationText("<strings><a tl=\"x\"></strings>", "broken"));

@@ -156,10 +156,11 @@ TEST_F(GameDataTest, AbsentElementsKeepTheirDefaultsAndPresentArraysReplaceThem)
   EXPECT_NE(dynamic_cast<const GearboxUpgrade*>(data->cars[0].GetUpgrade(UpgradeType::Gearbox, 1)), nullptr);
   EXPECT_EQ(data->cars[0].GetUpgradeRating(UpgradeType::Engine, 1), 10);
 
-  // A document with nothing in it is the default record.
-  const std::shared_ptr<GameData> empty = GameData::FromXMLText("<gamedata />");
+  // A document with nothing in it but a car is the default record besides.
+  const std::shared_ptr<GameData> empty =
+      GameData::FromXMLText("<gamedata><cars><car id=\"1\"><stats weight=\"900\" /></car></cars></gamedata>");
   ASSERT_TRUE(empty);
-  EXPECT_EQ(empty->cars.size(), 2u);
+  EXPECT_EQ(empty->cars.size(), 1u);
   EXPECT_EQ(empty->manufacturers.size(), 1u);
   EXPECT_EQ(empty->raceTiers.size(), 1u);
   ASSERT_EQ(empty->decals.size(), 1u);
@@ -173,7 +174,8 @@ TEST_F(GameDataTest, AbsentElementsKeepTheirDefaultsAndPresentArraysReplaceThem)
 
 TEST_F(GameDataTest, FieldsOutsideTheDocumentKeepTheirValuesWhateverItCarries) {
   const std::shared_ptr<GameData> data = GameData::FromXMLText(
-      "<gamedata><shiftOffsets><float>1</float></shiftOffsets><accelFactorLateStart>2</accelFactorLateStart>"
+      "<gamedata><cars><car id=\"1\"><stats weight=\"900\" /></car></cars>"
+      "<shiftOffsets><float>1</float></shiftOffsets><accelFactorLateStart>2</accelFactorLateStart>"
       "<version>x</version><fixedStep>false</fixedStep><tutorialData><maxPerfectRetries>9</maxPerfectRetries>"
       "</tutorialData><revPowerCompression><start>1</start></revPowerCompression></gamedata>");
   ASSERT_TRUE(data);
@@ -235,6 +237,23 @@ TEST_F(GameDataTest, WithoutReadableContentThereIsNoInstance) {
       {"missing", nullptr, "XML/Stats/gamedata"},
       {"malformed", "<gamedata>\n<fuelRefillSeconds>5</fuelRefillSeconds>\n<cars>", "line 3"},
       {"a bad value", "<gamedata>\n<fuelRefillSeconds>soon</fuelRefillSeconds></gamedata>", "line 2"},
+      // Numbers that read but that the physics or the wallet cannot take.
+      {"no cars", "<gamedata>\n<fuelRefillSeconds>5</fuelRefillSeconds>\n</gamedata>",
+       "line 1: the document has no cars"},
+      {"an empty car list", "<gamedata>\n<cars />\n</gamedata>", "line 2: the document has no cars"},
+      {"a car of no weight", "<gamedata><cars>\n<car id=\"3\">\n<stats power=\"80\" weight=\"0\" />\n</car></cars></gamedata>",
+       "line 3: car \"3\" weighs 0; a car needs a weight above 0"},
+      {"a car without its figures", "<gamedata><cars>\n<car id=\"3\"><name>Bare</name></car></cars></gamedata>",
+       "line 2: car \"3\" weighs 0"},
+      {"a car of negative weight", "<gamedata><cars><car id=\"3\"><stats weight=\"-10\" /></car></cars></gamedata>",
+       "car \"3\" weighs -10"},
+      {"a negative price", "<gamedata><cars><car id=\"3\"><stats weight=\"900\" />\n<price cash=\"-5\" /></car></cars></gamedata>",
+       "line 2: a price of -5 cash; a price is never below 0"},
+      {"a negative upgrade price",
+       "<gamedata><cars><car id=\"3\"><stats weight=\"900\" /><upgradeGroups><upgradeGroup type=\"engine\">"
+       "<upgrades>\n<upgrade level=\"1\">\n<price cash=\"10\" premium=\"-1\" /></upgrade></upgrades></upgradeGroup>"
+       "</upgradeGroups></car></cars></gamedata>",
+       "line 3: a price of -1 premium"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

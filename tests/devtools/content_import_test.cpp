@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -261,6 +264,68 @@ TEST_F(ContentImportTest, UpgradeMapRunsGiveOneTimeLinePerRow) {
   EXPECT_FALSE(importer.SimulateFromData(badStage));
   EXPECT_EQ(importer.Error()->row, 2);
   EXPECT_EQ(importer.Error()->column, 4);
+}
+
+// Every table the whole import reads, each missing, empty, a folder or cut by
+// a short line: the import stops naming that table, before it changes the
+// record or calibrates anything, and the button that reads the table stops
+// too.
+TEST_F(ContentImportTest, ATableThatCannotBeReadStopsTheImportWithItsName) {
+  namespace fs = std::filesystem;
+  struct Fault {
+    const char* name;
+    std::function<void(const fs::path&)> apply;
+    const char* says;
+  };
+  const Fault faults[] = {
+      {"missing", [](const fs::path& file) { fs::remove(file); }, "the table is missing"},
+      {"empty", [](const fs::path& file) { std::ofstream(file, std::ios::trunc).flush(); }, "the table is empty"},
+      {"a folder",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       },
+       "the table is missing"},
+      {"a short line", [](const fs::path& file) { std::ofstream(file, std::ios::app) << "x\n"; },
+       "fewer cells than the first line"},
+  };
+  const char* tables[] = {
+      "colors.tsv", "cars.tsv",         "manu.tsv",    "upgrades.tsv", "decals.tsv",      "cardecals.tsv",
+      "carcolors.tsv", "engine.tsv",    "gears.tsv",   "partgroups.tsv", "ladderraces.tsv", "boss.tsv",
+      "daily.tsv",  "zone.tsv",         "modraces.tsv", "master.tsv",  "limitedraces.tsv", "mapinfo.tsv",
+      "shop.tsv",   "levels.tsv",       "names.tsv",   "diff.tsv",     "credits.tsv",
+  };
+  ASSERT_EQ(std::size(tables), static_cast<size_t>(std::distance(fs::directory_iterator(kTables), {})));
+  const fs::path folder = PathIn("tables");
+  for (const char* table : tables) {
+    for (const Fault& fault : faults) {
+      SCOPED_TRACE(std::string(table) + " " + fault.name);
+      fs::remove_all(folder);
+      fs::copy(kTables, folder);
+      fault.apply(folder / table);
+      GameData data;
+      ContentImporter importer(data);
+      const std::string before = Document(data);
+      engine::LogCapture capture;
+      EXPECT_FALSE(RawManager::ImportAll(importer, folder.string()));
+      ASSERT_TRUE(importer.Error());
+      EXPECT_EQ(importer.Error()->table, table);
+      EXPECT_NE(importer.Error()->message.find(fault.says), std::string::npos) << importer.Error()->message;
+      EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, table));
+      EXPECT_EQ(Document(data), before);
+      EXPECT_EQ(importer.Calibrator().RunCount(), 0);
+    }
+  }
+  // One button's table, on its own.
+  fs::remove(folder / "boss.tsv");
+  GameData data;
+  ContentImporter importer(data);
+  WithCatalogueAndClearedRaces(importer);
+  const std::string before = Document(data);
+  EXPECT_FALSE(RawManager::Run(RawManager::Action::Boss, importer, folder.string()));
+  ASSERT_TRUE(importer.Error());
+  EXPECT_EQ(importer.Error()->table, "boss.tsv");
+  EXPECT_EQ(Document(data), before);
 }
 
 }  // namespace

@@ -30,3 +30,11 @@ status=0
 grep -q 'ladderraces.tsv row 2, column 30 (line 3, column AE): target time in seconds: "12,x" is not a number' "$dir/err" \
   || fail "no clear message"
 cmp -s "$dir/first.xml" "$dir/gamedata.xml" || fail "a failed import changed the file"
+
+# A table that is missing stops the import by its name: nothing written.
+rm -rf "$dir/bad" && cp -r "$tables" "$dir/bad" && rm "$dir/bad/boss.tsv"
+status=0
+"$tool" "$dir/bad" "$dir/gamedata.xml" >/dev/null 2>"$dir/err" || status=$?
+[ "$status" -eq 1 ] || fail "expected exit status 1 for a missing table, got $status"
+grep -q 'boss.tsv: the table is missing' "$dir/err" || fail "the missing table is not named"
+cmp -s "$dir/first.xml" "$dir/gamedata.xml" || fail "an import without a table changed the file"

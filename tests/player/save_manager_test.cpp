@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
@@ -266,6 +269,91 @@ TEST_F(SaveManagerTest, ADamagedSaveIsKeptAsABackupAndTheGameStartsFresh) {
     Preferences::ReloadForTests();
     EXPECT_EQ(Preferences::GetString("Main"), Container({{"player", "fresh"}, {"version", "1"}}));
     EXPECT_TRUE(Preferences::GetString("MainBackup") == damaged) << "on disk with the first write";
+  }
+}
+
+// A restart finds the stored text under "Main"; returns the store.
+SaveManager& RestartWith(const std::string& main, std::unique_ptr<RecordingCloudService>& cloud) {
+  Preferences::SetString("Main", main);
+  Preferences::Save();
+  Engine::Reset();
+  cloud = std::make_unique<RecordingCloudService>();
+  return SaveManager::Instance();
+}
+
+// Damage after damage, and a fresh save replaced in turn: the first damaged
+// text is not overwritten by the second, the backups stay within their
+// slots, and the record they were made from is never pushed out.
+TEST_F(SaveManagerTest, BackupsKeepEveryDamageInTurnAndNeverLoseTheSoundSave) {
+  const std::string record = Container({{"player", "record"}, {"totalraces", "40"}, {"version", "1"}});
+  SaveManager& first = RestartWith(record, cloud);
+  {
+    LogCapture capture;
+    first.ForceLoadFromString(Container({{"player", "conflict"}, {"totalraces", "2"}}));
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "kept it under \"MainBackup\""));
+  }
+  EXPECT_EQ(Preferences::GetString("MainBackup"), record);
+
+  for (int damage = 1; damage <= 7; ++damage) {
+    SCOPED_TRACE(damage);
+    LogCapture capture;
+    SaveManager& store = RestartWith("damaged " + std::to_string(damage), cloud);
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+    const int recordSlot = std::min(damage + 1, SaveManager::kBackupSlots);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "the sound save to recover (40 races) stays under \"" +
+                                                      SaveManager::BackupKey(recordSlot) + "\""));
+    store.SetString("player", "fresh " + std::to_string(damage));
+    store.Save(false);
+    Preferences::ReloadForTests();
+    EXPECT_EQ(Preferences::GetString("MainBackup"), "damaged " + std::to_string(damage));
+    if (damage >= 2) {
+      EXPECT_EQ(Preferences::GetString("MainBackup-2"), "damaged " + std::to_string(damage - 1));
+    }
+    EXPECT_EQ(Preferences::GetString(SaveManager::BackupKey(recordSlot)), record);
+    EXPECT_FALSE(Preferences::HasKey("MainBackup-6"));
+  }
+  // The fresh save made after the damage goes to the backups in turn; the
+  // record stays.
+  SaveManager::Instance().ForceLoadFromString(Container({{"player", "from elsewhere"}}));
+  EXPECT_EQ(Preferences::GetString("MainBackup-5"), record);
+  EXPECT_EQ(Preferences::GetString("MainBackup"), Container({{"player", "fresh 7"}, {"version", "1"}}));
+}
+
+// A save cut short loses only what the cut took: the sections standing whole
+// before it load, and the whole cut text is the backup.
+TEST_F(SaveManagerTest, ASaveCutShortLoadsTheSectionsBeforeTheCut) {
+  const std::string whole = Container({{"player", "1;500"}, {"RM", "career"}, {"Tut", "3"}, {"version", "1"}});
+  struct Case {
+    const char* name;
+    size_t cut;  // bytes taken off the end
+    std::vector<std::string> loaded;
+  };
+  const Case cases[] = {
+      {"by one byte", 1, {"player", "RM", "Tut", "version"}},
+      {"inside the last value", 5, {"player", "RM", "Tut"}},
+      {"inside a value", whole.size() - whole.find("career") - 2, {"player"}},
+      {"inside the first key", whole.size() - 3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string cut = whole.substr(0, whole.size() - c.cut);
+    Engine::Reset();
+    Preferences::DeleteAll();
+    LogCapture capture;
+    SaveManager& store = RestartWith(cut, cloud);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store.Sections()) keys.push_back(key);
+    EXPECT_EQ(keys, c.loaded);
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "is cut short"));
+    if (!c.loaded.empty()) {
+      EXPECT_EQ(store.GetString("player"), "1;500");
+    }
+    store.SetString("Tut", "4");
+    store.Save(false);
+    Preferences::ReloadForTests();
+    EXPECT_EQ(Preferences::GetString("MainBackup"), cut);
+    EXPECT_TRUE(SaveContainer::IsValid(Preferences::GetString("Main")));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -248,6 +249,7 @@ TEST_F(RaceManagerTest, BookingFinishedAndForfeitedRaces) {
     c.before(*services);
     SaveManager::Instance().Save(true);
     const size_t analyticsBefore = Analytics::ReportedEvents().size();
+    const std::string written = Preferences::GetString("Main");
 
     Run(RaceOf(c.tier, c.variant), c.outcome);
 
@@ -262,7 +264,11 @@ TEST_F(RaceManagerTest, BookingFinishedAndForfeitedRaces) {
     names.erase(names.begin(), names.begin() + static_cast<ptrdiff_t>(analyticsBefore));
     EXPECT_EQ(names, c.analytics);
     EXPECT_EQ(services->promotions.finishedTiers, c.finishedTiers);
-    EXPECT_EQ(SaveManager::Instance().IsSaving(), c.saved);
+    // A race that counts is written at once, with "TMP_PROGRESS"; the rest
+    // waits for the coalesced write.
+    const bool writtenNow = Preferences::GetString("Main") != written;
+    EXPECT_EQ(SaveManager::Instance().IsSaving() || writtenNow, c.saved);
+    EXPECT_EQ(writtenNow, c.saved && c.races > 0);
     if (c.saved) {
       EXPECT_EQ(SaveManager::Instance().GetString("RM"), Career().GetSaveString());
       EXPECT_EQ(SaveManager::Instance().GetString("totalraces"), std::to_string(c.races));
@@ -436,6 +442,29 @@ TEST_F(RaceManagerTest, CountersLoadAsZeroWhenMissingOrDamaged) {
   EXPECT_EQ(Career().TotalStreetRacesCompleted(), 0);
   EXPECT_EQ(Career().TotalModifiedRacesCompleted(), 0);
   EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
+}
+
+// The system kills the game right after a race is booked, before the
+// coalesced write would have come: the next run finds the race in the save,
+// and the save's count agrees with "TMP_PROGRESS".
+TEST_F(RaceManagerTest, AKillRightAfterARaceKeepsTheRaceInTheSave) {
+  Run(RaceOf(1, RaceVariant::Influence), Outcome::Won);
+  SaveManager::Instance().Save(true);
+  const std::string tierBefore = Tier(1).GetSaveString();
+  Preferences::ReloadForTests();  // no open store handed over to the child
+  EXPECT_EXIT(
+      {
+        Run(RaceOf(1, RaceVariant::Influence), Outcome::Won);
+        std::raise(SIGKILL);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  services.reset();
+  Engine::Reset();
+  StartGame();
+  EXPECT_EQ(Preferences::GetString("TMP_PROGRESS"), "2");
+  EXPECT_EQ(SaveManager::Instance().GetString("totalraces"), "2");
+  EXPECT_EQ(Career().TotalRacesCompleted(), 2);
+  EXPECT_NE(Tier(1).GetSaveString(), tierBefore) << "the second win is booked in the tier too";
 }
 
 TEST_F(RaceManagerTest, PendingTierPresentations) {

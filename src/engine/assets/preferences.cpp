@@ -179,10 +179,17 @@ std::string MoveAside(const std::string& path, std::string& why) {
   return target;
 }
 
+// Outlives the reset that follows a quit, for the exit status.
+bool& QuitUnsaved() {
+  static bool unsaved = false;
+  return unsaved;
+}
+
 void EnsureHooks() {
   static const bool registered = [] {
     Lifecycle::AddQuitHandler([] {
       if (TheStore().loaded) Preferences::Save();
+      QuitUnsaved() = Preferences::HasUnsavedChanges();
     });
     // A fresh process reads the file again.
     Lifecycle::AddResetHandler([] {
@@ -398,6 +405,13 @@ void Preferences::Save() {
   }
   Log::Error("preferences: saving to '" + s.path + "' failed (" + why + "); the changes stay for the next save");
 }
+
+bool Preferences::HasUnsavedChanges() {
+  const Store& s = TheStore();
+  return s.loaded && (s.clearAll || !s.changed.empty());
+}
+
+bool Preferences::QuitLeftChangesUnsaved() { return QuitUnsaved(); }
 
 std::string Preferences::StorePath() { return (fs::path(Application::persistentDataPath()) / kFileName).string(); }
 

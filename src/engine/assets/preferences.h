@@ -29,6 +29,12 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();
+  // True while some change has not reached the file: the last Save failed,
+  // or there is no file to save to.
+  static bool HasUnsavedChanges();
+  // Whether the last quit's save left changes in memory (they are lost with
+  // the process); still known after the quit's reset.
+  static bool QuitLeftChangesUnsaved();
 
   // The store's file in the data folder.
   static std::string StorePath();
