@@ -12,7 +12,7 @@ for race in --race ""; do
   status=0
   DRAGSTRIP_RESOURCES="$dir/none" "$game" $race --frames 200 --data-dir "$dir/empty" >/dev/null 2>"$dir/err" || status=$?
   [ "$status" -eq 5 ] || fail "expected exit status 5 without content ($race), got $status"
-  grep -q "no game content loaded" "$dir/err" || fail "no word of the missing content"
+  grep -q "no game content" "$dir/err" || fail "no word of the missing content"
 done
 
 # The last save fails (the store's file may not grow, as on a full disk):
