@@ -31,7 +31,7 @@
 #include "live/free_fuel_timer.h"
 #include "live/graphical_notifications.h"
 #include "live/notifications.h"
-#include "menu/popup_manager.h"
+#include "menu/popups/popup_manager.h"
 #include "online/multiplayer_controller.h"
 #include "platform/stand_in_device_facts.h"
 #include "platform/stand_in_game_service_client.h"
