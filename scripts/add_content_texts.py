@@ -24,6 +24,10 @@ for tier, names in BOSSES.items():
         texts.append(("boss_lose_%d_%d" % (tier, b), "%s: Too slow. Come back when your car is ready." % who))
 texts.append(("kit_street", "Street Kit"))
 texts.append(("kit_race", "Race Kit"))
+# The menu's quit question.
+texts.append(("menu_quit_question", "Leave the game?"))
+texts.append(("menu_quit_yes", "YES"))
+texts.append(("menu_quit_no", "NO"))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -1,9 +1,12 @@
 #include "menu/menu_scene.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/scene_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "garage/car_showcase.h"
 #include "garage/customize_car_pane.h"
@@ -28,6 +31,7 @@
 #include "menu/windows/initial_name_window.h"
 #include "menu/windows/rater_window.h"
 #include "race/game_carrier_scene.h"
+#include "race/hud_text.h"
 #include "race/menu_audio.h"
 #include "social/social_rewards_pane.h"
 
@@ -38,6 +42,9 @@ using engine::Transform;
 
 // The menus' layouts are made for a 4:3 screen 10 units high.
 constexpr float kMenuHalfHeight = 5;
+// Text is laid out for a 720-pixel-high screen.
+constexpr float kPixelsPerUnit = 720 / (2 * kMenuHalfHeight);
+constexpr float kCharacterSize = 1 / (0.1f * kPixelsPerUnit);
 
 GameObject* Child(Transform& parent, const std::string& name, bool active = true) {
   GameObject* object = GameObject::Create(name);
@@ -70,6 +77,66 @@ T* BuildPane(Transform& parent, const std::string& name, float showTime, float h
   pane->showTime = showTime;
   pane->hideTime = hideTime;
   return pane;
+}
+
+// A flat panel of one colour: a texture handle without pixels is drawn
+// filled with the display's tint.
+void Panel(GameObject& object, float width, float height, engine::Color color, int order) {
+  constexpr float kTexelsPerUnit = 10;
+  auto texture = std::make_shared<engine::Texture>();
+  texture->name = object.name;
+  texture->width = static_cast<int>(width * kTexelsPerUnit);
+  texture->height = static_cast<int>(height * kTexelsPerUnit);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = object.name;
+  sprite->texture = texture;
+  sprite->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+  sprite->pixelsPerUnit = kTexelsPerUnit;
+  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
+  display->SetSprite(sprite);
+  display->SetColor(color);
+  display->SetSortingOrder(order);
+}
+
+// A label that shows the text of a text id, over what it sits on.
+void Words(Transform& parent, const std::string& name, engine::Vector3 local, int pixels, const char* textId) {
+  GameObject* object = Child(parent, name);
+  object->transform().SetLocalPosition(local);
+  engine::TextLabel* label = object->AddComponent<engine::TextLabel>();
+  label->SetFontSize(pixels);
+  label->SetCharacterSize(kCharacterSize);
+  label->SetColor(engine::Color::White());
+  label->SetAnchor(engine::TextPivot::Center);
+  label->SetAlignment(engine::TextAlignment::Center);
+  HudText* text = object->AddComponent<HudText>();
+  text->id = textId;
+  text->label = label;
+}
+
+// The quit question, hidden until the back key at the root; its buttons
+// call QuitConfirmedAction and QuitCancelledAction.
+GameObject* BuildQuitQuestion(Transform& parent) {
+  // Labels draw at the order of a label without a renderer (0), so the
+  // panels share it and nearer is drawn later.
+  constexpr int kQuestionOrder = 0;
+  GameObject* quit = Child(parent, "QuitConfirmPopup", false);
+  quit->transform().SetLocalPosition({0, 0, -1});
+  Panel(*quit, 7, 3.5f, {0.08f, 0.12f, 0.25f, 1}, kQuestionOrder);
+  Words(quit->transform(), "Question", {0, 0.7f, -0.01f}, 30, "menu_quit_question");
+  const struct {
+    const char* name;
+    float x;
+    engine::Color color;
+    const char* textId;
+  } buttons[] = {{"QuitYesButton", -1.6f, {0.2f, 0.6f, 0.3f, 1}, "menu_quit_yes"},
+                 {"QuitNoButton", 1.6f, {0.45f, 0.45f, 0.5f, 1}, "menu_quit_no"}};
+  for (const auto& button : buttons) {
+    GameObject* object = Child(quit->transform(), button.name);
+    object->transform().SetLocalPosition({button.x, -0.8f, -0.01f});
+    Panel(*object, 2.6f, 1, button.color, kQuestionOrder);
+    Words(object->transform(), "Label", {0, 0, -0.01f}, 26, button.textId);
+  }
+  return quit;
 }
 
 }  // namespace
@@ -127,12 +194,7 @@ void BuildMenuScene() {
     (name == std::string("MainShowcase") ? control->mainShowcase : control->specialShowcase) = showcase;
   }
 
-  // The quit question, hidden until the back key at the root; its buttons
-  // call QuitConfirmedAction and QuitCancelledAction.
-  GameObject* quit = Child(windows, "QuitConfirmPopup", false);
-  Child(quit->transform(), "QuitYesButton");
-  Child(quit->transform(), "QuitNoButton");
-  control->quitConfirmPopup = quit;
+  control->quitConfirmPopup = BuildQuitQuestion(windows);
 }
 
 void RegisterMenuScene() {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "career_test_support.h"
 #include "content/game_data.h"
 #include "core/escape_button_handler.h"
 #include "engine/assets/scene_manager.h"
@@ -25,6 +24,7 @@
 #include "live/achievement_manager.h"
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
+#include "menu_test_support.h"
 #include "menu/player_info/info_bar.h"
 #include "online/multiplayer_controller.h"
 #include "platform/current_activity.h"
@@ -81,16 +81,7 @@ class MenuControlTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::shared_ptr<GameData> data = career_test::MakeCareer(2);
-    // XP to the next level, premium reward, refill.
-    data->levels = {{100, 5, false}, {200, 6, false}, {300, 7, false}};
-    GameData::SetInstance(data);
-    SaveManager::Create();
-    RaceManager::Create();
-    PlayerData::Load();
-    // The back key's listener, as the start-up makes it.
-    EscapeButtonHandler::Init();
-    RegisterMenuScene();
+    menu_test::PrepareMenu();
   }
 
   template <class Condition>
@@ -103,10 +94,7 @@ class MenuControlTest : public EngineTest {
   MenuSceneControl& OpenMenu() {
     engine::SceneManager::LoadScene(kMenuSceneName);
     Engine::Step();
-    EXPECT_TRUE(FramesUntil([] {
-      const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
-      return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
-    })) << "the menu never settled";
+    EXPECT_TRUE(FramesUntil(menu_test::MenuSettled)) << "the menu never settled";
     return Control();
   }
   static MenuSceneControl& Control() { return *engine::FindFirstComponent<MenuSceneControl>(); }
