@@ -25,6 +25,7 @@ struct Placement {
   int32_t firstAdFrequency = 0;
   int32_t adFrequency = 0;
   bool entryAdEnabled = false;
+  bool canShowVideoPromo = false;
   int32_t maxInGameAds = 0;
   int32_t inGameAdsShown = 0;
   bool firstAdShown = false;
@@ -111,6 +112,22 @@ bool AdManager::CameBackFromGame() {
   p.gameCount = 0;
   return shown;
 }
+
+bool AdManager::IsInterstitialReady() { return P().network.interstitialReady; }
+
+bool AdManager::TryShowEntryInterstitial() {
+  Placement& p = P();
+  AdManager* manager = p.instance.Get();
+  if (!p.network.interstitialReady || !manager) return false;
+  p.network.interstitialReady = false;
+  ++p.network.interstitialsShown;
+  manager->Invoke(METHOD_NAME(AdManager, InterstitialClosed), 0);
+  return true;
+}
+
+void AdManager::SetCanShowVideoPromo(bool canShow) { P().canShowVideoPromo = canShow; }
+
+bool AdManager::CanShowVideoPromo() { return P().canShowVideoPromo; }
 
 bool AdManager::ShouldWaitForAd() { return IsInternetConnected() && !PlayerData::IsPremium(); }
 

@@ -144,7 +144,7 @@ void GameServices::Init() {
 
 bool GameServices::IsPlayerAuthenticated() { return platform::GameServiceClient::Current().IsAuthenticated(); }
 
-std::string GameServices::GetPlayerName() { return {}; }
+std::string GameServices::GetPlayerName() { return platform::GameServiceClient::Current().PlayerName(); }
 
 void GameServices::ForceAuthenticatePlayer() {
   if (!IsPlayerAuthenticated() && Online()) Authenticate();

@@ -265,15 +265,32 @@ TEST_F(GameServicesTest, TheStartUpLoaderIsToldOnceOnEveryOutcome) {
 }
 
 TEST_F(GameServicesTest, AFailedSignInTurnsTheAutomaticOneOffUntilOneSucceeds) {
+  std::vector<std::string> outcomes;
+  engine::Subscription failed = platform::GameServiceClient::SignInFailed.Subscribe(
+      [&outcomes](const std::string& error) { outcomes.push_back("failed: " + error); });
+  engine::Subscription succeeded = platform::GameServiceClient::SignInSucceeded.Subscribe(
+      [&outcomes](const std::string& name) { outcomes.push_back("signed in: " + name); });
   service->accountAvailable = false;
   GameServices::Init();
   Engine::Run(3);
   EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, 1), 0);
+  EXPECT_EQ(GameServices::GetPlayerName(), "");
   service->accountAvailable = true;
+  service->playerName = "Ana";
   GameServices::ForceAuthenticatePlayer();
   Engine::Run(3);
   EXPECT_TRUE(GameServices::IsPlayerAuthenticated());
+  EXPECT_EQ(GameServices::GetPlayerName(), "Ana");
   EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, 0), 1);
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"failed: no account on the device", "signed in: Ana"}));
+
+  // Signed in, the service's screens show; signed out they sign in first.
+  GameServices::ShowLeaderboards();
+  GameServices::ShowAchievements();
+  EXPECT_EQ(GameServices::leaderboardsShown(), 1);
+  EXPECT_EQ(GameServices::achievementsShown(), 1);
+  GameServices::TryReportCollectedCars(4);
+  EXPECT_EQ(GameServices::reportedCollectedCars(), 4);
 }
 
 }  // namespace
