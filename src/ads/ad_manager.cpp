@@ -25,7 +25,6 @@ struct Placement {
   int32_t firstAdFrequency = 0;
   int32_t adFrequency = 0;
   bool entryAdEnabled = false;
-  bool canShowVideoPromo = false;
   int32_t maxInGameAds = 0;
   int32_t inGameAdsShown = 0;
   bool firstAdShown = false;
@@ -124,10 +123,6 @@ bool AdManager::TryShowEntryInterstitial() {
   manager->Invoke(METHOD_NAME(AdManager, InterstitialClosed), 0);
   return true;
 }
-
-void AdManager::SetCanShowVideoPromo(bool canShow) { P().canShowVideoPromo = canShow; }
-
-bool AdManager::CanShowVideoPromo() { return P().canShowVideoPromo; }
 
 bool AdManager::ShouldWaitForAd() { return IsInternetConnected() && !PlayerData::IsPremium(); }
 

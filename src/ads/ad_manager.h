@@ -55,9 +55,6 @@ class AdManager : public engine::Behaviour {
   // Shows the entry interstitial when one is loaded; its closing arrives on
   // the next frame. True when it was shown.
   static bool TryShowEntryInterstitial();
-  // Whether the video promotion may be offered.
-  static void SetCanShowVideoPromo(bool canShow);
-  static bool CanShowVideoPromo();
   static bool IsVideoAdReady();
   // The network plays the video: its reward (one fuel unit) and its closing
   // arrive on the next frame.
