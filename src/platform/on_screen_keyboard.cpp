@@ -14,14 +14,10 @@ namespace {
 struct State {
   std::shared_ptr<OnScreenKeyboard> open;
   bool hideInput = false;
+  int openCount = 0;
 };
 
 State& S() { return engine::ResettableStatic<OnScreenKeyboard, State>(); }
-
-int& OpenCount() {
-  static int count = 0;
-  return count;
-}
 
 // What the window typed since the last frame goes to the open keyboard.
 void TakeTyping() {
@@ -60,7 +56,7 @@ std::shared_ptr<OnScreenKeyboard> OnScreenKeyboard::Open(std::string text) {
   auto keyboard = std::make_shared<OnScreenKeyboard>();
   keyboard->value = std::move(text);
   S().open = keyboard;
-  ++OpenCount();
+  ++S().openCount;
   Opened(true);
   return keyboard;
 }
@@ -75,7 +71,7 @@ bool OnScreenKeyboard::hideInput() { return S().hideInput; }
 
 void OnScreenKeyboard::SetHideInput(bool hide) { S().hideInput = hide; }
 
-int OnScreenKeyboard::openCount() { return OpenCount(); }
+int OnScreenKeyboard::openCount() { return S().openCount; }
 
 void OnScreenKeyboard::Close() {
   if (!isActive) return;

@@ -26,7 +26,7 @@ class OnScreenKeyboard {
   // The keyboard's own input line is hidden (only the game shows the text).
   static bool hideInput();
   static void SetHideInput(bool hide);
-  // Keyboards opened since the process started.
+  // Keyboards opened in this process.
   static int openCount();
 
   const std::string& text() const { return value; }
