@@ -15,6 +15,7 @@ struct State {
   bool raceWasRestarted = false;
   bool declinedMultiplayer = false;
   bool lostConnection = false;
+  std::shared_ptr<Opponent> nextUsedOpponent;
 };
 
 State& S() { return engine::ResettableStatic<MultiplayerController, State>(); }
@@ -74,3 +75,5 @@ void MultiplayerController::SetDeclinedMultiplayer(bool declined) { S().declined
 bool MultiplayerController::lostConnectionInThisSession() { return S().lostConnection; }
 void MultiplayerController::SetLostConnectionInThisSession(bool lost) { S().lostConnection = lost; }
 int32_t MultiplayerController::loadedLeaderboards() { return 0; }
+
+std::shared_ptr<Opponent>& MultiplayerController::nextUsedOpponent() { return S().nextUsedOpponent; }

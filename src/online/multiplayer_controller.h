@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include <memory>
+
+#include "content/opponent.h"
 #include "content/race_data.h"
+#include "engine/assets/texture.h"
 #include "content/race_variant.h"
 
 #include "engine/world/component.h"
@@ -56,9 +60,18 @@ class MultiplayerController : public engine::Behaviour {
   static void RefreshMapPane() {}
   static void ConnectionStatePopup() {}
 
+  // The online opponent chosen for the next ranking race; null for none.
+  static std::shared_ptr<Opponent>& nextUsedOpponent();
+
   // The set-up: finished on the frame after it starts.
   engine::Routine InitInternalCor();
   bool initialised = false;
+  // The player as the online opponent sees them, and the current online
+  // opponent, with both avatars; null while there is none.
+  std::shared_ptr<Opponent> currentPlayerAsOpp;
+  std::shared_ptr<Opponent> currentOpponent;
+  std::shared_ptr<engine::Texture> playerAvatarTex;
+  std::shared_ptr<engine::Texture> opponentAvatarTex;
 
  protected:
   void Awake() override;
