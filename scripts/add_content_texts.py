@@ -33,6 +33,10 @@ texts.append(("notif_upg", "Your {0} upgrade has arrived. Come and fit it!"))
 texts.append(("widget_car_label", "Car"))
 texts.append(("widget_car_full_label", "Car arrives in"))
 texts.append(("notif_car", "Your {0} has been delivered. Take it for a race!"))
+# The menu's quit question.
+texts.append(("menu_quit_question", "Leave the game?"))
+texts.append(("menu_quit_yes", "YES"))
+texts.append(("menu_quit_no", "NO"))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -102,3 +102,27 @@ bool AchievementManager::IsUnlocked(std::string_view id) const {
 void AchievementManager::Unlock(std::string_view id) {
   if (!IsUnlocked(id)) unlocked.emplace_back(id);
 }
+
+void AchievementManager::AddWonRace() {
+  Increment(wonRaceStreak);
+  Increment(wonRacesToday);
+}
+
+namespace {
+
+void AddSaturating(int32_t& total, int32_t amount) {
+  if (amount <= 0) return;
+  total = amount > std::numeric_limits<int32_t>::max() - total ? std::numeric_limits<int32_t>::max() : total + amount;
+}
+
+}  // namespace
+
+void AchievementManager::CarCashSpent(int32_t amount) {
+  AddSaturating(carCashSpent, amount);
+  if (carCashSpent > 1000000) Unlock("12");
+}
+
+void AchievementManager::UpgradeCashSpent(int32_t amount) {
+  AddSaturating(upgradeCashSpent, amount);
+  if (upgradeCashSpent > 500000) Unlock("13");
+}

@@ -45,6 +45,15 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements, p
   // "27", Body "28", Tires "29", Gearbox "30".
   void MaxLevelUpgradeBought(UpgradeType type) override;
 
+  // A race won: one more in the streak and in the day.
+  void AddWonRace();
+  // A race lost: the streak starts again.
+  void ResetWonRaceStreak() { wonRaceStreak = 0; }
+  // Cash spent on cars ("12" above 1 000 000) and on upgrades ("13" above
+  // 500 000); each total stops at the largest 32-bit value.
+  void CarCashSpent(int32_t amount);
+  void UpgradeCashSpent(int32_t amount);
+
   bool IsUnlocked(std::string_view id) const;
 
   // Neither passes the largest 32-bit value.
@@ -53,6 +62,10 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements, p
   int32_t idealStartTotal = 0;
   int32_t idealStartStreak = 0;
   int32_t perfectRaceTotal = 0;
+  int32_t wonRaceStreak = 0;
+  int32_t wonRacesToday = 0;
+  int32_t carCashSpent = 0;
+  int32_t upgradeCashSpent = 0;
   // In the order unlocked.
   std::vector<std::string> unlocked;
 

@@ -1,4 +1,4 @@
-#include "menu/tutorial_manager.h"
+#include "menu/tutorial/tutorial_manager.h"
 
 #include <optional>
 #include <vector>
@@ -162,3 +162,5 @@ void TutorialManager::LockFirstTier() {
   tier->UnlockRace(RaceVariant::Limited);
   tier->UnlockRace(RaceVariant::Modified);
 }
+
+bool TutorialManager::IsActionRestricted(std::string_view /*actionTag*/) { return false; }

@@ -1,4 +1,4 @@
-#include "menu/popup_manager.h"
+#include "menu/popups/popup_manager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "menu/tutorial_manager.h"
+#include "menu/tutorial/tutorial_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/world/component.h"
+#include "core/pane_type.h"
 #include "engine/world/event.h"
 #include "player/i_tutorial.h"
 
@@ -43,6 +44,15 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   bool IsDone() const override { return step == TutorialStep::TutorialFinished; }
   TutorialStep Step() const override { return step; }
   bool StepIsDone(TutorialStep reached) const override;
+  // The pane the tutorial's script is on becomes Main (a new menu scene
+  // starts there).
+  void ResetPane() { currentPane = PaneType::Main; }
+  PaneType CurrentPane() const { return currentPane; }
+  // The tutorial keeps the player from the action of that tag ("escape" is
+  // the back key). Nothing is restricted until the tutorial's script
+  // restricts it.
+  static bool IsActionRestricted(std::string_view actionTag);
+
   // A solo race finished moves to the first opponent race; that race won
   // moves to buying a car, lost to its retry. Other events are ignored.
   void TutorialEventCompleted(TutorialEvent event) override;
@@ -66,4 +76,5 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   static void LockFirstTier();
 
   TutorialStep step = TutorialStep::NotStarted;
+  PaneType currentPane = PaneType::Main;
 };
