@@ -9,6 +9,7 @@
 #include "app/startup_sequence.h"
 #include "content/game_data.h"
 #include "engine/assets/preferences.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/resettable_static.h"
 #include "map/after_boss_scene.h"
@@ -47,7 +48,7 @@ void PrepareGame(const BootOptions& options) {
 const BootOptions& CurrentBootOptions() { return Held(); }
 
 std::string BootReport(bool realTime) {
-  std::string report;
+  std::string report = "content: " + engine::Resources::Root() + "\n";
   if (const std::shared_ptr<GameData>& data = GameData::instance()) {
     report += "game data: " + std::to_string(data->raceTiers.size()) + " tiers, " +
               std::to_string(data->cars.size()) + " cars, " + std::to_string(data->levels.size()) + " levels\n";

@@ -9,13 +9,16 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
+#include "content/game_data.h"
 #include "engine/engine.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/data_folder_lock.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/render/screen.h"
@@ -146,6 +149,13 @@ int main(int argc, char** argv) {
   if (!screenshot.empty() && frames < 1) {
     std::fputs("dragstrip: --screenshot needs --frames N (N at least 1)\n", stderr);
     return 2;
+  }
+
+  // Without its content the game would open an empty world with no race.
+  if (const std::optional<std::string> missing =
+          engine::Resources::MissingContent(GameData::InternalResourceDataFilePath)) {
+    std::fprintf(stderr, "dragstrip: %s\n", missing->c_str());
+    return 5;
   }
 
   // Held until the process ends: a second game on this folder would lose

@@ -119,8 +119,10 @@ Global::Sequence StartupSequence::Build() {
          MultiplayerController::Init();
          return MultiplayerController::instance() != nullptr;
        }},
-      // The report of finished car deliveries to analytics joins here once
-      // owned cars keep their deliveries.
+      // Cars that arrived while the game was closed, through the analytics
+      // made above.
+      Do("CarManager.ReportCarDeliveriesToAnalytics",
+         [] { CarManager::Instance().ReportCarDeliveriesToAnalytics(); }),
   };
   sequence.lateInit = {
       // The refill period comes from the game data.

@@ -24,6 +24,15 @@ for tier, names in BOSSES.items():
         texts.append(("boss_lose_%d_%d" % (tier, b), "%s: Too slow. Come back when your car is ready." % who))
 texts.append(("kit_street", "Street Kit"))
 texts.append(("kit_race", "Race Kit"))
+for kind, name in [("engine", "Engine"), ("turbo", "Turbo"), ("intake", "Intake"), ("nitro", "Nitrous"),
+                   ("body", "Body"), ("tires", "Tyres"), ("gearbox", "Gearbox")]:
+    texts.append(("upgrade_name_" + kind, name))
+texts.append(("widget_upgrade_label", "Upgrade"))
+texts.append(("widget_upgrade_full_label", "Upgrade arrives in"))
+texts.append(("notif_upg", "Your {0} upgrade has arrived. Come and fit it!"))
+texts.append(("widget_car_label", "Car"))
+texts.append(("widget_car_full_label", "Car arrives in"))
+texts.append(("notif_car", "Your {0} has been delivered. Take it for a race!"))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -11,8 +11,9 @@ in tier 1; the map placement. Target times sit between the tier's stock cars
 TIMES = {1: (15.31, 16.56, 12.66, 23.42, 19.92), 2: (13.62, 14.30, 11.29, 20.72, 17.64),
          3: (12.11, 13.03, 10.26, 18.63, 16.07), 4: (10.81, 11.75, 9.32, 16.63, 14.54),
          5: (9.29, 10.23, 8.08, 14.32, 12.61)}
-# Average cash a race of the tier pays for a win.
-PAY = {1: 1500, 2: 3000, 3: 8000, 4: 20000, 5: 45000}
+# Average cash a race of the tier pays for a win: enough for the career proof
+# (CareerPlaythrough) to win every tier with a few street races again at most.
+PAY = {1: 1500, 2: 3500, 3: 10000, 4: 42000, 5: 90000}
 LADDER = 8
 BOSS = 9
 
@@ -93,8 +94,9 @@ def main(write, names, cars):
                            9: "Master %d-%d" % (tier, pos), 10: car[0], 12: win(tier, f), 13: 50 * tier,
                            15: "random", 18: 60 * tier, 21: 25 * tier, 25: rating(cars, tier, car[2], 5),
                            30: int(round(target(tier, f) * 1000))})
-        for pos, f in ((1, 0.55), (2, 0.75)):
-            car = tc[1]
+        # The tier's cheapest car to buy, the one a player buys first.
+        for pos, f in ((1, 0.25), (2, 0.4)):
+            car = [c for c in tc if c[13] == "0" and c[4] > 0][0]
             limited.append({1: tier, 2: pos, 4: "0,25", 7: 100 * tier, 8: 8 * tier, 10: "Limited %d-%d" % (tier, pos),
                             12: car[0], 14: win(tier, f), 15: 30 * tier, 20: 40 * tier, 23: 15 * tier,
                             24: rating(cars, tier, car[2], 3), 27: int(round(target(tier, f) * 1000))})

@@ -4,6 +4,7 @@
 
 #include "content/game_data.h"
 #include "content/i_car_collection.h"
+#include "content/race_data.h"
 #include "core/creation_helper.h"
 #include "engine/world/game_object.h"
 #include "race/game_simulator.h"
@@ -51,6 +52,11 @@ int32_t OpponentCalibrator::Rating(CarParams& params) {
   CatalogueInUse scope(catalogue);
   params.Refresh();
   return params.Rating();
+}
+
+bool OpponentCalibrator::IsCarValid(const RaceData& race, CarParams& params) {
+  CatalogueInUse scope(catalogue);
+  return race.IsCarValid(params);
 }
 
 OpponentCalibrator::Calibration OpponentCalibrator::GetEngineMult(const CarParams& params, RaceDistance distance,

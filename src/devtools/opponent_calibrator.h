@@ -20,6 +20,7 @@
 #include "garage/car_manager.h"
 
 class GameData;
+class RaceData;
 
 class OpponentCalibrator {
  public:
@@ -41,6 +42,8 @@ class OpponentCalibrator {
     return catalogue.GetUpgradesUnderRating(carId, rating, engineStage);
   }
   int32_t Rating(CarParams& params);
+  // Whether the race lets that car enter, asked of this catalogue.
+  bool IsCarValid(const RaceData& race, CarParams& params);
 
   // The multiplier search for an opponent rated `rating` in a race of that
   // distance and target time, then the time check at the multiplier found.

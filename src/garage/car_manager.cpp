@@ -8,6 +8,7 @@
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "core/persistent_anchor.h"
+#include "core/string_extensions.h"
 #include "player/save_manager.h"
 #include "services/analytics.h"
 
@@ -16,7 +17,7 @@ void CarManager::Create() {
   instance = CreationHelper::SpawnScriptInstance<CarManager>(&PersistentAnchor::Get());
   if (!instance) return;
   if (const std::shared_ptr<GameData>& data = GameData::instance())
-    instance->IndexCatalog(data->cars, data->carColors, data->carDecalColors);
+    instance->IndexCatalog(data->cars, data->carColors, data->carDecalColors, data->manufacturers, data->decals);
   instance->LoadPlayerCars();
   instance->LoadCurrentPlayerCar();
 }
@@ -48,12 +49,14 @@ void CarManager::Load() {
 void CarManager::LoadPlayerCars() {
   playerCars.clear();
   const std::string text = SaveManager::Instance().GetString(kPlayerCarsSection).value_or("");
+  // Without a catalogue (its content failed to load) every id is kept.
+  const bool dropUnknown = !cars.empty();
   size_t start = 0;
-  while (start <= text.size()) {
+  while (!text.empty() && start <= text.size()) {
     const size_t end = std::min(text.find(kIdSeparator, start), text.size());
     const std::string id = text.substr(start, end - start);
     start = end + 1;
-    if (id.empty()) continue;
+    if (id.empty() || (dropUnknown && !GetCar(id))) continue;
     if (playerCars.empty()) firstBoughtCar = id;
     std::unique_ptr<PlayerCar> car = PlayerCar::Load(id);
     auto same = std::find_if(playerCars.begin(), playerCars.end(),
@@ -64,6 +67,7 @@ void CarManager::LoadPlayerCars() {
       playerCars.push_back(std::move(car));
   }
   for (const std::unique_ptr<PlayerCar>& car : playerCars) car->FitNewUpgrades();
+  RestoreSavedPreRaceUpgrades();
 }
 
 void CarManager::LoadCurrentPlayerCar() {
@@ -185,7 +189,8 @@ void CarManager::SelectBestPlayerCarForManufacturer(const std::string& manufactu
 
 void CarManager::ReportCarDeliveriesToAnalytics() {
   for (const std::unique_ptr<PlayerCar>& car : playerCars) {
-    if (!car->reportToAnalytics) continue;
+    const bool arrivedNow = car->deliveryWasActive && !car->IsBeingDelivered();
+    if (!arrivedNow && !car->reportToAnalytics) continue;
     const CarData* data = GetCar(car->carId);
     const int32_t tier = data ? data->tier : 0;
     AnalyticsParameters parameters;
@@ -210,31 +215,145 @@ PlayerCar* CarManager::CurrentPlayerCar() {
   return currentPlayerCarId ? GetPlayerCar(*currentPlayerCarId) : nullptr;
 }
 
+const CarData* CarManager::CurrentPlayerCarData() {
+  const PlayerCar* car = CurrentPlayerCar();
+  return car ? GetCar(car->carId) : nullptr;
+}
+
+int32_t CarManager::CurrentPlayerCarTier() {
+  const CarData* data = CurrentPlayerCarData();
+  return data ? data->tier : 1;
+}
+
+bool CarManager::AnyNewCars() const {
+  return std::any_of(playerCars.begin(), playerCars.end(),
+                     [](const std::unique_ptr<PlayerCar>& car) { return car->isNew; });
+}
+
+std::vector<PlayerCar*> CarManager::GetPlayerCarsByTier(int32_t tier, bool includeDelivering) {
+  std::vector<PlayerCar*> found;
+  for (const std::unique_ptr<PlayerCar>& car : playerCars) {
+    const CarData* data = GetCar(car->carId);
+    if (!data || data->tier != tier) continue;
+    if (!includeDelivering && car->IsBeingDelivered()) continue;
+    found.push_back(car.get());
+  }
+  return found;
+}
+
+int32_t CarManager::GetPlayerCarCountForTier(int32_t tier) const {
+  return GetPlayerCarCountForTiers({tier});
+}
+
 void CarManager::DebugSetPlayerCar() {
   if (!playerCars.empty()) currentPlayerCarId = playerCars.front()->carId;
 }
 
+namespace {
+
+// Adds each record under its id unless the id is there already.
+template <class Record>
+void IndexById(const std::vector<Record>& records, std::unordered_map<std::string, size_t>& index) {
+  index.clear();
+  for (size_t i = 0; i < records.size(); ++i) index.try_emplace(records[i].id, i);
+}
+
+template <class Record>
+const Record* FindById(const std::vector<Record>& records, const std::unordered_map<std::string, size_t>& index,
+                       const std::string& id) {
+  auto found = index.find(id);
+  return found == index.end() ? nullptr : &records[found->second];
+}
+
+}  // namespace
+
 void CarManager::IndexCatalog(std::vector<CarData> catalogueCars, std::vector<CarColorPreset> carColors,
-                              std::vector<engine::Color> carDecalColors) {
+                              std::vector<engine::Color> carDecalColors,
+                              std::vector<Manufacturer> catalogueManufacturers,
+                              std::vector<DecalData> catalogueDecals) {
   cars = std::move(catalogueCars);
-  carIndex.clear();
-  for (size_t i = 0; i < cars.size(); ++i) {
-    cars[i].Init();
-    carIndex.try_emplace(cars[i].id, i);
-  }
+  for (CarData& car : cars) car.Init();
+  IndexById(cars, carIndex);
+  manufacturers = std::move(catalogueManufacturers);
+  IndexById(manufacturers, manufacturerIndex);
+  decals = std::move(catalogueDecals);
+  IndexById(decals, decalIndex);
   colors = std::move(carColors);
   decalColors = std::move(carDecalColors);
 }
 
-const CarData* CarManager::GetCar(const std::string& carId) const {
-  auto found = carIndex.find(carId);
-  return found == carIndex.end() ? nullptr : &cars[found->second];
+const CarData* CarManager::GetCar(const std::string& carId) const { return FindById(cars, carIndex, carId); }
+
+std::vector<const CarData*> CarManager::GetCars(const std::function<bool(const CarData&)>& filter,
+                                                bool excludeOwned) const {
+  std::vector<const CarData*> found;
+  for (const CarData& car : cars) {
+    // A later record of an id is not the catalogue's car.
+    if (GetCar(car.id) != &car) continue;
+    if (!car.buyable || !filter(car)) continue;
+    if (excludeOwned && IsCarOwned(car.id)) continue;
+    found.push_back(&car);
+  }
+  return found;
+}
+
+std::vector<const CarData*> CarManager::GetCarsByTier(const std::string& tier, bool excludeOwned) const {
+  const std::optional<int32_t> number = StringExtensions::ParseWhole<int32_t>(tier);
+  if (!number) return {};
+  return GetCars([&](const CarData& car) { return car.tier == *number; }, excludeOwned);
+}
+
+std::vector<const CarData*> CarManager::GetCars(CarFilterType type, const std::string& value,
+                                                bool excludeOwned) const {
+  switch (type) {
+    case CarFilterType::Tier:
+      return GetCarsByTier(value, excludeOwned);
+    case CarFilterType::Manufacturer:
+      return GetCars([&](const CarData& car) { return car.manufacturerId == value; }, excludeOwned);
+    case CarFilterType::Car:
+      return {GetCar(value)};
+  }
+  return {};
+}
+
+int32_t CarManager::GetCarCountForTier(int32_t tier, bool excludeOwned) const {
+  return static_cast<int32_t>(GetCars([&](const CarData& car) { return car.tier == tier; }, excludeOwned).size());
+}
+
+const Manufacturer* CarManager::GetManufacturerByCarId(const std::string& carId) const {
+  const CarData* car = GetCar(carId);
+  return car ? FindById(manufacturers, manufacturerIndex, car->manufacturerId) : nullptr;
+}
+
+const DecalData* CarManager::GetDecal(const std::string& decalId) const {
+  if (decalId != "0")
+    if (const DecalData* decal = FindById(decals, decalIndex, decalId)) return decal;
+  return FindById(decals, decalIndex, std::string(DecalData::NoneId));
+}
+
+const CarDecalData* CarManager::GetCarDecal(const std::string& carId, const std::string& decalId) const {
+  const CarData* car = GetCar(carId);
+  if (!car) return nullptr;
+  for (const CarDecalData& decal : car->decals)
+    if (decal.decalId == decalId) return &decal;
+  return nullptr;
+}
+
+void CarManager::DebugPrintAllCars() const {
+  for (const CarData& car : cars) Debug::Log(std::string(GetTag()) + "car " + car.id);
 }
 
 CarColorPreset CarManager::GetColor(int32_t colorId) const {
   if (colorId >= 0 && static_cast<size_t>(colorId) < colors.size())
     return colors[static_cast<size_t>(colorId)];
   return CarColorPreset(engine::Color::White(), engine::Color::White());
+}
+
+CarColorPreset CarManager::GetColor(const std::string& carId, int32_t colorIndex) const {
+  const CarData* car = GetCar(carId);
+  if (!car || colorIndex < 0 || static_cast<size_t>(colorIndex) >= car->colorIds.size())
+    return CarColorPreset(engine::Color::White(), engine::Color::White());
+  return GetColor(car->colorIds[static_cast<size_t>(colorIndex)]);
 }
 
 engine::Color CarManager::GetDecalColor(int32_t decalColorId) const {

@@ -1,12 +1,21 @@
 #pragma once
-// The car collection: the catalogue indexed by id with the paint and decal
-// colours, and the owned cars with the current one. It answers the catalogue
-// questions of the content and the race, chooses the upgrade stages that keep
-// a car under a rating, and keeps the owned cars in the save: "PlayerCars"
-// holds their ids in collection order joined by "." (each car's own record is
-// its "PC_" section), "CurrentPlayerCar" the current car's id as it is.
+// The car collection: the catalogue indexed by id (cars, makers, decals) with
+// the paint and decal colours, and the owned cars with the current one. It
+// answers the catalogue questions of the content, the race and the screens,
+// chooses the upgrade stages that keep a car under a rating, and keeps the
+// owned cars in the save: "PlayerCars" holds their ids in collection order
+// joined by "." (each car's own record is its "PC_" section),
+// "CurrentPlayerCar" the current car's id as it is.
+//
+// It also follows the deliveries while the game runs (an upgrade is fitted
+// about a second after its delivery ends; leaving or quitting sets the
+// notifications and widget timers), and lowers the current car under a
+// race's rating cap and puts its stages back afterwards. The stages it had
+// before are kept in "PreRaceUpgrades" until they are back, so a game closed
+// in between gives them back at the next start.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,21 +25,36 @@
 
 #include "content/car_color_preset.h"
 #include "content/car_data.h"
+#include "content/decal_data.h"
 #include "content/i_car_collection.h"
+#include "content/manufacturer.h"
 #include "content/upgrade_vals.h"
 #include "engine/math/color.h"
 #include "engine/world/component.h"
+#include "engine/world/method_table.h"
 #include "engine/world/object.h"
+#include "garage/car_filter_type.h"
 #include "player/i_player_cars.h"
 #include "player/player_car.h"
 
 class CarManager : public engine::Behaviour, public ICarCollection, public IPlayerCars {
+  CALLABLE_METHODS(CarManager, engine::Behaviour, FitPendingUpgrades)
+
  public:
   static constexpr std::string_view typeName = "CarManager";
 
   static constexpr const char* kPlayerCarsSection = "PlayerCars";
   static constexpr const char* kCurrentPlayerCarSection = "CurrentPlayerCar";
+  // The car id, ";", and the seven fitted stages in kind order joined by ",".
+  static constexpr const char* kPreRaceUpgradesSection = "PreRaceUpgrades";
   static constexpr char kIdSeparator = '.';
+  // Fitting waits this long past a delivery's end, and retries this often
+  // while it is held back.
+  static constexpr float kFitDelay = 1;
+  static constexpr float kSuppressedRetryDelay = 10;
+  // The most stages AutoAdjustCurrentPlayerCar lowers, counting kinds that
+  // are at 0 already.
+  static constexpr int32_t kAdjustSteps = 100;
 
   // Creates the collection under the persistent anchor unless it exists,
   // indexing the loaded game data's catalogue when there is one, then loads
@@ -39,18 +63,38 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // The collection, created on first use.
   static CarManager& Instance();
 
-  // Indexes the catalogue cars by id (the first car of an id wins) and copies
-  // the paint presets and decal colours.
+  // Indexes the catalogue cars, makers and decals by id (the first record of
+  // an id wins) and copies the paint presets and decal colours.
   void IndexCatalog(std::vector<CarData> catalogueCars, std::vector<CarColorPreset> carColors,
-                    std::vector<engine::Color> carDecalColors);
+                    std::vector<engine::Color> carDecalColors, std::vector<Manufacturer> catalogueManufacturers = {},
+                    std::vector<DecalData> catalogueDecals = {});
 
   const CarData* GetCar(const std::string& carId) const override;
+  // Buyable cars in catalogue order that pass the filter, the owned ones left
+  // out with `excludeOwned`.
+  std::vector<const CarData*> GetCars(const std::function<bool(const CarData&)>& filter, bool excludeOwned) const;
+  // `tier` is the tier's number as text; anything else matches no car.
+  std::vector<const CarData*> GetCarsByTier(const std::string& tier, bool excludeOwned) const;
+  // Tier: GetCarsByTier; Manufacturer: the buyable cars of that maker; Car:
+  // exactly GetCar of the id, buyable, owned or unknown (null) alike.
+  std::vector<const CarData*> GetCars(CarFilterType type, const std::string& value, bool excludeOwned) const;
+  int32_t GetCarCountForTier(int32_t tier, bool excludeOwned) const;
+  // Null for an unknown car or maker.
+  const Manufacturer* GetManufacturerByCarId(const std::string& carId) const;
   // The preset at that position; a white preset for an id outside the list.
   CarColorPreset GetColor(int32_t colorId) const override;
+  // The car's colorIndex-th allowed paint; white when it has no such paint.
+  CarColorPreset GetColor(const std::string& carId, int32_t colorIndex) const;
   // The colour at that position; white for an id outside the list.
   engine::Color GetDecalColor(int32_t decalColorId) const override;
+  // "0" and ids the catalogue lacks give the empty decal "1".
+  const DecalData* GetDecal(const std::string& decalId) const;
+  // The car's first decal entry of that id; null when it has none.
+  const CarDecalData* GetCarDecal(const std::string& carId, const std::string& decalId) const;
   const CarPartGroupData* GetPartGroup(const std::string& carId,
                                        const std::string& partGroupId) const override;
+  // Logs every catalogue id (a developer aid).
+  void DebugPrintAllCars() const;
 
   // Stages that keep the car's rating at or under the target: the kinds are
   // raised level by level (1 to 5) in the order Engine, Turbo, Gearbox, Tires,
@@ -65,9 +109,11 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // save).
   void Load();
   // Every id listed, in order, is loaded from its own record, then each car
-  // fits the upgrades that arrived while the game was closed. An id listed
-  // twice keeps its first place. Ids the catalogue lacks are kept too, so a
-  // catalogue that failed to load costs no car.
+  // fits the upgrades that arrived while the game was closed, and stages
+  // kept before a capped race the game closed during are fitted back. An id
+  // listed twice keeps its first place; ids the catalogue lacks are dropped,
+  // but only once a catalogue is there, so one that failed to load costs no
+  // car.
   void LoadPlayerCars();
   void LoadCurrentPlayerCar();
   // Writes "PlayerCars" and every car record with unsaved changes.
@@ -88,6 +134,12 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // In collection order.
   std::vector<PlayerCar*> GetPlayerCars();
   int32_t GetPlayerCarCount() const { return static_cast<int32_t>(playerCars.size()); }
+  // Some owned car arrived while the game was closed.
+  bool AnyNewCars() const;
+  // Owned cars of the tier, in collection order; those still on their way
+  // only with `includeDelivering`.
+  std::vector<PlayerCar*> GetPlayerCarsByTier(int32_t tier, bool includeDelivering);
+  int32_t GetPlayerCarCountForTier(int32_t tier) const;
   // Owned cars whose catalogue tier is in the list (counted once per entry).
   int32_t GetPlayerCarCountForTiers(const std::vector<int32_t>& tiers) const;
   int32_t GetPlayerCarCountForManufacturer(const std::string& manufacturerId) const;
@@ -97,32 +149,83 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // The same choice, deliveries included, made the current car.
   void SelectBestPlayerCarForTiers(const std::vector<int32_t>& tiers);
   void SelectBestPlayerCarForManufacturer(const std::string& manufacturerId);
-  // Reports each car whose delivery ended while the game was closed
-  // ("tier" + tier + "_wait_finish", "end" = 1) and clears its flags.
+  // Reports each car whose delivery ended, while the game was closed or
+  // since it started ("tier" + tier + "_wait_finish", "end" = 1), once.
   void ReportCarDeliveriesToAnalytics();
 
   std::optional<std::string> CurrentPlayerCarId() const override { return currentPlayerCarId; }
   // Only an owned car can be made current; false (logged) otherwise. The
   // choice is saved at once.
   bool SetCurrentPlayerCarId(const std::string& carId);
-  // None while the player has no current car.
+  // None while the player has no current car, and while the stored id names
+  // no owned car.
   PlayerCar* CurrentPlayerCar();
+  bool SetCurrentPlayerCar(const PlayerCar& car) { return SetCurrentPlayerCarId(car.carId); }
+  const CarData* CurrentPlayerCarData();
+  // 1 without a current car.
+  int32_t CurrentPlayerCarTier();
+  // A current id is stored, owned or not.
+  bool PlayerHasAnyCars() const { return currentPlayerCarId && !currentPlayerCarId->empty(); }
+
+  // Deliveries while the game runs. Rebuilds the list of running upgrade
+  // deliveries and schedules the fitting for the first to end.
+  void RefreshPendingDeliveries();
+  const std::vector<PlayerCar::DeliveryGroup>& PendingDeliveries() const { return pendingDeliveries; }
+  // Fits the listed upgrades whose delivery has ended and schedules the
+  // rest; held back (retried every 10 s) while suppressAutomaticFitting.
+  void FitPendingUpgrades();
+
+  // Before and after a race with a rating cap: the current car's fitted
+  // stages are kept (in memory and in "PreRaceUpgrades") and put back.
+  // Without a current car each logs and changes nothing.
+  void RecordPreRaceUpgrades();
+  // Nothing without kept stages. The bought stages are never touched.
+  void RestorePreRaceUpgrades();
+  void ClearPreRaceUpgrades();
+  // Lowers the current car's fitted stages one at a time, cycling Engine,
+  // Turbo, Gearbox, Tires, Nitro, Intake, Body, until its rating is at or
+  // under the cap or 100 steps are used (a kind at 0 uses one too), then fits
+  // the result, changed or not.
+  void AutoAdjustCurrentPlayerCar(int32_t maxRating);
   void DebugSetPlayerCar() override;
   std::string FirstBoughtCar() const override { return firstBoughtCar; }
   static std::string_view GetTag() { return "[CarManager] "; }
 
   // Empty before the first purchase.
   std::string firstBoughtCar;
+  // Set by the quick-upgrades window while it is shown.
+  bool suppressAutomaticFitting = false;
+  // The current car's fitted stages before a rating-capped race; none when
+  // nothing is kept.
+  std::optional<UpgradeVals> preRacePlayerUpgrades;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // Leaving sets the notifications; coming back fits what arrived, lists
+  // the rest and reports arrived cars. Neither in the scene "Loader".
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   static inline engine::Ref<CarManager> instance;
 
+  // Cancels the pending fitting and schedules one for the first delivery to
+  // end; with `recompute` each entry's seconds are read from its car again.
+  void RefreshPendingDeliveryTime(bool recompute);
+  void SetNotifications();
+  static std::string GetUpgradeName(UpgradeType type);
+  // The kept stages of a game closed before they were back: fitted back on
+  // their car when it is owned, dropped otherwise; one log line either way.
+  void RestoreSavedPreRaceUpgrades();
+  void RemovePreRaceUpgradesSection();
+
   std::vector<CarData> cars;
   std::unordered_map<std::string, size_t> carIndex;
+  std::vector<Manufacturer> manufacturers;
+  std::unordered_map<std::string, size_t> manufacturerIndex;
+  std::vector<DecalData> decals;
+  std::unordered_map<std::string, size_t> decalIndex;
   std::vector<CarColorPreset> colors;
   std::vector<engine::Color> decalColors;
   // In the order they were got.
@@ -131,4 +234,7 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   template <class Filter>
   PlayerCar* BestPlayerCar(Filter filter, bool includeDeliveries) const;
   std::optional<std::string> currentPlayerCarId;
+  std::vector<PlayerCar::DeliveryGroup> pendingDeliveries;
+  // The car the kept stages belong to.
+  std::string preRaceCarId;
 };

@@ -85,7 +85,6 @@ std::unique_ptr<PlayerCar> PlayerCar::Load(const std::string& loadCarId) {
 
 void PlayerCar::Init() {
   upgradeStatuses = {};
-  usedLevels = UpgradeVals();
 }
 
 bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCarId) {
@@ -139,12 +138,7 @@ bool PlayerCar::LoadFromString(std::string_view text, const std::string& loadCar
       const UpgradeType type = static_cast<UpgradeType>(*kind);
       // A kind this game does not have is someone else's; it is skipped.
       if (!IsValidUpgradeType(type)) continue;
-      CarUpgradeStatus& status = Status(type);
-      if (!status.TryLoad(parts[i + 1])) {
-        damaged.insert(4);
-        continue;
-      }
-      usedLevels.SetVal(type, status.usedLevel);
+      if (!Status(type).TryLoad(parts[i + 1])) damaged.insert(4);
     }
   } else {
     damaged.insert(4);
@@ -273,9 +267,17 @@ bool PlayerCar::IsKind(UpgradeType type, const char* caller) {
 
 CarUpgradeStatus PlayerCar::GetUpgradeStatus(UpgradeType type) const {
   if (!IsKind(type, "GetUpgradeStatus")) return CarUpgradeStatus();
-  CarUpgradeStatus status = Status(type);
-  status.usedLevel = usedLevels[type];
-  return status;
+  return Status(type);
+}
+
+int32_t PlayerCar::GetUsedUpgradeStage(UpgradeType type) const {
+  return IsKind(type, "GetUsedUpgradeStage") ? Status(type).UsedLevel() : 0;
+}
+
+UpgradeVals PlayerCar::GetUsedUpgrades() const {
+  UpgradeVals vals;
+  for (UpgradeType type : allUpgradeTypes) vals.SetVal(type, Status(type).UsedLevel());
+  return vals;
 }
 
 void PlayerCar::Fit(UpgradeType type, int32_t stage) {
@@ -284,7 +286,6 @@ void PlayerCar::Fit(UpgradeType type, int32_t stage) {
     Debug::LogError(GetTag(carId) + "no stage " + std::to_string(stage) + " of " + std::string(MemberName(type)) +
                     "; fitting " + std::to_string(fitted));
   Status(type).SetUsedLevel(fitted);
-  usedLevels.SetVal(type, fitted);
 }
 
 void PlayerCar::SetUsedUpgradeStage(UpgradeType type, int32_t stage) {
@@ -426,17 +427,17 @@ void PlayerCar::AddPendingDeliveriesTo(std::vector<DeliveryGroup>& list) const {
 
 StatGroup PlayerCar::GetCurrentStats() const {
   const CarData* car = Data();
-  return car ? car->GetUpgradedStats(usedLevels) : StatGroup();
+  return car ? car->GetUpgradedStats(GetUsedUpgrades()) : StatGroup();
 }
 
 int32_t PlayerCar::GetRating() const {
   const CarData* car = Data();
-  return car ? car->GetUpgradedRating(usedLevels) : 0;
+  return car ? car->GetUpgradedRating(GetUsedUpgrades()) : 0;
 }
 
 int32_t PlayerCar::GetRating(UpgradeType type, int32_t stage) const {
   if (!IsKind(type, "GetRating")) return GetRating();
-  UpgradeVals preview = usedLevels;
+  UpgradeVals preview = GetUsedUpgrades();
   preview.SetVal(type, stage);
   const CarData* car = Data();
   return car ? car->GetUpgradedRating(preview) : 0;
@@ -444,14 +445,15 @@ int32_t PlayerCar::GetRating(UpgradeType type, int32_t stage) const {
 
 const EngineProfile* PlayerCar::GetCurrentEngineProfile() const {
   const CarData* car = Data();
-  return car ? car->GetEngineProfile(usedLevels.Engine()) : nullptr;
+  return car ? car->GetEngineProfile(GetUsedUpgradeStage(UpgradeType::Engine)) : nullptr;
 }
 
 std::vector<std::array<int32_t, 4>> PlayerCar::GetCurrentGearThresholds() const {
   const CarData* car = Data();
-  const Upgrade* stage = car ? car->GetUpgrade(UpgradeType::Gearbox, usedLevels.Gearbox()) : nullptr;
+  const int32_t fitted = GetUsedUpgradeStage(UpgradeType::Gearbox);
+  const Upgrade* stage = car ? car->GetUpgrade(UpgradeType::Gearbox, fitted) : nullptr;
   if (const auto* gearbox = dynamic_cast<const GearboxUpgrade*>(stage)) return gearbox->GetThresholds();
-  Debug::LogError(GetTag(carId) + "the fitted gearbox stage " + std::to_string(usedLevels.Gearbox()) +
+  Debug::LogError(GetTag(carId) + "the fitted gearbox stage " + std::to_string(fitted) +
                   " has no gear thresholds");
   return {};
 }
@@ -459,7 +461,7 @@ std::vector<std::array<int32_t, 4>> PlayerCar::GetCurrentGearThresholds() const 
 CarParams PlayerCar::GetParams() const {
   CarParams params;
   params.id = carId;
-  params.SetUpgrades(usedLevels);
+  params.SetUpgrades(GetUsedUpgrades());
   params.SetColorId(currentColorId);
   if (currentDecalId) params.decalId = *currentDecalId;
   params.decalColorId = currentDecalColorId;

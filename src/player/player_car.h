@@ -105,8 +105,8 @@ class PlayerCar {
 
   // Fitted and bought stages. The setters that change what is fitted save
   // (unless nothing changed) and drop the cached simulated time.
-  int32_t GetUsedUpgradeStage(UpgradeType type) const { return usedLevels[type]; }
-  UpgradeVals GetUsedUpgrades() const { return usedLevels; }
+  int32_t GetUsedUpgradeStage(UpgradeType type) const;
+  UpgradeVals GetUsedUpgrades() const;
   // Fits that stage whether bought or not.
   void SetUsedUpgradeStage(UpgradeType type, int32_t stage);
   void SetUsedUpgradeStageToOwned(UpgradeType type);
@@ -199,8 +199,6 @@ class PlayerCar {
   bool owned = false;
   int32_t currentDecalColorId = 0;
   int32_t currentColorId = 0;
-  // The fitted stage of each kind. Written directly it fits those stages.
-  UpgradeVals usedLevels;
   BestTimePair bestTime;
   // Changes not yet written to the save store.
   bool hasChanges = false;
@@ -223,11 +221,12 @@ class PlayerCar {
  private:
   CarUpgradeStatus& Status(UpgradeType type);
   const CarUpgradeStatus& Status(UpgradeType type) const;
-  // Fits a stage in both the status and usedLevels.
+  // Fits a stage (clamped to 0..5); fitting the bought one clears isNew.
   void Fit(UpgradeType type, int32_t stage);
   // Logs and answers false for a value that is none of the seven kinds.
   static bool IsKind(UpgradeType type, const char* caller);
 
+  // The one place the bought and fitted stages are kept.
   std::array<CarUpgradeStatus, upgradeTypeCount> upgradeStatuses{};
   // Date-time ticks of the game's clock; 0 when no delivery ever ran.
   int64_t deliveryEndTime = 0;

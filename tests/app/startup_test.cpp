@@ -45,6 +45,7 @@
 #include "player/save_manager.h"
 #include "race/game_carrier_scene.h"
 #include "race/race_manager.h"
+#include "services/analytics.h"
 #include "services/hide_navigation_bar.h"
 #include "services/standard_rater.h"
 #include "social/social_media.h"
@@ -210,6 +211,54 @@ TEST_F(StartUpTest, AnOfflineStartWithALoaderStartsTheMenuLoadOnce) {
 
 // A race ends by the way back through the scene in between; every scene on it
 // is the game's, so the finish card never stops short of the menu.
+// The first pass in its order: later steps use what earlier ones made.
+TEST_F(StartUpTest, TheFirstPassRunsItsStepsInOrder) {
+  const Names order = {
+      "AppStateEventDispatcher.Create",
+      "HideNavigationBar.Init",
+      "GameServices.Init",
+      "DistributedPrefs.Init",
+      "SaveManager.Create",
+      "AdManager.InitInternal",
+      "GameData.Init",
+      "CarManager.Create",
+      "RaceManager.Create",
+      "PlayerData.Load",
+      "Options.Load",
+      "ProfileData.Load",
+      "EscapeButtonHandler.Init",
+      "PopupManager.Init",
+      "SocialMedia.Init",
+      "TapjoyManager.Init",
+      "Notifications.Init",
+      "GraphicalNotifications.Init",
+      "Analytics.Init",
+      "MultiplayerController.Init",
+      "CarManager.ReportCarDeliveriesToAnalytics",
+  };
+  Names steps;
+  for (const Global::Step& step : StartupSequence::Build().init) steps.push_back(step.name);
+  EXPECT_EQ(steps, order);
+}
+
+// A car that arrived while the game was closed is reported by the first
+// pass, once, through the analytics it has just made.
+TEST_F(StartUpTest, TheFirstPassReportsACarThatArrivedWhileTheGameWasClosed) {
+  Preferences::SetString(
+      "Main",
+      R"({"PlayerCars":"10","CurrentPlayerCar":"10",)"
+      R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
+  Global::Init();
+  Global::LateInit();
+  const std::vector<AnalyticsEvent> reports = Analytics::ReportedEvents("tier1_wait_finish");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].IntParameter("end"), 1);
+  ASSERT_NE(CarManager::Instance().GetPlayerCar("10"), nullptr);
+  EXPECT_FALSE(CarManager::Instance().GetPlayerCar("10")->reportToAnalytics);
+  CarManager::Instance().ReportCarDeliveriesToAnalytics();
+  EXPECT_EQ(Analytics::ReportedEvents("tier1_wait_finish").size(), 1u);
+}
+
 TEST_F(StartUpTest, TheGameHasEverySceneOnTheWayIntoARaceAndBack) {
   for (std::string_view scene : {kMenuSceneName, kIntersceneSceneName, kRaceSceneName, kAfterBossSceneName})
     EXPECT_TRUE(engine::SceneManager::HasScene(scene)) << scene;
@@ -332,6 +381,7 @@ TEST_F(StartUpTest, TheReportSaysWhatWasLoadedAndWhereTheSaveIsKept) {
                         std::to_string(data->cars.size()) + " cars"),
             std::string::npos)
       << report;
+  EXPECT_NE(report.find("content: " + engine::Resources::Root() + "\n"), std::string::npos) << report;
   EXPECT_NE(report.find("save: none yet, a new player"), std::string::npos) << report;
   EXPECT_NE(report.find(Preferences::StorePath()), std::string::npos) << report;
   EXPECT_NE(report.find("language: en"), std::string::npos) << report;

@@ -14,6 +14,7 @@
 
 #include "content/file_manager.h"
 #include "content/game_data.h"
+#include "devtools/career_playthrough.h"
 #include "devtools/content_importer.h"
 #include "devtools/opponent_calibrator.h"
 #include "devtools/raw_manager.h"
@@ -188,6 +189,30 @@ TEST_F(ShippedContentTest, EveryTargetIsBeatableWithWhatThePlayerCanAffordByThen
     }
     std::printf("tier %d: quarter-mile targets %.2f to %.2f s, best fully upgraded tier car %.2f s\n", tier.Tier(),
                 slowest / 1000.0, fastest / 1000.0, bestFull / 1000.0);
+  }
+}
+
+// The career as a player plays it: the map's order, each race's own opponent,
+// every car and upgrade paid for from the races won. A player of mobile
+// racers finds a few street races again per tier fair, not a grind.
+constexpr int32_t kFairRepeatsPerTier = 5;
+
+TEST_F(ShippedContentTest, TheCareerIsWonWithWhatThePlayerCanPayFor) {
+  const std::shared_ptr<GameData> data = Shipped();
+  ASSERT_TRUE(data);
+  CareerPlaythrough career(*data);
+  const CareerPlaythrough::Result result = career.Play();
+  std::printf("%s%lld simulator runs\n", CareerPlaythrough::Table(result).c_str(),
+              static_cast<long long>(career.SimulatorRuns()));
+  if (std::getenv("DRAGSTRIP_CONTENT_FIGURES"))
+    for (const std::string& line : result.log) std::printf("%s\n", line.c_str());
+  EXPECT_EQ(result.stuck, "");
+  std::string unwon;
+  for (const std::string& label : result.unwon) unwon += " " + label;
+  EXPECT_EQ(result.won, result.races) << "never won:" << unwon;
+  for (const CareerPlaythrough::Phase& phase : result.phases) {
+    SCOPED_TRACE(phase.tier);
+    EXPECT_LE(phase.repeats, kFairRepeatsPerTier);
   }
 }
 

@@ -50,8 +50,10 @@ std::shared_ptr<GameData> Catalogue() {
   eight.deliveryTime = 1800;
   CarData nine = FakeCarCollection::Car("9", 2, 260, 140, "m2");
   nine.upgradable = false;
+  // Car 6 (tier 3) is rated 0 as it comes.
+  CarData six = FakeCarCollection::Car("6", 3, 150, 0, "m3");
   auto data = std::make_shared<GameData>();
-  data->cars = {seven, eight, nine};
+  data->cars = {seven, eight, nine, six};
   return data;
 }
 
@@ -165,23 +167,78 @@ TEST_F(CarCollectionSaveTest, OwnedCarsKeepEverythingAcrossARestart) {
             "1;7;1;4;0,2.2.0,1,1.1.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,3.2.0;0;4;4;1;k2;k2;12500:21000");
 }
 
-TEST_F(CarCollectionSaveTest, TheListKeepsEveryListedCarOnceInItsOrder) {
-  SaveManager::Instance().SetString("PlayerCars", "7..x.7.8");
-  SaveManager::Instance().SetString("CurrentPlayerCar", "8");
-  CarManager::Instance().Load();
-  // An id the catalogue lacks (its content failed to load, or a later
-  // version's car) is kept: dropping it would lose that car for good.
-  EXPECT_EQ(OwnedIds(), (std::vector<std::string>{"7", "x", "8"}));
-  EXPECT_EQ(CarManager::Instance().FirstBoughtCar(), "7");
-  EXPECT_EQ(CarManager::Instance().CurrentPlayerCar()->carId, "8");
-  CarManager::Instance().SavePlayerCars();
-  EXPECT_EQ(Section("PlayerCars"), "7.x.8");
+TEST_F(CarCollectionSaveTest, LoadingTheListAndTheCurrentCar) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> playerCars;
+    std::optional<std::string> currentCar;
+    std::vector<std::string> owned;
+    std::string firstBought;
+    std::string savedAgain;
+    bool hasAnyCars;
+    // The current car as a car and as a catalogue record, and its tier.
+    std::optional<std::string> current;
+    int32_t tier;
+  };
+  const std::vector<Case> cases = {
+      {"an id twice, an empty one and one the catalogue lacks", "7..x.7", "7", {"7"}, "7", "7", true, "7", 1},
+      {"each once in its order", "8.7.9", "9", {"8", "7", "9"}, "8", "8.7.9", true, "9", 2},
+      {"nothing owned, a current id stored", "", "8", {}, "", "", true, std::nullopt, 1},
+      {"no sections at all", std::nullopt, std::nullopt, {}, "", "", false, std::nullopt, 1},
+      {"a current id that is not owned", "7", "8", {"7"}, "7", "7", true, std::nullopt, 1},
+      {"an empty current id", "7.8", "", {"7", "8"}, "7", "7.8", false, std::nullopt, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CarManager& cars = CarManager::Instance();
+    cars.firstBoughtCar.clear();
+    SaveManager::Instance().SetString("PlayerCars", c.playerCars);
+    SaveManager::Instance().SetString("CurrentPlayerCar", c.currentCar);
+    cars.Load();
+    EXPECT_EQ(OwnedIds(), c.owned);
+    EXPECT_EQ(cars.FirstBoughtCar(), c.firstBought);
+    EXPECT_EQ(cars.PlayerHasAnyCars(), c.hasAnyCars);
+    if (c.current) {
+      ASSERT_NE(cars.CurrentPlayerCar(), nullptr);
+      EXPECT_EQ(cars.CurrentPlayerCar()->carId, *c.current);
+      ASSERT_NE(cars.CurrentPlayerCarData(), nullptr);
+      EXPECT_EQ(cars.CurrentPlayerCarData()->id, *c.current);
+    } else {
+      EXPECT_EQ(cars.CurrentPlayerCar(), nullptr);
+      EXPECT_EQ(cars.CurrentPlayerCarData(), nullptr);
+    }
+    EXPECT_EQ(cars.CurrentPlayerCarTier(), c.tier);
+    cars.SavePlayerCars();
+    EXPECT_EQ(Section("PlayerCars"), c.savedAgain);
+  }
+}
 
-  SaveManager::Instance().SetString("PlayerCars", "");
-  CarManager::Instance().LoadPlayerCars();
-  EXPECT_TRUE(OwnedIds().empty());
+TEST_F(CarCollectionSaveTest, WithoutACatalogueNoListedCarIsLost) {
+  SaveManager::Instance().SetString("PlayerCars", "7.x");
+  // The content failed to load: nothing to tell a stale id from a good one.
+  Engine::Reset();
+  GameData::SetInstance(nullptr);
+  SaveManager::Create();
+  CarManager::Create();
+  EXPECT_EQ(OwnedIds(), (std::vector<std::string>{"7", "x"}));
   CarManager::Instance().SavePlayerCars();
-  EXPECT_EQ(Section("PlayerCars"), "");
+  EXPECT_EQ(Section("PlayerCars"), "7.x");
+}
+
+TEST_F(CarCollectionSaveTest, TheFirstCarDeliveredNowIsCurrentAndTheFirstBought) {
+  CarManager& cars = CarManager::Instance();
+  ASSERT_NE(cars.BuyCar("7", true, 0, true), nullptr);
+  EXPECT_EQ(cars.CurrentPlayerCarId(), "7");
+  EXPECT_EQ(Section("CurrentPlayerCar"), "7");
+  EXPECT_EQ(cars.FirstBoughtCar(), "7");
+  EXPECT_EQ(cars.CurrentPlayerCarTier(), 1);
+  // One on its way leaves the current car as it is.
+  ASSERT_NE(cars.BuyCar("8", false, 0, true), nullptr);
+  EXPECT_EQ(cars.CurrentPlayerCarId(), "7");
+  EXPECT_EQ(cars.FirstBoughtCar(), "7");
+  EXPECT_EQ(cars.GetPlayerCarsByTier(2, false).size(), 0u);
+  EXPECT_EQ(cars.GetPlayerCarsByTier(2, true).size(), 1u);
+  EXPECT_FALSE(cars.AnyNewCars());
 }
 
 TEST_F(CarCollectionSaveTest, BuyingACar) {
@@ -249,6 +306,14 @@ TEST_F(CarCollectionSaveTest, TheBestCarOfTiersOrOfAMaker) {
   EXPECT_EQ(cars.CurrentPlayerCarId(), "7");
   cars.SelectBestPlayerCarForManufacturer("none");
   cars.SelectBestPlayerCarForTiers({4});
+  EXPECT_EQ(cars.CurrentPlayerCarId(), "7");
+
+  // A car rated 0 is never the best, not even the only one of its tier.
+  cars.BuyCar("6", true, 0, false);
+  EXPECT_EQ(cars.GetPlayerCarCountForTier(3), 1);
+  EXPECT_EQ(cars.GetBestPlayerCarForTiers({3}), std::nullopt);
+  cars.SelectBestPlayerCarForTiers({3});
+  cars.SelectBestPlayerCarForManufacturer("m3");
   EXPECT_EQ(cars.CurrentPlayerCarId(), "7");
 }
 

@@ -114,6 +114,110 @@ TEST_F(CarManagerTest, LooksUpCarsAndTheirKitsById) {
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "nope"));
 }
 
+// A catalogue with a record of each kind given twice: the first one counts.
+class CarCatalogueTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto car = [](const char* id, int32_t tier, const char* maker, bool buyable) {
+      CarData data = WeightedCar(id);
+      data.tier = tier;
+      data.manufacturerId = maker;
+      data.buyable = buyable;
+      return data;
+    };
+    CarData a = car("a", 1, "m1", true);
+    a.colorIds = {2, 0};
+    a.decals.clear();
+    for (const char* id : {"1", "4", "4"}) {
+      CarDecalData decal;
+      decal.decalId = id;
+      decal.cashBonus = static_cast<int32_t>(a.decals.size());
+      a.decals.push_back(decal);
+    }
+    Manufacturer first;
+    first.id = "m1";
+    first.displayName = "First";
+    Manufacturer again = first;
+    again.displayName = "Again";
+    Manufacturer second;
+    second.id = "m2";
+    DecalData none;
+    DecalData five;
+    five.id = "5";
+    five.name = "Flames";
+    DecalData fiveAgain = five;
+    fiveAgain.name = "Stripes";
+    CarManager::Instance().IndexCatalog(
+        {a, car("b", 2, "m2", true), car("c", 2, "m1", true), car("d", 2, "m1", false), car("b", 5, "m1", true)},
+        {CarColorPreset(engine::Color::Red(), engine::Color::Gray()),
+         CarColorPreset(engine::Color::Blue(), engine::Color::Gray()),
+         CarColorPreset(engine::Color::Green(), engine::Color::Gray())},
+        {engine::Color::Yellow()}, {first, second, again}, {none, five, fiveAgain});
+  }
+  static std::vector<std::string> Ids(const std::vector<const CarData*>& cars) {
+    std::vector<std::string> ids;
+    for (const CarData* car : cars) ids.push_back(car ? car->id : "null");
+    return ids;
+  }
+};
+
+TEST_F(CarCatalogueTest, CarsByFilterInCatalogueOrder) {
+  CarManager& manager = CarManager::Instance();
+  manager.AddPlayerCar("c");
+  struct Case {
+    CarFilterType type;
+    const char* value;
+    bool excludeOwned;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      // Only buyable cars, and a repeated id once.
+      {CarFilterType::Tier, "2", false, {"b", "c"}},
+      {CarFilterType::Tier, "2", true, {"b"}},
+      {CarFilterType::Tier, "5", false, {}},
+      {CarFilterType::Tier, "two", false, {}},
+      {CarFilterType::Manufacturer, "m1", false, {"a", "c"}},
+      {CarFilterType::Manufacturer, "m1", true, {"a"}},
+      // One car as it is, buyable or not, owned or not, known or not.
+      {CarFilterType::Car, "d", true, {"d"}},
+      {CarFilterType::Car, "c", true, {"c"}},
+      {CarFilterType::Car, "nope", false, {"null"}},
+      {static_cast<CarFilterType>(7), "a", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int32_t>(c.type)) + " " + c.value + (c.excludeOwned ? " unowned" : ""));
+    EXPECT_EQ(Ids(manager.GetCars(c.type, c.value, c.excludeOwned)), c.expected);
+  }
+  EXPECT_EQ(manager.GetCarCountForTier(2, false), 2);
+  EXPECT_EQ(manager.GetCarCountForTier(2, true), 1);
+}
+
+TEST_F(CarCatalogueTest, MakersDecalsAndACarsOwnPaints) {
+  CarManager& manager = CarManager::Instance();
+  ASSERT_NE(manager.GetManufacturerByCarId("c"), nullptr);
+  EXPECT_EQ(manager.GetManufacturerByCarId("c")->displayName, "First");
+  EXPECT_EQ(manager.GetManufacturerByCarId("nope"), nullptr);
+
+  ASSERT_NE(manager.GetDecal("5"), nullptr);
+  EXPECT_EQ(manager.GetDecal("5")->name, "Flames");
+  for (const char* fallback : {"0", "zz", ""}) {
+    ASSERT_NE(manager.GetDecal(fallback), nullptr) << fallback;
+    EXPECT_EQ(manager.GetDecal(fallback)->id, "1") << fallback;
+  }
+  ASSERT_NE(manager.GetCarDecal("a", "4"), nullptr);
+  EXPECT_EQ(manager.GetCarDecal("a", "4")->cashBonus, 1);
+  EXPECT_EQ(manager.GetCarDecal("a", "5"), nullptr);
+  EXPECT_EQ(manager.GetCarDecal("nope", "1"), nullptr);
+
+  // The car's n-th allowed paint, white past its list.
+  EXPECT_EQ(manager.GetColor("a", 0).bodyColor, engine::Color::Green());
+  EXPECT_EQ(manager.GetColor("a", 1).bodyColor, engine::Color::Red());
+  EXPECT_EQ(manager.GetColor("a", 2).bodyColor, engine::Color::White());
+  EXPECT_EQ(manager.GetColor(3).bodyColor, engine::Color::White());
+  EXPECT_EQ(manager.GetDecalColor(1), engine::Color::White());
+}
+
 TEST_F(CarManagerTest, IsTheCollectionTheContentAsks) {
   CarManager& manager = CarManager::Instance();
   EXPECT_EQ(ICarCollection::Current(), &manager);

@@ -210,6 +210,13 @@ TEST_F(PlayerCarTest, TheNewUpgradeIsTheLastNewKind) {
   EXPECT_EQ(car.GetNewUpgrade(), UpgradeType::Tires);
   car.SetUsedUpgradeStageToOwned(UpgradeType::Tires);
   EXPECT_EQ(car.GetNewUpgrade(), UpgradeType::Turbo);
+  // Fitting the bought stage by any road makes it no longer new, and what is
+  // fitted is what the car races with and saves.
+  car.SetAllUpgrades(UpgradeVals(0, 1, 0, 0, 0, 1, 0));
+  EXPECT_FALSE(car.HasAnyNewUpgrades());
+  EXPECT_EQ(car.GetParams().upgradeLevels, UpgradeVals(0, 1, 0, 0, 0, 1, 0));
+  EXPECT_EQ(car.GetUpgradeStatus(UpgradeType::Turbo).UsedLevel(), 1);
+  EXPECT_EQ(Fields(car.GetSaveString())[4].substr(8, 7), "1,1.1.0");
 }
 
 // Delivery ends and countdowns both read the game's clock, so what the
@@ -444,8 +451,8 @@ TEST_F(PlayerCarTest, TheParamsCarryTheLooksAndTheFittedStages) {
   EXPECT_EQ(params.partGroupId, "k2");
   EXPECT_EQ(params.upgradeLevels, UpgradeVals(1, 2, 3, 4, 5, 0, 1));
 
-  // The fitted stages written directly are the ones raced and saved.
-  car.usedLevels.SetVal(UpgradeType::Nitro, 0);
+  // A stage fitted later is the one raced and saved.
+  car.SetUsedUpgradeStage(UpgradeType::Nitro, 0);
   EXPECT_EQ(car.GetParams().upgradeLevels.Nitro(), 0);
   EXPECT_EQ(Fields(car.GetSaveString())[4].substr(0, 24), "0,0.1.0,1,0.2.0,2,0.3.0,");
   EXPECT_EQ(Fields(car.GetSaveString())[4].substr(24, 7), "3,0.0.0");

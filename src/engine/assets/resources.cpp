@@ -47,10 +47,24 @@ void EnsureResetHandler() {
   (void)registered;
 }
 
+// Set by the build: the checkout's resource folder, and where an installed
+// game keeps them seen from its executable's folder.
+#ifndef DRAGSTRIP_CONFIGURED_RESOURCES
+#define DRAGSTRIP_CONFIGURED_RESOURCES ""
+#endif
+#ifndef DRAGSTRIP_INSTALLED_RESOURCES
+#define DRAGSTRIP_INSTALLED_RESOURCES "../share/dragstrip/Resources"
+#endif
+
 std::string FindDefaultRoot() {
   if (const char* env = std::getenv("DRAGSTRIP_RESOURCES"); env && *env) return env;
   std::error_code ec;
-  std::array<fs::path, 2> starts{fs::read_symlink("/proc/self/exe", ec).parent_path(), fs::current_path(ec)};
+  const fs::path exeDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  if (!exeDir.empty()) {
+    const fs::path installed = (exeDir / DRAGSTRIP_INSTALLED_RESOURCES).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string();
+  }
+  std::array<fs::path, 2> starts{exeDir, fs::current_path(ec)};
   for (const fs::path& start : starts) {
     fs::path dir = start;
     for (int up = 0; up < 5 && !dir.empty(); ++up) {
@@ -60,6 +74,9 @@ std::string FindDefaultRoot() {
       dir = dir.parent_path();
     }
   }
+  // A build made outside the checkout, run from anywhere.
+  const std::string configured = DRAGSTRIP_CONFIGURED_RESOURCES;
+  if (!configured.empty() && fs::is_directory(configured, ec)) return configured;
   return "assets/Resources";
 }
 
@@ -134,6 +151,23 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   }
   Log::Warning("Resources: no text at '" + std::string(path) + "' under '" + Root() + "'");
   return std::nullopt;
+}
+
+std::optional<std::string> Resources::MissingContent(std::string_view path) {
+  std::error_code ec;
+  if (IsSafePath(path)) {
+    const fs::path base = fs::path(Root()) / std::string(path);
+    for (const char* extension : {".xml", ".txt", ".json", ".bytes", ""}) {
+      fs::path file = base;
+      file += extension;
+      if (fs::is_regular_file(file, ec)) return std::nullopt;
+    }
+  }
+  const char* env = std::getenv("DRAGSTRIP_RESOURCES");
+  const bool named = env && *env;
+  return "no game content: no " + std::string(path) + " under '" + Root() + "'" +
+         (named ? " ($DRAGSTRIP_RESOURCES)" : " nor beside the game, above it or the working folder") +
+         "; set DRAGSTRIP_RESOURCES to the game's resource folder";
 }
 
 void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {

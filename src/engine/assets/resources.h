@@ -40,10 +40,16 @@ using TemplateRef = std::shared_ptr<const ObjectTemplate>;
 
 class Resources {
  public:
-  // Default: $DRAGSTRIP_RESOURCES, else the first assets/Resources found in
-  // the executable's folder or the working directory or a few folders above.
+  // Default: $DRAGSTRIP_RESOURCES, else an installed game's folder beside its
+  // executable's (../share/dragstrip/Resources), else the first
+  // assets/Resources found in the executable's folder or the working
+  // directory or a few folders above, else the checkout's folder the build
+  // was configured from.
   static void SetRoot(std::string path);
   static const std::string& Root();
+  // None when the root holds a text resource at `path`; else the one line
+  // that says no content was found, and where it was looked for.
+  static std::optional<std::string> MissingContent(std::string_view path);
 
   // The file at path + ".xml", ".txt", ".json", ".bytes" or path itself, in
   // that order. Absolute paths and ".." are refused.

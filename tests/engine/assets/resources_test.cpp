@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/world/game_object.h"
@@ -83,6 +84,21 @@ TEST_F(ResourcesTest, RootDefaultsToThePackagedFolderAndComesBackAfterAReset) {
   Engine::Reset();
   EXPECT_EQ(Resources::Root(), root.string());
   unsetenv("DRAGSTRIP_RESOURCES");
+}
+
+// The game's start asks this before it opens anything: a root without the
+// resource, missing or not, says so in one line that names the root.
+TEST_F(ResourcesTest, MissingContentIsOneLineNamingWhereItWasLookedFor) {
+  EXPECT_NE(Resources::MissingContent("XML/Stats/gamedata"), std::nullopt) << "no root folder yet";
+  Write("XML/Other.xml", "<a/>");
+  const std::optional<std::string> missing = Resources::MissingContent("XML/Stats/gamedata");
+  ASSERT_TRUE(missing.has_value());
+  EXPECT_NE(missing->find("XML/Stats/gamedata"), std::string::npos) << *missing;
+  EXPECT_NE(missing->find(root.string()), std::string::npos) << *missing;
+  EXPECT_EQ(missing->find('\n'), std::string::npos);
+  Write("XML/Stats/gamedata.xml", "<gamedata/>");
+  EXPECT_EQ(Resources::MissingContent("XML/Stats/gamedata"), std::nullopt);
+  EXPECT_NE(Resources::MissingContent("../Resources/XML/Stats/gamedata"), std::nullopt);
 }
 
 class Marker : public Behaviour {
