@@ -18,14 +18,17 @@
 #include "map/map_pane.h"
 #include "map/ranking_window.h"
 #include "map/results_pane.h"
+#include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
+#include "menu/pictures/menu_pictures.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
 #include "menu/windows/credits_window.h"
 #include "menu/windows/initial_name_window.h"
+#include "menu/widgets/button_list_item.h"
 #include "menu/windows/rater_window.h"
 #include "race/game_carrier_scene.h"
 #include "race/menu_audio.h"
@@ -133,9 +136,13 @@ void BuildMenuScene() {
   Child(quit->transform(), "QuitYesButton");
   Child(quit->transform(), "QuitNoButton");
   control->quitConfirmPopup = quit;
+  AddQuitQuestionButtons(*control, *quit);
+  AddMenuTouchDispatcher(*camera);
 }
 
 void RegisterMenuScene() {
+  menu_pictures::Register();
+  ButtonListItem::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);
 }
