@@ -1,5 +1,6 @@
 #include "menu/widgets/button_list_item.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,11 @@ struct Look {
   float height;
   engine::Color face;
 };
-constexpr Look kEntry{3.2f, 1.0f, {0.16f, 0.22f, 0.36f, 1}};
-constexpr Look kFilterEntry{2.4f, 0.8f, {0.30f, 0.20f, 0.40f, 1}};
+constexpr Look kEntry{3.6f, 1.0f, {0.16f, 0.22f, 0.36f, 1}};
+constexpr Look kFilterEntry{3.2f, 0.8f, {0.30f, 0.20f, 0.40f, 1}};
+// Icons are drawn two units wide at most; they take the left part of the entry.
+constexpr float kIconShare = 0.4f;
+constexpr float kNameScale = 0.5f;
 // Text is laid out for a 720-pixel-high screen.
 constexpr float kCharacterSize = 1 / (0.1f * 72);
 
@@ -51,12 +55,17 @@ GameObject* BuildEntry(const char* name, const Look& look) {
   buttonObject->AddComponent<MenuButtonFlash>()->sprites.push_back(face);
   item->button = button;
 
-  GameObject* icon = Child(*buttonObject, "Icon", {-look.width / 2 + look.height / 2, 0, -0.01f});
+  const float iconWidth = look.width * kIconShare;
+  GameObject* icon = Child(*buttonObject, "Icon", {-look.width / 2 + iconWidth / 2 + 0.05f, 0, -0.01f});
+  const float iconScale = std::min(iconWidth / 2, look.height * 0.8f);
+  icon->transform().SetLocalScale({iconScale, iconScale, 1});
   engine::SpriteDisplay* iconDisplay = icon->AddComponent<engine::SpriteDisplay>();
   iconDisplay->SetSortingOrder(1);
   item->iconRenderer = iconDisplay;
 
-  GameObject* nameObject = Child(*buttonObject, "Name", {look.height / 2, 0, -0.01f});
+  GameObject* nameObject = Child(*buttonObject, "Name", {look.width * kIconShare / 2, 0, -0.01f});
+  // The language's font brings its own base size: the label is scaled to fit.
+  nameObject->transform().SetLocalScale({kNameScale, kNameScale, 1});
   engine::TextLabel* label = nameObject->AddComponent<engine::TextLabel>();
   label->SetFontSize(24);
   label->SetCharacterSize(kCharacterSize);
