@@ -12,6 +12,7 @@
 #include "engine/render/text_label.h"
 #include "menu/control/menu_control.h"
 #include "menu/tutorial/tutorial_manager.h"
+#include "menu/widgets/button_new.h"
 #include "menu/widgets/disableable_menu_button.h"
 #include "menu/widgets/horizontal_roller.h"
 #include "menu/widgets/menu_button_flash.h"
@@ -240,6 +241,51 @@ TEST_F(MenuButtonTest, ToggleButtonsFadeOneWayOrTheOtherAndSayWhenDisabled) {
     EXPECT_FALSE(button.gameObject().activeSelf());
     engine::Destroy(&button.gameObject());
     engine::Destroy(labelObject);
+    Engine::Step();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Buttons that act as the finger lands, on a later frame, whether or not the
+// menus take input; the menu button waits for the release.
+TEST_F(MenuButtonTest, PressDownButtonsCallOnLandingWithoutTheInputGate) {
+  struct Case {
+    const char* what;
+    void (*make)(GameObject&, Target&);
+  };
+  const Case cases[] = {
+      {"a button",
+       [](GameObject& object, Target& target) {
+         Button* button = object.AddComponent<Button>();
+         button->control = &target;
+         button->methodToCall = METHOD_NAME(Target, Act);
+       }},
+      {"a pointer-down button",
+       [](GameObject& object, Target& target) {
+         ButtonNew* button = object.AddComponent<ButtonNew>();
+         button->control = &target;
+         button->methodToCall = METHOD_NAME(Target, Act);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* object = TargetObject("Pressable");
+    c.make(*object, *target);
+    MenuControl::SetInputSuppressed(true);
+    const int actions = target->actions;
+    Down();
+    EXPECT_EQ(target->actions, actions) << "not within the landing frame";
+    Engine::Step();
+    EXPECT_EQ(target->actions - actions, 1);
+    Hold(0.5f);
+    Up(kCentre);
+    Engine::Step();
+    EXPECT_EQ(target->actions - actions, 1) << "once per landing";
+    MenuControl::SetInputSuppressed(false);
+    engine::Destroy(object);
     Engine::Step();
   }
 }
