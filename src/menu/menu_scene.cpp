@@ -21,14 +21,17 @@
 #include "map/map_pane.h"
 #include "map/ranking_window.h"
 #include "map/results_pane.h"
+#include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
+#include "menu/pictures/menu_pictures.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
 #include "menu/windows/credits_window.h"
 #include "menu/windows/initial_name_window.h"
+#include "menu/widgets/button_list_item.h"
 #include "menu/windows/rater_window.h"
 #include "race/game_carrier_scene.h"
 #include "race/hud_text.h"
@@ -82,18 +85,8 @@ T* BuildPane(Transform& parent, const std::string& name, float showTime, float h
 // A flat panel of one colour: a texture handle without pixels is drawn
 // filled with the display's tint.
 void Panel(GameObject& object, float width, float height, engine::Color color, int order) {
-  constexpr float kTexelsPerUnit = 10;
-  auto texture = std::make_shared<engine::Texture>();
-  texture->name = object.name;
-  texture->width = static_cast<int>(width * kTexelsPerUnit);
-  texture->height = static_cast<int>(height * kTexelsPerUnit);
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = object.name;
-  sprite->texture = texture;
-  sprite->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
-  sprite->pixelsPerUnit = kTexelsPerUnit;
   engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(sprite);
+  display->SetSprite(menu_pictures::Panel(object.name, width, height));
   display->SetColor(color);
   display->SetSortingOrder(order);
 }
@@ -195,9 +188,13 @@ void BuildMenuScene() {
   }
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
+  AddQuitQuestionButtons(*control, *control->quitConfirmPopup);
+  AddMenuTouchDispatcher(*camera);
 }
 
 void RegisterMenuScene() {
+  menu_pictures::Register();
+  ButtonListItem::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);
 }

@@ -1,5 +1,6 @@
 #include "menu/tutorial/tutorial_manager.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -163,4 +164,9 @@ void TutorialManager::LockFirstTier() {
   tier->UnlockRace(RaceVariant::Modified);
 }
 
-bool TutorialManager::IsActionRestricted(std::string_view /*actionTag*/) { return false; }
+bool TutorialManager::IsActionRestricted(std::string_view actionTag) {
+  const TutorialManager* manager = Held().Get();
+  if (!manager || manager->IsDone() || manager->allowedActions.empty()) return false;
+  return std::find(manager->allowedActions.begin(), manager->allowedActions.end(), actionTag) ==
+         manager->allowedActions.end();
+}

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/world/component.h"
 #include "core/pane_type.h"
@@ -49,14 +50,17 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   void ResetPane() { currentPane = PaneType::Main; }
   PaneType CurrentPane() const { return currentPane; }
   // The tutorial keeps the player from the action of that tag ("escape" is
-  // the back key). Nothing is restricted until the tutorial's script
-  // restricts it.
+  // the back key): while allowedActions holds entries and the tutorial is
+  // not finished, only the tags listed (exactly) are allowed. Nothing is
+  // restricted without a tutorial manager.
   static bool IsActionRestricted(std::string_view actionTag);
 
   // A solo race finished moves to the first opponent race; that race won
   // moves to buying a car, lost to its retry. Other events are ignored.
   void TutorialEventCompleted(TutorialEvent event) override;
 
+  // Set and cleared by the tutorial's script.
+  std::vector<std::string> allowedActions;
   int32_t upgradeStep = 0;
   int32_t mechanicStep = 0;
   int32_t customizeStep = 0;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/game_data.h"
 #include "engine/world/log.h"
@@ -127,6 +128,42 @@ TEST_F(TutorialManagerTest, ARefreshOpensTheFirstTierOnlyOnceTheTutorialIsFinish
   Tier(1).LockAllRaces();
   tutorial.RefreshTut();
   EXPECT_TRUE(Open(Tier(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// The buy-car steps' list lets only its own tags through, exactly; with no
+// list, after the tutorial or without a tutorial at all, nothing is held back.
+TEST_F(TutorialManagerTest, RestrictsEveryActionButTheListedOnesWhileTheTutorialRuns) {
+  EXPECT_FALSE(TutorialManager::IsActionRestricted("escape")) << "no tutorial yet";
+  struct Case {
+    const char* saved;
+    std::vector<std::string> allowed;
+    const char* tag;
+    bool restricted;
+  };
+  const std::vector<std::string> buyCar{"buy_car", "cycle_car"};
+  const Case cases[] = {
+      {"40.0.0.0.0", buyCar, "buy_car", false},
+      {"40.0.0.0.0", buyCar, "cycle_car", false},
+      {"40.0.0.0.0", buyCar, "escape", true},
+      {"40.0.0.0.0", buyCar, "Buy_car", true},
+      {"40.0.0.0.0", buyCar, "buy", true},
+      {"40.0.0.0.0", buyCar, "", true},
+      {"40.0.0.0.0", {}, "escape", false},
+      {"100.0.0.0.0", buyCar, "escape", false},
+  };
+  TutorialManager::Create();
+  TutorialManager& tutorial = TutorialManager::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.saved << " \"" << c.tag << "\"");
+    SaveManager::Instance().SetString(TutorialManager::TutorialSaveKey, std::string(c.saved));
+    tutorial.Load();
+    tutorial.allowedActions = c.allowed;
+    EXPECT_EQ(TutorialManager::IsActionRestricted(c.tag), c.restricted);
+  }
 }
 
 }  // namespace
