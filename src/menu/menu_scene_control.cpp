@@ -23,6 +23,8 @@
 #include "menu/panes/main_pane.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
+#include "menu/popups/character_popup.h"
+#include "menu/popups/popup.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/windows/initial_name_window.h"
@@ -177,15 +179,9 @@ void MenuSceneControl::DistributedPrefsPermissionCallback() {
   engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
 }
 
-IPopup* MenuSceneControl::GetCleanPopup() {
-  NotYet("a popup");
-  return nullptr;
-}
+IPopup* MenuSceneControl::GetCleanPopup() { return PopupManager::GetCleanPopup(); }
 
-IPopup* MenuSceneControl::GetCleanBigCharPopup() {
-  NotYet("a character popup");
-  return nullptr;
-}
+IPopup* MenuSceneControl::GetCleanBigCharPopup() { return PopupManager::GetCleanBigCharPopup(); }
 
 void MenuSceneControl::AutoAdjustAndGoRace(int32_t /*ratingLimit*/) { NotYet("the race start"); }
 
