@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the menu tests: the parts of the game the menu scene reads (a
-// small career, the store, the player, the back key's listener) and the
-// menu scene registered.
+// small career, the store, the player, the back key's listener, the popup
+// stack) and the menu scene registered.
 
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
+#include "menu/popups/popup_manager.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/race_manager.h"
@@ -27,6 +28,7 @@ inline void PrepareMenu() {
   RaceManager::Create();
   PlayerData::Load();
   EscapeButtonHandler::Init();
+  PopupManager::Init();
   RegisterMenuScene();
 }
 

@@ -54,11 +54,15 @@ engine::SpriteDisplay* Face(GameObject& object, float width, float height, Color
   return display;
 }
 
-RichStringLabel* Text(GameObject& parent, const char* name, engine::Vector3 local, float size, float width) {
-  GameObject* object = Child(parent, name, local);
+// A text whose first line's top stands at `top`, over `lines` lines.
+RichStringLabel* Text(GameObject& parent, const char* name, float x, float top, float size, float width,
+                      float lines) {
+  // The text hangs from its rect's top edge.
+  const float height = size * 1.2f * lines;
+  GameObject* object = Child(parent, name, {x, top - height / 2, -2});
   engine::RichTextLabel* rich = object->AddComponent<engine::RichTextLabel>();
   rich->SetFontSize(size);
-  rich->SetRectSize({width, size * 3.6f});
+  rich->SetRectSize({width, height});
   rich->SetWordWrapping(true);
   rich->SetAlignment(engine::TextAlignment::Center);
   SpritableRichText* spritable = object->AddComponent<SpritableRichText>();
@@ -89,8 +93,8 @@ GameObject* BuildPopup(const Look& look) {
   const float textX = look.character ? look.width * 0.12f : 0;
   const float textWidth = look.character ? look.width * 0.66f : look.width * 0.86f;
   const float top = look.height / 2;
-  popup->labelDisplay = Text(*body, "Label", {textX, top - 40, -2}, 40, textWidth);
-  popup->bodyDisplay = Text(*body, "Body", {textX, top - 130, -2}, 30, textWidth);
+  popup->labelDisplay = Text(*body, "Label", textX, top - 30, 40, textWidth, 1);
+  popup->bodyDisplay = Text(*body, "Body", textX, top - 110, 30, textWidth, 4);
   popup->buttonPivot = {textX, -top + 80};
 
   if constexpr (std::is_base_of_v<CharacterPopup, T>) {
@@ -110,10 +114,11 @@ GameObject* BuildButton(const char* name, Color color) {
   root->AddComponent<engine::BoxCollider>()->SetSize({kButtonWidth, kButtonHeight, 10});
   PopupButton* button = root->AddComponent<PopupButton>();
   root->AddComponent<MenuButtonFlash>()->sprites.push_back(face);
-  GameObject* labelObject = Child(*root, "Label", {0, 18, -2});
+  constexpr float kCaptionSize = 30;
+  GameObject* labelObject = Child(*root, "Label", {0, 0, -2});
   engine::RichTextLabel* rich = labelObject->AddComponent<engine::RichTextLabel>();
-  rich->SetFontSize(30);
-  rich->SetRectSize({kButtonWidth, kButtonHeight});
+  rich->SetFontSize(kCaptionSize);
+  rich->SetRectSize({kButtonWidth, kCaptionSize * 1.2f});
   rich->SetAlignment(engine::TextAlignment::Center);
   SpritableRichText* spritable = labelObject->AddComponent<SpritableRichText>();
   spritable->richText = rich;
