@@ -8,6 +8,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/time.h"
+#include "garage/car_manager.h"
 #include "garage/car_showcase.h"
 #include "garage/customize_car_pane.h"
 #include "garage/dealer_pane.h"
@@ -114,8 +115,9 @@ void MenuSceneControl::StartFromRaceResults() {
     if (resultsPane) paneStack.Push(engine::Ref<Pane>(resultsPane));
     return;
   }
-  // A car lowered for a rating-capped race gets its stages back here once
-  // the car collection keeps the stages it had before the race.
+  // No results screen to give a car lowered for a rating-capped race its
+  // stages back: they go back now.
+  if (CarManager::Instance().preRacePlayerUpgrades) CarManager::Instance().RestorePreRaceUpgrades();
 }
 
 void MenuSceneControl::QuitConfirmedAction() {
