@@ -130,7 +130,7 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // bought and, while there is no current car, becomes the current one.
   PlayerCar& AddPlayerCar(const std::string& carId);
   PlayerCar* GetPlayerCar(const std::string& carId) override;
-  bool IsCarOwned(const std::string& carId) const;
+  bool IsCarOwned(const std::string& carId) const override;
   // In collection order.
   std::vector<PlayerCar*> GetPlayerCars();
   int32_t GetPlayerCarCount() const { return static_cast<int32_t>(playerCars.size()); }
