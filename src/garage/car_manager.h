@@ -62,6 +62,8 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   static void Create();
   // The collection, created on first use.
   static CarManager& Instance();
+  // Whether the collection stands, without making one.
+  static bool Exists() { return static_cast<bool>(instance); }
 
   // Indexes the catalogue cars, makers and decals by id (the first record of
   // an id wins) and copies the paint presets and decal colours.

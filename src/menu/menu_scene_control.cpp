@@ -117,7 +117,8 @@ void MenuSceneControl::StartFromRaceResults() {
   }
   // No results screen to give a car lowered for a rating-capped race its
   // stages back: they go back now.
-  if (CarManager::Instance().preRacePlayerUpgrades) CarManager::Instance().RestorePreRaceUpgrades();
+  if (CarManager::Exists() && CarManager::Instance().preRacePlayerUpgrades)
+    CarManager::Instance().RestorePreRaceUpgrades();
 }
 
 void MenuSceneControl::QuitConfirmedAction() {
