@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "race/i_car_model.h"
+#include "race/physics/i_car_model.h"
 
 class CarModel : public ICarModel {
  public:

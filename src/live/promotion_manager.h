@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/world/component.h"
-#include "race/i_career_services.h"
+#include "race/career/i_career_services.h"
 
 class PromotionManager : public engine::Behaviour, public IPromotions {
  public:

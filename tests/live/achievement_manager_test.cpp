@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
-#include "race/car.h"
+#include "race/physics/car.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "player/save_manager.h"
-#include "race/i_career_services.h"
+#include "race/career/i_career_services.h"
 #include "support/engine_fixture.h"
 
 namespace {

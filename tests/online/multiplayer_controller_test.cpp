@@ -4,7 +4,7 @@
 
 #include "core/persistent_anchor.h"
 #include "engine/engine.h"
-#include "race/i_career_services.h"
+#include "race/career/i_career_services.h"
 #include "support/engine_fixture.h"
 
 namespace {
