@@ -18,6 +18,7 @@ class CarModel : public ICarModel {
 
   // The authored length when above 0; 4 otherwise.
   float GetLength() const override;
+  void StopOwnAnimation() override;
   void SetForRace(int32_t mapTier) override;
   void Setup(const CarColorPreset& colorPreset, const std::string& decalId, bool setupAnimations) override;
   void Setup() override;

@@ -13,7 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
-#include "race/control/race_control.h"
+#include "race/audio/race_sound_cues.h"
 #include "race/audio/stand_in_clip.h"
 
 namespace {
@@ -125,8 +125,8 @@ void CarAudio::OnPause(bool isPaused) {
 }
 
 void CarAudio::Start() {
-  willEnd = RaceControl::WillEndEvent().Subscribe([this] { RaceWillEnd(); });
-  paused = RaceControl::PausedEvent().Subscribe([this](bool isPaused) { OnPause(isPaused); });
+  willEnd = RaceSoundCues::WillEnd().Subscribe([this] { RaceWillEnd(); });
+  paused = RaceSoundCues::Paused().Subscribe([this](bool isPaused) { OnPause(isPaused); });
 }
 
 void CarAudio::Update() {

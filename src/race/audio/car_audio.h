@@ -3,8 +3,8 @@
 // audio middleware fed a smoothed engine speed and load every frame, and the
 // one-shots played on the car's own sources (gear change, exhaust pop,
 // wheelspin, nitro, a police siren). The car writes its engine speed into
-// targetRpm every step and triggers the one-shots; the race controller's
-// events silence the engine as the race ends and pause it with the game.
+// targetRpm every step and triggers the one-shots (ICarSound); the race's
+// cues silence the engine as the race ends and pause it with the game.
 
 #include <cstdint>
 #include <memory>
@@ -19,8 +19,9 @@
 #include "engine/world/object.h"
 #include "race/audio/car_audio_source.h"
 #include "race/audio/improved_audio_source.h"
+#include "race/physics/i_car_sound.h"
 
-class CarAudio : public engine::Behaviour {
+class CarAudio : public ICarSound {
  public:
   static constexpr std::string_view kNitroShortClip = "Sounds/snd_nitro2sec";
   static constexpr std::string_view kNitroLongClip = "Sounds/snd_nitro3sec";
@@ -30,14 +31,14 @@ class CarAudio : public engine::Behaviour {
 
   // With the car's nitro stage: picks the nitro clip, then, with startEngine,
   // starts the engine sound unless the scene or the sound option has it off.
-  void Init(int32_t nitroLevel, bool startEngine);
+  void Init(int32_t nitroLevel, bool startEngine) override;
   void SetRPM(float rpm) { targetRpm = rpm; }
-  void PlayGearShift();
-  void PlayExhaust();
-  void PlayWheelspin2();
-  void StartNitro();
+  void PlayGearShift() override;
+  void PlayExhaust() override;
+  void PlayWheelspin2() override;
+  void StartNitro() override;
   // The siren template under the car, playing.
-  void SpawnSiren();
+  void SpawnSiren() override;
   void RaceWillEnd();
   void OnPause(bool paused);
 
@@ -53,8 +54,6 @@ class CarAudio : public engine::Behaviour {
   engine::Ref<CarAudioSource> exhaustSource;
   std::string eventName = "V8";
   float smoothedRpm = 0;
-  // The car writes it every step.
-  float targetRpm = 1000;
   bool useEngine = false;
   // Fractions of the gap closed per frame.
   float rpmSmooth = 0;

@@ -1,8 +1,8 @@
 #include "race/camera/flash_on_enable.h"
 
 #include "engine/world/game_object.h"
-#include "race/control/race_ui.h"
+#include "race/camera/i_race_screen.h"
 
 void FlashOnEnable::OnEnable() {
-  if (RaceUI* hud = engine::FindFirstComponent<RaceUI>()) hud->Flash(time);
+  if (IRaceScreen* hud = engine::FindFirstComponent<IRaceScreen>()) hud->Flash(time);
 }

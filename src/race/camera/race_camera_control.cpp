@@ -7,7 +7,6 @@
 #include "race/camera/camera_lerper.h"
 #include "race/career/race.h"
 #include "race/camera/race_camera.h"
-#include "race/control/race_control.h"
 #include "race/camera/race_end_camera.h"
 #include "race/camera/steady_cam.h"
 
@@ -84,7 +83,7 @@ void RaceCameraControl::IntroAnimFinished() {
   // end it, and the controller starts the countdown's clock only once.
   if (introFinished) return;
   introFinished = true;
-  if (RaceControl* raceControl = control.Get()) raceControl->IntroCamerasFinished();
+  if (engine::Behaviour* raceControl = control.Get()) raceControl->CallByName("IntroCamerasFinished");
   if (engine::GameObject* light = lightObject.Get()) light->SetActive(true);
 }
 

@@ -25,7 +25,6 @@
 #include "engine/world/transform.h"
 
 class RaceCamera;
-class RaceControl;
 class RaceEndCamera;
 
 // One intro camera and the time it comes on, in seconds from the start of
@@ -74,8 +73,9 @@ class RaceCameraControl : public engine::Behaviour {
   void SwitchIntroCamera();
   void AfterDelay();
 
-  // Set on the scene.
-  engine::Ref<RaceControl> control;
+  // Set on the scene: the race controller, told by name when the intro is over
+  // (it sits above the cameras).
+  engine::Ref<engine::Behaviour> control;
   std::vector<CameraWithTime> introCameras;
   int32_t introCameraIndex = 0;
   engine::Ref<RaceCamera> standardCamera;

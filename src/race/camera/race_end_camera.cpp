@@ -7,7 +7,7 @@
 #include "engine/math/scalar.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
-#include "race/control/race_ui.h"
+#include "race/camera/i_race_screen.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ float RaceEndCamera::GetDistance(const engine::Transform& measured) const {
 }
 
 void RaceEndCamera::FadeOut(float seconds) {
-  if (RaceUI* hud = ui.Get()) hud->FadeOut(seconds);
+  if (IRaceScreen* hud = ui.Get()) hud->FadeOut(seconds);
 }
 
 void RaceEndCamera::Flash(float seconds) {
-  if (RaceUI* hud = ui.Get()) hud->Flash(seconds);
+  if (IRaceScreen* hud = ui.Get()) hud->Flash(seconds);
 }
 
 void RaceEndCamera::ForceTimescale() {
@@ -51,7 +51,7 @@ void RaceEndCamera::Start() {
   if (engine::ClipPlayer* clips = anim.Get())
     if (engine::ClipState* state = clips->State(clipName)) state->speed = 0;
   if (const engine::Transform* line = end.Get()) TransformExtensions::SetLocalPositionZ(transform(), line->position().z);
-  if (!ui) ui = engine::FindFirstComponent<RaceUI>();
+  if (!ui) ui = engine::FindFirstComponent<IRaceScreen>();
   Step();
 }
 

@@ -20,7 +20,7 @@
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 
-class RaceUI;
+class IRaceScreen;
 
 class RaceEndCamera : public engine::Behaviour {
  public:
@@ -59,7 +59,7 @@ class RaceEndCamera : public engine::Behaviour {
   // Held while the rig is on.
   float timeScale = 1;
   // Found at start unless set.
-  engine::Ref<RaceUI> ui;
+  engine::Ref<IRaceScreen> ui;
   bool playFade = false;
   float fadeTime = 0;
   bool fadeStarted = false;

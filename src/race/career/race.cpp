@@ -46,14 +46,6 @@ const bool resetRegistered = [] {
 
 }  // namespace
 
-std::string Race::RaceResult::ToString() const {
-  return "[RaceResult: timeMillis=" + std::to_string(timeMillis) + ", perfectShifts=" + std::to_string(perfectShifts) +
-         ", perfectStart=" + TextForm::Of(perfectStart) + ", earlyShifts=" + std::to_string(earlyShifts) +
-         ", lateShifts=" + std::to_string(lateShifts) + ", finishSpeed=" + TextForm::Of(finishSpeed) +
-         ", timeTo60Millis=" + TextForm::Of(timeTo60Millis) + ", timeTo100Millis=" + TextForm::Of(timeTo100Millis) +
-         "]";
-}
-
 Race::Race(std::shared_ptr<RaceData> raceData, CarParams playerCarParams)
     : raceData(std::move(raceData)), playerCarParams(std::move(playerCarParams)) {
   opponent = this->raceData ? this->raceData->GetOpponent() : nullptr;

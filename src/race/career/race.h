@@ -16,6 +16,7 @@
 #include "content/race_data.h"
 #include "content/reward.h"
 #include "core/race_difficulty.h"
+#include "race/physics/race_result.h"
 
 enum class RaceState : int32_t { New = 0, Started = 1, PlayerWin = 2, PlayerLoss = 3, Forfeit = 4 };
 
@@ -23,25 +24,8 @@ std::string_view MemberName(RaceState state);
 
 class Race {
  public:
-  // One racer's result.
-  struct RaceResult {
-    // 0 when the racer did not finish.
-    int32_t timeMillis = 0;
-    // The start is not counted among the shifts.
-    int32_t perfectShifts = 0;
-    bool perfectStart = false;
-    // Graded very early to good.
-    int32_t earlyShifts = 0;
-    // Graded late, a gear held into over-rev included.
-    int32_t lateShifts = 0;
-    // Miles per hour.
-    float finishSpeed = 0;
-    std::optional<int32_t> timeTo60Millis;
-    std::optional<int32_t> timeTo100Millis;
-
-    bool HasFinishTime() const { return timeMillis > 0; }
-    std::string ToString() const;
-  };
+  // One racer's result (the race's bookkeeping measures it).
+  using RaceResult = ::RaceResult;
 
   // The race being run or last run; none before the first.
   static std::shared_ptr<Race> current;

@@ -7,7 +7,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/resettable_static.h"
-#include "race/scene/game_carrier_scene.h"
+#include "race/career/race_scenes.h"
 
 namespace {
 

@@ -24,11 +24,12 @@
 #include "race/physics/car.h"
 #include "race/control/debug_opponent.h"
 #include "race/control/debug_player.h"
-#include "race/scene/game_carrier_scene.h"
+#include "race/career/race_scenes.h"
 #include "race/career/i_career_services.h"
 #include "race/physics/i_race_achievements.h"
 #include "race/control/i_race_loader.h"
 #include "race/audio/improved_audio_source.h"
+#include "race/audio/race_sound_cues.h"
 #include "race/career/race.h"
 #include "race/camera/race_camera_control.h"
 #include "race/finish/race_finished_overlay.h"
@@ -61,19 +62,9 @@ TutorialStep CurrentTutorialStep() {
 
 }  // namespace
 
-engine::Event<bool>& RaceControl::PausedEvent() {
-  static engine::Event<bool> event;
-  static const bool resetRegistered = (engine::Lifecycle::AddResetHandler([] { event.Clear(); }), true);
-  (void)resetRegistered;
-  return event;
-}
+engine::Event<bool>& RaceControl::PausedEvent() { return RaceSoundCues::Paused(); }
 
-engine::Event<>& RaceControl::WillEndEvent() {
-  static engine::Event<> event;
-  static const bool resetRegistered = (engine::Lifecycle::AddResetHandler([] { event.Clear(); }), true);
-  (void)resetRegistered;
-  return event;
-}
+engine::Event<>& RaceControl::WillEndEvent() { return RaceSoundCues::WillEnd(); }
 
 // --- Scene life --------------------------------------------------------------
 

@@ -27,6 +27,7 @@
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "player/tutorial_step.h"
+#include "race/camera/i_race_screen.h"
 #include "race/physics/car_gear.h"
 #include "race/control/race_control_state.h"
 #include "content/race_variant.h"
@@ -49,7 +50,7 @@ class RaceTutorialElements;
 class RaceUIBoolButton;
 class ShiftButton;
 
-class RaceUI : public engine::Behaviour, public IEscapeBackable {
+class RaceUI : public IRaceScreen, public IEscapeBackable {
  public:
   CALLABLE_METHODS(RaceUI, engine::Behaviour, ManualStartCountdown, GearUpAction, NitroAction, PauseAction,
                    SkipIntroAction, TutorialEarlyNoticeHide, TutorialRestartAction, TutorialQuickRestartAction,
@@ -93,8 +94,8 @@ class RaceUI : public engine::Behaviour, public IEscapeBackable {
   void CountdownFinished();
 
   // Called by the end cameras: unscaled time, ease-in quadratic.
-  void FadeOut(float duration);
-  void Flash(float duration);
+  void FadeOut(float duration) override;
+  void Flash(float duration) override;
 
   // The touch buttons' and the pause window's actions.
   void GearUpAction();

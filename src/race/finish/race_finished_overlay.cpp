@@ -11,7 +11,7 @@
 #include "engine/world/lifecycle.h"
 #include "engine/world/time.h"
 #include "race/audio/ambient_audio.h"
-#include "race/scene/game_carrier_scene.h"
+#include "race/career/race_scenes.h"
 #include "race/career/race.h"
 #include "race/finish/race_finished_overlay_template.h"
 

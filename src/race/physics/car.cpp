@@ -7,14 +7,14 @@
 #include "core/debug.h"
 #include "core/device.h"
 #include "core/helper.h"
-#include "engine/animation/animator.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
 #include "engine/math/vector3.h"
 #include "race/physics/ai.h"
-#include "race/audio/car_audio.h"
 #include "race/physics/car_step.h"
 #include "race/physics/i_car_model.h"
+#include "race/physics/i_car_sound.h"
+#include "race/physics/i_nitro_flame.h"
 #include "race/physics/i_race_achievements.h"
 
 // Every formula keeps its operands and their order exactly (see car_step.h).
@@ -176,7 +176,7 @@ void Car::SetupModelPartGroups(const std::string& carId, const std::string& part
 }
 
 void Car::SetupAudio(int32_t nitroLevel) {
-  if (CarAudio* audio = carAudio.Get()) audio->Init(nitroLevel, true);
+  if (ICarSound* audio = carAudio.Get()) audio->Init(nitroLevel, true);
 }
 
 void Car::SetupForAI() {
@@ -193,7 +193,7 @@ void Car::SetupForAI() {
 }
 
 void Car::SetupForPolice() {
-  if (CarAudio* audio = carAudio.Get()) audio->SpawnSiren();
+  if (ICarSound* audio = carAudio.Get()) audio->SpawnSiren();
 }
 
 void Car::SpawnModel(const std::string& modelId) {
@@ -206,8 +206,7 @@ void Car::SpawnModel(const std::string& modelId) {
   modelTransform.SetLocalRotation(engine::Quaternion::Identity());
   modelTransform.SetLocalScale(engine::Vector3::One());
   modelTransform.SetLocalPosition(engine::Vector3(0, 0, -0.5f * spawned->GetLength()));
-  // The race moves the car itself; the model's own animation would fight it.
-  if (engine::Animator* animator = spawned->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+  spawned->StopOwnAnimation();
 }
 
 void Car::RevvingStarted() {
@@ -228,7 +227,7 @@ void Car::RaceStarted() {
 
   ShiftUp(run.potentialShiftType);
   run.speed = 2;
-  if (CarAudio* audio = carAudio.Get()) audio->PlayWheelspin2();
+  if (ICarSound* audio = carAudio.Get()) audio->PlayWheelspin2();
   if (ICarModel* carModel = model.Get()) carModel->AnimateForStart();
 }
 
@@ -291,7 +290,7 @@ bool Car::ShiftUp(ShiftType grade) {
   run.launchPending = false;
 
   if (isPlayer)
-    if (CarAudio* audio = carAudio.Get()) audio->PlayGearShift();
+    if (ICarSound* audio = carAudio.Get()) audio->PlayGearShift();
   if (ICarModel* carModel = model.Get()) carModel->AnimateForGearShift();
   return true;
 }
@@ -302,20 +301,17 @@ void Car::ShiftDown() {
 
 void Car::StartNitro() {
   run.nitroOn = true;
-  if (CarAudio* audio = carAudio.Get()) audio->StartNitro();
+  if (ICarSound* audio = carAudio.Get()) audio->StartNitro();
   if (ICarModel* carModel = model.Get()) carModel->NitroEnabled();
   if (!hideNitroParticles)
-    if (engine::ParticleSystem* particles = nitroParticles.Get()) particles->Play();
+    if (INitroFlame* flame = nitroFlame.Get()) flame->Ignite();
 }
 
 void Car::EndNitro() {
   run.nitroOn = false;
   if (ICarModel* carModel = model.Get()) carModel->NitroDisabled();
-  if (!hideNitroParticles) {
-    if (engine::ParticleSystem* particles = nitroParticles.Get()) {
-      particles->settings().startColor.a = 0.12f;
-    }
-  }
+  if (!hideNitroParticles)
+    if (INitroFlame* flame = nitroFlame.Get()) flame->Fade();
 }
 
 void Car::SetShiftFactor(float factor, float duration) {

@@ -27,13 +27,13 @@
 #include "engine/math/color.h"
 #include "engine/world/component.h"
 #include "engine/world/object.h"
-#include "engine/render/particle_system.h"
 #include "engine/world/transform.h"
 #include "race/physics/car_gear.h"
 
 class AI;
-class CarAudio;
 class ICarModel;
+class ICarSound;
+class INitroFlame;
 
 class Car : public engine::Behaviour {
  public:
@@ -153,8 +153,8 @@ class Car : public engine::Behaviour {
 
   // Set by the scene.
   bool isPlayer = false;
-  engine::Ref<CarAudio> carAudio;
-  engine::Ref<engine::ParticleSystem> nitroParticles;
+  engine::Ref<ICarSound> carAudio;
+  engine::Ref<INitroFlame> nitroFlame;
   // Licence-plate row of the car's catalogue tier.
   int32_t tier = 1;
   // Weak devices do not play or change the car's nitro flame.

@@ -14,8 +14,8 @@
 
 #include "race/physics/ai.h"
 #include "race/physics/car.h"
-#include "race/audio/car_audio.h"
 #include "race/physics/i_car_model.h"
+#include "race/physics/i_car_sound.h"
 
 // p(x; lo, hi) = (clamp(x, lo, hi) - lo) / (hi - lo): where x lies in the
 // band, 0 to 1. An empty band is 0, never NaN: the placeholder profile has
@@ -111,7 +111,7 @@ inline void Car::Step(float dt, float time) {
       if (run.isShifting) {
         run.shiftTimeLeft = 0;
         run.isShifting = false;
-        if (CarAudio* audio = carAudio.Get()) audio->PlayExhaust();
+        if (ICarSound* audio = carAudio.Get()) audio->PlayExhaust();
       }
       const bool fading = run.shiftFactorTimeLeft > 0;
       if (fading) {
@@ -137,7 +137,7 @@ inline void Car::Step(float dt, float time) {
   }
 
   if (AI* driver = ai.Get()) driver->Tick();
-  if (CarAudio* audio = carAudio.Get()) audio->targetRpm = run.rpm;
+  if (ICarSound* audio = carAudio.Get()) audio->targetRpm = run.rpm;
   if (ICarModel* carModel = model.Get()) carModel->SetEnvSpeed(run.speed);
   RefreshPotentialShiftType();
 }

@@ -19,6 +19,9 @@ class ICarModel : public engine::Behaviour {
 
   // Length in world units.
   virtual float GetLength() const = 0;
+  // Once spawned for a race: the race moves the car itself, so a model that
+  // animates itself stops that here.
+  virtual void StopOwnAnimation() {}
   // Race look for the scenery of that map tier.
   virtual void SetForRace(int32_t mapTier) = 0;
   // Paint and decal; with `setupAnimations` also the body animations.

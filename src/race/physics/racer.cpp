@@ -2,8 +2,8 @@
 
 #include "race/physics/car.h"
 
-Race::RaceResult Racer::GetRaceResult() const {
-  Race::RaceResult result;
+RaceResult Racer::GetRaceResult() const {
+  RaceResult result;
   result.timeMillis = time;
   if (const Car* driven = car.Get()) {
     result.perfectShifts = driven->GetPerfectShiftCount();

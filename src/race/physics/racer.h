@@ -11,7 +11,7 @@
 #include "content/engine_profile.h"
 #include "content/stat_group.h"
 #include "engine/world/object.h"
-#include "race/career/race.h"
+#include "race/physics/race_result.h"
 
 class Car;
 
@@ -22,7 +22,7 @@ struct Racer {
   void ProcessStep(float speed, float dt, float stripDistance, float raceTime, float lastTickTime);
   // The result for the race record: the times and speed kept here, the
   // shift grades of the car (none without one).
-  Race::RaceResult GetRaceResult() const;
+  RaceResult GetRaceResult() const;
 
   engine::Ref<Car> car;
   std::string carId;

@@ -1,15 +1,10 @@
 #pragma once
 // The race scene "Game_Carrier": the race controller, both cars, the strips'
 // start and finish lines, the HUD, the camera director, the road swapper and
-// the ending sounds, wired as the controller expects them. Also the names of
-// the scenes a race is entered from and left to.
+// the ending sounds, wired as the controller expects them, and where its
+// strips lie. The scenes' names are in race/career/race_scenes.h.
 
-#include <string_view>
-
-inline constexpr std::string_view kRaceSceneName = "Game_Carrier";
-inline constexpr std::string_view kMenuSceneName = "Menu";
-inline constexpr std::string_view kAfterBossSceneName = "AfterBossLoader";
-inline constexpr std::string_view kIntersceneSceneName = "IntersceneLoader";
+#include "race/career/race_scenes.h"
 
 // Where the strips lie along the scene's z axis (world units are metres; the
 // cars drive towards smaller z). Both strips end at the same finish line,

@@ -41,7 +41,7 @@ CarAudioSource* MakeOneShot(engine::GameObject& car, const char* objectName, std
 
 void DressCar(Car* car) {
   if (!car) return;
-  CarAudio* audio = car->carAudio.Get();
+  CarAudio* audio = engine::RefCast<CarAudio>(car->carAudio).Get();
   if (!audio) return;
   engine::GameObject& object = car->gameObject();
   // Nitro starts on the short burn; Init swaps in the clip of the car's stage.

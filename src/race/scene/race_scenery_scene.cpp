@@ -28,6 +28,7 @@
 #include "race/scene/game_carrier_scene.h"
 #include "race/effects/glow.h"
 #include "race/effects/lightmap_setter.h"
+#include "race/effects/nitro_flame.h"
 #include "race/effects/particle_life_time.h"
 #include "race/effects/particle_life_time_wheel.h"
 #include "race/effects/particle_system_multiplier.h"
@@ -420,7 +421,7 @@ void DressCar(RaceControl& control, Car& car) {
   flame->settings().startSpeed = 3;
   flame->settings().startLifetime = 0.25f;
   flame->emission().ratePerSecond = 80;
-  if (!car.nitroParticles) car.nitroParticles = flame;
+  if (!car.nitroFlame) car.nitroFlame = flame->gameObject().AddComponent<NitroFlame>();
 }
 
 }  // namespace

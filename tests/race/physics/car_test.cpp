@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "race/physics/ai.h"
 #include "race/audio/car_audio.h"
+#include "race/effects/nitro_flame.h"
 #include "race/audio/car_audio_support.h"
 #include "race/physics/race_test_support.h"
 #include "support/engine_fixture.h"
@@ -633,7 +634,7 @@ TEST_F(CarTest, EndNitroTurnsItOffAndFadesTheFlameUnlessHidden) {
     auto* flame = engine::GameObject::Create("Flame")->AddComponent<engine::ParticleSystem>();
     flame->Stop();
     flame->settings().startColor = flameColor;
-    car.nitroParticles = flame;
+    car.nitroFlame = flame->gameObject().AddComponent<NitroFlame>();
     car.hideNitroParticles = hidden;
 
     car.StartNitro();

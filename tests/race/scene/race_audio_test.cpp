@@ -37,7 +37,7 @@ TEST_F(RaceAudioTest, TheSceneGivesEachCarItsSoundsAndStartsItsEngine) {
   ASSERT_TRUE(control);
   for (Car* car : {control->player.car.Get(), control->opponent.car.Get()}) {
     SCOPED_TRACE(car->name());
-    CarAudio* audio = car->carAudio.Get();
+    CarAudio* audio = engine::RefCast<CarAudio>(car->carAudio).Get();
     ASSERT_TRUE(audio);
     for (const engine::Ref<CarAudioSource>* source :
          {&audio->nitroSource, &audio->gearShiftSource, &audio->wheelspinSource2, &audio->exhaustSource}) {
@@ -64,7 +64,7 @@ TEST_F(RaceAudioTest, TheEngineNoteFollowsTheCarAtEveryTimeScale) {
   ASSERT_TRUE(control);
   StartWithAI(*control);
   Car& car = *control->player.car;
-  CarAudio& audio = *car.carAudio;
+  CarAudio& audio = *engine::RefCast<CarAudio>(car.carAudio);
   engine::SoundEvent& sound = *audio.EngineSound();
 
   // A stretch of race at each time scale: "rpm" is the smoothed engine speed
@@ -94,8 +94,8 @@ TEST_F(RaceAudioTest, LaunchShiftsAndNitroPlayTheirSoundsAndTheNoteDropsAtAShift
   ASSERT_TRUE(control);
   StartWithAI(*control);
   Car& car = *control->player.car;
-  CarAudio& audio = *car.carAudio;
-  CarAudio& rival = *control->opponent.car->carAudio;
+  CarAudio& audio = *engine::RefCast<CarAudio>(car.carAudio);
+  CarAudio& rival = *engine::RefCast<CarAudio>(control->opponent.car->carAudio);
   engine::SoundEvent& sound = *audio.EngineSound();
   // The launch happened inside StartRace.
   EXPECT_EQ(Plays(audio.wheelspinSource2), 1);
@@ -146,8 +146,8 @@ TEST_F(RaceAudioTest, PauseStopsTheEnginesAndTheEndSilencesThem) {
   ASSERT_TRUE(control);
   StartWithAI(*control);
   for (int i = 0; i < 30; ++i) Engine::Step();
-  engine::SoundEvent& player = *control->player.car->carAudio->EngineSound();
-  engine::SoundEvent& rival = *control->opponent.car->carAudio->EngineSound();
+  engine::SoundEvent& player = *engine::RefCast<CarAudio>(control->player.car->carAudio)->EngineSound();
+  engine::SoundEvent& rival = *engine::RefCast<CarAudio>(control->opponent.car->carAudio)->EngineSound();
   control->pauseAllowed = true;
   control->Pause();
   EXPECT_FALSE(player.isPlaying());

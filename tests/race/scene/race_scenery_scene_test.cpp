@@ -15,6 +15,7 @@
 #include "engine/world/time.h"
 #include "engine/world/transform.h"
 #include "race/effects/car_flare.h"
+#include "race/effects/nitro_flame.h"
 #include "race/scene/race_car_body.h"
 #include "race/effects/race_dust_templates.h"
 #include "race/scene/race_scene_support.h"
@@ -135,8 +136,9 @@ TEST_F(RaceScenerySceneTest, CarsCarryLightFlaresAndANitroFlame) {
   for (const Car* car : {control->player.car.Get(), control->opponent.car.Get()}) {
     std::vector<CarFlare*> flares = car->gameObject().GetComponentsInChildren<CarFlare>();
     EXPECT_EQ(flares.size(), 4u) << car->gameObject().name;
-    ASSERT_TRUE(car->nitroParticles) << car->gameObject().name;
-    EXPECT_FALSE(car->nitroParticles->isPlaying());
+    auto* flame = dynamic_cast<NitroFlame*>(car->nitroFlame.Get());
+    ASSERT_TRUE(flame && flame->Particles()) << car->gameObject().name;
+    EXPECT_FALSE(flame->Particles()->isPlaying());
   }
 }
 

@@ -47,7 +47,8 @@ TEST_F(RaceSoundOutputTest, TheSoundOptionSetsHowLoudTheEnginesSound) {
       EXPECT_FLOAT_EQ(voice.volume, c.voiceVolume);
       EXPECT_GT(voice.rpm, 1000);
     }
-    EXPECT_EQ(voices[0].rpm, control->player.car->carAudio->EngineSound()->GetParameter("rpm"));
+    EXPECT_EQ(voices[0].rpm,
+              engine::RefCast<CarAudio>(control->player.car->carAudio)->EngineSound()->GetParameter("rpm"));
   }
 }
 
