@@ -8,7 +8,7 @@
 #include "race/physics/car.h"
 #include "race/scene/game_carrier_scene.h"
 #include "race/control/race_control.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 #include "text/format_helper.h"
 
 namespace {

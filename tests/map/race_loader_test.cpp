@@ -17,7 +17,7 @@
 #include "race/camera/race_camera_control.h"
 #include "race/control/race_control.h"
 #include "race/scene/race_scene_support.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 
 namespace {
 

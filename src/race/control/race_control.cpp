@@ -34,7 +34,7 @@
 #include "race/camera/race_camera_control.h"
 #include "race/finish/race_finished_overlay.h"
 #include "race/control/race_time_hold.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 #include "race/effects/road_texture_swapper.h"
 #include "text/string_manager.h"
 

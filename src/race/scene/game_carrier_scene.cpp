@@ -16,7 +16,7 @@
 #include "race/finish/race_finished_overlay.h"
 #include "race/scene/race_scenery_scene.h"
 #include "race/scene/race_hud_scene.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 #include "race/effects/road_texture_swapper.h"
 
 namespace {

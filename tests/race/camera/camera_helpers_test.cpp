@@ -14,7 +14,7 @@
 #include "race/camera/follow_player.h"
 #include "race/camera/fractal_noise.h"
 #include "race/camera/game_camera.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 #include "race/camera/smooth_random.h"
 #include "race/camera/steady_cam.h"
 #include "support/engine_fixture.h"

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 #include "support/engine_fixture.h"
 
 namespace {

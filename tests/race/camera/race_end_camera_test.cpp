@@ -14,7 +14,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
 #include "engine/world/time.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "race/scene/game_carrier_scene.h"
 #include "race/career/race.h"
 #include "race/control/race_control.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 #include "race/physics/sim_catalogue.h"
 #include "support/engine_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "race/control/i_race_loader.h"
-#include "race/control/race_pause_window.h"
+#include "race/hud/race_pause_window.h"
 #include "race/scene/race_scene_support.h"
 
 namespace race_hud {

@@ -1,4 +1,4 @@
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 
 #include <algorithm>
 #include <string>
@@ -27,7 +27,7 @@
 #include "race/control/race_control.h"
 #include "race/hud/race_countdown.h"
 #include "race/hud/race_nitro.h"
-#include "race/control/race_pause_window.h"
+#include "race/hud/race_pause_window.h"
 #include "race/hud/race_progress_bar.h"
 #include "race/control/race_time_hold.h"
 #include "race/hud/race_tutorial_elements.h"

@@ -1,4 +1,4 @@
-#include "race/control/race_pause_window.h"
+#include "race/hud/race_pause_window.h"
 
 #include "ads/ad_manager.h"
 #include "content/game_data.h"
@@ -7,7 +7,7 @@
 #include "engine/assets/preferences.h"
 #include "player/player_data.h"
 #include "race/career/race.h"
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 #include "services/analytics.h"
 
 int32_t AdditionalAnalyticsData::TotalRefillsBought() { return engine::Preferences::GetInt(kRefillsKey, 0); }

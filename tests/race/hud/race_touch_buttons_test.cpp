@@ -23,7 +23,7 @@
 #include "race/hud/race_ui_button.h"
 #include "race/hud/shift_button.h"
 #include "race/hud/shift_display.h"
-#include "race/control/race_hud_support.h"
+#include "race/hud/race_hud_support.h"
 #include "services/analytics.h"
 #include "text/format_helper.h"
 

@@ -2,7 +2,7 @@
 // state, the in-race tutorial and the time its prompts hold, and the end
 // cameras' fade and flash.
 
-#include "race/control/race_ui.h"
+#include "race/hud/race_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@
 #include "race/hud/shift_display.h"
 #include "engine/world/transform.h"
 #include "race/hud/shift_button.h"
-#include "race/control/race_hud_support.h"
+#include "race/hud/race_hud_support.h"
 #include "services/analytics.h"
 #include "text/rich_string_label.h"
 
