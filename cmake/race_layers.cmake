@@ -112,7 +112,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/development_only.cmake)
 
 # dragstrip_check_race_layers(part...): the parts bottom to top. The physics
 # links only its allowed libraries and nothing of the engine that presents;
-# no part links a part after it, so no two link each other.
+# no part links or includes a part after it, so no two link each other.
 function(dragstrip_check_race_layers)
   get_target_property(direct dragstrip_race_physics LINK_LIBRARIES)
   foreach(link IN LISTS direct)
@@ -127,10 +127,23 @@ function(dragstrip_check_race_layers)
     list(POP_FRONT above)
     set(links "")
     _dragstrip_collect_links(dragstrip_race_${part} links)
+    set(higherFolders "")
     foreach(higher IN LISTS above)
       if(dragstrip_race_${higher} IN_LIST links)
         message(FATAL_ERROR "race layers: dragstrip_race_${part} links dragstrip_race_${higher}, which is above it")
       endif()
+      list(APPEND higherFolders "race/${higher}/")
+    endforeach()
+    # Nor does it include a header of a part above it.
+    file(GLOB files "${PROJECT_SOURCE_DIR}/src/race/${part}/*.h" "${PROJECT_SOURCE_DIR}/src/race/${part}/*.cpp")
+    foreach(file IN LISTS files)
+      _dragstrip_quoted_includes("${file}" headers)
+      foreach(header IN LISTS headers)
+        _dragstrip_starts_with_any("${header}" higher ${higherFolders})
+        if(higher)
+          message(FATAL_ERROR "race layers: ${file} includes ${header}, which is above race/${part}")
+        endif()
+      endforeach()
     endforeach()
   endforeach()
 

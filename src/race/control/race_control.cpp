@@ -27,6 +27,7 @@
 #include "race/career/race_scenes.h"
 #include "race/career/i_career_services.h"
 #include "race/physics/i_race_achievements.h"
+#include "race/control/i_race_hud.h"
 #include "race/control/i_race_loader.h"
 #include "race/audio/improved_audio_source.h"
 #include "race/audio/race_sound_cues.h"
@@ -34,7 +35,6 @@
 #include "race/camera/race_camera_control.h"
 #include "race/finish/race_finished_overlay.h"
 #include "race/control/race_time_hold.h"
-#include "race/hud/race_ui.h"
 #include "race/effects/road_texture_swapper.h"
 #include "text/string_manager.h"
 
@@ -73,7 +73,7 @@ void RaceControl::Awake() {
   // start-up runs here once per process.
   Global::Init();
   // The HUD takes no touches until the loading screen has gone.
-  if (RaceUI* hud = ui.Get()) hud->SetInputActive(false);
+  if (IRaceHud* hud = ui.Get()) hud->SetInputActive(false);
   loaderHiddenSubscription = IRaceLoader::LoaderHidden().Subscribe([this] { LoaderHidden(); });
 }
 
@@ -88,7 +88,7 @@ void RaceControl::Start() {
     return;
   }
   SetState(RaceControlState::NotStarted);
-  if (RaceUI* hud = ui.Get())
+  if (IRaceHud* hud = ui.Get())
     if (Car* car = player.car.Get()) hud->SetCar(*car);
   if (RaceCameraControl* director = cameraControl.Get()) director->control = this;
 
@@ -143,7 +143,7 @@ bool RaceControl::LoadCurrentRace() {
 
   SetupRacers();
 
-  if (RaceUI* hud = ui.Get()) hud->SetTime(0);
+  if (IRaceHud* hud = ui.Get()) hud->SetTime(0);
   if (RaceCameraControl* director = cameraControl.Get())
     director->SetStartChaseMult(StartChaseMultiplier(player.stats.Power()));
   return true;
@@ -275,7 +275,7 @@ void RaceControl::SetupOpponent() {
 // --- Intro and start -----------------------------------------------------------
 
 void RaceControl::LoaderHidden() {
-  if (RaceUI* hud = ui.Get()) {
+  if (IRaceHud* hud = ui.Get()) {
     hud->SetSkipColliderActive(true);
     hud->SetInputActive(true);
   }
@@ -287,11 +287,11 @@ void RaceControl::LoaderHidden() {
 
 void RaceControl::IntroCamerasFinished() {
   pauseAllowed = true;
-  if (RaceUI* hud = ui.Get()) {
+  if (IRaceHud* hud = ui.Get()) {
     hud->FadeFromBlack();
     hud->SetSkipColliderActive(false);
     // Online races start on their own.
-    if (IOnlinePlay::CanUseMultiplayerNow()) hud->Invoke(METHOD_NAME(RaceUI, ManualStartCountdown), 5);
+    if (IOnlinePlay::CanUseMultiplayerNow()) hud->Invoke(engine::MethodName("ManualStartCountdown"), 5);
   }
 }
 
@@ -482,7 +482,7 @@ void RaceControl::RaceFinished() {
   ResolveEqualTimes();
   StoreResults();
   const bool won = HasPlayerWon();
-  if (RaceUI* hud = ui.Get()) {
+  if (IRaceHud* hud = ui.Get()) {
     hud->SetInputActive(false);
     hud->SetForFinished(false);
   }
@@ -498,7 +498,7 @@ void RaceControl::RaceFinished() {
     const int32_t failedBefore = ITutorial::timesFailedOpponentRace()++;
     if (failedBefore < GameData::InstanceOrDefault().tutorialData.maxStreetRaceRetries) {
       // The HUD's retry popup offers the race again instead of the card.
-      if (RaceUI* hud = ui.Get()) {
+      if (IRaceHud* hud = ui.Get()) {
         hud->ShowTutorialPopup("tutorial_opponent_try_again");
         hud->SuppressFade();
       }
@@ -518,7 +518,7 @@ void RaceControl::RaceForfeited(bool restart) {
   ResolveEqualTimes();
   StoreResults();
   if (race) race->forfeited = true;
-  if (RaceUI* hud = ui.Get()) hud->SetInputActive(false);
+  if (IRaceHud* hud = ui.Get()) hud->SetInputActive(false);
 
   if (restart) {
     if (PayForRestart()) {
@@ -617,12 +617,12 @@ void RaceControl::PlayUnevenEndingAudio() {
 }
 
 void RaceControl::RaceWillEnd() {
-  if (RaceUI* hud = ui.Get()) hud->RaceWillEnd();
+  if (IRaceHud* hud = ui.Get()) hud->RaceWillEnd();
   pauseAllowed = false;
   WillEndEvent().Fire();
 }
 
 void RaceControl::SetState(RaceControlState value) {
   state = value;
-  if (RaceUI* hud = ui.Get()) hud->SetForRaceState(value);
+  if (IRaceHud* hud = ui.Get()) hud->SetForRaceState(value);
 }

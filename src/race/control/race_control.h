@@ -36,7 +36,7 @@ class Car;
 class Race;
 class RaceCameraControl;
 class RaceFinishedOverlay;
-class RaceUI;
+class IRaceHud;
 class RoadTextureSwapper;
 class ImprovedAudioSource;
 
@@ -118,7 +118,7 @@ class RaceControl : public engine::Behaviour {
   // Set on the scene.
   TrackVariant quarterVariant;
   TrackVariant halfVariant;
-  engine::Ref<RaceUI> ui;
+  engine::Ref<IRaceHud> ui;
   Racer player;
   Racer opponent;
   engine::Ref<RaceCameraControl> cameraControl;

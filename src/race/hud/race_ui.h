@@ -27,7 +27,7 @@
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "player/tutorial_step.h"
-#include "race/camera/i_race_screen.h"
+#include "race/control/i_race_hud.h"
 #include "race/physics/car_gear.h"
 #include "race/control/race_control_state.h"
 #include "content/race_variant.h"
@@ -50,7 +50,7 @@ class RaceTutorialElements;
 class RaceUIBoolButton;
 class ShiftButton;
 
-class RaceUI : public IRaceScreen, public IEscapeBackable {
+class RaceUI : public IRaceHud, public IEscapeBackable {
  public:
   CALLABLE_METHODS(RaceUI, engine::Behaviour, ManualStartCountdown, GearUpAction, NitroAction, PauseAction,
                    SkipIntroAction, TutorialEarlyNoticeHide, TutorialRestartAction, TutorialQuickRestartAction,
@@ -67,23 +67,23 @@ class RaceUI : public IRaceScreen, public IEscapeBackable {
   static constexpr int32_t kEarlyNoticesBeforePopup = 2;
 
   // Called by the race controller.
-  void SetCar(Car& playerCar);
+  void SetCar(Car& playerCar) override;
   // A state outside NotStarted..Finished logs once and leaves the HUD as it is.
-  void SetForRaceState(RaceControlState state);
+  void SetForRaceState(RaceControlState state) override;
   // Milliseconds on the time label, two-digit seconds.
-  void SetTime(int32_t timeMillis);
-  void SetInputActive(bool active);
-  void SetSkipColliderActive(bool active);
-  void FadeFromBlack();
+  void SetTime(int32_t timeMillis) override;
+  void SetInputActive(bool active) override;
+  void SetSkipColliderActive(bool active) override;
+  void FadeFromBlack() override;
   // The argument is not used.
-  void SetForFinished(bool finished);
+  void SetForFinished(bool finished) override;
   // Time stops and the retry popup shows the text, its button calling `method`.
   void ShowTutorialPopup(const std::string& textId, std::string_view method);
-  void ShowTutorialPopup(const std::string& textId);
+  void ShowTutorialPopup(const std::string& textId) override;
   // The popup again with the restart, text and input as they are.
   void ShowTutorialPopup();
-  void SuppressFade();
-  void RaceWillEnd();
+  void SuppressFade() override;
+  void RaceWillEnd() override;
   // Starts revving (the throttle pressed, or online play's automatic start)
   // and, but in the solo tutorial race, the countdown.
   // A race no one is taught in (the AI drives the player's car): every

@@ -1017,7 +1017,7 @@ TEST_F(RaceControlTest, TheSceneIsBuiltInTheOrderTheRaceNeeds) {
   EXPECT_TRUE(control->player.car->isPlayer);
   EXPECT_FALSE(control->opponent.car->isPlayer);
   EXPECT_TRUE(control->player.car->carAudio);
-  EXPECT_EQ(control->ui->control, control);
+  EXPECT_EQ(engine::RefCast<RaceUI>(control->ui)->control, control);
   EXPECT_EQ(control->cameraControl->control, control);
   EXPECT_TRUE(control->roadTextureSwapper);
   EXPECT_TRUE(control->evenEndingAudio);

@@ -46,7 +46,7 @@ class RaceHudTest : public race_scene::RaceSceneTest {
     Race::SetNew(data, race_scene::PlayerCarParams());
     RaceControl* control = StartScene();
     if (!control) return nullptr;
-    hud = control->ui.Get();
+    hud = engine::RefCast<RaceUI>(control->ui).Get();
     StepUntil([this] { return hud->input->IsActive(); }, 120, "HUD input");
     return control;
   }

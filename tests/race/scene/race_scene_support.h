@@ -100,7 +100,7 @@ class RaceSceneTest : public EngineTest {
     return engine::FindFirstComponent<RaceControl>();
   }
 
-  static RaceUI& Hud(RaceControl& control) { return *control.ui; }
+  static RaceUI& Hud(RaceControl& control) { return *engine::RefCast<RaceUI>(control.ui); }
 
   // Frames of 1/60 s until `done` holds, at most `limit`; the frames run, and
   // a failure when the limit was reached first.
