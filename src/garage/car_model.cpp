@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/world/game_object.h"
 
 CarModel* CarModel::Spawn(std::string_view modelId) {
   return dynamic_cast<CarModel*>(ICarModel::Spawn(modelId));
