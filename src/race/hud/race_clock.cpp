@@ -67,7 +67,7 @@ void RaceClock::RefreshShiftBar() {
       shiftBar->SetThresholds(0, a, b, 1);
       if (perfectPointPivot) {
         const float middle = static_cast<float>(data.perfectRPM + data.perfectMaxRPM) / 2;
-        perfectPointPivot->SetLocalEulerAngles(engine::Vector3(0, 0, AngleForRPM(middle)));
+        perfectPointPivot->SetLocalEulerAngles(engine::Vector3{0, 0, AngleForRPM(middle)});
       }
     }
   }
@@ -85,7 +85,7 @@ void RaceClock::ForceRefreshArrow() {
   // The engine speed of now, not of the tachometer's last frame.
   if (car) targetRPM = car->RPM();
   shownRPM = targetRPM;
-  if (arrow) arrow->SetLocalEulerAngles(engine::Vector3(0, 0, AngleForRPM(shownRPM)));
+  if (arrow) arrow->SetLocalEulerAngles(engine::Vector3{0, 0, AngleForRPM(shownRPM)});
 }
 
 void RaceClock::TutorialShiftedTooFast() {
@@ -102,7 +102,7 @@ void RaceClock::Tick(float dt, float gameTime) {
   if (!car) return;
   targetRPM = car->RPM();
   shownRPM = Lerp(shownRPM, targetRPM, Clamp01(dt * arrowLerpRate));
-  if (arrow) arrow->SetLocalEulerAngles(engine::Vector3(0, 0, AngleForRPM(shownRPM)));
+  if (arrow) arrow->SetLocalEulerAngles(engine::Vector3{0, 0, AngleForRPM(shownRPM)});
   arrowLerpRate = Lerp(arrowLerpRate, arrowSpeed, Clamp01(2 * dt));
 
   const int32_t speed = car->DisplaySpeed();
@@ -115,7 +115,7 @@ void RaceClock::Tick(float dt, float gameTime) {
     shiftFlashAge += dt;
     const float t = Clamp01(shiftFlashAge / kFlashSeconds);
     const float eased = 1 - (1 - t) * (1 - t);
-    shiftFlashColor = engine::Color::Lerp(shiftFlashFrom, engine::Color(0, 0, 0, 0), eased);
+    shiftFlashColor = engine::Color::Lerp(shiftFlashFrom, engine::Color{0, 0, 0, 0}, eased);
     if (t >= 1) shiftFlashAge = -1;
   }
   SetLights(car->GearNum() == car->MaxGear() ? ShiftType::VeryEarly : car->CurrentPotentialShiftType());

@@ -20,7 +20,7 @@ void RaceNitro::SetCar(Car& playerCar) {
 
 void RaceNitro::Show(float fraction) {
   shownFraction = fraction;
-  if (engine::Transform* needle = arrow.Get()) needle->SetLocalEulerAngles(engine::Vector3(0, 0, AngleFor(fraction)));
+  if (engine::Transform* needle = arrow.Get()) needle->SetLocalEulerAngles(engine::Vector3{0, 0, AngleFor(fraction)});
   // The ring stops at its full arc; the needle may pass its end.
   if (CircularColoredBar* ring = nitroBar.Get()) ring->Set(0, fraction);
 }

@@ -134,9 +134,9 @@ class RaceUI : public IRaceHud, public IEscapeBackable {
   engine::Ref<RaceProgressBar> playerProgressBar;
   engine::Ref<RaceProgressBar> opponentProgressBar;
   std::array<engine::Color, 6> progressBarColors{
-      engine::Color(0.72f, 0.72f, 0.72f, 1), engine::Color(0.2f, 0.62f, 0.83f, 1),
-      engine::Color(0.52f, 0.76f, 0.16f, 1), engine::Color(0.93f, 0.7f, 0.2f, 1),
-      engine::Color(0.89f, 0.2f, 0.16f, 1),  engine::Color(0.49f, 0.55f, 0.54f, 1)};
+      engine::Color{0.72f, 0.72f, 0.72f, 1}, engine::Color{0.2f, 0.62f, 0.83f, 1},
+      engine::Color{0.52f, 0.76f, 0.16f, 1}, engine::Color{0.93f, 0.7f, 0.2f, 1},
+      engine::Color{0.89f, 0.2f, 0.16f, 1},  engine::Color{0.49f, 0.55f, 0.54f, 1}};
   engine::Ref<engine::TextLabel> timeDisplay;
   engine::Ref<RacePauseWindow> pauseWindow;
   engine::Ref<engine::GameObject> overlay;

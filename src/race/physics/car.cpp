@@ -205,7 +205,7 @@ void Car::SpawnModel(const std::string& modelId) {
   modelTransform.SetLocalPosition(engine::Vector3::Zero());
   modelTransform.SetLocalRotation(engine::Quaternion::Identity());
   modelTransform.SetLocalScale(engine::Vector3::One());
-  modelTransform.SetLocalPosition(engine::Vector3(0, 0, -0.5f * spawned->GetLength()));
+  modelTransform.SetLocalPosition(engine::Vector3{0, 0, -0.5f * spawned->GetLength()});
   spawned->StopOwnAnimation();
 }
 

@@ -208,9 +208,9 @@ void BuildButtons(RaceUI& hud, Transform& plane) {
   const Color rows[4] = {kVeryEarly, kEarly, kPerfect, kLate};
   for (size_t row = 0; row < 4; ++row) {
     const Color c = rows[row];
-    gearUp->releasedSprites[row] = PlainSprite("GearUpReleased", 2.4f, 2.8f, c * Color(0.8f, 0.8f, 0.8f, 1));
+    gearUp->releasedSprites[row] = PlainSprite("GearUpReleased", 2.4f, 2.8f, c * Color{0.8f, 0.8f, 0.8f, 1});
     gearUp->pressedSprites[row] = PlainSprite("GearUpPressed", 2.2f, 2.6f, c);
-    gearUp->glowSprites[row] = PlainSprite("GearUpGlow", 2.8f, 3.2f, Color(c.r, c.g, c.b, 0.35f));
+    gearUp->glowSprites[row] = PlainSprite("GearUpGlow", 2.8f, 3.2f, Color{c.r, c.g, c.b, 0.35f});
   }
   gearUp->control = &hud;
   gearUp->methodToCall = std::string(METHOD_NAME(RaceUI, GearUpAction).Name());
@@ -224,7 +224,7 @@ void BuildButtons(RaceUI& hud, Transform& plane) {
   NitroButton* nitroButton = nitro->AddComponent<NitroButton>();
   nitroButton->underlay = Paint(*nitro, nullptr, Color::White());
   nitroButton->releasedSprite = PlainSprite("NitroReleased", 2, 1.6f, kNitro);
-  nitroButton->pressedSprite = PlainSprite("NitroPressed", 1.8f, 1.4f, Color(0.5f, 0.8f, 1, 1));
+  nitroButton->pressedSprite = PlainSprite("NitroPressed", 1.8f, 1.4f, Color{0.5f, 0.8f, 1, 1});
   nitroButton->inactiveSprite = PlainSprite("NitroInactive", 2, 1.6f, kVeryEarly);
   nitroButton->underlay->SetSprite(nitroButton->releasedSprite);
   nitroButton->control = &hud;
