@@ -13,7 +13,7 @@
 #include "engine/world/component.h"
 #include "engine/world/object.h"
 #include "player/i_progress_achievements.h"
-#include "race/i_race_achievements.h"
+#include "race/physics/i_race_achievements.h"
 
 class AchievementManager : public engine::Behaviour, public IRaceAchievements, public IProgressAchievements {
  public:

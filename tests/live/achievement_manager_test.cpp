@@ -11,7 +11,7 @@
 #include "engine/world/game_object.h"
 #include "content/game_data.h"
 #include "fake_car_collection.h"
-#include "race/car.h"
+#include "race/physics/car.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -33,9 +33,9 @@
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "race/game_carrier_scene.h"
-#include "race/race.h"
-#include "race/race_manager.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/career/race.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
