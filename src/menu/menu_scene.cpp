@@ -34,9 +34,9 @@
 #include "menu/windows/initial_name_window.h"
 #include "menu/widgets/button_list_item.h"
 #include "menu/windows/rater_window.h"
-#include "race/game_carrier_scene.h"
-#include "race/hud_text.h"
-#include "race/menu_audio.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/hud/hud_text.h"
+#include "race/audio/menu_audio.h"
 #include "social/social_rewards_pane.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/time.h"
+#include "garage/car_manager.h"
 #include "garage/car_showcase.h"
 #include "garage/customize_car_pane.h"
 #include "garage/dealer_pane.h"
@@ -34,8 +35,8 @@
 #include "player/distributed_prefs.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
-#include "race/race.h"
-#include "race/race_manager.h"
+#include "race/career/race.h"
+#include "race/career/race_manager.h"
 #include "services/connectivity.h"
 #include "social/social_rewards_pane.h"
 #include "text/string_manager.h"
@@ -116,8 +117,10 @@ void MenuSceneControl::StartFromRaceResults() {
     if (resultsPane) paneStack.Push(engine::Ref<Pane>(resultsPane));
     return;
   }
-  // A car lowered for a rating-capped race gets its stages back here once
-  // the car collection keeps the stages it had before the race.
+  // No results screen to give a car lowered for a rating-capped race its
+  // stages back: they go back now.
+  if (CarManager::Exists() && CarManager::Instance().preRacePlayerUpgrades)
+    CarManager::Instance().RestorePreRaceUpgrades();
 }
 
 void MenuSceneControl::QuitConfirmedAction() {

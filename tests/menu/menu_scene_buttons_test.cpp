@@ -25,9 +25,9 @@
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/career_test_support.h"
-#include "race/game_carrier_scene.h"
-#include "race/menu_audio.h"
-#include "race/race_manager.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/audio/menu_audio.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 #include "text/string_manager.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "career_test_support.h"
+#include "race/career/career_test_support.h"
 #include "content/game_data.h"
 #include "core/behaviour_extensions.h"
 #include "core/escape_button_handler.h"
@@ -15,7 +15,7 @@
 #include "menu/popups/popup_manager.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 
 namespace menu_test {
 

@@ -2,7 +2,7 @@
 
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
-#include "race/circular_colored_bar.h"
+#include "race/hud/circular_colored_bar.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "menu/control/menu_control.h"
 #include "menu/popups/popup.h"
 #include "menu/widgets/menu_button_flash.h"
-#include "race/menu_audio.h"
+#include "race/audio/menu_audio.h"
 
 std::string_view PopupButton::PathOf(PopupButtonVariant variant) {
   switch (variant) {

@@ -11,7 +11,7 @@
 #include "engine/world/object.h"
 #include "engine/world/resettable_static.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 
 namespace {
 

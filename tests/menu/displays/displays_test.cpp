@@ -23,7 +23,7 @@
 #include "menu/displays/progress_bar.h"
 #include "menu/displays/rating_display.h"
 #include "menu/displays/ui_floating_element.h"
-#include "race/circular_colored_bar.h"
+#include "race/hud/circular_colored_bar.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
-#include "race/menu_audio.h"
+#include "race/audio/menu_audio.h"
 #include "support/engine_fixture.h"
 
 namespace popup_rig {
