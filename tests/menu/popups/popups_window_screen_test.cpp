@@ -24,7 +24,7 @@
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
 #include "menu_test_support.h"
-#include "race/game_carrier_scene.h"
+#include "race/scene/game_carrier_scene.h"
 #include "support/engine_fixture.h"
 
 namespace {
