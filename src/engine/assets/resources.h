@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/font.h"
@@ -82,6 +83,12 @@ class Resources {
   static bool HasAudioClip(std::string_view path);
   static std::shared_ptr<Font> LoadFont(std::string_view path);
   static std::shared_ptr<FontAsset> LoadFontAsset(std::string_view path);
+
+  // Every resource at `path` or under it as a folder ("Prefabs" holds
+  // "Prefabs/Car" but not "PrefabsOld"): each registered one and each text
+  // file under the root, read. Their paths, sorted, each once; none for an
+  // unsafe path.
+  static std::vector<std::string> LoadAll(std::string_view path);
 
   // True for a relative path without "..", safe to look up under the root.
   static bool IsSafePath(std::string_view path);
