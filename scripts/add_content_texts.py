@@ -24,6 +24,12 @@ for tier, names in BOSSES.items():
         texts.append(("boss_lose_%d_%d" % (tier, b), "%s: Too slow. Come back when your car is ready." % who))
 texts.append(("kit_street", "Street Kit"))
 texts.append(("kit_race", "Race Kit"))
+# The menu's quit question.
+texts.append(("menu_quit_question", "Leave the game?"))
+texts.append(("menu_quit_yes", "YES"))
+texts.append(("menu_quit_no", "NO"))
+# The tier filters of the car lists.
+texts.append(("dealer_tier", "Tier {0}"))
 for kind, name in [("engine", "Engine"), ("turbo", "Turbo"), ("intake", "Intake"), ("nitro", "Nitrous"),
                    ("body", "Body"), ("tires", "Tyres"), ("gearbox", "Gearbox")]:
     texts.append(("upgrade_name_" + kind, name))
@@ -33,6 +39,10 @@ texts.append(("notif_upg", "Your {0} upgrade has arrived. Come and fit it!"))
 texts.append(("widget_car_label", "Car"))
 texts.append(("widget_car_full_label", "Car arrives in"))
 texts.append(("notif_car", "Your {0} has been delivered. Take it for a race!"))
+# The menu's quit question.
+texts.append(("menu_quit_question", "Leave the game?"))
+texts.append(("menu_quit_yes", "YES"))
+texts.append(("menu_quit_no", "NO"))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -112,6 +112,18 @@ bool AdManager::CameBackFromGame() {
   return shown;
 }
 
+bool AdManager::IsInterstitialReady() { return P().network.interstitialReady; }
+
+bool AdManager::TryShowEntryInterstitial() {
+  Placement& p = P();
+  AdManager* manager = p.instance.Get();
+  if (!p.network.interstitialReady || !manager) return false;
+  p.network.interstitialReady = false;
+  ++p.network.interstitialsShown;
+  manager->Invoke(METHOD_NAME(AdManager, InterstitialClosed), 0);
+  return true;
+}
+
 bool AdManager::ShouldWaitForAd() { return IsInternetConnected() && !PlayerData::IsPremium(); }
 
 bool AdManager::ShouldWaitForEntry() { return P().entryAdEnabled && !PlayerData::IsPremium(); }

@@ -50,6 +50,11 @@ class AdManager : public engine::Behaviour {
   static bool CameBackFromGame();
   static bool ShouldWaitForAd();
   static bool ShouldWaitForEntry();
+  // An interstitial is loaded.
+  static bool IsInterstitialReady();
+  // Shows the entry interstitial when one is loaded; its closing arrives on
+  // the next frame. True when it was shown.
+  static bool TryShowEntryInterstitial();
   static bool IsVideoAdReady();
   // The network plays the video: its reward (one fuel unit) and its closing
   // arrive on the next frame.

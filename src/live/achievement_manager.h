@@ -13,7 +13,7 @@
 #include "engine/world/component.h"
 #include "engine/world/object.h"
 #include "player/i_progress_achievements.h"
-#include "race/i_race_achievements.h"
+#include "race/physics/i_race_achievements.h"
 
 class AchievementManager : public engine::Behaviour, public IRaceAchievements, public IProgressAchievements {
  public:
@@ -45,6 +45,18 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements, p
   // "27", Body "28", Tires "29", Gearbox "30".
   void MaxLevelUpgradeBought(UpgradeType type) override;
 
+  // A race won: one more in the streak and in the day.
+  void AddWonRace();
+  // A race lost: the streak starts again.
+  void ResetWonRaceStreak() { wonRaceStreak = 0; }
+  // Cash spent on cars ("12" above 1 000 000) and on upgrades ("13" above
+  // 500 000); each total stops at the largest 32-bit value.
+  void CarCashSpent(int32_t amount);
+  // After a car joins the collection: "10" once every buyable car of a tier
+  // is owned, "11" once a car of each tier 1 to 5 is.
+  void CarBought();
+  void UpgradeCashSpent(int32_t amount);
+
   bool IsUnlocked(std::string_view id) const;
 
   // Neither passes the largest 32-bit value.
@@ -53,6 +65,10 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements, p
   int32_t idealStartTotal = 0;
   int32_t idealStartStreak = 0;
   int32_t perfectRaceTotal = 0;
+  int32_t wonRaceStreak = 0;
+  int32_t wonRacesToday = 0;
+  int32_t carCashSpent = 0;
+  int32_t upgradeCashSpent = 0;
   // In the order unlocked.
   std::vector<std::string> unlocked;
 

@@ -1,5 +1,6 @@
 #include "live/free_fuel_timer.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/game_data.h"
@@ -8,6 +9,7 @@
 #include "core/persistent_anchor.h"
 #include "engine/world/object.h"
 #include "engine/world/resettable_static.h"
+#include "engine/world/time.h"
 #include "player/player_data.h"
 
 namespace {
@@ -35,10 +37,17 @@ void FreeFuelTimer::StartTimer(int32_t seconds) {
     return;
   }
   refillSeconds = seconds;
+  nextRefillTime = engine::Time::time() + seconds;
   const float period = static_cast<float>(seconds);
   InvokeRepeating(METHOD_NAME(FreeFuelTimer, Refill), period, period);
 }
 
 void FreeFuelTimer::Refill() {
+  nextRefillTime = engine::Time::time() + refillSeconds;
   if (!PlayerData::IsFuelFull()) PlayerData::AddFuel(1);
+}
+
+int32_t FreeFuelTimer::NextRefillSeconds() const {
+  if (refillSeconds < 1) return -1;
+  return static_cast<int32_t>(std::ceil(nextRefillTime - engine::Time::time()));
 }

@@ -28,7 +28,12 @@ class FreeFuelTimer : public engine::Behaviour {
   void Refill();
 
   int32_t RefillSeconds() const { return refillSeconds; }
+  // Whole seconds until the next unit comes; negative when none is pending
+  // (the timer is stopped).
+  int32_t NextRefillSeconds() const;
 
  private:
   int32_t refillSeconds = 0;
+  // Game time of the next refill.
+  double nextRefillTime = 0;
 };

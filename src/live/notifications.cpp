@@ -18,6 +18,7 @@ struct State {
   bool initialised = false;
   bool allowed = false;
   std::string launchNotifId;
+  std::array<bool, 2> askedThisRun{};
   engine::Ref<Notifications> instance;
 };
 
@@ -62,6 +63,12 @@ void Notifications::Init() {
 Notifications* Notifications::instance() { return S().instance.Get(); }
 
 bool Notifications::Allowed() { return S().allowed; }
+
+bool Notifications::CanAskForNotifs(NotificationTopic topic) {
+  return !Allowed() && !S().askedThisRun[static_cast<size_t>(topic)];
+}
+
+void Notifications::MarkAsked(NotificationTopic topic) { S().askedThisRun[static_cast<size_t>(topic)] = true; }
 
 const std::string& Notifications::LaunchNotifId() { return S().launchNotifId; }
 

@@ -16,6 +16,9 @@
 #include "engine/world/component.h"
 #include "engine/world/event.h"
 
+// What the game may ask the player to allow notifications for.
+enum class NotificationTopic : int32_t { Fuel = 0, Daily = 1 };
+
 class Notifications : public engine::Behaviour {
  public:
   static constexpr std::string_view typeName = "Notifications";
@@ -38,6 +41,11 @@ class Notifications : public engine::Behaviour {
   // Null before Init.
   static Notifications* instance();
   static bool Allowed();
+  // Notifications of the topic are not allowed yet and the player was not
+  // asked about them in this run.
+  static bool CanAskForNotifs(NotificationTopic topic);
+  // The player was asked about the topic in this run.
+  static void MarkAsked(NotificationTopic topic);
   // The notification the game was opened from; empty when none.
   static const std::string& LaunchNotifId();
 

@@ -1,11 +1,200 @@
 #include "menu/menu_scene.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/scene_manager.h"
-#include "race/game_carrier_scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "garage/car_showcase.h"
+#include "garage/customize_car_pane.h"
+#include "garage/dealer_pane.h"
+#include "garage/garage_pane.h"
+#include "garage/mechanic_pane.h"
+#include "garage/quick_upgrades_window.h"
+#include "garage/upgrade_pane.h"
+#include "live/daily_pane.h"
+#include "live/delivery_window.h"
+#include "live/notifications_prompt_window.h"
+#include "map/map_pane.h"
+#include "map/ranking_window.h"
+#include "map/results_pane.h"
+#include "menu/menu_scene_buttons.h"
+#include "menu/menu_scene_control.h"
+#include "menu/panes/main_pane.h"
+#include "menu/panes/options_pane.h"
+#include "menu/panes/profile_pane.h"
+#include "menu/pictures/menu_pictures.h"
+#include "menu/player_info/info_bar.h"
+#include "menu/popups/popup_level.h"
+#include "menu/windows/credits_window.h"
+#include "menu/windows/initial_name_window.h"
+#include "menu/widgets/button_list_item.h"
+#include "menu/windows/rater_window.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/hud/hud_text.h"
+#include "race/audio/menu_audio.h"
+#include "social/social_rewards_pane.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+// The menus' layouts are made for a 4:3 screen 10 units high.
+constexpr float kMenuHalfHeight = 5;
+// Text is laid out for a 720-pixel-high screen.
+constexpr float kPixelsPerUnit = 720 / (2 * kMenuHalfHeight);
+constexpr float kCharacterSize = 1 / (0.1f * kPixelsPerUnit);
+
+GameObject* Child(Transform& parent, const std::string& name, bool active = true) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetParent(&parent, false);
+  object->SetActive(active);
+  return object;
+}
+
+template <class T>
+T* Piece(Transform& parent, const std::string& name, bool active = true) {
+  return Child(parent, name, active)->AddComponent<T>();
+}
+
+engine::Camera* BuildCamera() {
+  GameObject* object = GameObject::Create("MenuCamera");
+  object->tag = "MainCamera";
+  object->transform().SetLocalPosition({0, 0, -10});
+  engine::Camera* camera = object->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(kMenuHalfHeight);
+  camera->SetNearClipPlane(0.1f);
+  camera->SetFarClipPlane(1000);
+  return camera;
+}
+
+// Scene-authored switch times of the panes, in seconds.
+template <class T>
+T* BuildPane(Transform& parent, const std::string& name, float showTime, float hideTime) {
+  T* pane = Piece<T>(parent, name);
+  pane->showTime = showTime;
+  pane->hideTime = hideTime;
+  return pane;
+}
+
+// A flat panel of one colour: a texture handle without pixels is drawn
+// filled with the display's tint.
+void Panel(GameObject& object, float width, float height, engine::Color color, int order) {
+  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
+  display->SetSprite(menu_pictures::Panel(object.name, width, height));
+  display->SetColor(color);
+  display->SetSortingOrder(order);
+}
+
+// A label that shows the text of a text id, over what it sits on.
+void Words(Transform& parent, const std::string& name, engine::Vector3 local, int pixels, const char* textId) {
+  GameObject* object = Child(parent, name);
+  object->transform().SetLocalPosition(local);
+  engine::TextLabel* label = object->AddComponent<engine::TextLabel>();
+  label->SetFontSize(pixels);
+  label->SetCharacterSize(kCharacterSize);
+  label->SetColor(engine::Color::White());
+  label->SetAnchor(engine::TextPivot::Center);
+  label->SetAlignment(engine::TextAlignment::Center);
+  HudText* text = object->AddComponent<HudText>();
+  text->id = textId;
+  text->label = label;
+}
+
+// The quit question, hidden until the back key at the root; its buttons
+// call QuitConfirmedAction and QuitCancelledAction.
+GameObject* BuildQuitQuestion(Transform& parent) {
+  // Labels draw at the order of a label without a renderer (0), so the
+  // panels share it and nearer is drawn later.
+  constexpr int kQuestionOrder = 0;
+  GameObject* quit = Child(parent, "QuitConfirmPopup", false);
+  quit->transform().SetLocalPosition({0, 0, -1});
+  Panel(*quit, 7, 3.5f, {0.08f, 0.12f, 0.25f, 1}, kQuestionOrder);
+  Words(quit->transform(), "Question", {0, 0.7f, -0.01f}, 30, "menu_quit_question");
+  const struct {
+    const char* name;
+    float x;
+    engine::Color color;
+    const char* textId;
+  } buttons[] = {{"QuitYesButton", -1.6f, {0.2f, 0.6f, 0.3f, 1}, "menu_quit_yes"},
+                 {"QuitNoButton", 1.6f, {0.45f, 0.45f, 0.5f, 1}, "menu_quit_no"}};
+  for (const auto& button : buttons) {
+    GameObject* object = Child(quit->transform(), button.name);
+    object->transform().SetLocalPosition({button.x, -0.8f, -0.01f});
+    Panel(*object, 2.6f, 1, button.color, kQuestionOrder);
+    Words(object->transform(), "Label", {0, 0, -0.01f}, 26, button.textId);
+  }
+  return quit;
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+  engine::Camera* camera = BuildCamera();
+  // While no samples ship, the menus' sounds are stand-ins.
+  MenuAudio::CreateStandIn(true);
+
+  // The bar before the controller: the controller's first switch sets it.
+  GameObject* bar = GameObject::Create("InfoBar");
+  InfoBar* infoBar = bar->AddComponent<InfoBar>();
+  infoBar->backButton = Child(bar->transform(), "BackButton");
+
+  GameObject* panesRoot = GameObject::Create("Panes");
+  Transform& panes = panesRoot->transform();
+  GameObject* windowsRoot = GameObject::Create("Windows");
+  Transform& windows = windowsRoot->transform();
+  GameObject* stageRoot = GameObject::Create("Showcases");
+
+  // Created before the panes: it wakes first and switches every pane off
+  // before any of them runs.
+  GameObject* controllerObject = GameObject::Create("MenuControl");
+  MenuSceneControl* control = controllerObject->AddComponent<MenuSceneControl>();
+  control->mainCam = camera;
+  control->mainPane = BuildPane<MainPane>(panes, "MainPane", 0.3f, 0.3f);
+  control->dealerPane = BuildPane<DealerPane>(panes, "DealerPane", 0.3f, 0.3f);
+  control->optionsPane = BuildPane<OptionsPane>(panes, "OptionsPane", 0.3f, 0.3f);
+  control->profilePane = BuildPane<ProfilePane>(panes, "ProfilePane", 0.3f, 0.3f);
+  control->garagePane = BuildPane<GaragePane>(panes, "GaragePane", 0.3f, 0.3f);
+  control->mapPane = BuildPane<MapPane>(panes, "MapPane", 0.3f, 0.3f);
+  control->mechanicPane = BuildPane<MechanicPane>(panes, "MechanicPane", 0.3f, 0.3f);
+  control->upgradePane = BuildPane<UpgradePane>(panes, "UpgradePane", 0.3f, 0.3f);
+  control->carPane = BuildPane<CustomizeCarPane>(panes, "CustomizeCarPane", 0.3f, 0.3f);
+  control->resultsPane = BuildPane<ResultsPane>(panes, "ResultsPane", 0.3f, 0.3f);
+  control->dailyPane = BuildPane<DailyPane>(panes, "DailyPane", 0.3f, 0.3f);
+  control->socialRewardsPane = BuildPane<SocialRewardsPane>(panes, "SocialRewardsPane", 0.3f, 0.3f);
+
+  control->deliveryWindow = Piece<DeliveryWindow>(windows, "DeliveryWindow", false);
+  control->initialNameWindow = Piece<InitialNameWindow>(windows, "InitialNameWindow", false);
+  control->quickUpgradesWindow = Piece<QuickUpgradesWindow>(windows, "QuickUpgradesWindow", false);
+  control->rankingWindow = Piece<RankingWindow>(windows, "RankingWindow", false);
+  control->rankingWindowMultiplayer = Piece<RankingWindow>(windows, "RankingWindowMultiplayer", false);
+  control->notifPromptWindow = Piece<NotificationsPromptWindow>(windows, "NotificationsPromptWindow", false);
+  control->creditsWindow = Piece<CreditsWindow>(windows, "CreditsWindow", false);
+  control->raterWindow = Piece<RaterWindow>(windows, "RaterWindow", false);
+  control->levelPopup = Piece<PopupLevel>(windows, "PopupLevel", false);
+
+  for (const char* name : {"MainShowcase", "SpecialShowcase"}) {
+    CarShowcase* showcase = Piece<CarShowcase>(stageRoot->transform(), name);
+    // The menu's start takes one request away: the stage is off until a
+    // car screen asks for it.
+    showcase->activeRequests = 1;
+    showcase->stage = Child(showcase->transform(), "Stage");
+    (name == std::string("MainShowcase") ? control->mainShowcase : control->specialShowcase) = showcase;
+  }
+
+  control->quitConfirmPopup = BuildQuitQuestion(windows);
+  AddQuitQuestionButtons(*control, *control->quitConfirmPopup);
+  AddMenuTouchDispatcher(*camera);
+}
 
 void RegisterMenuScene() {
+  menu_pictures::Register();
+  ButtonListItem::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
-    engine::SceneManager::RegisterScene(std::string(kMenuSceneName), [] {});
+    engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);
 }

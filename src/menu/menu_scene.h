@@ -1,8 +1,11 @@
 #pragma once
 // The menu scene "Menu", where a race is chosen and where the way back from
-// a race ends. For now it is an empty stand-in, so the road from the race
-// back to the menus runs its whole length; the menu controller and its panes
-// join it with the menu framework.
+// a race ends: the menu camera, the menus' sounds, the top info bar, the
+// twelve panes, the windows, the level-up screen, the car stages, the quit
+// question and, last, the menu controller, which reads them all when it
+// wakes.
 
-// Registers the empty scene unless the program has registered its own.
+// Registers the scene unless the program has registered its own.
 void RegisterMenuScene();
+// The scene's objects, as the scene load builds them.
+void BuildMenuScene();

@@ -8,6 +8,8 @@
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/resettable_static.h"
+#include "core/i_startup_loader.h"
+#include "platform/device_facts.h"
 #include "platform/game_service_client.h"
 #include "player/distributed_prefs.h"
 #include "player/i_cloud_save_service.h"
@@ -32,6 +34,10 @@ struct State {
   bool firstCloudCopyProcessed = false;
   bool tutorialDone = false;
   bool adShowing = false;
+  bool authInProgress = false;
+  int leaderboardsShown = 0;
+  int achievementsShown = 0;
+  std::optional<int32_t> collectedCars;
   std::optional<std::string> snapProgress;
   // Uploads are numbered as asked for; the stamp follows the latest confirmed.
   int64_t uploadsAsked = 0;
@@ -47,15 +53,27 @@ State& TheState() {
   return *state;
 }
 
+// The start-up loader waits for this to load the menu; without a loader
+// (a menu scene after the first) there is nothing to start.
+void StartMenuLoad() {
+  if (IStartupLoader* loader = IStartupLoader::Current()) loader->LoadManualStart();
+}
+
+bool Online() { return platform::DeviceFacts::Current().InternetAccess() != platform::NetworkAccess::None; }
+
 void CloudCopyLoaded(bool success, std::vector<uint8_t> data) {
   State& state = TheState();
   if (state.firstCloudCopyProcessed) return;
   state.firstCloudCopyProcessed = true;
   if (!success) {
     LogLine("the cloud copy could not be loaded; the device's save stays");
+    StartMenuLoad();
     return;
   }
-  if (data.empty()) return;
+  if (data.empty()) {
+    StartMenuLoad();
+    return;
+  }
   std::string text(data.begin(), data.end());
   std::string error;
   if (std::optional<SaveContainer::Sections> sections = SaveContainer::Parse(text, error)) {
@@ -65,11 +83,31 @@ void CloudCopyLoaded(bool success, std::vector<uint8_t> data) {
   // The store chooses again now that a cloud copy is known, and every owner
   // reads its sections from the choice (held until start-up has finished).
   Global::ForceReload(true);
+  StartMenuLoad();
 }
 
 void SignedIn(bool success) {
-  if (!success) return;
+  State& state = TheState();
+  state.authInProgress = false;
+  if (!success) {
+    // Start-up stops trying until a sign-in the player asks for succeeds.
+    engine::Preferences::SetInt(GameServices::kAutoSignInKey, 0);
+    engine::Preferences::Save();
+    state.firstCloudCopyProcessed = true;
+    StartMenuLoad();
+    return;
+  }
+  engine::Preferences::SetInt(GameServices::kAutoSignInKey, 1);
+  engine::Preferences::Save();
+  if (state.firstCloudCopyProcessed) return;
   platform::GameServiceClient::Current().ReadSavedGame(GameServices::kSnapshotName, CloudCopyLoaded);
+}
+
+void Authenticate() {
+  State& state = TheState();
+  if (state.authInProgress) return;
+  state.authInProgress = true;
+  platform::GameServiceClient::Current().Authenticate(SignedIn);
 }
 
 void UploadAnswered(int64_t upload, int64_t askedAt, bool success) {
@@ -94,11 +132,49 @@ void GameServices::Init() {
   platform::GameServiceClient& client = platform::GameServiceClient::Current();
   client.SetDebugLogEnabled(false);
   if (!useGoogleDrive) state.firstCloudCopyProcessed = true;
-  if (client.IsAuthenticated())
+  if (client.IsAuthenticated()) {
     SignedIn(true);
-  else
-    client.Authenticate(SignedIn);
+  } else if (engine::Preferences::GetInt(kAutoSignInKey, 1) == 1 && Online()) {
+    Authenticate();
+  } else {
+    state.firstCloudCopyProcessed = true;
+    StartMenuLoad();
+  }
 }
+
+bool GameServices::IsPlayerAuthenticated() { return platform::GameServiceClient::Current().IsAuthenticated(); }
+
+std::string GameServices::GetPlayerName() { return platform::GameServiceClient::Current().PlayerName(); }
+
+void GameServices::ForceAuthenticatePlayer() {
+  if (!IsPlayerAuthenticated() && Online()) Authenticate();
+}
+
+void GameServices::ShowLeaderboards() {
+  if (!IsPlayerAuthenticated()) {
+    ForceAuthenticatePlayer();
+    return;
+  }
+  ++TheState().leaderboardsShown;
+}
+
+void GameServices::ShowAchievements() {
+  if (!IsPlayerAuthenticated()) {
+    ForceAuthenticatePlayer();
+    return;
+  }
+  ++TheState().achievementsShown;
+}
+
+int GameServices::leaderboardsShown() { return TheState().leaderboardsShown; }
+
+int GameServices::achievementsShown() { return TheState().achievementsShown; }
+
+void GameServices::TryReportCollectedCars(int32_t count) {
+  if (IsPlayerAuthenticated()) TheState().collectedCars = count;
+}
+
+std::optional<int32_t> GameServices::reportedCollectedCars() { return TheState().collectedCars; }
 
 void GameServices::SaveSnapshot(std::string_view name, std::vector<uint8_t> bytes) {
   State& state = TheState();

@@ -22,10 +22,31 @@ class GameServices {
   static constexpr bool useGoogleDrive = true;
   static constexpr const char* kSnapshotName = "Main";
 
+  // Automatic sign-in at start: 1 (the default) tries, 0 does not.
+  static constexpr const char* kAutoSignInKey = "CanAutoLogGPS";
+
   // Once per process: turns the client's debug log off, registers as the
   // save's cloud service and starts sign-in unless signed in already; once
-  // signed in, loads the cloud copy.
+  // signed in, loads the cloud copy. Offline or with automatic sign-in off
+  // it does not try, and the start-up loader's menu load starts at once;
+  // otherwise it starts once sign-in has failed or the first cloud copy has
+  // been dealt with (loaded, empty or failed).
   static void Init();
+
+  static bool IsPlayerAuthenticated();
+  // The signed-in player's display name; empty when signed out.
+  static std::string GetPlayerName();
+  // Starts a sign-in unless one is under way or the device is offline.
+  static void ForceAuthenticatePlayer();
+  // The service's own screens (signing in first when signed out); the
+  // number of times each was shown, for tests.
+  static void ShowLeaderboards();
+  static void ShowAchievements();
+  static int leaderboardsShown();
+  static int achievementsShown();
+  // The count as the collected-cars leaderboard's score, once signed in.
+  static void TryReportCollectedCars(int32_t count);
+  static std::optional<int32_t> reportedCollectedCars();
 
   // Uploads only when the cloud saved game is in use, the player is signed
   // in, the tutorial is done, no advertisement is showing, and the scene

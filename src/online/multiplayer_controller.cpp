@@ -12,6 +12,10 @@ namespace {
 struct State {
   engine::Ref<MultiplayerController> instance;
   bool inMultiplayerRace = false;
+  bool raceWasRestarted = false;
+  bool declinedMultiplayer = false;
+  bool lostConnection = false;
+  std::shared_ptr<Opponent> nextUsedOpponent;
 };
 
 State& S() { return engine::ResettableStatic<MultiplayerController, State>(); }
@@ -43,3 +47,33 @@ engine::Routine MultiplayerController::InitInternalCor() {
 void MultiplayerController::Awake() { IOnlinePlay::SetCurrent(&onlinePlay); }
 
 void MultiplayerController::OnDestroy() { IOnlinePlay::ClearCurrent(&onlinePlay); }
+
+bool MultiplayerController::CanUseMultiplayer(RaceVariant variant) {
+  switch (variant) {
+    case RaceVariant::Influence:
+    case RaceVariant::Zone:
+    case RaceVariant::Modified:
+    case RaceVariant::Limited:
+    case RaceVariant::Master:
+      return CanUseMultiplayer();
+    default:
+      return false;
+  }
+}
+
+void MultiplayerController::SetIsInMultiplayerRace(bool inRace) { S().inMultiplayerRace = inRace; }
+
+bool MultiplayerController::GoRaceMultiplayer(const RaceData& /*race*/) {
+  // Online play is never usable in this build, so no race goes online.
+  return false;
+}
+
+bool MultiplayerController::RaceWasRestarted() { return S().raceWasRestarted; }
+void MultiplayerController::SetRaceWasRestarted(bool restarted) { S().raceWasRestarted = restarted; }
+bool MultiplayerController::DeclinedMultiplayer() { return S().declinedMultiplayer; }
+void MultiplayerController::SetDeclinedMultiplayer(bool declined) { S().declinedMultiplayer = declined; }
+bool MultiplayerController::lostConnectionInThisSession() { return S().lostConnection; }
+void MultiplayerController::SetLostConnectionInThisSession(bool lost) { S().lostConnection = lost; }
+int32_t MultiplayerController::loadedLeaderboards() { return 0; }
+
+std::shared_ptr<Opponent>& MultiplayerController::nextUsedOpponent() { return S().nextUsedOpponent; }

@@ -4,13 +4,21 @@
 // server switch that allows online play, so it is never usable; fetching the
 // opponents and racing them join it with online play.
 
+#include <cstdint>
 #include <string_view>
+
+#include <memory>
+
+#include "content/opponent.h"
+#include "content/race_data.h"
+#include "engine/assets/texture.h"
+#include "content/race_variant.h"
 
 #include "engine/world/component.h"
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
-#include "race/i_career_services.h"
+#include "race/career/i_career_services.h"
 
 class MultiplayerController : public engine::Behaviour {
   CALLABLE_METHODS(MultiplayerController, engine::Behaviour, InitInternalCor)
@@ -27,11 +35,43 @@ class MultiplayerController : public engine::Behaviour {
   // Online play is usable now: never in this build, except during a race
   // against a real player (there are none yet).
   static bool CanUseMultiplayer();
+  // For ranking, street, modified, limited and master races the same answer;
+  // false for the others.
+  static bool CanUseMultiplayer(RaceVariant variant);
   static bool IsInMultiplayerRace();
+  static void SetIsInMultiplayerRace(bool inRace);
+  // Starts the race against an online opponent; false (the caller starts
+  // the race itself) while online play cannot be used or for other races.
+  static bool GoRaceMultiplayer(const RaceData& race);
+
+  // The online race was restarted.
+  static bool RaceWasRestarted();
+  static void SetRaceWasRestarted(bool restarted);
+  // The player declined going back to online play after a reconnect.
+  static bool DeclinedMultiplayer();
+  static void SetDeclinedMultiplayer(bool declined);
+  static bool lostConnectionInThisSession();
+  static void SetLostConnectionInThisSession(bool lost);
+  // Tiers, from tier 1 up, whose leaderboards are loaded.
+  static int32_t loadedLeaderboards();
+  // Leaderboards and the map's online state: nothing to refill or redraw
+  // while online play is off.
+  static void SetRankingOpponents() {}
+  static void RefreshMapPane() {}
+  static void ConnectionStatePopup() {}
+
+  // The online opponent chosen for the next ranking race; null for none.
+  static std::shared_ptr<Opponent>& nextUsedOpponent();
 
   // The set-up: finished on the frame after it starts.
   engine::Routine InitInternalCor();
   bool initialised = false;
+  // The player as the online opponent sees them, and the current online
+  // opponent, with both avatars; null while there is none.
+  std::shared_ptr<Opponent> currentPlayerAsOpp;
+  std::shared_ptr<Opponent> currentOpponent;
+  std::shared_ptr<engine::Texture> playerAvatarTex;
+  std::shared_ptr<engine::Texture> opponentAvatarTex;
 
  protected:
   void Awake() override;

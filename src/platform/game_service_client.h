@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/world/event.h"
+
 namespace platform {
 
 // How the service settles writes of one saved game from two devices.
@@ -25,7 +27,16 @@ class GameServiceClient {
 
   virtual void SetDebugLogEnabled(bool enabled) = 0;
   virtual bool IsAuthenticated() const = 0;
+  // The signed-in player's display name; empty when signed out.
+  virtual std::string PlayerName() const = 0;
+  // Raises SignInSucceeded (with the player's name) or SignInFailed (with
+  // the error) as it answers.
   virtual void Authenticate(Done done) = 0;
+
+  static inline engine::Event<std::string> SignInSucceeded;
+  static inline engine::Event<std::string> SignInFailed;
+  // The local file path of a profile picture the service has loaded.
+  static inline engine::Event<std::string> ProfileImageLoaded;
 
   // A saved game that does not exist yet reads as a success with no bytes.
   virtual void ReadSavedGame(const std::string& name, ReadDone done) = 0;

@@ -4,8 +4,12 @@
 // be valid. The installed client answers; by default a stand-in
 // (stand_in_social_network_client.h), and every reset installs a fresh one.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include "engine/world/event.h"
 
 namespace platform {
 
@@ -21,6 +25,13 @@ class SocialNetworkClient {
   virtual void Init(SocialNetwork network) = 0;
   // A login of an earlier run that the network still honours.
   virtual bool IsSessionValid(SocialNetwork network) const = 0;
+  // The player logs in; the answer comes later, never inside the call.
+  virtual void Login(SocialNetwork network, std::function<void(bool success)> done) = 0;
+  // The logged-in Facebook user's name; empty when it cannot be had.
+  virtual void GetUserName(std::function<void(std::string name)> done) = 0;
+
+  // A Facebook session opened.
+  static inline engine::Event<> SessionOpened;
 
   static SocialNetworkClient& Current();
   // Takes ownership; null puts a fresh stand-in back.

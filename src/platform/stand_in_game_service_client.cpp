@@ -52,9 +52,14 @@ bool StandInGameServiceClient::Online() const {
 
 void StandInGameServiceClient::Authenticate(Done done) {
   const bool success = accountAvailable && Online();
-  answers.push_back([this, success, done = std::move(done)] {
+  const char* error = !accountAvailable ? "no account on the device" : "no network connection";
+  answers.push_back([this, success, error, done = std::move(done)] {
     if (success) signedIn = true;
     if (done) done(success);
+    if (success)
+      SignInSucceeded.Fire(playerName);
+    else
+      SignInFailed.Fire(error);
   });
 }
 

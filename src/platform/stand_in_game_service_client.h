@@ -31,6 +31,7 @@ class StandInGameServiceClient final : public GameServiceClient {
 
   void SetDebugLogEnabled(bool enabled) override { debugLogEnabled = enabled; }
   bool IsAuthenticated() const override { return signedIn; }
+  std::string PlayerName() const override { return signedIn ? playerName : std::string(); }
   void Authenticate(Done done) override;
   void ReadSavedGame(const std::string& name, ReadDone done) override;
   void WriteSavedGame(const std::string& name, std::vector<uint8_t> data, SavedGameConflictPolicy policy,
@@ -45,6 +46,7 @@ class StandInGameServiceClient final : public GameServiceClient {
   void SetSavedGameText(const std::string& name, const std::string& text);
 
   bool accountAvailable = false;
+  std::string playerName = "Player";
   bool signedIn = false;
   bool debugLogEnabled = true;
   // Calls made while set fail when answered.

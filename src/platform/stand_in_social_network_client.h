@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
 
 #include "platform/social_network_client.h"
 
@@ -18,11 +21,25 @@ class StandInSocialNetworkClient final : public SocialNetworkClient {
   void Init(SocialNetwork network) override { ++initCount[Index(network)]; }
   bool IsSessionValid(SocialNetwork network) const override { return sessionValid[Index(network)]; }
 
+  // Logs in when an account is on the phone and the network is reachable.
+  void Login(SocialNetwork network, std::function<void(bool success)> done) override;
+  void GetUserName(std::function<void(std::string name)> done) override;
+
+  StandInSocialNetworkClient();
+  ~StandInSocialNetworkClient() override;
+  StandInSocialNetworkClient(const StandInSocialNetworkClient&) = delete;
+  StandInSocialNetworkClient& operator=(const StandInSocialNetworkClient&) = delete;
+  // Answers every call made so far, in order; the number answered.
+  size_t DeliverAnswers();
+
   // Per network, Facebook first.
   std::array<int, 2> initCount{};
   std::array<bool, 2> sessionValid{};
+  std::array<bool, 2> accountAvailable{};
+  std::string userName;
 
  private:
+  std::deque<std::function<void()>> answers;
   static size_t Index(SocialNetwork network) { return network == SocialNetwork::Twitter ? 1 : 0; }
 };
 

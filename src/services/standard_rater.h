@@ -4,6 +4,7 @@
 // ask, and the prompt itself, join it with the rater.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/world/component.h"
@@ -23,6 +24,20 @@ class StandardRater : public engine::Behaviour {
   // Reads the remembered answers; once per run, later calls do nothing.
   void Init();
   bool CanShow(std::string_view trigger) const;
+  // Asks the player, when the prompt may show for the trigger.
+  void Show(std::string_view trigger);
+  // The three answers. High: rated, and the store's review page opens.
+  void HighAction();
+  void LowAction();
+  // Put off: one skip more, and at maxSkips the prompt is off for good.
+  void NoAction();
+
+  // The store's review page; set up with the rater's rules.
+  std::string reviewUrl;
+  // Below 1: skips are not counted.
+  int32_t maxSkips = 0;
+  // Times the prompt was asked for.
+  int32_t timesShown = 0;
 
   bool initialised = false;
   bool hasRated = false;

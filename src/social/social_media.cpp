@@ -5,6 +5,8 @@
 #include "engine/assets/preferences.h"
 #include "engine/world/game_object.h"
 #include "engine/world/resettable_static.h"
+#include "menu/tutorial/tutorial_manager.h"
+#include "services/connectivity.h"
 #include "social/social_event_listener.h"
 
 namespace {
@@ -62,3 +64,26 @@ void SocialMedia::Connect(SocialNetwork network, engine::GameObject* relay) {
 }
 
 void SocialMedia::LoginFinished(SocialNetwork network, bool success) { loggedIn[Index(network)] = success; }
+
+void SocialMedia::LoginToFb(std::function<void()> followUp) {
+  engine::Ref<SocialMedia> self(this);
+  platform::SocialNetworkClient::Current().Login(SocialNetwork::Facebook, [self, followUp](bool success) {
+    if (!self) return;
+    self->LoginFinished(SocialNetwork::Facebook, success);
+    if (!success) return;
+    platform::SocialNetworkClient::SessionOpened.Fire();
+    if (followUp) followUp();
+  });
+}
+
+void SocialMedia::GetFBName(std::function<void(const std::string& name)> callback) {
+  if (!IsLoggedIn(SocialNetwork::Facebook)) return;
+  platform::SocialNetworkClient::Current().GetUserName([callback](std::string name) {
+    if (callback && !name.empty()) callback(name);
+  });
+}
+
+bool SocialMedia::IsNewNotificationCenterNotif() const {
+  return Connectivity::IsInternetConnected() && TutorialManager::Instance().IsDone() && !notificationCenterShownToday &&
+         (!requests.empty() || !gifts.empty());
+}

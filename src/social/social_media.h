@@ -7,6 +7,7 @@
 // screens.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,17 @@ class SocialMedia : public engine::Behaviour {
   static SocialMedia* Instance();
 
   bool IsLoggedIn(platform::SocialNetwork network) const;
+  // Starts the Facebook login; once it opens the session, the follow-up runs.
+  void LoginToFb(std::function<void()> followUp = {});
+  // The Facebook user's name to the callback, once logged in.
+  void GetFBName(std::function<void(const std::string& name)> callback);
+  // The social promotion: nothing turns it on in this game.
+  static bool GetSocialPromoStatus() { return false; }
+  // The gift centre's badge: online, the tutorial done, not shown today, and
+  // gifts or requests waiting.
+  bool IsNewNotificationCenterNotif() const;
+  // The gift centre was looked at today.
+  bool notificationCenterShownToday = false;
 
   // App requests waiting on Facebook, and the gifts among them, by request id.
   std::vector<std::string> requests;

@@ -119,6 +119,23 @@ TEST_F(AdManagerTest, ANewPlayerSeesNoInterstitials) {
   EXPECT_EQ(AdManager::Network().interstitialsShown, 0);
 }
 
+// The start-up loader's wait for the entry interstitial.
+TEST_F(AdManagerTest, TheEntryInterstitialShowsOnlyWhenLoadedAndClosesLater) {
+  AdNetwork& network = AdManager::Network();
+  EXPECT_FALSE(AdManager::IsInterstitialReady());
+  EXPECT_FALSE(AdManager::TryShowEntryInterstitial());
+  network.interstitialReady = true;
+  EXPECT_TRUE(AdManager::IsInterstitialReady());
+  int dismissed = 0;
+  auto subscription = AdManager::InterstitialDismissedEvent.Subscribe([&] { ++dismissed; });
+  EXPECT_TRUE(AdManager::TryShowEntryInterstitial());
+  EXPECT_FALSE(AdManager::IsInterstitialReady()) << "a shown interstitial is used up";
+  EXPECT_EQ(network.interstitialsShown, 1);
+  EXPECT_EQ(dismissed, 0);
+  Engine::Step();
+  EXPECT_EQ(dismissed, 1);
+}
+
 TEST_F(AdManagerTest, ARewardedVideoIsWorthOneFuel) {
   ASSERT_TRUE(PlayerData::TrySpendingFuel(3, false));
   EXPECT_FALSE(AdManager::IsVideoAdReady());

@@ -31,19 +31,20 @@
 #include "live/free_fuel_timer.h"
 #include "live/graphical_notifications.h"
 #include "live/notifications.h"
-#include "menu/popup_manager.h"
+#include "menu/popups/popup_manager.h"
 #include "online/multiplayer_controller.h"
 #include "platform/stand_in_device_facts.h"
 #include "platform/stand_in_game_service_client.h"
 #include "player/distributed_prefs.h"
 #include "player/game_session_info.h"
+#include "map/loader.h"
 #include "player/i_cloud_save_service.h"
 #include "player/i_tutorial.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"
-#include "race/game_carrier_scene.h"
-#include "race/race_manager.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/career/race_manager.h"
 #include "services/analytics.h"
 #include "services/hide_navigation_bar.h"
 #include "services/standard_rater.h"
@@ -175,7 +176,7 @@ TEST_F(StartUpTest, ASceneThatComesFirstFindsEveryManagerBeforeItSetsItselfUp) {
 
 // The game's own scenes that can be the first of a process.
 TEST_F(StartUpTest, EveryGameSceneThatCanComeFirstRunsBothPasses) {
-  for (std::string_view scene : {kBootSceneName, kRaceSceneName}) {
+  for (std::string_view scene : {kBootSceneName, kRaceSceneName, kMenuSceneName}) {
     SCOPED_TRACE(scene);
     if (!engine::SceneManager::HasScene(scene)) continue;
     Engine::Reset();
@@ -194,6 +195,18 @@ TEST_F(StartUpTest, EveryGameSceneThatCanComeFirstRunsBothPasses) {
     EXPECT_TRUE(Global::lateInitDone()) << "the second as it starts";
     EXPECT_EQ(MissingAfterLateInit(), Names{});
   }
+}
+
+// Offline, online play starts the loader's menu load from its own set-up,
+// within the first pass: boot never waits on a sign-in that cannot come.
+TEST_F(StartUpTest, AnOfflineStartWithALoaderStartsTheMenuLoadOnce) {
+  Loader* loader = engine::GameObject::Create("Loader")->AddComponent<Loader>();
+  Global::Init();
+  EXPECT_EQ(loader->manualStartCalls, 1);
+  EXPECT_TRUE(Loader::manualLoadStarted());
+  Global::LateInit();
+  Engine::Run(10);
+  EXPECT_EQ(loader->manualStartCalls, 1);
 }
 
 // A race ends by the way back through the scene in between; every scene on it

@@ -33,11 +33,15 @@ TEST_F(FreeFuelTimerTest, GivesOneUnitBackPerPeriodOfTheGameDataUntilTheTankIsFu
   FreeFuelTimer::Create();
   ASSERT_NE(FreeFuelTimer::Instance(), nullptr);
   EXPECT_EQ(FreeFuelTimer::Instance()->RefillSeconds(), 2);
+  EXPECT_EQ(FreeFuelTimer::Instance()->NextRefillSeconds(), 2);
   const int32_t spent = PlayerData::Fuel();
-  Engine::Run(2 * kFramesPerSecond - 2);
+  Engine::Run(kFramesPerSecond + 1);
+  EXPECT_EQ(FreeFuelTimer::Instance()->NextRefillSeconds(), 1) << "whole seconds, rounded up";
+  Engine::Run(kFramesPerSecond - 3);
   EXPECT_EQ(PlayerData::Fuel(), spent);
   Engine::Run(2);
   EXPECT_EQ(PlayerData::Fuel(), spent + 1);
+  EXPECT_EQ(FreeFuelTimer::Instance()->NextRefillSeconds(), 2) << "the next unit's wait starts again";
   Engine::Run(10 * kFramesPerSecond);
   EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel());
 }
@@ -53,6 +57,7 @@ TEST_F(FreeFuelTimerTest, APeriodOfLessThanASecondIsRefused) {
   const int32_t spent = PlayerData::Fuel();
   Engine::Run(5 * kFramesPerSecond);
   EXPECT_EQ(PlayerData::Fuel(), spent);
+  EXPECT_LT(FreeFuelTimer::Instance()->NextRefillSeconds(), 0) << "no unit is pending";
 }
 
 }  // namespace

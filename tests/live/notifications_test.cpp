@@ -53,6 +53,18 @@ TEST_F(NotificationsTest, ReadsTheStoredFlagsAndAllowsNotificationsForTheRun) {
   }
 }
 
+// The soft question is for a topic not yet allowed, once a run.
+TEST_F(NotificationsTest, ThePlayerIsAskedAboutATopicOnlyWhileItIsNotAllowedAndOncePerRun) {
+  EXPECT_TRUE(Notifications::CanAskForNotifs(NotificationTopic::Fuel));
+  Notifications::MarkAsked(NotificationTopic::Fuel);
+  EXPECT_FALSE(Notifications::CanAskForNotifs(NotificationTopic::Fuel));
+  EXPECT_TRUE(Notifications::CanAskForNotifs(NotificationTopic::Daily));
+  Notifications::Init();
+  EXPECT_FALSE(Notifications::CanAskForNotifs(NotificationTopic::Daily)) << "allowed in this build";
+  Engine::Reset();
+  EXPECT_TRUE(Notifications::CanAskForNotifs(NotificationTopic::Fuel)) << "a new run asks again";
+}
+
 TEST_F(NotificationsTest, LeavingSchedulesOneReminderAWeekAheadAndComingBackCancelsAll) {
   Notifications::Init();
   Notifications::Init();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/global.h"
+#include "core/i_startup_loader.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
@@ -203,6 +204,93 @@ TEST_F(GameServicesTest, AnswersComeAtTheNextFrameNeverInsideTheCall) {
   EXPECT_EQ(reads, 1);
   Engine::Step();
   EXPECT_EQ(reads, 2);
+}
+
+// The start-up loader as online play sees it: it counts the menu loads it
+// is asked to start.
+class CountingLoader final : public IStartupLoader {
+ public:
+  CountingLoader() { SetCurrent(this); }
+  ~CountingLoader() override { ClearCurrent(this); }
+  void LoadManualStart() override { ++calls; }
+  int calls = 0;
+};
+
+// Boot never stays on the loader: on every outcome of sign-in and of the
+// first cloud copy, the menu's load is started exactly once.
+TEST_F(GameServicesTest, TheStartUpLoaderIsToldOnceOnEveryOutcome) {
+  struct Case {
+    const char* name;
+    bool online;
+    bool account;
+    int autoSignIn;
+    bool failReads;
+    const char* cloudCopy;
+    int callsAtInit;
+    bool signedIn;
+  };
+  const Case cases[] = {
+      {"offline", false, true, 1, false, nullptr, 1, false},
+      {"automatic sign-in off", true, true, 0, false, nullptr, 1, false},
+      {"sign-in fails", true, false, 1, false, nullptr, 0, false},
+      {"cloud copy loaded", true, true, 1, false, R"({"totalraces":"3"})", 0, true},
+      {"no cloud copy yet", true, true, 1, false, nullptr, 0, true},
+      {"cloud copy fails", true, true, 1, true, nullptr, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Reset();
+    // A new device each time: a failed sign-in is remembered.
+    Preferences::DeleteAll();
+    Preferences::Save();
+    platform::StandInDeviceFacts::Install().networkAccess =
+        c.online ? platform::NetworkAccess::LocalNetwork : platform::NetworkAccess::None;
+    StandInGameServiceClient& phone = StandInGameServiceClient::Install();
+    phone.accountAvailable = c.account;
+    phone.failReads = c.failReads;
+    if (c.cloudCopy) phone.SetSavedGameText("Main", c.cloudCopy);
+    if (c.autoSignIn != 1) Preferences::SetInt(GameServices::kAutoSignInKey, c.autoSignIn);
+    InstallStoreStartUp();
+    CountingLoader loader;
+
+    Global::Init();
+    GameServices::Init();
+    EXPECT_EQ(loader.calls, c.callsAtInit);
+    Engine::Run(10);
+    EXPECT_EQ(loader.calls, 1);
+    EXPECT_EQ(phone.IsAuthenticated(), c.signedIn);
+    EXPECT_EQ(phone.readCount, c.signedIn ? 1 : 0);
+    EXPECT_TRUE(GameServices::useGoogleDrive);
+  }
+}
+
+TEST_F(GameServicesTest, AFailedSignInTurnsTheAutomaticOneOffUntilOneSucceeds) {
+  std::vector<std::string> outcomes;
+  engine::Subscription failed = platform::GameServiceClient::SignInFailed.Subscribe(
+      [&outcomes](const std::string& error) { outcomes.push_back("failed: " + error); });
+  engine::Subscription succeeded = platform::GameServiceClient::SignInSucceeded.Subscribe(
+      [&outcomes](const std::string& name) { outcomes.push_back("signed in: " + name); });
+  service->accountAvailable = false;
+  GameServices::Init();
+  Engine::Run(3);
+  EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, 1), 0);
+  EXPECT_EQ(GameServices::GetPlayerName(), "");
+  service->accountAvailable = true;
+  service->playerName = "Ana";
+  GameServices::ForceAuthenticatePlayer();
+  Engine::Run(3);
+  EXPECT_TRUE(GameServices::IsPlayerAuthenticated());
+  EXPECT_EQ(GameServices::GetPlayerName(), "Ana");
+  EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, 0), 1);
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"failed: no account on the device", "signed in: Ana"}));
+
+  // Signed in, the service's screens show; signed out they sign in first.
+  GameServices::ShowLeaderboards();
+  GameServices::ShowAchievements();
+  EXPECT_EQ(GameServices::leaderboardsShown(), 1);
+  EXPECT_EQ(GameServices::achievementsShown(), 1);
+  GameServices::TryReportCollectedCars(4);
+  EXPECT_EQ(GameServices::reportedCollectedCars(), 4);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/persistent_anchor.h"
 #include "engine/assets/preferences.h"
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
+#include "platform/stand_in_device_facts.h"
 #include "platform/stand_in_social_network_client.h"
 #include "support/engine_fixture.h"
 
@@ -67,6 +70,36 @@ TEST_F(SocialMediaTest, TheNetworksAnswersArriveOnTheirRelays) {
   Engine::Step();
   EXPECT_FALSE(social.IsLoggedIn(SocialNetwork::Twitter)) << "an answer that is not true is a failure";
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "TWEventListener: the login answer 'maybe'"));
+}
+
+// A Facebook login the player asks for: offline or without an account it
+// fails; otherwise the session opens, its follow-up runs and the name comes.
+TEST_F(SocialMediaTest, AFacebookLoginOpensTheSessionAndThenGivesTheName) {
+  SocialMedia::Init();
+  SocialMedia& social = *SocialMedia::Instance();
+  int opened = 0;
+  engine::Subscription sessions = platform::SocialNetworkClient::SessionOpened.Subscribe([&opened] { ++opened; });
+  int followUps = 0;
+  client->accountAvailable[0] = true;
+  client->userName = "Kim";
+  social.LoginToFb([&followUps] { ++followUps; });
+  Engine::Step();
+  EXPECT_FALSE(social.IsLoggedIn(SocialNetwork::Facebook)) << "offline";
+  EXPECT_EQ(opened, 0);
+
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  social.LoginToFb([&followUps] { ++followUps; });
+  EXPECT_FALSE(social.IsLoggedIn(SocialNetwork::Facebook)) << "never inside the call";
+  Engine::Step();
+  EXPECT_TRUE(social.IsLoggedIn(SocialNetwork::Facebook));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(followUps, 1);
+  std::string name;
+  social.GetFBName([&name](const std::string& n) { name = n; });
+  Engine::Step();
+  EXPECT_EQ(name, "Kim");
+  EXPECT_FALSE(SocialMedia::GetSocialPromoStatus());
+  EXPECT_FALSE(social.IsNewNotificationCenterNotif()) << "nothing waits, the tutorial runs";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct State {
   Table<std::shared_ptr<AudioClip>> clips;
   Table<std::shared_ptr<Font>> fonts;
   Table<std::shared_ptr<FontAsset>> fontAssets;
+  Table<Resources::SpriteSheet> sheets;
 };
 
 State& S() {
@@ -236,6 +237,21 @@ std::shared_ptr<Font> Resources::RegisterFont(std::string path, Font value) {
 }
 std::shared_ptr<FontAsset> Resources::RegisterFontAsset(std::string path, FontAsset value) {
   return Register(S().fontAssets, std::move(path), std::move(value));
+}
+
+void Resources::RegisterSpriteSheet(std::string path, std::vector<Sprite> sprites) {
+  EnsureResetHandler();
+  SpriteSheet sheet;
+  sheet.reserve(sprites.size());
+  for (Sprite& sprite : sprites) sheet.push_back(std::make_shared<Sprite>(std::move(sprite)));
+  S().sheets.insert_or_assign(std::move(path), std::move(sheet));
+}
+
+Resources::SpriteSheet Resources::LoadSpriteSheet(std::string_view path) {
+  auto it = S().sheets.find(path);
+  if (it != S().sheets.end()) return it->second;
+  Log::Warning("Resources: no sprite sheet at '" + std::string(path) + "'");
+  return {};
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) { return Load(S().textures, path, "texture"); }

@@ -75,6 +75,13 @@ class Resources {
   static std::shared_ptr<Font> RegisterFont(std::string path, Font value);
   static std::shared_ptr<FontAsset> RegisterFontAsset(std::string path, FontAsset value);
 
+  // A sheet: the sprites cut from one picture, in their stored order, loaded
+  // whole by the sheet's path. Each keeps its own name.
+  using SpriteSheet = std::vector<std::shared_ptr<Sprite>>;
+  static void RegisterSpriteSheet(std::string path, std::vector<Sprite> sprites);
+  // Empty (with a log line) when there is no sheet at the path.
+  static SpriteSheet LoadSpriteSheet(std::string_view path);
+
   static std::shared_ptr<Texture> LoadTexture(std::string_view path);
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   static std::shared_ptr<Material> LoadMaterial(std::string_view path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
@@ -28,6 +29,7 @@ std::vector<Finger> fingers;  // in landing order
 std::deque<std::vector<Touch>> queuedFrames;
 std::vector<KeyboardKey> pressedKeys;  // since the last snapshot
 std::vector<KeyboardKey> frameKeys;
+std::vector<TextEntryEvent> textEntryEvents;  // while a keyboard is open
 
 bool mouseHeld = false;
 int mouseFinger = 0;
@@ -170,6 +172,18 @@ void Input::QueueTouches(std::vector<Touch> frame) { queuedFrames.push_back(std:
 
 void Input::PressKey(KeyboardKey key) { pressedKeys.push_back(key); }
 
+void Input::SetTextEntryOpen(bool open) {
+  textEntry = open;
+  // What was typed for a keyboard that closed is for nobody.
+  textEntryEvents.clear();
+}
+
+void Input::FeedTextEntry(TextEntryEvent event) {
+  if (textEntry) textEntryEvents.push_back(std::move(event));
+}
+
+std::vector<TextEntryEvent> Input::TakeTextEntry() { return std::exchange(textEntryEvents, {}); }
+
 void Input::BeginFrame() {
   frameKeys = std::move(pressedKeys);
   pressedKeys.clear();
@@ -189,6 +203,8 @@ void Input::Reset() {
   queuedFrames.clear();
   pressedKeys.clear();
   frameKeys.clear();
+  textEntryEvents.clear();
+  textEntry = false;
   frameTouches.clear();
   mouseHeld = mouseDown = mouseUp = mouseMoved = false;
   mouseFinger = 0;

@@ -15,6 +15,7 @@
 // The first finger also drives the emulated mouse (button 0), which is what the
 // pointer hooks on colliders follow.
 
+#include <string>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -32,6 +33,13 @@ struct Touch {
 };
 
 enum class KeyboardKey { None, Backspace, Return, Escape, Space, Menu };
+
+// What a typist does to the text of an open on-screen keyboard, in order.
+struct TextEntryEvent {
+  enum class Kind { Text, Backspace, Done, Cancel };
+  Kind kind = Kind::Text;
+  std::string text;  // the typed characters (UTF-8), for Text
+};
 
 class Input {
  public:
@@ -60,6 +68,16 @@ class Input {
   static void PressKey(KeyboardKey key);
   static void PressBackKey() { PressKey(KeyboardKey::Escape); }
 
+  // An on-screen keyboard is open: a front end with a keyboard of its own
+  // types into it (FeedTextEntry), and its Escape cancels the keyboard
+  // instead of pressing the back key, as a phone's back key closes its
+  // keyboard first. Whoever opens the keyboard takes the events.
+  static bool textEntryOpen() { return textEntry; }
+  static void SetTextEntryOpen(bool open);
+  static void FeedTextEntry(TextEntryEvent event);
+  // The events since the last take, oldest first; none while closed.
+  static std::vector<TextEntryEvent> TakeTextEntry();
+
   // Step 1: takes the snapshot, then sends the pointer hooks.
   static void BeginFrame();
   static void Reset();
@@ -68,6 +86,7 @@ class Input {
   static inline std::vector<Touch> frameTouches;
   static inline bool multiTouch = true;
   static inline Vector2 mouse;
+  static inline bool textEntry = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/window/scene_painter.h"
 #include "engine/window/sound_output.h"
 #include "engine/window/window_input.h"
+#include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -86,11 +87,22 @@ bool DesktopWindow::Open(const WindowSettings& settings, std::string& why) {
   input = std::make_unique<WindowInput>(settings.keys);
   sound = std::make_unique<SoundOutput>();
   if (settings.sound) sound->Open();
+  // The game's keyboard takes what is typed while it is open.
+  SDL_StartTextInput();
+  // A game that sends itself to the background minimises its window and
+  // runs on.
+  Lifecycle::SetBackgroundHandler([this] {
+    if (!window) return;
+    input->MovedToBackground();
+    SDL_MinimizeWindow(window);
+  });
   return true;
 }
 
 void DesktopWindow::Close() {
   if (!window) return;
+  Lifecycle::SetBackgroundHandler(nullptr);
+  SDL_StopTextInput();
   sound.reset();
   input.reset();
   scene.reset();

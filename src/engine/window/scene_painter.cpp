@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/input/gui.h"
 #include "engine/math/quaternion.h"
@@ -38,6 +39,17 @@ ByteColor ToBytes(Color c) { return c.ToByteColor(); }
 Color MaterialColor(const Renderer& renderer) {
   const auto material = renderer.sharedMaterial();
   return material ? material->color() : Color::White();
+}
+
+// A sprite's material may brighten it ("_ColorAmp", 1 unchanged), as a
+// pressed menu button does; the colour stays within white.
+constexpr std::string_view kColorAmp = "_ColorAmp";
+Color Brightened(Color color, const Renderer& renderer) {
+  const auto material = renderer.sharedMaterial();
+  if (!material || !material->HasProperty(kColorAmp)) return color;
+  const float amp = material->GetFloat(kColorAmp);
+  const auto channel = [amp](float value) { return std::clamp(value * amp, 0.0f, 1.0f); };
+  return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
 // A stable scatter of particle number `serial` of a system: a direction and
@@ -431,6 +443,7 @@ void ScenePainter::DrawSprite(const View& view, const SpriteDisplay& display) {
     paint.tint = paint.tint * only.ToColor();
     paint.texture = nullptr;
   }
+  paint.tint = Brightened(paint.tint, display);
   if (paint.tint.a <= 0) return;
   FillPolygon(view, scratchClip, scratchUv, paint);
   ++drawn.sprites;

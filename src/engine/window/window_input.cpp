@@ -67,13 +67,18 @@ void WindowInput::Key(const SDL_Event& event, bool down) {
     switch (code) {
       case SDLK_ESCAPE:
       case SDLK_AC_BACK:
-        Input::PressBackKey();
+        if (Input::textEntryOpen())
+          Input::FeedTextEntry({TextEntryEvent::Kind::Cancel, {}});
+        else
+          Input::PressBackKey();
         break;
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
+        Input::FeedTextEntry({TextEntryEvent::Kind::Done, {}});
         Input::PressKey(KeyboardKey::Return);
         break;
       case SDLK_BACKSPACE:
+        Input::FeedTextEntry({TextEntryEvent::Kind::Backspace, {}});
         Input::PressKey(KeyboardKey::Backspace);
         break;
       case SDLK_SPACE:
@@ -90,6 +95,8 @@ void WindowInput::Key(const SDL_Event& event, bool down) {
   const char* name = SDL_GetKeyName(code);
   for (size_t i = 0; i < keys.size(); ++i) {
     if (!SameKeyName(keys[i].key, name)) continue;
+    // Typing into the game's keyboard presses no touch target.
+    if (down && Input::textEntryOpen()) continue;
     const int finger = KeyMap::kFirstKeyFinger + static_cast<int>(i);
     if (down && !keyHeld[i]) {
       std::string why;
@@ -114,6 +121,9 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       Key(event, event.type == SDL_KEYDOWN);
+      break;
+    case SDL_TEXTINPUT:
+      Input::FeedTextEntry({TextEntryEvent::Kind::Text, event.text.text});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -11,7 +11,10 @@
 //   - closing the window asks the engine to quit at the end of the frame, as
 //     any quit does (the preferences are saved);
 //   - minimising the window sends the game to the background, restoring it
-//     brings it back.
+//     brings it back;
+//   - while the game's on-screen keyboard is open (Input::textEntryOpen),
+//     typed characters, Backspace and Return go to it, and Escape cancels it
+//     instead of pressing the back key.
 
 #include <cstdint>
 #include <map>
@@ -35,6 +38,10 @@ class WindowInput {
   static Vector2 ScreenPoint(float windowX, float windowY);
 
   const std::vector<KeyBinding>& bindings() const { return keys; }
+
+  // The game minimised the window itself and has sent its own focus and
+  // pause: the window's minimise event brings no second one.
+  void MovedToBackground() { minimised = true; }
 
  private:
   void Key(const SDL_Event& event, bool down);

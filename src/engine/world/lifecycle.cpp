@@ -1,5 +1,6 @@
 #include "engine/world/lifecycle.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/world/game_object.h"
@@ -92,6 +93,20 @@ void Lifecycle::EnterBackground() {
   QueueFocus(false);
   QueuePause(true);
 }
+
+namespace {
+std::function<void()>& BackgroundHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+}  // namespace
+
+void Lifecycle::MoveToBackground() {
+  if (BackgroundHandler()) BackgroundHandler()();
+  EnterBackground();
+}
+
+void Lifecycle::SetBackgroundHandler(std::function<void()> handler) { BackgroundHandler() = std::move(handler); }
 
 void Lifecycle::ReturnToForeground() {
   QueuePause(false);

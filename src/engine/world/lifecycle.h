@@ -21,6 +21,13 @@ class Lifecycle {
   // Going to the background is focus lost, then pause; coming back is the reverse.
   static void EnterBackground();
   static void ReturnToForeground();
+  // The game sends itself to the background (a phone's move-task-to-back):
+  // the front end's handler, when one is set, hides the game (a desktop
+  // window minimises), then focus lost and pause follow as for
+  // EnterBackground. The game keeps running.
+  static void MoveToBackground();
+  // Null for none; survives resets, as the front end does.
+  static void SetBackgroundHandler(std::function<void()> handler);
 
   // Outside sources polled at the end of step 0 (HTTP requests and the like).
   // Registered once per process; they survive resets.

@@ -212,6 +212,21 @@ TEST_F(ScenePainterTest, ASpriteWithoutPixelsIsFilledWithItsTint) {
   EXPECT_TRUE(Near(AtScreen(Paint(), 50, 50), Color::Blue()));
 }
 
+// A pressed menu button brightens through its own material's "_ColorAmp".
+TEST_F(ScenePainterTest, ASpritesMaterialBrightensItWithinWhite) {
+  Screen::SetResolution(100, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Blue())->SetOrthographicSize(2);
+  auto bare = std::make_shared<Texture>();
+  bare->width = 64;
+  bare->height = 64;
+  SpriteDisplay* sprite = MakeSprite("Face", {0, 0, 0}, {2, 2}, {0.5f, 0.25f, 0.9f, 1}, bare);
+  const Color plain = AtScreen(Paint(), 50, 50).ToColor();
+  sprite->material()->SetFloat("_ColorAmp", 1.3f);
+  EXPECT_TRUE(Near(AtScreen(Paint(), 50, 50), {0.65f, 0.325f, 1, 1}, 3)) << "brighter, blue clipped at white";
+  sprite->material()->SetFloat("_ColorAmp", 1);
+  EXPECT_TRUE(Near(AtScreen(Paint(), 50, 50), plain, 1)) << "1 leaves it as it was";
+}
+
 TEST_F(ScenePainterTest, ASpriteTurnsAndScalesWithItsObject) {
   Screen::SetResolution(100, 100);
   MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(2);

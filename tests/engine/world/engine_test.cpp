@@ -100,6 +100,21 @@ TEST_F(EngineLoopTest, BackgroundIsFocusLostThenPauseAndBackIsTheReverse) {
   EXPECT_TRUE(Application::isFocused());
 }
 
+// The game sending itself away: the front end hides it first, and the game
+// hears the same focus lost and pause as for any trip to the background.
+TEST_F(EngineLoopTest, MovingToTheBackgroundAsksTheFrontEndThenPauses) {
+  GameObject::Create("R")->AddComponent<Receiver>();
+  int hidden = 0;
+  Lifecycle::SetBackgroundHandler([&hidden] { ++hidden; });
+  Lifecycle::MoveToBackground();
+  Lifecycle::SetBackgroundHandler(nullptr);
+  Lifecycle::MoveToBackground();
+  Engine::Step();
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(received, (std::vector<std::string>{"unfocus", "pause", "unfocus", "pause"}));
+  EXPECT_FALSE(Engine::HasQuit());
+}
+
 // By kind, each kind in arrival order, however the kinds interleave: a reply
 // that came in with a trip to the background finds the game already paused.
 TEST_F(EngineLoopTest, FocusAndPauseGoBeforeMessagesWhateverOrderTheyCameIn) {

@@ -1,0 +1,57 @@
+#pragma once
+// The menu scene's own controller: MenuControl with what needs the folders
+// above the screens' bases: the creation and first frame of the menu scene,
+// the booking of the race just run, the quit question's confirmation, the
+// level award, the online service's screens, and the menus as the garage
+// and the race reach them (IMenuScreens), registered while the scene stands.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "garage/i_menu_screens.h"
+#include "garage/race_requirement_resolver.h"
+#include "menu/control/menu_control.h"
+
+class MenuSceneControl final : public MenuControl, public IMenuScreens {
+ public:
+  void ShowDealerFromMain() override;
+  void ShowMechanic(MechanicPaneMode mode) override;
+  using MenuControl::ShowMechanic;
+  using MenuControl::ShowUpgrades;
+  void ShowUpgrades(const std::string& carId, UpgradeType type, int32_t level) override;
+  void ShowQuickUpgrades(int32_t requiredRating, int32_t targetTime, int32_t tier) override;
+  void ShowLeaderboards() override;
+  void ShowAchievements() override;
+  void AwardPendingLevels() override;
+  void StartFromRaceResults() override;
+  void QuitConfirmedAction() override;
+  engine::Camera* GetShowcaseCamera() const override;
+  // The answer to the cloud-save question: once allowed, the save is read
+  // again into every manager and the scene loads afresh.
+  void DistributedPrefsPermissionCallback();
+
+  // IMenuScreens. The popups come with the popup stack; until then there is
+  // no popup to hand out (logged).
+  IPopup* GetCleanPopup() override;
+  IPopup* GetCleanBigCharPopup() override;
+  void ShowPane(PaneType type, bool keepCurrentOnStack) override { MenuControl::ShowPane(type, keepCurrentOnStack); }
+  void RefreshCurrentPane() override { MenuControl::RefreshCurrentPane(); }
+  void AutoAdjustAndGoRace(int32_t ratingLimit) override;
+  void DealerSetForSpecificTier(int32_t tier) override;
+  void DealerSetForSpecificCar(const std::string& carId) override;
+  void DealerSetForSpecificManufacturer(const std::string& manufacturerId) override;
+  void GarageForceTier(int32_t tier) override;
+  void InfoBarResetCar() override;
+
+  // Kept for the race start for the whole scene.
+  RaceRequirementResolver raceRequirementResolver;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void NotYet(const std::string& what) const;
+};

@@ -1,0 +1,30 @@
+#include "platform/current_activity.h"
+
+#include <utility>
+
+#include "engine/world/lifecycle.h"
+#include "platform/installed_service.h"
+
+namespace platform {
+namespace {
+using Installed = InstalledService<CurrentActivity, StandInCurrentActivity>;
+}  // namespace
+
+CurrentActivity& CurrentActivity::Current() { return Installed::Current(); }
+
+void CurrentActivity::Install(std::unique_ptr<CurrentActivity> activity) { Installed::Install(std::move(activity)); }
+
+StandInCurrentActivity& StandInCurrentActivity::Install() {
+  auto activity = std::make_unique<StandInCurrentActivity>();
+  StandInCurrentActivity& standIn = *activity;
+  CurrentActivity::Install(std::move(activity));
+  return standIn;
+}
+
+bool StandInCurrentActivity::MoveTaskToBack(bool nonRoot) {
+  moveTaskToBackCalls.push_back(nonRoot);
+  engine::Lifecycle::MoveToBackground();
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/link_opener.h"
+
+#include <utility>
+
+#include "platform/installed_service.h"
+
+namespace platform {
+namespace {
+using Installed = InstalledService<LinkOpener, StandInLinkOpener>;
+}  // namespace
+
+LinkOpener& LinkOpener::Current() { return Installed::Current(); }
+
+void LinkOpener::Install(std::unique_ptr<LinkOpener> opener) { Installed::Install(std::move(opener)); }
+
+StandInLinkOpener& StandInLinkOpener::Install() {
+  auto opener = std::make_unique<StandInLinkOpener>();
+  StandInLinkOpener& standIn = *opener;
+  LinkOpener::Install(std::move(opener));
+  return standIn;
+}
+
+}  // namespace platform
