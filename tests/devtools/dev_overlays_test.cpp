@@ -25,7 +25,7 @@
 #include "engine/world/time.h"
 #include "garage/changeable_stat_display.h"
 #include "live/free_fuel_timer.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -33,7 +33,6 @@ namespace {
 using engine::Engine;
 using engine::GuiTesting;
 
-constexpr int kStepLimit = 600;
 
 // Draws whatever the test asks for in each GUI pass.
 class Drawer : public engine::Behaviour {
