@@ -36,5 +36,6 @@ cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j"$jobs" --timeout 300
 build/release/app/dragstrip --headless --frames 120 --data-dir "$(mktemp -d)"
 
-# A few seconds of each fuzz target over its seeds (fuzz/README.md says how to run them longer).
+# The clang build of the game (build/fuzz, instrumented), then a few seconds of
+# each fuzz target over its seeds (fuzz/README.md says how to run them longer).
 fuzz/smoke.sh

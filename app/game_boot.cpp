@@ -6,7 +6,7 @@
 #include "app/boot_scene.h"
 #include "app/headless_race.h"
 #include "app/player_races.h"
-#include "app/startup_sequence.h"
+#include "startup/startup_sequence.h"
 #include "content/game_data.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/resources.h"

@@ -7,6 +7,7 @@
 #include "engine/render/text_label.h"
 #include "engine/world/time.h"
 
+// Like a traffic light: the worst rates are red and yellow warns between.
 engine::Color FrameRateDisplay::ColorForRate(float rate) {
   if (rate >= 30) return engine::Color::Green();
   if (rate > 10) return engine::Color::Yellow();

@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "core/helper.h"
 #include "core/pseudo_stack.h"
+#include "core/s_touch_s_cam_controller.h"
 #include "devtools/debug_enabler.h"
 #include "devtools/factory_water_debug.h"
 #include "devtools/fps_displays.h"
@@ -14,21 +15,72 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/input/gui.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
+#include "startup/startup_sequence.h"
 
 namespace {
 
 constexpr std::string_view kTag = "[Test] ";
-constexpr std::string_view kSkullPath = "punding_skull 1";
+
+// The switch sits in the top right corner of whatever screen the scene opens
+// on, clear of the frame-rate window (top left) and the buttons (row 0 from
+// the left); it has no picture.
+constexpr float kCameraHalfHeight = 5;
+constexpr float kSwitchSize = 1.5f;
+constexpr float kSwitchDepth = 10;
+
+engine::Camera* MakeCamera() {
+  engine::GameObject* object = engine::GameObject::Create("Main Camera");
+  object->tag = "MainCamera";
+  engine::Camera* camera = object->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(kCameraHalfHeight);
+  return camera;
+}
+
+void MakeSwitch(const engine::Camera& camera) {
+  engine::GameObject* object = engine::GameObject::Create("DebugEnabler");
+  const engine::Vector3 corner = camera.ViewportToWorld({1, 1, kSwitchDepth});
+  object->transform().SetPosition({corner.x - kSwitchSize / 2, corner.y - kSwitchSize / 2, kSwitchDepth});
+  object->AddComponent<engine::BoxCollider>()->SetSize({kSwitchSize, kSwitchSize, 0.2f});
+  object->AddComponent<DebugEnabler>();
+}
+
+ChangeableStatDisplay* MakeStatBar(const char* name, float y) {
+  engine::GameObject* object = engine::GameObject::Create(name);
+  object->transform().SetPosition({0, y, kSwitchDepth});
+  ChangeableStatDisplay* bar = object->AddComponent<ChangeableStatDisplay>();
+  engine::GameObject* value = engine::GameObject::Create("Value");
+  value->transform().SetParent(&object->transform(), false);
+  bar->valueDisplay = value->AddComponent<engine::TextLabel>();
+  engine::GameObject* change = engine::GameObject::Create("Change");
+  change->transform().SetParent(&object->transform(), false);
+  change->transform().SetLocalPosition({1, 0, 0});
+  bar->changeDisplay = change->AddComponent<engine::TextLabel>();
+  bar->changeGroup = change;
+  change->SetActive(false);
+  return bar;
+}
 
 }  // namespace
 
 void Test::RegisterScene() {
+  StartupSequence::Install();
   engine::SceneManager::RegisterScene(std::string(kSceneName), [] {
-    engine::GameObject::Create("Test")->AddComponent<Test>();
+    engine::Camera* camera = MakeCamera();
+    STouchSCamController* input = engine::GameObject::Create("TouchInput")->AddComponent<STouchSCamController>();
+    input->layerMask = engine::Physics::kAllLayers;
+    input->cam = camera;
+    MakeSwitch(*camera);
+
+    Test* test = engine::GameObject::Create("Test")->AddComponent<Test>();
+    test->statDisplay = MakeStatBar("StatDisplay", -2);
+    test->statDisplay2 = MakeStatBar("StatDisplay2", -3);
     engine::GameObject::Create("HUDFPS")->AddComponent<HUDFPS>();
-    engine::GameObject::Create("DebugEnabler")->AddComponent<DebugEnabler>();
     engine::GameObject* water = engine::GameObject::Create("Water");
     engine::GameObject::Create("FactoryWaterDebug")->AddComponent<FactoryWaterDebug>()->water = water;
   });
@@ -56,10 +108,16 @@ void Test::OnGUI() {
     stack.push_back(1);
     stack.RemoveFromEnd(1);
   }
-  // The garage's stat bars are not part of this scene.
-  if (GUIGrid::Button(4, 0, "testbar")) engine::Log::Info(std::string(kTag) + "no stat bars in this scene");
+  if (GUIGrid::Button(4, 0, "testbar")) {
+    for (ChangeableStatDisplay* bar : {statDisplay.Get(), statDisplay2.Get()})
+      if (bar) bar->Set(23, 5);
+  }
   GUIGrid::Button(5, 0, "upgrade count test");
-  if (GUIGrid::Button(6, 0, "rawwr")) engine::Resources::LoadTemplate(kSkullPath);
+  if (GUIGrid::Button(6, 0, "rawwr")) {
+    const size_t loaded = engine::Resources::LoadAll(kSkullPath).size();
+    engine::Log::Info(std::string(kTag) + "loaded " + std::to_string(loaded) + " resources under \"" +
+                      std::string(kSkullPath) + "\"");
+  }
 
   RawManager::DrawDebugButtons(0, 4, [](int32_t column, int32_t row, std::string_view label) {
     return GUIGrid::Button(column, row, label);

@@ -12,7 +12,7 @@
 #include "ads/tapjoy_manager.h"
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
-#include "app/startup_sequence.h"
+#include "startup/startup_sequence.h"
 #include "content/game_data.h"
 #include "core/app_state_event_dispatcher.h"
 #include "core/date_time_store.h"

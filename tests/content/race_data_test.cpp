@@ -102,8 +102,11 @@ TEST_F(RaceDataTest, EveryRaceKindHasItsVariant) {
     EXPECT_EQ(race->distance, RaceDistance::Quarter);
     EXPECT_NE(race->GetOpponent(), nullptr);
     // A copy is of the same kind.
-    EXPECT_EQ(race->Clone()->Variant(), c.variant);
-    EXPECT_EQ(typeid(*race->Clone()), typeid(*race));
+    const auto copy = race->Clone();
+    EXPECT_EQ(copy->Variant(), c.variant);
+    const RaceData& original = *race;
+    const RaceData& copied = *copy;
+    EXPECT_EQ(typeid(copied), typeid(original));
   }
 }
 

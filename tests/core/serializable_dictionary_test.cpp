@@ -42,8 +42,8 @@ TEST(SerializableDictionaryTest, EmptyWritesNoItemAndReadsBackEmpty) {
 
 TEST(SerializableDictionaryTest, MalformedHoldersAreReportedNotThrown) {
   const char* documents[] = {
-      "<h><item><key><string>a</string></key><value><int>1</int></value></item>"
-      "<item><key><string>a</string></key><value><int>2</int></value></item></h>",  // repeated key
+      ("<h><item><key><string>a</string></key><value><int>1</int></value></item>"
+       "<item><key><string>a</string></key><value><int>2</int></value></item></h>"),  // repeated key
       "<h><item><key><string>a</string></key><value><int>x</int></value></item></h>",  // not a number
       "<h><item><key><string>a</string></key></item></h>",                             // no value
       "<h><entry/></h>",                                                                // not an item

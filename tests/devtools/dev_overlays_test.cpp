@@ -3,20 +3,29 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "content/game_data.h"
 #include "core/global.h"
+#include "core/persistent_anchor.h"
 #include "devtools/debug_enabler.h"
 #include "devtools/factory_water_debug.h"
 #include "devtools/fps_displays.h"
 #include "devtools/gui_grid.h"
 #include "devtools/test_screen.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/input/gui.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
+#include "engine/world/log.h"
 #include "engine/world/time.h"
+#include "garage/changeable_stat_display.h"
+#include "live/free_fuel_timer.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -24,7 +33,6 @@ namespace {
 using engine::Engine;
 using engine::GuiTesting;
 
-constexpr int kStepLimit = 600;
 
 // Draws whatever the test asks for in each GUI pass.
 class Drawer : public engine::Behaviour {
@@ -204,10 +212,26 @@ class TestSceneTest : public EngineTest {
   }
 };
 
+bool UnderAnchor(std::string_view name) { return PersistentAnchor::Get().Find(name) != nullptr; }
+
 TEST_F(TestSceneTest, TheSceneStartsTheGameAndDrawsTheDeveloperButtons) {
+  engine::LogCapture log;
   ::Test* test = Load();
   ASSERT_NE(test, nullptr);
+  // Opened first, with nothing before it: the game's own start-up ran, every
+  // step of it.
+  EXPECT_TRUE(Global::initDone());
   EXPECT_TRUE(Global::lateInitDone());
+  for (const engine::LogEntry& entry : log.Entries())
+    EXPECT_EQ(entry.message.find("[Global]"), std::string::npos) << entry.message;
+  ASSERT_NE(GameData::instance(), nullptr);
+  EXPECT_FALSE(GameData::instance()->cars.empty());
+  for (const char* manager : {"SaveManager", "AdManager", "CarManager", "RaceManager", "Analytics", "TutorialManager",
+                              "AchievementManager", "PromotionManager"})
+    EXPECT_TRUE(UnderAnchor(manager)) << manager;
+  EXPECT_EQ(RaceManager::Instance().TierCount(), static_cast<int32_t>(GameData::instance()->raceTiers.size()));
+  EXPECT_NE(FreeFuelTimer::Instance(), nullptr);
+
   for (const char* label : {"Save", "Save\nexternal", "Load", "test", "testbar", "upgrade count test", "rawwr"})
     EXPECT_NE(GuiTesting::Find(label), nullptr) << label;
   const engine::GUIControl* save = GuiTesting::Find("Save");
@@ -223,6 +247,69 @@ TEST_F(TestSceneTest, TheSceneStartsTheGameAndDrawsTheDeveloperButtons) {
   // The scene's frame-rate window.
   Engine::Run(40);
   EXPECT_NE(GuiTesting::Find("60.0 FPS"), nullptr);
+}
+
+// A finger on the scene's screen, as the player's would be: the switch in the
+// top right corner is found through the camera and the touch dispatcher.
+TEST_F(TestSceneTest, HoldingTheTopRightCornerTurnsTheDeveloperGuiOn) {
+  struct Case {
+    const char* what;
+    engine::Vector2 (*where)();
+    int heldFrames;
+    bool switched;
+  };
+  const Case cases[] = {
+      {"2.2 s in the corner", [] { return engine::Vector2{engine::Screen::width() - 20.0f, engine::Screen::height() - 20.0f}; },
+       132, true},
+      {"1.8 s in the corner", [] { return engine::Vector2{engine::Screen::width() - 20.0f, engine::Screen::height() - 20.0f}; },
+       108, false},
+      {"2.2 s in the middle of the screen",
+       [] { return engine::Vector2{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f}; }, 132, false},
+      {"2.2 s in the bottom right corner", [] { return engine::Vector2{engine::Screen::width() - 20.0f, 20.0f}; }, 132,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ASSERT_NE(Load(), nullptr);
+    ASSERT_FALSE(Global::debugGUIEnabled());
+    EXPECT_EQ(GuiTesting::Find("WATER:\nON"), nullptr);
+
+    engine::Input::FeedTouch(0, engine::TouchStage::Down, c.where());
+    Engine::Run(c.heldFrames);
+    engine::Input::FeedTouch(0, engine::TouchStage::Up, c.where());
+    // Past the end of any hold: a switch that comes late would show.
+    Engine::Run(180);
+    EXPECT_EQ(Global::debugGUIEnabled(), c.switched);
+    // The water button is one of the overlays the switch shows.
+    EXPECT_EQ(GuiTesting::Find("WATER:\nON") != nullptr, c.switched);
+  }
+}
+
+TEST_F(TestSceneTest, TestbarSetsBothStatBarsAndRawwrLoadsEverythingUnderThePath) {
+  engine::Resources::RegisterTemplate(std::string(::Test::kSkullPath) + "/Skull",
+                                      [] { return engine::GameObject::Create("Skull"); });
+  engine::Resources::RegisterSprite(std::string(::Test::kSkullPath) + "/Eye", engine::Sprite{});
+  engine::Resources::RegisterSprite("punding_skull 10/Beside", engine::Sprite{});
+  ::Test* test = Load();
+  ASSERT_NE(test, nullptr);
+  ASSERT_TRUE(test->statDisplay && test->statDisplay2);
+  EXPECT_NE(test->statDisplay.Get(), test->statDisplay2.Get());
+  for (ChangeableStatDisplay* bar : {test->statDisplay.Get(), test->statDisplay2.Get()})
+    EXPECT_FALSE(bar->changeDisplay->gameObject().activeSelf()) << "no change before the button";
+
+  GuiTesting::Press("testbar");
+  Engine::Step();
+  for (ChangeableStatDisplay* bar : {test->statDisplay.Get(), test->statDisplay2.Get()}) {
+    EXPECT_EQ(bar->valueDisplay->text(), "23");
+    EXPECT_EQ(bar->changeDisplay->text(), "5");
+    EXPECT_TRUE(bar->changeDisplay->gameObject().activeSelf());
+  }
+
+  engine::LogCapture log;
+  GuiTesting::Press("rawwr");
+  Engine::Step();
+  EXPECT_TRUE(log.Contains("loaded 2 resources under \"punding_skull 1\"")) << "the beside folder is not under it";
 }
 
 TEST_F(TestSceneTest, TheSliderFeedsTheTaperedValueBox) {

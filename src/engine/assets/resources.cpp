@@ -113,6 +113,16 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return text;
 }
 
+bool IsAtOrUnder(std::string_view candidate, std::string_view path) {
+  return candidate.starts_with(path) && (candidate.size() == path.size() || candidate[path.size()] == '/');
+}
+
+template <class T>
+void CollectUnder(const Table<T>& table, std::string_view path, std::vector<std::string>& found) {
+  for (auto it = table.lower_bound(path); it != table.end() && it->first.starts_with(path); ++it)
+    if (IsAtOrUnder(it->first, path)) found.push_back(it->first);
+}
+
 }  // namespace
 
 void Resources::SetRoot(std::string path) {
@@ -256,6 +266,47 @@ bool Resources::HasAudioClip(std::string_view path) { return S().clips.find(path
 std::shared_ptr<Font> Resources::LoadFont(std::string_view path) { return Load(S().fonts, path, "font"); }
 std::shared_ptr<FontAsset> Resources::LoadFontAsset(std::string_view path) {
   return Load(S().fontAssets, path, "font asset");
+}
+
+std::vector<std::string> Resources::LoadAll(std::string_view path) {
+  if (!IsSafePath(path)) {
+    Log::Error("Resources: refused path '" + std::string(path) + "'");
+    return {};
+  }
+  std::vector<std::string> found;
+  CollectUnder(S().templates, path, found);
+  CollectUnder(S().textures, path, found);
+  CollectUnder(S().sprites, path, found);
+  CollectUnder(S().materials, path, found);
+  CollectUnder(S().clips, path, found);
+  CollectUnder(S().fonts, path, found);
+  CollectUnder(S().fontAssets, path, found);
+
+  // Text files, named as LoadText names them: without their extension.
+  std::error_code ec;
+  const fs::path root(Root());
+  const fs::path folder = root / std::string(path);
+  auto addText = [&](const fs::path& file) {
+    if (!ReadFile(file)) return;
+    fs::path name = file.lexically_relative(root);
+    const std::string extension = name.extension().string();
+    if (extension == ".xml" || extension == ".txt" || extension == ".json" || extension == ".bytes")
+      name.replace_extension();
+    found.push_back(name.generic_string());
+  };
+  for (const char* extension : {".xml", ".txt", ".json", ".bytes"}) {
+    fs::path file = folder;
+    file += extension;
+    addText(file);
+  }
+  if (fs::is_directory(folder, ec)) {
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec)) addText(it->path());
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 }  // namespace engine

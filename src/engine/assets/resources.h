@@ -91,6 +91,12 @@ class Resources {
   static std::shared_ptr<Font> LoadFont(std::string_view path);
   static std::shared_ptr<FontAsset> LoadFontAsset(std::string_view path);
 
+  // Every resource at `path` or under it as a folder ("Prefabs" holds
+  // "Prefabs/Car" but not "PrefabsOld"): each registered one and each text
+  // file under the root, read. Their paths, sorted, each once; none for an
+  // unsafe path.
+  static std::vector<std::string> LoadAll(std::string_view path);
+
   // True for a relative path without "..", safe to look up under the root.
   static bool IsSafePath(std::string_view path);
 };

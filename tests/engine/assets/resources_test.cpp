@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/world/game_object.h"
 #include "engine/world/world.h"
@@ -159,6 +160,30 @@ TEST_F(ResourcesTest, HandlesAreSharedByPathAndNamedAfterIt) {
   EXPECT_TRUE(Resources::HasAudioClip("Sounds/Test/pop"));
   EXPECT_FALSE(Resources::HasAudioClip("Sounds/Test/none"));
   EXPECT_EQ(capture.Count(LogLevel::Warning), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, LoadAllFindsEveryKindUnderAFolderAndNothingBesideIt) {
+  Write("skull kit/Jaw.xml", "<jaw/>");
+  Write("skull kit/Teeth/Upper.txt", "upper");
+  Write("skull kit.txt", "the folder's own name");
+  Write("skull kit 2/Other.txt", "a folder whose name only starts the same");
+  Resources::RegisterTemplate("skull kit/Skull", [] { return GameObject::Create("Skull"); });
+  Resources::RegisterSprite("skull kit/Eye", Sprite{});
+  Resources::RegisterSprite("skull kitchen/Spoon", Sprite{});
+  Resources::RegisterFont("skull kit", Font{});
+
+  EXPECT_EQ(Resources::LoadAll("skull kit"),
+            (std::vector<std::string>{"skull kit", "skull kit/Eye", "skull kit/Jaw", "skull kit/Skull",
+                                      "skull kit/Teeth/Upper"}));
+  EXPECT_EQ(Resources::LoadAll("skull kit/Teeth"), (std::vector<std::string>{"skull kit/Teeth/Upper"}));
+  EXPECT_TRUE(Resources::LoadAll("no such kit").empty());
+  LogCapture capture;
+  EXPECT_TRUE(Resources::LoadAll("../skull kit").empty());
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
 }
 
 }  // namespace

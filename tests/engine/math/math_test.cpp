@@ -69,16 +69,16 @@ TEST(VectorTest, MovesProjectsAndClamps) {
   EXPECT_EQ(Vector3::Project({2, 3, 4}, Vector3::Zero()), Vector3::Zero());
 
   ExpectNear(Vector3::ClampLength({0, 6, 8}, 5), {0, 3, 4});
-  EXPECT_EQ(Vector3::ClampLength({0, 3, 4}, 5), Vector3(0, 3, 4));
+  EXPECT_EQ(Vector3::ClampLength({0, 3, 4}, 5), (Vector3{0, 3, 4}));
 
-  EXPECT_EQ(Vector3::Min({1, 5, -2}, {3, 2, -1}), Vector3(1, 2, -2));
-  EXPECT_EQ(Vector3::Max({1, 5, -2}, {3, 2, -1}), Vector3(3, 5, -1));
-  EXPECT_EQ(Vector3::Scale({1, 2, 3}, {4, 5, 6}), Vector3(4, 10, 18));
+  EXPECT_EQ(Vector3::Min({1, 5, -2}, {3, 2, -1}), (Vector3{1, 2, -2}));
+  EXPECT_EQ(Vector3::Max({1, 5, -2}, {3, 2, -1}), (Vector3{3, 5, -1}));
+  EXPECT_EQ(Vector3::Scale({1, 2, 3}, {4, 5, 6}), (Vector3{4, 10, 18}));
 
-  EXPECT_EQ(Vector3::Lerp({0, 0, 0}, {10, 20, 30}, 1.5f), Vector3(10, 20, 30));
-  EXPECT_EQ(Vector3::LerpUnclamped({0, 0, 0}, {10, 20, 30}, 1.5f), Vector3(15, 30, 45));
+  EXPECT_EQ(Vector3::Lerp({0, 0, 0}, {10, 20, 30}, 1.5f), (Vector3{10, 20, 30}));
+  EXPECT_EQ(Vector3::LerpUnclamped({0, 0, 0}, {10, 20, 30}, 1.5f), (Vector3{15, 30, 45}));
   EXPECT_EQ(Vector2::Lerp({0, 0}, {2, 4}, -1), Vector2::Zero());
-  EXPECT_EQ(Vector4::Lerp({0, 0, 0, 0}, {2, 4, 6, 8}, 0.5f), Vector4(1, 2, 3, 4));
+  EXPECT_EQ(Vector4::Lerp({0, 0, 0, 0}, {2, 4, 6, 8}, 0.5f), (Vector4{1, 2, 3, 4}));
 }
 
 TEST(VectorTest, IndexingClampsOutOfRange) {
@@ -88,7 +88,7 @@ TEST(VectorTest, IndexingClampsOutOfRange) {
   EXPECT_EQ(v[7], 3);
   EXPECT_EQ(v[-1], 1);
   v[1] = 9;
-  EXPECT_EQ(v, Vector3(1, 9, 3));
+  EXPECT_EQ(v, (Vector3{1, 9, 3}));
 }
 
 // ---- Colour ----
@@ -156,11 +156,11 @@ TEST(ColorTest, ByteColorRoundsToNearestAfterClamping) {
 }
 
 TEST(ColorTest, ArithmeticAndLerp) {
-  EXPECT_EQ(Color(1, 0, 0).a, 1.0f);  // opaque unless told otherwise
+  EXPECT_EQ((Color{1, 0, 0}).a, 1.0f);  // opaque unless told otherwise
   EXPECT_EQ(Color::Lerp(Color::Black(), Color::White(), 2), Color::White());
-  EXPECT_EQ(Color::Lerp(Color::Transparent(), Color::White(), 0.5f), Color(0.5f, 0.5f, 0.5f, 0.5f));
-  EXPECT_EQ(Color(0.5f, 1, 0.25f, 1) * Color(0.5f, 0.5f, 1, 0.5f), Color(0.25f, 0.5f, 0.25f, 0.5f));
-  EXPECT_EQ(Color::White() * 0.5f, Color(0.5f, 0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(Color::Lerp(Color::Transparent(), Color::White(), 0.5f), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ((Color{0.5f, 1, 0.25f, 1}) * (Color{0.5f, 0.5f, 1, 0.5f}), (Color{0.25f, 0.5f, 0.25f, 0.5f}));
+  EXPECT_EQ(Color::White() * 0.5f, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
 }
 
 // ---- Rect ----
@@ -169,7 +169,7 @@ TEST(RectTest, ContainsIsMinInclusiveMaxExclusive) {
   const Rect rect{10, 20, 30, 40};
   EXPECT_EQ(rect.xMax(), 40);
   EXPECT_EQ(rect.yMax(), 60);
-  EXPECT_EQ(rect.center(), Vector2(25, 40));
+  EXPECT_EQ(rect.center(), (Vector2{25, 40}));
   struct Case {
     Vector2 point;
     bool inside;
@@ -201,8 +201,8 @@ TEST(MatrixTest, LayoutIsColumnMajor) {
   const Matrix4x4 t = Matrix4x4::Translate({1, 2, 3});
   EXPECT_EQ(t.elements[12], 1);
   EXPECT_EQ(t.m(1, 3), 2);
-  EXPECT_EQ(t.GetColumn(3), Vector4(1, 2, 3, 1));
-  EXPECT_EQ(t.GetRow(3), Vector4(0, 0, 0, 1));
+  EXPECT_EQ(t.GetColumn(3), (Vector4{1, 2, 3, 1}));
+  EXPECT_EQ(t.GetRow(3), (Vector4{0, 0, 0, 1}));
   Matrix4x4 m = Matrix4x4::Identity();
   m.SetColumn(0, {5, 6, 7, 8});
   EXPECT_EQ(m.m(2, 0), 7);

@@ -147,9 +147,9 @@ TEST_F(ObjectCopyTest, CopiesTheHierarchyWithItsFieldsAndPointsInnerReferencesAt
   EXPECT_EQ(copyGlow.name, "Glow");
   EXPECT_EQ(copyCaption.name, "Caption");
   EXPECT_FALSE(copyGlow.activeSelf());
-  ExpectNear(copyIcon.transform().localPosition(), Vector3(1, 2, 3));
-  ExpectNear(copyIcon.transform().localEulerAngles(), Vector3(0, 0, 30));
-  ExpectNear(copyIcon.transform().localScale(), Vector3(2, 2, 2));
+  ExpectNear(copyIcon.transform().localPosition(), Vector3{1, 2, 3});
+  ExpectNear(copyIcon.transform().localEulerAngles(), Vector3{0, 0, 30});
+  ExpectNear(copyIcon.transform().localScale(), Vector3{2, 2, 2});
 
   const Badge& b = BadgeOf(*copy);
   EXPECT_NE(&b, cardBadge);
@@ -238,8 +238,8 @@ TEST_F(ObjectCopyTest, PlacesTheCopyAtTheRootOrUnderAParent) {
   GameObject* item = Resources::Instantiate(*card, &list);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->transform().parent(), &list);
-  ExpectNear(item->transform().localPosition(), Vector3(0, 0, 2));
-  ExpectNear(item->transform().position(), Vector3(0, 5, 2));
+  ExpectNear(item->transform().localPosition(), Vector3{0, 0, 2});
+  ExpectNear(item->transform().position(), Vector3{0, 5, 2});
 
   // Under its own original: the copy is of the subtree as it was, made once.
   const size_t before = World::Objects().size();
@@ -337,9 +337,9 @@ TEST_F(EngineComponentCopyTest, EveryEngineComponentIsCopiedWithItsSettings) {
   EXPECT_FLOAT_EQ(copy->GetComponent<AudioSource>()->volume(), 0.25f);
   EXPECT_TRUE(copy->GetComponent<AudioSource>()->loop());
   EXPECT_EQ(copy->GetComponent<AudioSource>()->clip(), source->clip());
-  ExpectNear(copy->GetComponent<BoxCollider>()->size(), Vector3(2, 3, 4));
+  ExpectNear(copy->GetComponent<BoxCollider>()->size(), Vector3{2, 3, 4});
   EXPECT_TRUE(copy->GetComponent<BoxCollider>()->isTrigger());
-  ExpectNear(copy->GetComponent<Rigidbody>()->velocity, Vector3(1, 0, 0));
+  ExpectNear(copy->GetComponent<Rigidbody>()->velocity, Vector3{1, 0, 0});
   EXPECT_EQ(copy->GetComponent<SpriteDisplay>()->color(), Color::Red());
   EXPECT_EQ(copy->GetComponent<SpriteDisplay>()->sortingOrder(), 3);
   EXPECT_EQ(copy->GetComponent<MeshHolder>()->sharedMesh(), mesh);

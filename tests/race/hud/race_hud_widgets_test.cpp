@@ -197,9 +197,9 @@ TEST_F(RaceHudWidgetsTest, AProgressBarStopsItsIndicatorAtTheEnd) {
     EXPECT_FLOAT_EQ(indicator->transform().localPosition().y, 1);
     EXPECT_FLOAT_EQ(bar->transform().localScale().x, c.barX);
   }
-  progress->SetBarColor(engine::Color(0.2f, 0.62f, 0.83f, 1));
+  progress->SetBarColor(engine::Color{0.2f, 0.62f, 0.83f, 1});
   EXPECT_EQ(bar->GetComponent<engine::SpriteDisplay>()->sharedMaterial()->color(),
-            engine::Color(0.2f, 0.62f, 0.83f, 1));
+            (engine::Color{0.2f, 0.62f, 0.83f, 1}));
 }
 
 TEST_F(RaceHudWidgetsTest, TheFinishPopGrowsAndFadesACopy) {

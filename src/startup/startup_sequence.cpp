@@ -1,4 +1,4 @@
-#include "app/startup_sequence.h"
+#include "startup/startup_sequence.h"
 
 #include <string_view>
 
