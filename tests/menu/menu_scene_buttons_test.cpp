@@ -24,7 +24,7 @@
 #include "platform/current_activity.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "race/career_test_support.h"
+#include "race/career/career_test_support.h"
 #include "race/scene/game_carrier_scene.h"
 #include "race/audio/menu_audio.h"
 #include "race/career/race_manager.h"

@@ -261,6 +261,11 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
   GameObject* needle = Node(root->transform(), "Arrow", {0, 0, -0.01f});
   Quad(needle->transform(), "Needle", {0, 0.62f, 0}, 0.08f, 1.24f, {1, 0.3f, 0.2f, 1}, kWidgetOrder);
   clock->arrow = &needle->transform();
+  // A wide pale trail behind the needle, clear until a shift lights it.
+  GameObject* trail =
+      Quad(needle->transform(), "Trail", {0, 0.62f, 0.005f}, 0.34f, 1.3f, {1, 1, 1, 0.8f}, kWidgetOrder);
+  clock->arrowTrail = trail->GetComponent<engine::SpriteDisplay>();
+  clock->arrowTrail->SetColor({1, 1, 1, 0});
   Quad(root->transform(), "Hub", {0, 0, -0.015f}, 0.22f, 0.22f, {0.6f, 0.6f, 0.65f, 1}, kWidgetOrder);
 
   // A tick just outside the ring at the middle of the perfect window.
@@ -270,6 +275,7 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
   clock->perfectPoint = &mark->transform();
 
   clock->gearDisplay = Label(root->transform(), "Gear", {0, -0.55f, -0.02f}, 40, kText);
+  clock->gearDigitSlide = 0.4f;
   const float digitX[3] = {-0.27f, 0, 0.27f};
   for (size_t i = 0; i < 3; ++i)
     clock->speedDisplays[i] = Label(root->transform(), "SpeedDigit", {digitX[i], -1.1f, -0.02f}, 30, kText);

@@ -71,27 +71,23 @@ TEST_F(RaceClockTest, NeedleAngleFollowsEngineSpeedUnclamped) {
   }
 }
 
-TEST_F(RaceClockTest, NeedleEasesToTheCarsEngineSpeed) {
+TEST_F(RaceClockTest, NeedleShowsTheEngineSpeedOfEveryFrame) {
   car->DebugSetPerfectStartRPM();
   car->RaceStarted();
   clock->SetCar(*car);
-  EXPECT_FLOAT_EQ(clock->arrowLerpRate, 0.25f);
-  clock->Tick(0.1f, 0);
-  const float target = car->RPM();
-  ASSERT_GT(target, 0);
-  // A quarter of the rate right after the layout: the needle lags.
-  EXPECT_NEAR(clock->shownRPM, target * 0.025f, 1);
-  EXPECT_GT(clock->arrowLerpRate, 0.25f);
-  EXPECT_LT(clock->arrowLerpRate, 1);
-  clock->ForceRefreshArrow();
-  EXPECT_FLOAT_EQ(clock->shownRPM, target);
-  EXPECT_NEAR(clock->arrow->localEulerAngles().z, clock->AngleForRPM(target), 0.01f);
+  // Right after a layout too: the needle never lags the engine speed the
+  // gear-up button grades by.
+  for (int i = 0; i < 5; ++i) {
+    car->Tick(0.0166f, 0.0166f * static_cast<float>(i));
+    clock->Tick(0.0166f, 0);
+    EXPECT_FLOAT_EQ(clock->shownRPM, car->RPM()) << i;
+    EXPECT_NEAR(clock->arrow->localEulerAngles().z, clock->AngleForRPM(car->RPM()), 0.01f) << i;
+  }
 }
 
 TEST_F(RaceClockTest, RingMarksThePerfectWindowOfEachGear) {
   car->tier = 3;
   clock->SetCar(*car);
-  EXPECT_FLOAT_EQ(clock->shiftOffset, -0.01f);
   for (int32_t gear = 0; gear <= car->MaxGear(); ++gear) {
     while (car->GearNum() < gear) ASSERT_TRUE(car->ShiftUp(ShiftType::Good));
     clock->GearShifted();
@@ -102,12 +98,12 @@ TEST_F(RaceClockTest, RingMarksThePerfectWindowOfEachGear) {
       EXPECT_FLOAT_EQ(bar->thresholds[2], 0.9999f);
       continue;
     }
+    // On the needle's own scale: the needle at perfectRPM is at the segment's start.
     const CarGear& data = car->GetCurrentGearData();
     EXPECT_FLOAT_EQ(bar->thresholds[0], 0);
-    EXPECT_NEAR(bar->thresholds[1], std::clamp(data.perfectRPM / 9000.0f - 0.01f, 0.0f, 1.0f), 1e-5f) << gear;
-    EXPECT_NEAR(bar->thresholds[2], std::clamp(data.perfectMaxRPM / 9000.0f - 0.01f, 0.0f, 1.0f), 1e-5f) << gear;
+    EXPECT_NEAR(bar->thresholds[1], data.perfectRPM / 9000.0f, 1e-5f) << gear;
+    EXPECT_NEAR(bar->thresholds[2], data.perfectMaxRPM / 9000.0f, 1e-5f) << gear;
     EXPECT_FLOAT_EQ(bar->thresholds[3], 1);
-    // The pivot ignores the offset.
     const float middle = (data.perfectRPM + data.perfectMaxRPM) / 2.0f;
     EXPECT_NEAR(clock->perfectPointPivot->localEulerAngles().z, clock->AngleForRPM(middle), 0.01f) << gear;
   }
