@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
@@ -303,9 +304,31 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
                         Face{&banner->perfect, "PerfectBanner", "race_hud_shift_perfect", kPerfect},
                         Face{&banner->late, "LateBanner", "race_hud_shift_late", kLate}}) {
     GameObject* group = Quad(bannerRoot->transform(), f.name, {16, 0, 0}, 4, 0.9f, {0, 0, 0, 0.55f});
+    f.data->normalSprite = group->GetComponent<engine::SpriteDisplay>();
+    // The motion-blurred face: wider, softer, in the grade's colour.
+    GameObject* blurred = Quad(group->transform(), "Blurred", {0, 0, 0.005f}, 5.4f, 0.7f,
+                               {f.color.r, f.color.g, f.color.b, 0.6f});
+    f.data->blurredSprite = blurred->GetComponent<engine::SpriteDisplay>();
+    GameObject* shine = Quad(group->transform(), "Shine", {0, 0, -0.005f}, 0.35f, 0.9f, {1, 1, 1, 0.45f});
+    f.data->shine = &shine->transform();
+    f.data->shineReach = 1.8f;
     TextOf(group->transform(), "Text", {0, 0, -0.01f}, 40, f.color, f.textId);
     f.data->group = &group->transform();
   }
+  // A burst of sparks with every banner, from the middle of the dial's top.
+  GameObject* sparks = Node(plane, "ShiftParticles", {0, -1.4f, -0.02f});
+  engine::ParticleSystem* burst = sparks->AddComponent<engine::ParticleSystem>();
+  burst->settings().playOnAwake = false;
+  burst->settings().loop = true;
+  burst->settings().startColor = {1, 0.95f, 0.6f, 1};
+  burst->settings().startSize = 0.14f;
+  burst->settings().startSpeed = 4;
+  burst->settings().startLifetime = 0.5f;
+  burst->settings().maxParticles = 120;
+  burst->emission().ratePerSecond = 150;
+  burst->Stop(true, engine::ParticleStop::ClearParticles);
+  banner->particles = burst;
+  banner->particleTime = 0.35f;
   clock->shiftDisplay = banner;
   hud.clock = clock;
 }
