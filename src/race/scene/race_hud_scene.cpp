@@ -316,19 +316,19 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
     f.data->group = &group->transform();
   }
   // A burst of sparks with every banner, from the middle of the dial's top.
-  GameObject* sparks = Node(plane, "ShiftParticles", {0, -1.4f, -0.02f});
+  GameObject* sparks = Node(plane, "ShiftParticles", {0, -1.2f, -0.02f});
   engine::ParticleSystem* burst = sparks->AddComponent<engine::ParticleSystem>();
   burst->settings().playOnAwake = false;
   burst->settings().loop = true;
-  burst->settings().startColor = {1, 0.95f, 0.6f, 1};
-  burst->settings().startSize = 0.14f;
-  burst->settings().startSpeed = 4;
-  burst->settings().startLifetime = 0.5f;
-  burst->settings().maxParticles = 120;
-  burst->emission().ratePerSecond = 150;
+  burst->settings().startColor = {1, 0.9f, 0.3f, 1};
+  burst->settings().startSize = 0.22f;
+  burst->settings().startSpeed = 5;
+  burst->settings().startLifetime = 0.6f;
+  burst->settings().maxParticles = 200;
+  burst->emission().ratePerSecond = 300;
   burst->Stop(true, engine::ParticleStop::ClearParticles);
   banner->particles = burst;
-  banner->particleTime = 0.35f;
+  banner->particleTime = 0.4f;
   clock->shiftDisplay = banner;
   hud.clock = clock;
 }
