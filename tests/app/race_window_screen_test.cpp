@@ -338,11 +338,11 @@ TEST_F(RaceWindowTest, APerfectShiftShowsItsBannerBurstTrailAndNewGear) {
       << "a shift on the green light was not perfect";
 
   // The burst and the trail at once; the digit mid-slide.
-  EXPECT_GT(Count(PixelsShownBy(race_window::ObjectsNamedLike("ShiftParticles"))), kVisiblePixels)
-      << "no burst of sparks";
   EXPECT_GT(Count(PixelsShownBy(race_window::ObjectsNamedLike("Trail"))), kVisiblePixels) << "no needle trail";
   EXPECT_NE(hud->clock->gearDisplay->text(), gearBefore);
   EXPECT_GT(Count(PixelsShownBy(race_window::ObjectsNamedLike("GearDigitOut"))), 30) << "the old digit is not seen";
+  EXPECT_GT(Count(PixelsShownBy(race_window::ObjectsNamedLike("ShiftParticles"))), kVisiblePixels)
+      << "no burst of sparks";
   Shot("perfect_shift_burst");
   // A second later the banner stands sharp in the middle, its highlight
   // sweeping; the old digit's copy has gone.
