@@ -26,6 +26,10 @@
 #include "player/save_container.h"
 #include "player/save_manager.h"
 #include "race/hud/race_clock.h"
+#include "race/hud/race_ui.h"
+#include "race/hud/shift_button.h"
+#include "engine/render/text_label.h"
+#include "race/physics/car.h"
 #include "race/control/race_control.h"
 #include "race_window_driver.h"
 #include "support/engine_fixture.h"
@@ -294,6 +298,61 @@ TEST_F(RaceWindowTest, TheThreeDViewMovesAndAGearUpTapShiftsDuringTheRace) {
   if (!world) GTEST_SKIP() << "the race scene has no 3D world yet: no 3D camera, or no mesh renderer it would draw";
   if (!byHand) GTEST_SKIP() << "the race HUD has no button yet: " << noThrottle;
   if (!noGearUp.empty()) GTEST_SKIP() << "the race HUD has no button yet: " << noGearUp;
+}
+
+// A shift made as the light turns green, as a person sees it: the perfect
+// banner sweeps in with its burst of sparks, the needle's trail lights up,
+// and the gear digit changes with the old one sliding out below.
+TEST_F(RaceWindowTest, APerfectShiftShowsItsBannerBurstTrailAndNewGear) {
+  SKIP_UNLESS_PRESSABLE("ThrottleButton");
+  SKIP_UNLESS_PRESSABLE("GearUpButton");
+  HoldTheThrottle();
+  ASSERT_TRUE(driver.FramesUntil([this] { return Control().state == RaceControlState::Started; },
+                                 kCountdownFrameLimit, false))
+      << "the countdown never started the race";
+  const engine::Ref<RaceUI> hud(engine::FindFirstComponent<RaceUI>());
+  Car& car = *Control().player.car;
+  // The launch leaves the wheels spinning, and their wobble of the engine
+  // speed (up to about 100 rpm a frame) may take a green light away on the
+  // next frame, when the press arrives: a gear is left on its light, and the
+  // shift to look at is made once the needle stands well inside the window.
+  int gear = 0;
+  auto wellInside = [&car] {
+    const CarGear& g = car.GetCurrentGearData();
+    return car.RPM() >= static_cast<float>(g.perfectRPM) + 150 && car.RPM() < static_cast<float>(g.perfectMaxRPM) - 150;
+  };
+  for (int tries = 0; tries < 5; ++tries) {
+    ASSERT_TRUE(driver.FramesUntil([&] { return !hud || hud->gearUp->shiftState == 3 || wellInside(); }, 60 * 20,
+                                   false));
+    ASSERT_TRUE(hud) << "the race ended before a perfect shift";
+    gear = car.GearNum();
+    if (hud->gearUp->shiftState == 2) break;
+    Tap("GearUpButton");
+    ASSERT_EQ(car.GearNum(), gear + 1);
+  }
+  const std::string gearBefore = hud->clock->gearDisplay->text();
+  Tap("GearUpButton");
+  ASSERT_EQ(car.GearNum(), gear + 1);
+  ASSERT_TRUE(car.ShiftHistory()[static_cast<size_t>(gear)].has_value());
+  EXPECT_EQ(*car.ShiftHistory()[static_cast<size_t>(gear)], ShiftType::Perfect)
+      << "a shift on the green light was not perfect";
+
+  // The burst and the trail at once; the digit mid-slide.
+  EXPECT_GT(Count(PixelsShownBy(race_window::ObjectsNamedLike("Trail"))), kVisiblePixels) << "no needle trail";
+  EXPECT_NE(hud->clock->gearDisplay->text(), gearBefore);
+  EXPECT_GT(Count(PixelsShownBy(race_window::ObjectsNamedLike("GearDigitOut"))), 30) << "the old digit is not seen";
+  EXPECT_GT(Count(PixelsShownBy(race_window::ObjectsNamedLike("ShiftParticles"))), kVisiblePixels)
+      << "no burst of sparks";
+  Shot("perfect_shift_burst");
+  // A second later the banner stands sharp in the middle, its highlight
+  // sweeping; the old digit's copy has gone.
+  driver.Frames(62);
+  Shot("perfect_shift");
+  EXPECT_GT(Count(PixelsShownBy(race_window::ObjectsNamedLike("PerfectBanner"))), 20 * kVisiblePixels)
+      << "no perfect banner";
+  EXPECT_TRUE(race_window::ObjectsNamedLike("GearDigitOut").empty()) << "the old digit's copy stayed";
+  MouseUp();
+  driver.Frames(1);
 }
 
 // Closing the window is the game's quit: mid-race, what the player's save

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "content/game_data.h"
+#include "engine/animation/tweens.h"
 #include "engine/math/vector3.h"
+#include "engine/render/sprite_display.h"
+#include "engine/world/object_copy.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
@@ -20,9 +22,10 @@ namespace {
 constexpr float kFlashSeconds = 2;
 constexpr float kFirstBlinkSeconds = 0.001f;
 constexpr float kBlinkSeconds = 0.1f;
+constexpr float kDigitSlideSeconds = 0.25f;
+constexpr float kTrailFadeSeconds = 1;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
@@ -30,20 +33,26 @@ void RaceClock::Awake() {
   arrowAngleRange = arrowMaxAngle - arrowMinAngle;
   targetRPM = 0;
   shownRPM = 0;
-  arrowLerpRate = arrowSpeed;
 }
 
-void RaceClock::Update() {
+void RaceClock::LateUpdate() {
   Tick(engine::Time::deltaTime(), static_cast<float>(engine::Time::time()));
 }
 
 float RaceClock::AngleForRPM(float rpm) const { return arrowMinAngle + arrowAngleRange * rpm / fullScaleRPM; }
 
+ShiftType RaceClock::ShownGrade(const Car& car) {
+  if (car.GearNum() == car.MaxGear()) return ShiftType::VeryEarly;
+  return car.GetCurrentGearData().GetShiftType(car.RPM());
+}
+
 void RaceClock::SetCar(Car& playerCar) {
   car = playerCar;
-  const auto& offsets = GameData::InstanceOrDefault().shiftOffsets;
-  const int32_t index = std::clamp(playerCar.tier - 1, 0, static_cast<int32_t>(offsets.size()) - 1);
-  shiftOffset = offsets[static_cast<size_t>(index)];
+  // The scene hands the digit over after creation: its rest is taken here, once.
+  if (!restPositionTaken && gearDisplay) {
+    gearDigitRestPosition = gearDisplay->transform().localPosition();
+    restPositionTaken = true;
+  }
   RefreshShiftBar();
   WriteGearDigit();
 }
@@ -62,8 +71,10 @@ void RaceClock::RefreshShiftBar() {
       shiftBar->SetThresholds(0, 0.9998f, 0.9999f, 1);
     } else {
       const CarGear& data = car->GetCurrentGearData();
-      const float a = Clamp01(shiftOffset + static_cast<float>(data.perfectRPM) / fullScaleRPM);
-      const float b = Clamp01(shiftOffset + static_cast<float>(data.perfectMaxRPM) / fullScaleRPM);
+      // The needle's own scale, so the needle stands in the segment exactly
+      // while the engine speed grades perfect.
+      const float a = Clamp01(static_cast<float>(data.perfectRPM) / fullScaleRPM);
+      const float b = Clamp01(static_cast<float>(data.perfectMaxRPM) / fullScaleRPM);
       shiftBar->SetThresholds(0, a, b, 1);
       if (perfectPointPivot) {
         const float middle = static_cast<float>(data.perfectRPM + data.perfectMaxRPM) / 2;
@@ -72,13 +83,33 @@ void RaceClock::RefreshShiftBar() {
     }
   }
   shiftBarGear = gear;
-  // The needle moves slowly right after a layout and recovers over the next frames.
-  arrowLerpRate = arrowSpeed * 0.25f;
 }
 
 void RaceClock::GearShifted() {
+  SlideGearDigit();
   WriteGearDigit();
   if (car && car->GearNum() != shiftBarGear) RefreshShiftBar();
+}
+
+// The old digit's copy slides out below while the digit itself, showing the
+// new gear, slides in from above.
+void RaceClock::SlideGearDigit() {
+  engine::TextLabel* digit = gearDisplay.Get();
+  if (!digit) return;
+  engine::Transform& at = digit->transform();
+  engine::Tweens::Kill(&at);
+  if (engine::GameObject* copy = engine::Instantiate(digit->gameObject(), &transform())) {
+    copy->name = "GearDigitOut";
+    copy->transform().SetLocalPosition(at.localPosition());
+    engine::Tweens::LocalMoveY(copy->transform(), gearDigitRestPosition.y - gearDigitSlide, kDigitSlideSeconds)
+        ->OnComplete([copy = engine::Ref<engine::GameObject>(copy)] {
+          if (copy) engine::Destroy(copy.Get());
+        });
+  }
+  engine::Vector3 above = gearDigitRestPosition;
+  above.y += gearDigitSlide;
+  at.SetLocalPosition(above);
+  engine::Tweens::LocalMoveY(at, gearDigitRestPosition.y, kDigitSlideSeconds);
 }
 
 void RaceClock::ForceRefreshArrow() {
@@ -100,10 +131,13 @@ void RaceClock::ToggleWheelspinGlow() {
 
 void RaceClock::Tick(float dt, float gameTime) {
   if (!car) return;
+  // The needle shows the engine speed the shift would be graded by, not an
+  // eased copy: a lagging needle stood short of the green while the light was
+  // already green.
   targetRPM = car->RPM();
-  shownRPM = Lerp(shownRPM, targetRPM, Clamp01(dt * arrowLerpRate));
+  shownRPM = targetRPM;
   if (arrow) arrow->SetLocalEulerAngles(engine::Vector3{0, 0, AngleForRPM(shownRPM)});
-  arrowLerpRate = Lerp(arrowLerpRate, arrowSpeed, Clamp01(2 * dt));
+  if (car->GearNum() != shiftBarGear) RefreshShiftBar();
 
   const int32_t speed = car->DisplaySpeed();
   const int32_t digits[3] = {speed / 100, (speed % 100) / 10, speed % 10};
@@ -118,7 +152,7 @@ void RaceClock::Tick(float dt, float gameTime) {
     shiftFlashColor = engine::Color::Lerp(shiftFlashFrom, engine::Color{0, 0, 0, 0}, eased);
     if (t >= 1) shiftFlashAge = -1;
   }
-  SetLights(car->GearNum() == car->MaxGear() ? ShiftType::VeryEarly : car->CurrentPotentialShiftType());
+  SetLights(ShownGrade(*car));
 
   if (car->shiftToDisplay) {
     const ShiftType grade = *car->shiftToDisplay;
@@ -172,4 +206,17 @@ void RaceClock::AnimForShift(ShiftType grade) {
   shiftFlashFrom = activeColors[index];
   shiftFlashColor = shiftFlashFrom;
   shiftFlashAge = 0;
+
+  engine::SpriteDisplay* trail = arrowTrail.Get();
+  if (!trail) return;
+  trail->SetColor(engine::Color::White());
+  if (trailFadeTween && trailFadeTween->IsActive() && trailFadeTween->IsPlaying()) trailFadeTween->Kill();
+  engine::Ref<engine::SpriteDisplay> target(trail);
+  trailFadeTween = engine::Tweens::Fade(
+      [target] { return target ? target->color() : engine::Color{}; },
+      [target](const engine::Color& c) {
+        if (target) target->SetColor(c);
+      },
+      0, kTrailFadeSeconds);
+  trailFadeTween->SetTarget(trail);
 }

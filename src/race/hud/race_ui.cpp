@@ -156,10 +156,6 @@ void RaceUI::Update() {
     // A car the AI drives keeps its own throttle.
     if (!playerCar->ai) playerCar->SetThrottle(pedal);
 
-    const bool topGear = playerCar->GearNum() == playerCar->MaxGear();
-    if (ShiftButton* button = gearUp.Get())
-      button->SetShift(topGear ? ShiftType::VeryEarly : playerCar->CurrentPotentialShiftType());
-
     const float speed = playerCar->Speed();
     const float alpha =
         std::clamp(speed / townReflectionMaxAlphaSpeed, 0.0f, 1.0f) * townReflectionMaxAlpha;
@@ -172,17 +168,24 @@ void RaceUI::Update() {
     }
 
     if (tutorialActive) TutorialChecks();
-    if (playerCar->GearNum() != lastGear)
-      if (RaceClock* tachometer = clock.Get()) tachometer->GearShifted();
   }
   if (raceControl) {
     SetTime(raceControl->GetPlayerRaceTime());
     SetProgresses(raceControl->player.progress, raceControl->opponent.progress);
   }
-  if (playerCar) {
-    lastShiftType = playerCar->CurrentPotentialShiftType();
-    lastGear = playerCar->GearNum();
-  }
+  if (playerCar) lastShiftType = playerCar->CurrentPotentialShiftType();
+}
+
+// After every update and the button calls of the frame: the car has made this
+// frame's steps and shifts, so the button shows the grade a press on this
+// frame got, read from the same car state as the tachometer's needle.
+void RaceUI::LateUpdate() {
+  Car* playerCar = car.Get();
+  if (!playerCar) return;
+  if (ShiftButton* button = gearUp.Get()) button->SetShift(RaceClock::ShownGrade(*playerCar));
+  if (playerCar->GearNum() != lastGear)
+    if (RaceClock* tachometer = clock.Get()) tachometer->GearShifted();
+  lastGear = playerCar->GearNum();
 }
 
 void RaceUI::TutorialChecks() {
@@ -467,6 +470,11 @@ void RaceUI::GearUpAction() {
   if (!playerCar->ShiftUp()) return;
   const ShiftType grade = playerCar->CurrentPotentialShiftType();
   const int32_t gear = playerCar->GearNum();
+  // The dial turns to the new gear at once, so a notice placed at its perfect
+  // point below sits where the new gear's window is.
+  if (gear != lastGear)
+    if (RaceClock* tachometer = clock.Get()) tachometer->GearShifted();
+  lastGear = gear;
   const bool early = grade != ShiftType::Late && grade != ShiftType::Perfect;
   RaceTutorialElements* elements = tutorialElements.Get();
   if (tutorialActive && elements) {

@@ -179,6 +179,7 @@ class RaceUI : public IRaceHud, public IEscapeBackable {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
@@ -261,6 +262,11 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
   GameObject* needle = Node(root->transform(), "Arrow", {0, 0, -0.01f});
   Quad(needle->transform(), "Needle", {0, 0.62f, 0}, 0.08f, 1.24f, {1, 0.3f, 0.2f, 1}, kWidgetOrder);
   clock->arrow = &needle->transform();
+  // A wide pale trail behind the needle, clear until a shift lights it.
+  GameObject* trail =
+      Quad(needle->transform(), "Trail", {0, 0.62f, 0.005f}, 0.34f, 1.3f, {1, 1, 1, 0.8f}, kWidgetOrder);
+  clock->arrowTrail = trail->GetComponent<engine::SpriteDisplay>();
+  clock->arrowTrail->SetColor({1, 1, 1, 0});
   Quad(root->transform(), "Hub", {0, 0, -0.015f}, 0.22f, 0.22f, {0.6f, 0.6f, 0.65f, 1}, kWidgetOrder);
 
   // A tick just outside the ring at the middle of the perfect window.
@@ -270,6 +276,7 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
   clock->perfectPoint = &mark->transform();
 
   clock->gearDisplay = Label(root->transform(), "Gear", {0, -0.55f, -0.02f}, 40, kText);
+  clock->gearDigitSlide = 0.4f;
   const float digitX[3] = {-0.27f, 0, 0.27f};
   for (size_t i = 0; i < 3; ++i)
     clock->speedDisplays[i] = Label(root->transform(), "SpeedDigit", {digitX[i], -1.1f, -0.02f}, 30, kText);
@@ -297,9 +304,31 @@ void BuildTachometer(RaceUI& hud, Transform& plane) {
                         Face{&banner->perfect, "PerfectBanner", "race_hud_shift_perfect", kPerfect},
                         Face{&banner->late, "LateBanner", "race_hud_shift_late", kLate}}) {
     GameObject* group = Quad(bannerRoot->transform(), f.name, {16, 0, 0}, 4, 0.9f, {0, 0, 0, 0.55f});
+    f.data->normalSprite = group->GetComponent<engine::SpriteDisplay>();
+    // The motion-blurred face: wider, softer, in the grade's colour.
+    GameObject* blurred = Quad(group->transform(), "Blurred", {0, 0, 0.005f}, 5.4f, 0.7f,
+                               {f.color.r, f.color.g, f.color.b, 0.6f});
+    f.data->blurredSprite = blurred->GetComponent<engine::SpriteDisplay>();
+    GameObject* shine = Quad(group->transform(), "Shine", {0, 0, -0.005f}, 0.35f, 0.9f, {1, 1, 1, 0.45f});
+    f.data->shine = &shine->transform();
+    f.data->shineReach = 1.8f;
     TextOf(group->transform(), "Text", {0, 0, -0.01f}, 40, f.color, f.textId);
     f.data->group = &group->transform();
   }
+  // A burst of sparks with every banner, from the middle of the dial's top.
+  GameObject* sparks = Node(plane, "ShiftParticles", {0, -1.2f, -0.02f});
+  engine::ParticleSystem* burst = sparks->AddComponent<engine::ParticleSystem>();
+  burst->settings().playOnAwake = false;
+  burst->settings().loop = true;
+  burst->settings().startColor = {1, 0.9f, 0.3f, 1};
+  burst->settings().startSize = 0.22f;
+  burst->settings().startSpeed = 5;
+  burst->settings().startLifetime = 0.6f;
+  burst->settings().maxParticles = 200;
+  burst->emission().ratePerSecond = 300;
+  burst->Stop(true, engine::ParticleStop::ClearParticles);
+  banner->particles = burst;
+  banner->particleTime = 0.4f;
   clock->shiftDisplay = banner;
   hud.clock = clock;
 }

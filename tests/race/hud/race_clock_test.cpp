@@ -5,7 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
+#include "engine/world/time.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
 #include "engine/world/transform.h"
@@ -71,27 +74,23 @@ TEST_F(RaceClockTest, NeedleAngleFollowsEngineSpeedUnclamped) {
   }
 }
 
-TEST_F(RaceClockTest, NeedleEasesToTheCarsEngineSpeed) {
+TEST_F(RaceClockTest, NeedleShowsTheEngineSpeedOfEveryFrame) {
   car->DebugSetPerfectStartRPM();
   car->RaceStarted();
   clock->SetCar(*car);
-  EXPECT_FLOAT_EQ(clock->arrowLerpRate, 0.25f);
-  clock->Tick(0.1f, 0);
-  const float target = car->RPM();
-  ASSERT_GT(target, 0);
-  // A quarter of the rate right after the layout: the needle lags.
-  EXPECT_NEAR(clock->shownRPM, target * 0.025f, 1);
-  EXPECT_GT(clock->arrowLerpRate, 0.25f);
-  EXPECT_LT(clock->arrowLerpRate, 1);
-  clock->ForceRefreshArrow();
-  EXPECT_FLOAT_EQ(clock->shownRPM, target);
-  EXPECT_NEAR(clock->arrow->localEulerAngles().z, clock->AngleForRPM(target), 0.01f);
+  // Right after a layout too: the needle never lags the engine speed the
+  // gear-up button grades by.
+  for (int i = 0; i < 5; ++i) {
+    car->Tick(0.0166f, 0.0166f * static_cast<float>(i));
+    clock->Tick(0.0166f, 0);
+    EXPECT_FLOAT_EQ(clock->shownRPM, car->RPM()) << i;
+    EXPECT_NEAR(clock->arrow->localEulerAngles().z, clock->AngleForRPM(car->RPM()), 0.01f) << i;
+  }
 }
 
 TEST_F(RaceClockTest, RingMarksThePerfectWindowOfEachGear) {
   car->tier = 3;
   clock->SetCar(*car);
-  EXPECT_FLOAT_EQ(clock->shiftOffset, -0.01f);
   for (int32_t gear = 0; gear <= car->MaxGear(); ++gear) {
     while (car->GearNum() < gear) ASSERT_TRUE(car->ShiftUp(ShiftType::Good));
     clock->GearShifted();
@@ -102,12 +101,12 @@ TEST_F(RaceClockTest, RingMarksThePerfectWindowOfEachGear) {
       EXPECT_FLOAT_EQ(bar->thresholds[2], 0.9999f);
       continue;
     }
+    // On the needle's own scale: the needle at perfectRPM is at the segment's start.
     const CarGear& data = car->GetCurrentGearData();
     EXPECT_FLOAT_EQ(bar->thresholds[0], 0);
-    EXPECT_NEAR(bar->thresholds[1], std::clamp(data.perfectRPM / 9000.0f - 0.01f, 0.0f, 1.0f), 1e-5f) << gear;
-    EXPECT_NEAR(bar->thresholds[2], std::clamp(data.perfectMaxRPM / 9000.0f - 0.01f, 0.0f, 1.0f), 1e-5f) << gear;
+    EXPECT_NEAR(bar->thresholds[1], data.perfectRPM / 9000.0f, 1e-5f) << gear;
+    EXPECT_NEAR(bar->thresholds[2], data.perfectMaxRPM / 9000.0f, 1e-5f) << gear;
     EXPECT_FLOAT_EQ(bar->thresholds[3], 1);
-    // The pivot ignores the offset.
     const float middle = (data.perfectRPM + data.perfectMaxRPM) / 2.0f;
     EXPECT_NEAR(clock->perfectPointPivot->localEulerAngles().z, clock->AngleForRPM(middle), 0.01f) << gear;
   }
@@ -210,6 +209,86 @@ TEST_F(RaceClockTest, AForcedNeedleShowsTheEngineSpeedOfNow) {
   clock->ForceRefreshArrow();
   EXPECT_FLOAT_EQ(clock->shownRPM, car->RPM());
   EXPECT_NEAR(clock->arrow->localEulerAngles().z, clock->AngleForRPM(car->RPM()), 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+class RaceClockFeedbackTest : public RaceClockTest {
+ protected:
+  void SetUp() override {
+    RaceClockTest::SetUp();
+    trail = engine::GameObject::Create("Trail")->AddComponent<engine::SpriteDisplay>();
+    trail->SetColor({1, 1, 1, 0});
+    clock->arrowTrail = trail;
+    clock->gearDisplay->transform().SetParent(&clock->transform(), false);
+    clock->gearDisplay->transform().SetLocalPosition({0, -5, 0});
+    clock->SetCar(*car);
+  }
+  void TearDown() override {
+    engine::Time::SetTimeScale(1);
+    RaceClockTest::TearDown();
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step();
+  }
+  engine::GameObject* DigitCopy() const {
+    engine::Transform* copy = clock->transform().Find("GearDigitOut");
+    return copy ? &copy->gameObject() : nullptr;
+  }
+  engine::SpriteDisplay* trail = nullptr;
+};
+
+TEST_F(RaceClockFeedbackTest, TheTrailLightsWhiteAndFadesOverASecondRestartingOnEachShift) {
+  clock->AnimForShift(ShiftType::Perfect);
+  EXPECT_EQ(trail->color(), engine::Color::White());
+  Frames(30);
+  const float half = trail->color().a;
+  EXPECT_GT(half, 0.05f);
+  EXPECT_LT(half, 0.95f);
+  // A second shift kills the running fade and starts from white again.
+  clock->AnimForShift(ShiftType::Early1);
+  EXPECT_EQ(trail->color().a, 1);
+  Frames(63);
+  EXPECT_NEAR(trail->color().a, 0, 1e-4f);
+}
+
+TEST_F(RaceClockFeedbackTest, TheNewDigitSlidesInFromAboveWhileTheOldOneSlidesOutBelow) {
+  car->DebugSetPerfectStartRPM();
+  car->RaceStarted();  // gear 0 to 1
+  clock->GearShifted();
+  EXPECT_EQ(clock->gearDisplay->text(), "1");
+  EXPECT_FLOAT_EQ(clock->gearDisplay->transform().localPosition().y, -5 + 40);
+  engine::GameObject* copy = DigitCopy();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetComponent<engine::TextLabel>()->text(), "N");
+  Frames(8);
+  EXPECT_LT(clock->gearDisplay->transform().localPosition().y, -5 + 40);
+  ASSERT_TRUE(DigitCopy());
+  EXPECT_LT(DigitCopy()->transform().localPosition().y, -5);
+  Frames(10);  // past 0.25 s
+  EXPECT_FLOAT_EQ(clock->gearDisplay->transform().localPosition().y, -5);
+  EXPECT_FALSE(DigitCopy());
+}
+
+TEST_F(RaceClockFeedbackTest, BothStandStillWhilePaused) {
+  car->RaceStarted();
+  clock->GearShifted();
+  clock->AnimForShift(ShiftType::Late);
+  Frames(3);
+  const float digitY = clock->gearDisplay->transform().localPosition().y;
+  const float alpha = trail->color().a;
+  engine::Time::SetTimeScale(0);
+  Frames(120);
+  EXPECT_FLOAT_EQ(clock->gearDisplay->transform().localPosition().y, digitY);
+  EXPECT_FLOAT_EQ(trail->color().a, alpha);
+  EXPECT_TRUE(DigitCopy());
+  engine::Time::SetTimeScale(1);
+  Frames(70);
+  EXPECT_FLOAT_EQ(clock->gearDisplay->transform().localPosition().y, -5);
+  EXPECT_NEAR(trail->color().a, 0, 1e-4f);
+  EXPECT_FALSE(DigitCopy());
 }
 
 }  // namespace

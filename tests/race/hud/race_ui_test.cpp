@@ -11,6 +11,9 @@
 #include "content/game_data.h"
 #include "core/multi_touch_button.h"
 #include "engine/assets/material.h"
+#include "engine/engine.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_display.h"
 #include "engine/world/log.h"
 #include "engine/world/time.h"
 #include "player/game_session_info.h"
@@ -479,6 +482,37 @@ TEST_F(RaceUITest, ShiftBannersWaitAndLeaveOutOfView) {
   banner.PlayPerfect();
   StepUntil([&banner] { return !banner.perfect.seq || !banner.perfect.seq->IsActive(); }, 60 * 5, "sweep's end");
   EXPECT_LT(BoxOf(*hud->hudCamera, *banner.perfect.group).right, 0);
+}
+
+// The banner arrives blurred and sharpens, its highlight sweeps while it
+// drifts, it blurs again as it leaves; the burst plays with it and stops
+// after its time.
+TEST_F(RaceUITest, ABannerSharpensShinesAndBlursWithItsBurst) {
+  ASSERT_TRUE(StartHud());
+  ShiftDisplay& banner = *hud->clock->shiftDisplay;
+  ShiftDisplay::ShiftDisplayData& data = banner.perfect;
+  ASSERT_TRUE(data.blurredSprite && data.normalSprite && data.shine && banner.particles);
+  banner.PlayPerfect();
+  EXPECT_FLOAT_EQ(data.blurredSprite->color().a, 1);
+  EXPECT_FLOAT_EQ(data.normalSprite->color().a, 0);
+  EXPECT_TRUE(banner.particles->isEmitting());
+  const double playedAt = engine::Time::time();
+  StepUntil([&banner] { return !banner.particles->isEmitting(); }, 60, "burst stopped");
+  EXPECT_NEAR(engine::Time::time() - playedAt, banner.particleTime, 0.02);
+  EXPECT_GT(banner.particles->totalEmitted(), 10);
+  while (engine::Time::time() - playedAt < 1.3) engine::Engine::Step();  // sharp, the highlight under way
+  EXPECT_NEAR(data.blur, 0, 1e-4f);
+  EXPECT_NEAR(data.normalSprite->color().a, 1, 1e-4f);
+  EXPECT_GT(data.shineProgress, 0);
+  EXPECT_LT(data.shineProgress, 1);
+  EXPECT_TRUE(data.shine->gameObject().activeSelf());
+  StepUntil([&data] { return !data.seq || !data.seq->IsActive(); }, 60 * 5, "sweep's end");
+  EXPECT_NEAR(data.blur, 1, 1e-4f);
+  EXPECT_FALSE(data.shine->gameObject().activeSelf());
+  // A new banner cuts this one off and resets it: stretched, no shine.
+  banner.PlayEarly();
+  EXPECT_FLOAT_EQ(data.group->localScale().x, 2 * data.initialScale.x);
+  EXPECT_FLOAT_EQ(data.shineProgress, 0);
 }
 
 TEST_F(RaceUITest, ANoticeAtThePerfectPointLeavesTheDialsInView) {
