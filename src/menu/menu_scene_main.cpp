@@ -35,7 +35,7 @@ constexpr float kTargetDepth = 0.2f;
 constexpr float kBarY = 4.45f;
 
 const Color kBarColor{0.1f, 0.1f, 0.16f, 1};
-const Color kButtonColor{0.2f, 0.32f, 0.55f, 1};
+const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
 const Color kPlayColor{0.95f, 0.55f, 0.1f, 1};
 const Color kMarkColor{0.9f, 0.15f, 0.15f, 1};
 const Color kHintColor{1, 0.9f, 0.1f, 1};
@@ -154,6 +154,7 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   GameObject* fuelObject = Child(root, "FuelDisplay", {5.2f, kBarY, 0});
   Panel(*fuelObject, 2.2f, 0.8f, {0.18f, 0.18f, 0.24f, 1});
   FuelDisplay* fuel = fuelObject->AddComponent<FuelDisplay>();
+  bar.fuelDisplay = fuel;
   fuel->bg = &fuelObject->transform();
   GameObject* gauge = Child(fuelObject->transform(), "FuelGauge", {0, 0, -0.01f});
   fuel->main = &gauge->transform();

@@ -29,7 +29,11 @@ class MainPane : public Pane {
   // How far the bar slides open, in the layout's units.
   float buttonBarTravel = 121;
 
-  MainPane() { type = PaneType::Main; }
+  MainPane() {
+    type = PaneType::Main;
+    // The root: nothing to go back to.
+    hasBackOnTopBar = false;
+  }
 
   std::vector<engine::Ref<engine::SpriteDisplay>> mapGlows;
   engine::Ref<engine::SpriteDisplay> currentGlow;
