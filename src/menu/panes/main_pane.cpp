@@ -23,6 +23,7 @@
 #include "online/multiplayer_controller.h"
 #include "player/distributed_prefs.h"
 #include "player/game_session_info.h"
+#include "player/i_player_cars.h"
 #include "player/player_car.h"
 #include "player/player_data.h"
 #include "player/save_container.h"
@@ -35,6 +36,12 @@ namespace {
 
 void Toggle(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+// Without a tutorial manager (a menu built on its own) there is no tutorial.
+bool TutorialDone() {
+  const TutorialManager* tutorial = TutorialManager::Existing();
+  return !tutorial || tutorial->IsDone();
 }
 
 void Go(PaneType type) {
@@ -76,8 +83,8 @@ void MainPane::OnDisable() {
 }
 
 void MainPane::PlayAction() {
-  if (GameSessionInfo::IsFirst()) {
-    const TutorialStep step = TutorialManager::Instance().Step();
+  if (const TutorialManager* tutorial = TutorialManager::Existing(); tutorial && GameSessionInfo::IsFirst()) {
+    const TutorialStep step = tutorial->Step();
     AnalyticsParameters click;
     if (step == TutorialStep::ZoneRace || step == TutorialStep::ZoneRaceExplained) {
       click["racemap_click_street"] = int64_t{1};
@@ -146,8 +153,7 @@ void MainPane::WillShow() {
   UpdateMarks();
   if (DistributedPrefs::SaveConflictExists()) {
     ShowSaveConflictWindow();
-  } else if (PlayerData::Fuel() == 0 && TutorialManager::Instance().IsDone() &&
-             !PromotionManager::Instance().FreeFuelRefillUsed()) {
+  } else if (PlayerData::Fuel() == 0 && TutorialDone() && !PromotionManager::Instance().FreeFuelRefillUsed()) {
     OfferFreeRefill();
   } else if (PlayerData::Fuel() == 0 && Notifications::CanAskForNotifs(NotificationTopic::Fuel)) {
     if (MenuControl* control = MenuControl::instance.Get(); control && control->notifPromptWindow)
@@ -160,13 +166,20 @@ void MainPane::WillShow() {
 }
 
 void MainPane::UpdateMarks() {
-  CarManager& cars = CarManager::Instance();
-  const PlayerCar* car = cars.CurrentPlayerCar();
-  Toggle(customizeMark, car && car->NeedsCustomization());
-  Toggle(upgradesMark, car && car->HasAnyNewUpgrades());
+  // The collection the start-up made; a menu built without it shows no marks.
+  CarManager* collection = dynamic_cast<CarManager*>(IPlayerCars::Current());
+  const PlayerCar* car = collection ? collection->CurrentPlayerCar() : nullptr;
+  if (!car) {
+    for (const engine::Ref<engine::GameObject>* mark : {&customizeMark, &upgradesMark, &dealerMark, &dailyMark})
+      Toggle(*mark, false);
+    return;
+  }
+  CarManager& cars = *collection;
+  Toggle(customizeMark, car->NeedsCustomization());
+  Toggle(upgradesMark, car->HasAnyNewUpgrades());
   Toggle(dealerMark,
-       car && (cars.AnyNewCars() || cars.GetPlayerCarCountForTier(RaceManager::Instance().ClampedUnlockedTier()) < 1));
-  Toggle(dailyMark, car && DailyManager::Instance().CanRace());
+         cars.AnyNewCars() || cars.GetPlayerCarCountForTier(RaceManager::Instance().ClampedUnlockedTier()) < 1);
+  Toggle(dailyMark, DailyManager::Instance().CanRace());
 }
 
 void MainPane::OfferFreeRefill() {
@@ -222,10 +235,10 @@ void MainPane::ShowSaveConflictWindow() {
 }
 
 bool MainPane::OverwriteCurrentSave() {
-  const std::optional<nlohmann::json> main = StoredMain(DistributedPrefs::pendingSave());
-  const std::string container = main ? main->dump() : std::string();
-  std::string error = "no \"Main\" object";
-  if (!main || !SaveContainer::Parse(container, error)) {
+  // Checked as a cloud copy is: the container under "Main", sections of text.
+  std::string error;
+  const std::string container = SaveContainer::FromConflictMessage(DistributedPrefs::pendingSave(), error);
+  if (container.empty()) {
     Debug::LogError(GetTag() + "the stored save does not read (" + error + "); this device's progress stays");
     return false;
   }

@@ -25,7 +25,12 @@ void MenuTutorialItems::Refresh() {
   for (const engine::Ref<engine::GameObject>* hint : {&goRace, &dealerGoBack, &dealerCarSwitch, &dealerColorSwitch,
                                                       &dealerBuy, &raceCosts, &goMap, &getMoneyForUpgrades, &goUpgrades})
     Toggle(*hint, false);
-  const TutorialManager& tutorial = TutorialManager::Instance();
+  const TutorialManager* existing = TutorialManager::Existing();
+  if (!existing) {
+    Toggle(mapBack, false);
+    return;
+  }
+  const TutorialManager& tutorial = *existing;
   const bool upgradesExplained = tutorial.upgradeStep == static_cast<int32_t>(UpgradeTutorialStep::Explained);
   Toggle(goUpgrades, upgradesExplained);
   Toggle(mapBack, upgradesExplained);

@@ -118,6 +118,8 @@ TutorialManager& TutorialManager::Instance() {
   return detached;
 }
 
+TutorialManager* TutorialManager::Existing() { return Held().Get(); }
+
 void TutorialManager::Awake() { ITutorial::SetCurrent(this); }
 
 void TutorialManager::OnDestroy() { ITutorial::ClearCurrent(this); }

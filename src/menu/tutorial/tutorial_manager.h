@@ -31,6 +31,9 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   static void Create();
   // Created on first use.
   static TutorialManager& Instance();
+  // The manager when the start-up has made it; null before (a scene built
+  // on its own, as tests build them, has no tutorial).
+  static TutorialManager* Existing();
 
   // Without a section (or with a main step of 0) the tutorial starts. A
   // section this version would not write (a field that is no known step, or
