@@ -19,7 +19,7 @@
 #include "menu/menu_scene.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
-#include "race/game_carrier_scene.h"
+#include "race/scene/game_carrier_scene.h"
 #include "text/string_manager.h"
 
 namespace {

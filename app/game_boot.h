@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "race/game_carrier_scene.h"
+#include "race/scene/game_carrier_scene.h"
 
 struct BootOptions {
   // Print what start-up loaded and where the save is kept.

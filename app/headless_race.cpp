@@ -5,10 +5,10 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
-#include "race/car.h"
-#include "race/game_carrier_scene.h"
-#include "race/race_control.h"
-#include "race/race_ui.h"
+#include "race/physics/car.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/control/race_control.h"
+#include "race/hud/race_ui.h"
 #include "text/format_helper.h"
 
 namespace {

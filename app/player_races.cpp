@@ -4,7 +4,7 @@
 
 #include "engine/assets/scene_manager.h"
 #include "engine/world/game_object.h"
-#include "race/game_carrier_scene.h"
+#include "race/scene/game_carrier_scene.h"
 
 PlayerRaces* PlayerRaces::Create() {
   engine::GameObject* object = engine::GameObject::Create(std::string(typeName));

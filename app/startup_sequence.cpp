@@ -25,7 +25,7 @@
 #include "player/player_data.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 #include "services/analytics.h"
 #include "services/hide_navigation_bar.h"
 #include "services/standard_rater.h"

@@ -10,9 +10,9 @@
 
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
-#include "race/car.h"
-#include "race/car_audio.h"
-#include "race/pinned_race_setups.h"
+#include "race/physics/car.h"
+#include "race/audio/car_audio.h"
+#include "race/physics/pinned_race_setups.h"
 #include "support/allocation_counter.h"
 
 namespace {

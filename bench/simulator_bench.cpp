@@ -20,9 +20,9 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/world.h"
-#include "race/game_simulator.h"
-#include "race/pinned_race_setups.h"
-#include "race/sim_catalogue.h"
+#include "race/physics/game_simulator.h"
+#include "race/physics/pinned_race_setups.h"
+#include "race/physics/sim_catalogue.h"
 #include "support/allocation_counter.h"
 
 namespace {

@@ -53,6 +53,33 @@ for tid, tl in [("main_play", "RACE"), ("main_dealer", "DEALER"), ("main_garage"
                 ("popup_yes", "YES"), ("popup_no", "NO")]:
     texts.append((tid, tl))
 
+# The standard dialogs.
+for tid, tl in [
+        ("popup_ok", "OK"), ("popup_buy", "BUY"), ("popup_sure", "SURE"),
+        ("popup_no_net_label", "NO CONNECTION"), ("popup_no_net", "Connect to the internet and try again."),
+        ("no_video", "No video is ready right now. Try again later."),
+        ("popup_race_impossible_label", "HOLD ON"),
+        ("popup_race_impossible_body", "Your car stands no chance in this race. Upgrade it first?"),
+        ("popup_race_impossible_race_anyway", "RACE ANYWAY"), ("popup_race_impossible_upg", "UPGRADE"),
+        ("popup_last_fuel_daily_prompt", "This is your last fuel. Run today's daily race with it instead?"),
+        ("popup_pay_car_label", "BUY CAR"), ("popup_pay_car", "Buy this car for {0} {1}?"),
+        ("popup_pay_upgrade_label", "BUY UPGRADE"), ("popup_pay_upgrade", "Buy this upgrade for {0} {1}?"),
+        ("popup_get_upgrade", "Get this upgrade for free?"),
+        ("popup_are_you_sure", "ARE YOU SURE?"), ("popup_pay_decal", "Buy this for {0} {1}?"),
+        ("popup_pay_decal_both", "Buy this for {0} {1} and {2} {3}?"),
+        ("popup_pay_mech_label", "MECHANIC"), ("popup_pay_mech", "Pay {0} gold for a boost over {1} races?"),
+        ("popup_not_enough_cash_label", "NOT ENOUGH CASH"),
+        ("popup_not_enough_cash_body", "You need more cash. Win races to earn it."),
+        ("popup_not_enough_gold_label", "NOT ENOUGH GOLD"),
+        ("popup_not_enough_gold_body", "You need more gold for this."),
+        ("popup_mech_not_enough", "You need more gold for the mechanic."),
+        ("popup_iap_label", "THANK YOU"), ("popup_iap", "{0} {1} added to your account."),
+        ("popup_no_fuel_label", "OUT OF FUEL"), ("popup_no_fuel", "You need fuel to race."),
+        ("popup_get_fuel", "GET FUEL"),
+        ("popup_skip_delivery_label", "SKIP DELIVERY"), ("popup_skip_delivery", "Skip the wait and get it now?"),
+        ("popup_button_delivery", "SKIP")]:
+    texts.append((tid, tl))
+
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):
         continue

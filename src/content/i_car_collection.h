@@ -25,6 +25,7 @@ class ICarCollection {
   // Null when the car has no such kit (and, logged, when the car is unknown).
   virtual const CarPartGroupData* GetPartGroup(const std::string& carId,
                                                const std::string& partGroupId) const = 0;
+  virtual bool IsCarOwned(const std::string& carId) const = 0;
 
   // The collection in service; null until it has been created.
   static ICarCollection* Current();

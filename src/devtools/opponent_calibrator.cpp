@@ -7,7 +7,7 @@
 #include "content/race_data.h"
 #include "core/creation_helper.h"
 #include "engine/world/game_object.h"
-#include "race/game_simulator.h"
+#include "race/physics/game_simulator.h"
 
 class OpponentCalibrator::CatalogueInUse {
  public:

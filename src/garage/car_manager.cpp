@@ -9,6 +9,8 @@
 #include "core/debug.h"
 #include "core/persistent_anchor.h"
 #include "core/string_extensions.h"
+#include "live/achievement_manager.h"
+#include "online/game_services.h"
 #include "player/save_manager.h"
 #include "services/analytics.h"
 
@@ -108,6 +110,8 @@ PlayerCar* CarManager::BuyCar(const std::string& carId, bool deliverNow, int32_t
   const CarData* data = GetCar(carId);
   if (data && !data->upgradable) car.SetAllUpgrades(UpgradeVals::maxStage);
   SavePlayerCars();
+  GameServices::TryReportCollectedCars(GetPlayerCarCount());
+  AchievementManager::Instance().CarBought();
   return &car;
 }
 

@@ -62,6 +62,8 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   static void Create();
   // The collection, created on first use.
   static CarManager& Instance();
+  // Whether the collection stands, without making one.
+  static bool Exists() { return static_cast<bool>(instance); }
 
   // Indexes the catalogue cars, makers and decals by id (the first record of
   // an id wins) and copies the paint presets and decal colours.
@@ -130,7 +132,7 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // bought and, while there is no current car, becomes the current one.
   PlayerCar& AddPlayerCar(const std::string& carId);
   PlayerCar* GetPlayerCar(const std::string& carId) override;
-  bool IsCarOwned(const std::string& carId) const;
+  bool IsCarOwned(const std::string& carId) const override;
   // In collection order.
   std::vector<PlayerCar*> GetPlayerCars();
   int32_t GetPlayerCarCount() const { return static_cast<int32_t>(playerCars.size()); }

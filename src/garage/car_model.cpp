@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
+#include "engine/world/game_object.h"
+
 CarModel* CarModel::Spawn(std::string_view modelId) {
   return dynamic_cast<CarModel*>(ICarModel::Spawn(modelId));
 }
 
 float CarModel::GetLength() const { return length > 0 ? length : 4.0f; }
+
+void CarModel::StopOwnAnimation() {
+  if (engine::Animator* animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
+}
 
 void CarModel::SetForRace(int32_t tier) {
   mapTier = tier;

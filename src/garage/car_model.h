@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "race/i_car_model.h"
+#include "race/physics/i_car_model.h"
 
 class CarModel : public ICarModel {
  public:
@@ -18,6 +18,7 @@ class CarModel : public ICarModel {
 
   // The authored length when above 0; 4 otherwise.
   float GetLength() const override;
+  void StopOwnAnimation() override;
   void SetForRace(int32_t mapTier) override;
   void Setup(const CarColorPreset& colorPreset, const std::string& decalId, bool setupAnimations) override;
   void Setup() override;

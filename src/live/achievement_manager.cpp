@@ -1,9 +1,14 @@
 #include "live/achievement_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <limits>
 #include <string>
 
+#include "content/car_data.h"
+#include "content/game_data.h"
+#include "content/i_car_collection.h"
 #include "core/creation_helper.h"
 #include "core/persistent_anchor.h"
 
@@ -120,6 +125,31 @@ void AddSaturating(int32_t& total, int32_t amount) {
 void AchievementManager::CarCashSpent(int32_t amount) {
   AddSaturating(carCashSpent, amount);
   if (carCashSpent > 1000000) Unlock("12");
+}
+
+void AchievementManager::CarBought() {
+  const std::shared_ptr<GameData>& data = GameData::instance();
+  const ICarCollection* collection = ICarCollection::Current();
+  if (!data || !collection) return;
+  constexpr int32_t kTiers = 5;
+  std::array<int32_t, kTiers + 1> buyable{};
+  std::array<int32_t, kTiers + 1> buyableOwned{};
+  std::array<bool, kTiers + 1> anyOwned{};
+  for (const CarData& car : data->cars) {
+    if (car.tier < 1 || car.tier > kTiers) continue;
+    const auto tier = static_cast<size_t>(car.tier);
+    const bool owned = collection->IsCarOwned(car.id);
+    anyOwned[tier] = anyOwned[tier] || owned;
+    if (!car.buyable) continue;
+    ++buyable[tier];
+    if (owned) ++buyableOwned[tier];
+  }
+  bool everyTier = true;
+  for (size_t tier = 1; tier <= kTiers; ++tier) {
+    if (buyable[tier] > 0 && buyableOwned[tier] == buyable[tier]) Unlock("10");
+    everyTier = everyTier && anyOwned[tier];
+  }
+  if (everyTier) Unlock("11");
 }
 
 void AchievementManager::UpgradeCashSpent(int32_t amount) {

@@ -13,7 +13,7 @@
 #include "engine/world/component.h"
 #include "engine/world/object.h"
 #include "player/i_progress_achievements.h"
-#include "race/i_race_achievements.h"
+#include "race/physics/i_race_achievements.h"
 
 class AchievementManager : public engine::Behaviour, public IRaceAchievements, public IProgressAchievements {
  public:
@@ -52,6 +52,9 @@ class AchievementManager : public engine::Behaviour, public IRaceAchievements, p
   // Cash spent on cars ("12" above 1 000 000) and on upgrades ("13" above
   // 500 000); each total stops at the largest 32-bit value.
   void CarCashSpent(int32_t amount);
+  // After a car joins the collection: "10" once every buyable car of a tier
+  // is owned, "11" once a car of each tier 1 to 5 is.
+  void CarBought();
   void UpgradeCashSpent(int32_t amount);
 
   bool IsUnlocked(std::string_view id) const;

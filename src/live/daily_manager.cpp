@@ -6,7 +6,7 @@
 #include "content/race_tier.h"
 #include "engine/world/resettable_static.h"
 #include "platform/local_clock.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 
 namespace {
 

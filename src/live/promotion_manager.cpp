@@ -9,7 +9,7 @@
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 #include "services/connectivity.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "content/car_data.h"
 #include "engine/world/component.h"
-#include "race/i_career_services.h"
+#include "race/career/i_career_services.h"
 
 class PromotionManager : public engine::Behaviour, public IPromotions {
  public:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/scene_manager.h"
-#include "race/game_carrier_scene.h"
+#include "race/scene/game_carrier_scene.h"
 
 void RegisterAfterBossScene() {
   if (!engine::SceneManager::HasScene(kAfterBossSceneName))

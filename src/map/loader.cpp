@@ -24,7 +24,7 @@
 #include "player/game_session_info.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 #include "services/analytics.h"
 #include "services/first_session_analytics_timer.h"
 

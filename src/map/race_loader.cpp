@@ -9,8 +9,8 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/world/game_object.h"
 #include "map/interscene_scene.h"
-#include "race/game_carrier_scene.h"
-#include "race/race.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/career/race.h"
 
 namespace {
 

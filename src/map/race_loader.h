@@ -12,7 +12,7 @@
 
 #include "engine/world/method_table.h"
 #include "engine/world/routine.h"
-#include "race/i_race_loader.h"
+#include "race/control/i_race_loader.h"
 
 class RaceLoader : public IRaceLoader {
  public:

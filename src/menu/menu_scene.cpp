@@ -30,13 +30,14 @@
 #include "menu/pictures/menu_pictures.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
+#include "menu/popups/popup_manager.h"
 #include "menu/windows/credits_window.h"
 #include "menu/windows/initial_name_window.h"
 #include "menu/widgets/button_list_item.h"
 #include "menu/windows/rater_window.h"
-#include "race/game_carrier_scene.h"
-#include "race/hud_text.h"
-#include "race/menu_audio.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/hud/hud_text.h"
+#include "race/audio/menu_audio.h"
 #include "social/social_rewards_pane.h"
 
 namespace {
@@ -65,7 +66,8 @@ T* Piece(Transform& parent, const std::string& name, bool active = true) {
 engine::Camera* BuildCamera() {
   GameObject* object = GameObject::Create("MenuCamera");
   object->tag = "MainCamera";
-  object->transform().SetLocalPosition({0, 0, -10});
+  // Back far enough to see the popups, which stand in front of the panes.
+  object->transform().SetLocalPosition({0, 0, -500});
   engine::Camera* camera = object->AddComponent<engine::Camera>();
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(kMenuHalfHeight);
@@ -199,6 +201,7 @@ void BuildMenuScene() {
 void RegisterMenuScene() {
   menu_pictures::Register();
   ButtonListItem::RegisterTemplates();
+  PopupManager::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);
 }

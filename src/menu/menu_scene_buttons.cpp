@@ -48,6 +48,8 @@ void AddMenuTouchDispatcher(engine::Camera& camera) {
   STouchSCamController* touch = object->AddComponent<STouchSCamController>();
   touch->cam = &camera;
   touch->layerMask = engine::Physics::kAllLayers;
+  // Through everything the camera shows, popups in front and panes behind.
+  touch->distance = static_cast<int32_t>(camera.farClipPlane());
 }
 
 void AddQuitQuestionButtons(MenuControl& control, GameObject& question) {

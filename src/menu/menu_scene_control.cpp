@@ -8,6 +8,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/time.h"
+#include "garage/car_manager.h"
 #include "garage/car_showcase.h"
 #include "garage/customize_car_pane.h"
 #include "garage/dealer_pane.h"
@@ -23,6 +24,8 @@
 #include "menu/panes/main_pane.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
+#include "menu/popups/character_popup.h"
+#include "menu/popups/popup.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/windows/initial_name_window.h"
@@ -32,8 +35,8 @@
 #include "player/distributed_prefs.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
-#include "race/race.h"
-#include "race/race_manager.h"
+#include "race/career/race.h"
+#include "race/career/race_manager.h"
 #include "services/connectivity.h"
 #include "social/social_rewards_pane.h"
 #include "text/string_manager.h"
@@ -114,8 +117,10 @@ void MenuSceneControl::StartFromRaceResults() {
     if (resultsPane) paneStack.Push(engine::Ref<Pane>(resultsPane));
     return;
   }
-  // A car lowered for a rating-capped race gets its stages back here once
-  // the car collection keeps the stages it had before the race.
+  // No results screen to give a car lowered for a rating-capped race its
+  // stages back: they go back now.
+  if (CarManager::Exists() && CarManager::Instance().preRacePlayerUpgrades)
+    CarManager::Instance().RestorePreRaceUpgrades();
 }
 
 void MenuSceneControl::QuitConfirmedAction() {
@@ -177,15 +182,9 @@ void MenuSceneControl::DistributedPrefsPermissionCallback() {
   engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
 }
 
-IPopup* MenuSceneControl::GetCleanPopup() {
-  NotYet("a popup");
-  return nullptr;
-}
+IPopup* MenuSceneControl::GetCleanPopup() { return PopupManager::GetCleanPopup(); }
 
-IPopup* MenuSceneControl::GetCleanBigCharPopup() {
-  NotYet("a character popup");
-  return nullptr;
-}
+IPopup* MenuSceneControl::GetCleanBigCharPopup() { return PopupManager::GetCleanBigCharPopup(); }
 
 void MenuSceneControl::AutoAdjustAndGoRace(int32_t /*ratingLimit*/) { NotYet("the race start"); }
 

@@ -31,8 +31,7 @@ class MenuSceneControl final : public MenuControl, public IMenuScreens {
   // again into every manager and the scene loads afresh.
   void DistributedPrefsPermissionCallback();
 
-  // IMenuScreens. The popups come with the popup stack; until then there is
-  // no popup to hand out (logged).
+  // IMenuScreens. Popups come from the popup stack.
   IPopup* GetCleanPopup() override;
   IPopup* GetCleanBigCharPopup() override;
   void ShowPane(PaneType type, bool keepCurrentOnStack) override { MenuControl::ShowPane(type, keepCurrentOnStack); }

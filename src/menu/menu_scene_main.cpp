@@ -20,7 +20,7 @@
 #include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_button_flash.h"
-#include "race/hud_text.h"
+#include "race/hud/hud_text.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
-#include "race/i_career_services.h"
+#include "race/career/i_career_services.h"
 
 class MultiplayerController : public engine::Behaviour {
   CALLABLE_METHODS(MultiplayerController, engine::Behaviour, InitInternalCor)

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "career_test_support.h"
-#include "race/race_countdown.h"
-#include "race/race_tutorial_elements.h"
-#include "race_scene_support.h"
+#include "race/career/career_test_support.h"
+#include "race/hud/race_countdown.h"
+#include "race/hud/race_tutorial_elements.h"
+#include "race/scene/race_scene_support.h"
 
 namespace {
 

@@ -20,14 +20,17 @@
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/panes/main_pane.h"
+#include "menu/popups/character_popup.h"
+#include "menu/popups/popup.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "player/distributed_prefs.h"
 #include "player/player_data.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
-#include "race/game_carrier_scene.h"
+#include "race/scene/game_carrier_scene.h"
 #include "services/analytics.h"
 #include "support/engine_fixture.h"
+#include "support/temp_data_dir.h"
 
 namespace {
 
@@ -64,20 +67,39 @@ TEST_F(MainPaneTest, AFreshSaveStartsTheTutorialAtChooseNameWithTheFirstTierHeld
 // Running dry after the tutorial gives one full tank per save, however the
 // offer is closed; during the tutorial it is not offered.
 TEST_F(MainPaneTest, TheFreeRefillComesOncePerSaveAfterTheTutorial) {
-  Boot("100.0.0.0.0");
-  const struct {
-    const char* tutorial;
-    bool refilled;
-  } cases[] = {{"50.0.0.0.0", false}, {"100.0.0.0.0", true}, {"100.0.0.0.0", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.tutorial);
-    SaveManager::Instance().SetString(TutorialManager::TutorialSaveKey, std::string(c.tutorial));
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "closed by the back key" : "closed by its button");
+    Engine::Reset();
+    dataDir = std::make_unique<TempDataDir>();
+    engine::Application::SetPersistentDataPath(dataDir->path());
+    setenv("DRAGSTRIP_DATA_DIR", dataDir->path().c_str(), 1);
+    Boot("50.0.0.0.0");
+    auto runDry = [] {
+      ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel(), true));
+      Main().WillShow();
+    };
+    runDry();
+    EXPECT_FALSE(engine::FindFirstComponent<CharacterPopup>()) << "not during the tutorial";
+    EXPECT_EQ(PlayerData::Fuel(), 0);
+
+    SaveManager::Instance().SetString(TutorialManager::TutorialSaveKey, std::string("100.0.0.0.0"));
     TutorialManager::Instance().Load();
-    ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel(), true));
     Main().WillShow();
-    EXPECT_EQ(PlayerData::Fuel(), c.refilled ? PlayerData::MaxFuel() : 0);
+    CharacterPopup* offer = engine::FindFirstComponent<CharacterPopup>();
+    ASSERT_TRUE(offer) << "the agent offers a full tank";
+    EXPECT_TRUE(PromotionManager::Instance().FreeFuelRefillUsed());
+    if (byBackKey) {
+      offer->EscapeButtonAction();
+    } else {
+      offer->ButtonAction(0);
+    }
+    FramesUntil([] { return !engine::FindFirstComponent<CharacterPopup>(); }, 60);
+    EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel());
+
+    runDry();
+    EXPECT_FALSE(engine::FindFirstComponent<CharacterPopup>()) << "once per save";
+    EXPECT_EQ(PlayerData::Fuel(), 0);
   }
-  EXPECT_TRUE(PromotionManager::Instance().FreeFuelRefillUsed());
 }
 
 TEST_F(MainPaneTest, WithoutACarNoButtonIsMarked) {
@@ -116,6 +138,30 @@ TEST_F(MainPaneTest, ThePlayButtonReportsTheMapClickOnlyInTheFirstSessionsTutori
   EXPECT_FALSE(Analytics::PendingEvent("1st_session_ranking"));
   ASSERT_TRUE(FramesUntil(Settled));
   EXPECT_EQ(MenuControl::instance->paneStack.Peek()->type, PaneType::Map);
+}
+
+// The question comes once per main screen; its no and the back key keep
+// this device's progress.
+TEST_F(MainPaneTest, TheStoredSaveQuestionKeepsTheLocalProgressOnNoOrTheBackKey) {
+  Boot("100.0.0.0.0");
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "no");
+    DistributedPrefs::SaveConflictDetected(R"({"Main":{"playerlevel":"12","totalraces":"340"}})");
+    Main().saveConflictShown = false;
+    Main().WillShow();
+    Popup* question = nullptr;
+    for (Popup* popup : engine::FindComponents<Popup>())
+      if (!dynamic_cast<CharacterPopup*>(popup)) question = popup;
+    ASSERT_TRUE(question);
+    if (byBackKey) {
+      question->EscapeButtonAction();
+    } else {
+      question->ButtonAction(0);
+    }
+    EXPECT_FALSE(DistributedPrefs::SaveConflictExists());
+    EXPECT_EQ(SaveManager::Instance().GetString(TutorialManager::TutorialSaveKey), "100.0.0.0.0");
+    FramesUntil([] { return engine::FindComponents<Popup>().empty(); }, 60);
+  }
 }
 
 TEST(MainPaneSaveConflict, TheQuestionNamesTheStoredLevelAndRaces) {

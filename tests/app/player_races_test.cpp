@@ -7,7 +7,7 @@
 
 #include "engine/assets/scene_manager.h"
 #include "menu/menu_scene.h"
-#include "race_scene_support.h"
+#include "race/scene/race_scene_support.h"
 
 namespace {
 

@@ -31,9 +31,9 @@
 #include "engine/window/key_map.h"
 #include "engine/world/game_object.h"
 #include "engine/world/world.h"
-#include "race/car.h"
-#include "race/game_carrier_scene.h"
-#include "race/race_control.h"
+#include "race/physics/car.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/control/race_control.h"
 
 namespace race_window {
 

@@ -25,8 +25,8 @@
 #include "player/profile_data.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
-#include "race/race_clock.h"
-#include "race/race_control.h"
+#include "race/hud/race_clock.h"
+#include "race/control/race_control.h"
 #include "race_window_driver.h"
 #include "support/engine_fixture.h"
 

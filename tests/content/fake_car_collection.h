@@ -2,6 +2,7 @@
 // A car collection for the content tests: a handful of catalogue cars with
 // full upgrade tables, registered as the collection in use while it lives.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ class FakeCarCollection : public ICarCollection {
     return nullptr;
   }
 
+  bool IsCarOwned(const std::string& carId) const override {
+    return std::find(owned.begin(), owned.end(), carId) != owned.end();
+  }
+
   // A car with every kind at six stages: stage n of any kind adds 10 x n power
   // and rates n (so all stages at n rate ratingBase + 7n).
   static CarData Car(std::string id, int32_t tier, int32_t basePower, int32_t ratingBase,
@@ -72,6 +77,7 @@ class FakeCarCollection : public ICarCollection {
   }
 
   std::vector<CarData> cars;
+  std::vector<std::string> owned;
   std::vector<CarColorPreset> colors;
   std::vector<engine::Color> decalColors;
   mutable int lookups = 0;

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/world/game_object.h"
 #include "engine/assets/resources.h"
-#include "race/car.h"
+#include "race/physics/car.h"
 #include "support/engine_fixture.h"
 
 namespace {

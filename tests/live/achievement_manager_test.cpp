@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
-#include "race/car.h"
+#include "content/game_data.h"
+#include "fake_car_collection.h"
+#include "race/physics/car.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -102,5 +109,49 @@ TEST_F(AchievementManagerTest, CareerAndProfileAchievements) {
   engine::Engine::Reset();
   EXPECT_EQ(IProgressAchievements::Current(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// Tier 1 sells cars 1 and 2 (car 3 is a prize, not for sale); tiers 2 to 5
+// one car each.
+struct CollectionCase {
+  const char* name;
+  std::vector<std::string> owned;
+  bool wholeTier;
+  bool everyTier;
+};
+
+class CollectionAchievementTest : public AchievementManagerTest,
+                                  public ::testing::WithParamInterface<CollectionCase> {};
+
+TEST_P(CollectionAchievementTest, ACarBoughtUnlocksWhatTheCollectionHasReached) {
+  auto data = std::make_shared<GameData>();
+  const std::pair<const char*, int32_t> cars[] = {{"1", 1}, {"2", 1}, {"3", 1}, {"4", 2},
+                                                  {"5", 3}, {"6", 4}, {"7", 5}};
+  for (const auto& [id, tier] : cars) {
+    CarData car = FakeCarCollection::Car(id, tier, 200, 100);
+    car.buyable = std::string(id) != "3";
+    data->cars.push_back(car);
+  }
+  GameData::SetInstance(data);
+  FakeCarCollection collection;
+  collection.owned = GetParam().owned;
+  AchievementManager::Instance().CarBought();
+  EXPECT_EQ(AchievementManager::Instance().IsUnlocked("10"), GetParam().wholeTier);
+  EXPECT_EQ(AchievementManager::Instance().IsUnlocked("11"), GetParam().everyTier);
+  GameData::SetInstance(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owned, CollectionAchievementTest,
+    ::testing::Values(CollectionCase{"OneOfTierOne", {"1"}, false, false},
+                      CollectionCase{"TierOnesCarsForSale", {"1", "2"}, true, false},
+                      CollectionCase{"TheOnlyCarOfTierTwo", {"4"}, true, false},
+                      CollectionCase{"OneOfEachTierThePrizeInTierOne", {"3", "4", "5", "6", "7"}, true, true},
+                      CollectionCase{"OneOfEachTierButFive", {"1", "4", "5", "6"}, true, false},
+                      CollectionCase{"Nothing", {}, false, false}),
+    [](const ::testing::TestParamInfo<CollectionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

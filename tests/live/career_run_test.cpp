@@ -17,9 +17,9 @@
 #include "player/player_data.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"
-#include "race/career_test_support.h"
-#include "race/race.h"
-#include "race/race_manager.h"
+#include "race/career/career_test_support.h"
+#include "race/career/race.h"
+#include "race/career/race_manager.h"
 #include "services/analytics.h"
 #include "support/engine_fixture.h"
 

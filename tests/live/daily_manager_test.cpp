@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "career_test_support.h"
+#include "race/career/career_test_support.h"
 #include "content/race_data.h"
 #include "platform/fake_local_clock.h"
 #include "platform/local_clock.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "career_test_support.h"
+#include "race/career/career_test_support.h"
 #include "content/car_data.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
-#include "race/i_career_services.h"
+#include "race/career/race_manager.h"
+#include "race/career/i_career_services.h"
 #include "support/engine_fixture.h"
 
 namespace {

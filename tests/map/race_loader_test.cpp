@@ -12,12 +12,12 @@
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
 #include "player/player_data.h"
-#include "race/game_carrier_scene.h"
-#include "race/race.h"
-#include "race/race_camera_control.h"
-#include "race/race_control.h"
-#include "race/race_scene_support.h"
-#include "race/race_ui.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/career/race.h"
+#include "race/camera/race_camera_control.h"
+#include "race/control/race_control.h"
+#include "race/scene/race_scene_support.h"
+#include "race/hud/race_ui.h"
 
 namespace {
 

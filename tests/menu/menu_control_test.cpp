@@ -15,6 +15,8 @@
 #include "engine/world/lifecycle.h"
 #include "engine/world/time.h"
 #include "engine/world/world.h"
+#include "fake_car_collection.h"
+#include "garage/car_manager.h"
 #include "garage/car_showcase.h"
 #include "garage/i_menu_screens.h"
 #include "live/daily_pane.h"
@@ -31,9 +33,9 @@
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "race/game_carrier_scene.h"
-#include "race/race.h"
-#include "race/race_manager.h"
+#include "race/scene/game_carrier_scene.h"
+#include "race/career/race.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -401,6 +403,30 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"Forfeited", RaceVariant::Influence, Outcome::Forfeited, {PaneType::Main}, 3},
                       EntryCase{"TutorialRace", RaceVariant::Tutorial, Outcome::Won, {PaneType::Main}, 3}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+// Without a results screen, the menu itself gives a car lowered for a
+// rating-capped race its stages back.
+TEST_P(MenuEntryTest, ALoweredCarGetsItsStagesBackWhereNoResultsAreShown) {
+  const EntryCase& entry = GetParam();
+  std::shared_ptr<GameData> data = std::make_shared<GameData>(*GameData::instance());
+  data->cars.push_back(FakeCarCollection::Car("12", 2, 250, 100));
+  GameData::SetInstance(data);
+  CarManager::Create();
+  PlayerCar* car = CarManager::Instance().BuyCar("12", true, 0, true);
+  ASSERT_NE(car, nullptr);
+  car->SetAllUpgrades(5);
+  const UpgradeVals fitted = car->GetUsedUpgrades();
+  CarManager::Instance().RecordPreRaceUpgrades();
+  CarManager::Instance().AutoAdjustCurrentPlayerCar(110);
+  ASSERT_NE(car->GetUsedUpgrades(), fitted);
+
+  RunRace(entry.variant, entry.outcome);
+  OpenMenu();
+  const bool resultsShown = entry.stack.size() > 1;
+  // The results screen gives them back when it hides, not the menu's entry.
+  EXPECT_EQ(car->GetUsedUpgrades() == fitted, !resultsShown);
+  EXPECT_EQ(CarManager::Instance().preRacePlayerUpgrades.has_value(), resultsShown);
+}
 
 TEST_F(MenuControlTest, TheBackKeyLeavesTheResultsForMain) {
   CarParams car;

@@ -1,20 +1,21 @@
 #pragma once
 // Shared by the menu tests: the parts of the game the menu scene reads (a
-// small career, the store, the player, the back key's listener) and the
-// menu scene registered.
+// small career, the store, the player, the back key's listener, the popup
+// stack) and the menu scene registered.
 
 #include <memory>
 
-#include "career_test_support.h"
+#include "race/career/career_test_support.h"
 #include "content/game_data.h"
 #include "core/behaviour_extensions.h"
 #include "core/escape_button_handler.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
+#include "menu/popups/popup_manager.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 
 namespace menu_test {
 
@@ -27,6 +28,7 @@ inline void PrepareMenu() {
   RaceManager::Create();
   PlayerData::Load();
   EscapeButtonHandler::Init();
+  PopupManager::Init();
   RegisterMenuScene();
 }
 

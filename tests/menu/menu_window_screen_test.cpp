@@ -25,7 +25,7 @@
 #include "menu/menu_scene_control.h"
 #include "menu_test_support.h"
 #include "platform/on_screen_keyboard.h"
-#include "race/game_carrier_scene.h"
+#include "race/scene/game_carrier_scene.h"
 #include "support/engine_fixture.h"
 
 namespace {

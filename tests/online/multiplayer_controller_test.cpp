@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "content/race_data.h"
 #include "online/multiplayer_player_data.h"
-#include "race/i_career_services.h"
+#include "race/career/i_career_services.h"
 #include "support/engine_fixture.h"
 
 namespace {

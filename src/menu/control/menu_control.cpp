@@ -10,7 +10,7 @@
 #include "menu/control/pane.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/tutorial/tutorial_manager.h"
-#include "race/race.h"
+#include "race/career/race.h"
 
 namespace {
 

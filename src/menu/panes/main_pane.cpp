@@ -12,12 +12,13 @@
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
 #include "garage/car_manager.h"
-#include "garage/i_menu_screens.h"
 #include "live/daily_manager.h"
 #include "live/notifications.h"
 #include "live/notifications_prompt_window.h"
 #include "live/promotion_manager.h"
 #include "menu/control/menu_control.h"
+#include "menu/popups/character_popup.h"
+#include "menu/popups/popup.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "online/multiplayer_controller.h"
@@ -28,7 +29,7 @@
 #include "player/player_data.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 #include "services/analytics.h"
 #include "social/social_media.h"
 
@@ -184,15 +185,14 @@ void MainPane::UpdateMarks() {
 
 void MainPane::OfferFreeRefill() {
   PromotionManager::Instance().MarkFreeFuelUsed();
-  IMenuScreens* screens = IMenuScreens::Current();
-  // The character popup of the popup factory; its close action (the back
-  // key) refills too, so the refill is given however the popup closes.
-  IPopup* popup = screens ? screens->GetCleanBigCharPopup() : nullptr;
+  CharacterPopup* popup = PopupManager::GetCleanCharPopup();
   if (!popup) {
     // No popup to give it through: the refill is not to be lost with the mark.
     PlayerData::RefillFuel();
     return;
   }
+  // The back key refills too: the refill is given however the popup closes.
+  popup->Init([] { PlayerData::RefillFuel(); });
   popup->SetPic("agent");
   popup->SetBody("popup_free_refill");
   popup->SetButtons({PopupButtonParams(PopupButtonVariant::Orange, [] { PlayerData::RefillFuel(); }, true, "popup_ok")});
@@ -214,19 +214,18 @@ void MainPane::ShowSaveConflictWindow() {
   saveConflictShown = true;
   const std::optional<std::string> body = SaveConflictBody(DistributedPrefs::pendingSave());
   if (!body) return;
-  IMenuScreens* screens = IMenuScreens::Current();
-  // The plain popup of the popup factory, its title hidden and the back key
-  // keeping the local progress.
-  IPopup* popup = screens ? screens->GetCleanPopup() : nullptr;
+  Popup* popup = PopupManager::GetCleanPopup();
   if (!popup) return;
+  const auto keepLocal = [] {
+    DistributedPrefs::ClearSaveConflict();
+    DistributedPrefs::Save();
+  };
+  // The back key keeps this device's progress.
+  popup->Init(keepLocal);
+  popup->HideLabel();
   popup->SetBodyExplicit(*body);
   engine::Ref<MainPane> self(this);
-  popup->SetButtons({PopupButtonParams(PopupButtonVariant::Grey,
-                                       [] {
-                                         DistributedPrefs::ClearSaveConflict();
-                                         DistributedPrefs::Save();
-                                       },
-                                       true, "popup_no"),
+  popup->SetButtons({PopupButtonParams(PopupButtonVariant::Grey, keepLocal, true, "popup_no"),
                      PopupButtonParams(PopupButtonVariant::Orange,
                                        [self] {
                                          if (self) self->OverwriteCurrentSave();

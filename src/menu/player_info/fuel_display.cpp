@@ -9,7 +9,7 @@
 #include "engine/world/transform.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
-#include "race/menu_audio.h"
+#include "race/audio/menu_audio.h"
 
 namespace {
 

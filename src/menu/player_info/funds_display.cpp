@@ -2,7 +2,7 @@
 
 #include "menu/player_info/animated_display.h"
 #include "player/player_data.h"
-#include "race/menu_audio.h"
+#include "race/audio/menu_audio.h"
 
 void FundsDisplay::Refresh() {
   PlaySounds();

@@ -13,7 +13,7 @@
 #include "engine/world/resettable_static.h"
 #include "player/save_manager.h"
 #include "player/game_session_info.h"
-#include "race/race_manager.h"
+#include "race/career/race_manager.h"
 #include "services/analytics.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/widgets/menu_button_flash.h"
 #include "menu/widgets/touch_point.h"
-#include "race/menu_audio.h"
+#include "race/audio/menu_audio.h"
 
 namespace {
 

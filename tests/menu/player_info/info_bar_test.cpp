@@ -19,10 +19,10 @@
 #include "menu/player_info/level_display.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "race/career_test_support.h"
-#include "race/improved_audio_source.h"
-#include "race/menu_audio.h"
-#include "race/race_manager.h"
+#include "race/career/career_test_support.h"
+#include "race/audio/improved_audio_source.h"
+#include "race/audio/menu_audio.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/world/game_object.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "player/save_manager.h"
-#include "race/career_test_support.h"
-#include "race/race_manager.h"
+#include "race/career/career_test_support.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {

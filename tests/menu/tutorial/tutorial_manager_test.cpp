@@ -10,8 +10,8 @@
 #include "engine/world/log.h"
 #include "player/i_tutorial.h"
 #include "player/save_manager.h"
-#include "race/career_test_support.h"
-#include "race/race_manager.h"
+#include "race/career/career_test_support.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "menu/widgets/menu_button_flash.h"
 #include "menu/widgets/toggle_menu_button.h"
 #include "player/save_manager.h"
-#include "race/career_test_support.h"
-#include "race/menu_audio.h"
-#include "race/race_manager.h"
+#include "race/career/career_test_support.h"
+#include "race/audio/menu_audio.h"
+#include "race/career/race_manager.h"
 #include "support/engine_fixture.h"
 #include "widget_rig.h"
 

@@ -31,7 +31,7 @@
 #include "menu/widgets/button_list_item.h"
 #include "menu/widgets/horizontal_roller.h"
 #include "platform/current_activity.h"
-#include "race/game_carrier_scene.h"
+#include "race/scene/game_carrier_scene.h"
 #include "support/engine_fixture.h"
 
 namespace {

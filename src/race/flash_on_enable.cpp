@@ -1,8 +1,0 @@
-#include "race/flash_on_enable.h"
-
-#include "engine/world/game_object.h"
-#include "race/race_ui.h"
-
-void FlashOnEnable::OnEnable() {
-  if (RaceUI* hud = engine::FindFirstComponent<RaceUI>()) hud->Flash(time);
-}

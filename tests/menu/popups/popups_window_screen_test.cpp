@@ -1,0 +1,214 @@
+// The popups in the menu scene's real window, run by test.sh under a virtual
+// display: a dialog shows over the panes, its buttons are clicked where they
+// are drawn, the back key closes it, and a click on it never reaches the
+// pane behind. DRAGSTRIP_SHOTS names a folder to keep the pictures in.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/window/desktop_window.h"
+#include "engine/window/png_writer.h"
+#include "engine/world/game_object.h"
+#include "garage/race_requirement_resolver.h"
+#include "menu/menu_scene_control.h"
+#include "menu/popups/popup.h"
+#include "menu/popups/popup_button.h"
+#include "menu/popups/popup_manager.h"
+#include "menu_test_support.h"
+#include "race/scene/game_carrier_scene.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::ByteColor;
+using engine::DesktopWindow;
+using engine::Engine;
+using engine::Image;
+
+constexpr int kFrameLimit = 120;
+// Left of a button's centred label, on its own face (world units).
+constexpr float kFaceOffset = -1.2f;
+
+int Difference(ByteColor a, ByteColor b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class PopupsWindowTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display: run under xvfb-run";
+    menu_test::PrepareMenu();
+    engine::WindowSettings settings;
+    settings.sound = false;
+    std::string why;
+    ASSERT_TRUE(window.Open(settings, why)) << why;
+    engine::SceneManager::LoadScene(kMenuSceneName);
+    ASSERT_TRUE(FramesUntil(menu_test::MenuSettled)) << "the menu never settled";
+  }
+  void TearDown() override {
+    window.Close();
+    EngineTest::TearDown();
+  }
+
+  void Frame() {
+    window.PollEvents();
+    Engine::Step();
+    window.Present();
+  }
+  template <class Condition>
+  bool FramesUntil(Condition done, int limit = kFrameLimit) {
+    for (int i = 0; i < limit && !done(); ++i) Frame();
+    return done();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+
+  Image Shot(const char* name) {
+    Image shot;
+    EXPECT_TRUE(window.Screenshot(shot));
+    if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
+      engine::PngWriter::Write(std::string(folder) + "/popup_" + name + ".png", shot);
+    return shot;
+  }
+  // The window pixel (from the top-left) the menu camera shows a world point at.
+  static void WindowPoint(engine::Vector3 world, int& x, int& y) {
+    const engine::Vector3 screen = MenuControl::instance->GetUICamera()->WorldToScreen(world);
+    x = static_cast<int>(screen.x);
+    y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+  }
+  static ByteColor At(const Image& shot, engine::Vector3 world) {
+    int x = 0, y = 0;
+    WindowPoint(world, x, y);
+    return shot.at(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
+  }
+
+  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  void Mouse(bool down, int x, int y) {
+    SDL_Event click{};
+    click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    click.button.windowID = window.windowId();
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    click.button.clicks = 1;
+    click.button.x = x;
+    click.button.y = y;
+    Push(click);
+  }
+  void Click(engine::Vector3 world) {
+    int x = 0, y = 0;
+    WindowPoint(world, x, y);
+    Mouse(true, x, y);
+    Frames(2);
+    Mouse(false, x, y);
+    Frames(3);
+  }
+  void BackKey() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = window.windowId();
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Push(key);
+    Frames(2);
+    key.type = SDL_KEYUP;
+    Push(key);
+    Frames(2);
+  }
+  static Popup* TopPopup() {
+    engine::GameObject* top = PopupManager::Top();
+    return top ? top->GetComponent<Popup>() : nullptr;
+  }
+  static engine::Vector3 ButtonAt(const Popup& popup, int index) {
+    return popup.SpawnedButtons().at(static_cast<size_t>(index))->transform().position();
+  }
+
+  DesktopWindow window;
+};
+
+TEST_F(PopupsWindowTest, ABuyDialogShowsOverThePanesAndItsButtonIsClickedWhereItIsDrawn) {
+  MenuSceneControl& control = *engine::FindFirstComponent<MenuSceneControl>();
+  const Image before = Shot("main");
+  std::vector<std::string> ran;
+  PopupManager::CreateBuyCarPopup(CurrencyType::Cash, 76000, [&] { ran.push_back("buy"); });
+  Frames(20);
+  Popup* popup = TopPopup();
+  ASSERT_TRUE(popup);
+  const Image open = Shot("buy_car");
+  const engine::Vector3 centre = popup->bodyGroup->position();
+  EXPECT_GT(Difference(At(open, centre + engine::Vector3{0, 1, 0}), At(before, centre + engine::Vector3{0, 1, 0})),
+            40)
+      << "the panel shows in the middle";
+  const ByteColor grey = At(open, ButtonAt(*popup, 0) + engine::Vector3{kFaceOffset, 0, 0});
+  const ByteColor orange = At(open, ButtonAt(*popup, 1) + engine::Vector3{kFaceOffset, 0, 0});
+  EXPECT_LT(std::abs(grey.r - grey.b), 30) << "no thanks is grey";
+  EXPECT_GT(orange.r, orange.b + 100) << "buy is orange";
+  EXPECT_GT(orange.r, orange.g + 40);
+  // Darkened round the panel.
+  const engine::Vector3 corner{-6, 4, 0};
+  EXPECT_LT(At(open, corner).r + At(open, corner).g + At(open, corner).b,
+            At(before, corner).r + At(before, corner).g + At(before, corner).b)
+      << "the background darkens the panes";
+
+  Click(ButtonAt(*popup, 1));
+  EXPECT_EQ(ran, std::vector<std::string>{"buy"});
+  EXPECT_FALSE(PopupManager::HasActivePopups());
+  const Image after = Shot("buy_car_closed");
+  EXPECT_LT(Difference(At(after, centre), At(before, centre)), 10) << "the menu as it was";
+  EXPECT_FALSE(control.quitConfirmPopup->activeSelf());
+}
+
+TEST_F(PopupsWindowTest, EscapeClosesTheTopDialogRunningItsCloseAndNotThePanesBack) {
+  MenuSceneControl& control = *engine::FindFirstComponent<MenuSceneControl>();
+  std::vector<std::string> ran;
+  PopupManager::CreateLowFuelDailyPopup([&] { ran.push_back("no thanks"); }, [&] { ran.push_back("sure"); });
+  PopupManager::CreateNoNetPopup();
+  Frames(20);
+  ASSERT_EQ(PopupManager::Count(), 2);
+  Shot("two_dialogs");
+  BackKey();
+  EXPECT_EQ(PopupManager::Count(), 1) << "the top one closed";
+  EXPECT_TRUE(ran.empty());
+  Frames(20);
+  Shot("low_fuel");
+  BackKey();
+  EXPECT_EQ(ran, std::vector<std::string>{"no thanks"}) << "the back key is the low-fuel dialog's no thanks";
+  EXPECT_FALSE(PopupManager::HasActivePopups());
+  EXPECT_FALSE(control.quitConfirmPopup->activeSelf()) << "the popups took the back key, not the menu";
+  BackKey();
+  EXPECT_TRUE(control.quitConfirmPopup->activeSelf()) << "with no popup the back key asks to quit";
+}
+
+TEST_F(PopupsWindowTest, TheRaceRequirementsPopupOpensThroughTheMenusAndHidesThePanesButtons) {
+  // The quit question's yes button stands where the popup's panel will.
+  BackKey();
+  MenuSceneControl& control = *engine::FindFirstComponent<MenuSceneControl>();
+  ASSERT_TRUE(control.quitConfirmPopup->activeSelf());
+  engine::GameObject* yes = engine::GameObject::Find("QuitYesButton");
+  ASSERT_TRUE(yes);
+  const engine::Vector3 underneath = yes->transform().position();
+
+  int bought = 0;
+  RaceRequirementResolver::SpawnPopup("popup_car_invalid_label", "popup_car_invalid_buy", "popup_car_buy",
+                                      [&] { ++bought; });
+  Frames(20);
+  Popup* popup = TopPopup();
+  ASSERT_TRUE(popup) << "the menus hand out a real popup";
+  Shot("requirements");
+  Click(underneath);
+  EXPECT_TRUE(control.quitConfirmPopup->activeSelf()) << "the click stopped at the popup";
+  EXPECT_TRUE(PopupManager::HasActivePopups());
+  Click(ButtonAt(*popup, 1));
+  EXPECT_EQ(bought, 1);
+  EXPECT_FALSE(PopupManager::HasActivePopups());
+}
+
+}  // namespace

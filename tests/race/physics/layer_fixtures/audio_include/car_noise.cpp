@@ -1,0 +1,2 @@
+#include "race/physics/car.h"
+#include "engine/audio/audio_source.h"

@@ -1,0 +1,1 @@
+#include "core/m_touch_s_cam_controller.h"

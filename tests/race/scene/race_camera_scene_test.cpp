@@ -1,0 +1,352 @@
+// The race scene's camera work over whole races: which camera renders when,
+// the end slow motion and what the field of view does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <cstdint>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/cameras.h"
+#include "engine/world/game_object.h"
+#include "engine/world/time.h"
+#include "race/camera/camera_lerper.h"
+#include "race/camera/race_camera.h"
+#include "race/camera/race_camera_control.h"
+#include "race/camera/race_camera_tweens.h"
+#include "race/camera/race_end_camera.h"
+#include "race/scene/race_scene_support.h"
+#include "race/camera/steady_cam.h"
+
+namespace {
+
+using namespace race_scene;
+
+// The perspective cameras that render now (the HUD's flat camera aside).
+std::vector<engine::Camera*> SceneCameras() {
+  std::vector<engine::Camera*> cameras;
+  for (engine::Camera* camera : engine::Cameras::All())
+    if (!camera->orthographic()) cameras.push_back(camera);
+  return cameras;
+}
+
+bool IntroOn(const RaceCameraControl& director, size_t index) {
+  return director.introCameras[index].camera->gameObject().activeInHierarchy();
+}
+
+class RaceCameraSceneTest : public RaceSceneTest {
+ protected:
+  // Against the same car at full strength: the two cars cross the line together.
+  static RaceControl* StartEvenRace() {
+    Race::SetNew(MakeRace(MakeOpponent(kStreetCar, 0)), PlayerCarParams());
+    return StartScene();
+  }
+
+  // Frames until the intro's first shot is on; the frames it took.
+  static int32_t RunToTheIntro(RaceCameraControl& director) {
+    return StepUntil([&director] { return director.introCameraIndex > 0; }, 70, "first intro shot");
+  }
+
+  // One camera of the scene renders at every frame; the chase camera's
+  // figures stay numbers.
+  static void ExpectOneSoundCamera(const RaceCameraControl& director, int32_t frame) {
+    ASSERT_EQ(SceneCameras().size(), 1u) << "at frame " << frame;
+    const RaceCamera& chase = *director.standardCamera;
+    ASSERT_TRUE(std::isfinite(chase.gapBlend)) << "at frame " << frame;
+    ASSERT_TRUE(std::isfinite(chase.followSpeed)) << "at frame " << frame;
+    ASSERT_TRUE(std::isfinite(chase.cam->fieldOfView())) << "at frame " << frame;
+  }
+};
+
+TEST_F(RaceCameraSceneTest, AWholeRaceFromTheIntroToTheEndCamera) {
+  RaceControl* control = StartEvenRace();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  ASSERT_EQ(director.introCameras.size(), 3u);
+  // Nothing renders before the intro.
+  EXPECT_TRUE(SceneCameras().empty());
+  EXPECT_FALSE(director.standardCamera->IsActive());
+  EXPECT_FALSE(director.endCamera->IsActive());
+  EXPECT_FALSE(director.altEndCamera->IsActive());
+
+  // The shots a second after the scene (no loading screen), then 1.5 s and
+  // 3 s later; the last one, of negative depth, ends the intro.
+  RunToTheIntro(director);
+  EXPECT_TRUE(IntroOn(director, 0));
+  EXPECT_FALSE(director.introFinished);
+  // The first switch, due at once, fires a frame after it was scheduled.
+  EXPECT_EQ(StepUntil([&] { return IntroOn(director, 1); }, 100, "second shot"), 89);
+  EXPECT_FALSE(IntroOn(director, 0));
+  EXPECT_EQ(StepUntil([&] { return IntroOn(director, 2); }, 100, "start-line shot"), 90);
+  EXPECT_FALSE(IntroOn(director, 1));
+  EXPECT_TRUE(director.introFinished);
+  EXPECT_TRUE(control->pauseAllowed);
+  ExpectOneSoundCamera(director, 0);
+
+  // The countdown revs the start-line rig.
+  control->CountdownStarted();
+  engine::Engine::Step();
+  const engine::Animator& rig = *director.introCameras[2].cameraRoot->GetComponent<engine::Animator>();
+  EXPECT_TRUE(rig.IsInState("Rev"));
+
+  // The chase delay and the blend, each startChaseMult seconds.
+  StartWithAI(*control);
+  const float chase = director.mainCamChaseDelay * director.startChaseMult;
+  ASSERT_LT(director.startChaseMult, 1.0f);
+  const int32_t delayFrames =
+      StepUntil([] { return engine::GameObject::Find("LerpCam") != nullptr; }, 120, "blend to the chase camera");
+  EXPECT_NEAR(delayFrames, chase * 60, 1.5f);
+  EXPECT_FALSE(IntroOn(director, 2));
+  EXPECT_FALSE(director.standardCamera->IsActive());
+  const int32_t blendFrames =
+      StepUntil([&] { return director.standardCamera->IsActive(); }, 120, "chase camera");
+  EXPECT_NEAR(blendFrames, director.mainCamChaseTime * director.startChaseMult * 60, 1.5f);
+  EXPECT_EQ(engine::GameObject::Find("LerpCam"), nullptr);
+
+  // The race: one camera at every frame; the close camera inside its zone;
+  // the punch on every gear change; then the close finish in slow motion.
+  RaceCamera& standard = *director.standardCamera;
+  RaceCamera& close = *director.standardCloseCamera;
+  bool closeSeen = false;
+  bool backFromClose = false;
+  float biggestPunch = 0;
+  int32_t gearChanges = 0;
+  int32_t lastGear = control->player.car->GearNum();
+  int32_t frame = 0;
+  for (; frame < 60 * 60 && !director.endCamera->IsActive(); ++frame) {
+    engine::Engine::Step();
+    ExpectOneSoundCamera(director, frame);
+    if (close.IsActive()) closeSeen = true;
+    if (closeSeen && standard.IsActive()) backFromClose = true;
+    // The field of view takes the punch a frame late (the tweens move after the camera).
+    if (standard.IsActive())
+      biggestPunch = std::max(biggestPunch, standard.cam->fieldOfView() - standard.fov - standard.randomFov);
+    if (control->player.car->GearNum() != lastGear) {
+      ++gearChanges;
+      lastGear = control->player.car->GearNum();
+    }
+  }
+  ASSERT_TRUE(director.endCamera->IsActive()) << "no close finish";
+  EXPECT_TRUE(closeSeen);
+  EXPECT_TRUE(backFromClose);
+  EXPECT_GE(gearChanges, 3);
+  EXPECT_GT(biggestPunch, standard.shiftFOV.strength * 0.9f);
+  EXPECT_FALSE(director.altEndCamera->IsActive());
+
+  // Slow motion holds to the finish and past it.
+  for (int32_t i = 0; i < 10; ++i) {
+    engine::Engine::Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), RaceEndCamera::SlowMotionTimeScale);
+    ExpectOneSoundCamera(director, frame + i);
+  }
+  RunToTheEnd(*control);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), RaceEndCamera::SlowMotionTimeScale);
+  // The rig's shot played on as the leader crossed.
+  EXPECT_GT(director.endCamera->gapBlend, 0.5f);
+
+  // The finish card puts time back to normal as it ends the race: the rig
+  // does not slow it down again.
+  StepUntil([] { return engine::Time::timeScale() == 1.0f; }, 60 * 12, "normal time after the finish card");
+  for (int32_t i = 0; i < 30; ++i) {
+    engine::Engine::Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "frame " << i << " after the card";
+  }
+}
+
+TEST_F(RaceCameraSceneTest, SkippingTheIntroJumpsToTheStartLineShot) {
+  struct Case {
+    const char* what;
+    int32_t shotsBefore;  // intro shots seen before the skip
+  };
+  const Case cases[] = {{"before the first shot", 0}, {"on the first shot", 1}, {"on the second shot", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RaceControl* control = StartEvenRace();
+    ASSERT_TRUE(control);
+    RaceCameraControl& director = *control->cameraControl;
+    if (c.shotsBefore == 0)
+      control->LoaderHidden();
+    else
+      StepUntil([&] { return director.introCameraIndex == c.shotsBefore; }, 60 * 3, "intro shot");
+    control->SkipIntroCameras();
+    EXPECT_TRUE(director.introFinished);
+    EXPECT_TRUE(control->pauseAllowed);
+    EXPECT_TRUE(IntroOn(director, 2));
+    // The switches that were still due were dropped: nothing else comes on.
+    engine::Engine::Run(60 * 4);
+    EXPECT_TRUE(IntroOn(director, 2));
+    EXPECT_EQ(SceneCameras().size(), 1u);
+    EXPECT_EQ(director.introCameraIndex, 3);
+  }
+}
+
+TEST_F(RaceCameraSceneTest, TheFirstNitroShakesTheChaseCameraAndPushesTheRig) {
+  // Two seconds of nitro.
+  CarParams withNitro = PlayerCarParams();
+  withNitro.upgradeLevels.SetVal(UpgradeType::Nitro, 4);
+  Race::SetNew(MakeRace(MakeOpponent(kStreetCar, 0)), withNitro);
+  RaceControl* control = StartScene();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  control->SkipIntroCameras();
+  // The player's own driving: nothing fires the nitro but the test.
+  control->StartRevving();
+  control->StartRace();
+  control->player.car->SetThrottle(true);
+  RaceCamera& standard = *director.standardCamera;
+  StepUntil([&] { return standard.IsActive(); }, 180, "chase camera");
+  RaceCameraTweens& tweens = *standard.gameObject().GetComponent<RaceCameraTweens>();
+  SteadyCam& shake = *standard.nitroShake;
+  EXPECT_FALSE(shake.enabled());
+
+  const size_t offsetsBefore = tweens.pointMove.vals.size();
+  const float factorBefore = tweens.closeShiftFactor;
+  ASSERT_TRUE(control->player.car->HasNitro());
+  control->player.car->StartNitro();
+  engine::Engine::Step();
+  EXPECT_TRUE(shake.enabled());
+  EXPECT_TRUE(standard.nitroShakeDone);
+  EXPECT_EQ(tweens.pointMove.vals.size(), offsetsBefore + 1);
+  EXPECT_FLOAT_EQ(tweens.pointMove.vals.back()->factor, factorBefore * tweens.nitroFactor);
+  // and the next offset is weaker: the factor regains from the curve's start.
+  EXPECT_LT(tweens.closeShiftFactor, factorBefore);
+  // The shake moves the camera off its rest pose while it runs.
+  const engine::Vector3 rest = shake.startLocalPosition;
+  engine::Engine::Run(10);
+  EXPECT_GT((shake.transform().localPosition() - rest).Length(), 0.0f);
+
+  // It stops after nitroShakeTime; a second nitro neither shakes nor pushes.
+  StepUntil([&] { return !shake.enabled(); }, static_cast<int32_t>(standard.nitroShakeTime * 60) + 5, "shake end");
+  control->player.car->EndNitro();
+  engine::Engine::Step();
+  const size_t offsetsAfter = tweens.pointMove.vals.size();
+  control->player.car->StartNitro();
+  engine::Engine::Run(3);
+  EXPECT_FALSE(shake.enabled());
+  EXPECT_LE(tweens.pointMove.vals.size() - offsetsAfter, 1u) << "only a gear change may add one";
+  EXPECT_FALSE(std::isnan(standard.gapBlend));
+}
+
+TEST_F(RaceCameraSceneTest, TheLaunchPunchesTheFieldOfViewBeforeTheChaseCameraCountsShifts) {
+  RaceControl* control = StartEvenRace();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  control->SkipIntroCameras();
+  StartWithAI(*control);
+  RaceCamera& standard = *director.standardCamera;
+  RaceCameraTweens& tweens = *standard.gameObject().GetComponent<RaceCameraTweens>();
+  Car& car = *control->player.car;
+  StepUntil([&car] { return car.GearNum() > 0; }, 60, "launch");
+  engine::Engine::Run(6);
+  ASSERT_FALSE(standard.IsActive());
+  EXPECT_GT(standard.punchFov, 0.0f);
+  EXPECT_FALSE(tweens.tweensStarted);
+  // Only the nitro (the AI fires it at the launch) adds an offset this early.
+  const size_t early = tweens.nitroShakeDone ? 1 : 0;
+  EXPECT_EQ(tweens.pointMove.vals.size(), early);
+
+  // On the chase camera, a completed gear change adds one offset to each channel.
+  StepUntil([&] { return standard.IsActive(); }, 180, "chase camera");
+  const int32_t gear = car.GearNum();
+  StepUntil([&] { return car.GearNum() != gear && !car.IsShifting(); }, 60 * 10, "gear change");
+  engine::Engine::Step();
+  EXPECT_TRUE(tweens.tweensStarted);
+  EXPECT_EQ(tweens.pointMove.vals.size(), early + 1);
+  EXPECT_EQ(tweens.cameraMove.vals.size(), early + 1);
+  EXPECT_EQ(tweens.cameraRootRotation.vals.size(), early + 1);
+}
+
+TEST_F(RaceCameraSceneTest, AShiftSoonAfterAnotherGetsAWeakerOffsetButTheFullPunch) {
+  RaceControl* control = StartEvenRace();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  RaceCamera& standard = *director.standardCamera;
+  RaceCameraTweens& tweens = *standard.gameObject().GetComponent<RaceCameraTweens>();
+  // The factor starts again from nothing after every offset.
+  tweens.closeShiftFactorRegainCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  tweens.closeShiftFactorRegainTime = 5;
+  tweens.closeShiftRegainTween->SetValues(0, 1, 5);
+  control->SkipIntroCameras();
+  control->StartRevving();
+  control->StartRace();
+  Car& car = *control->player.car;
+  car.SetThrottle(true);
+  StepUntil([&] { return standard.IsActive() && tweens.tweensStarted && !car.IsShifting(); }, 240, "chase camera");
+  engine::Engine::Run(90);
+
+  const size_t before = tweens.pointMove.vals.size();
+  // The punch peaks shiftFOV.time (0.2 s) after the gear changes.
+  ASSERT_TRUE(car.ShiftUp());
+  engine::Engine::Run(12);
+  const float firstPunch = standard.punchFov;
+  StepUntil([&] { return tweens.pointMove.vals.size() == before + 1; }, 60, "first offset");
+  ASSERT_TRUE(car.ShiftUp());
+  engine::Engine::Run(12);
+  const float secondPunch = standard.punchFov;
+  StepUntil([&] { return tweens.pointMove.vals.size() == before + 2; }, 60, "second offset");
+  EXPECT_GT(tweens.pointMove.vals[before]->factor, 0.9f);
+  EXPECT_LT(tweens.pointMove.vals[before + 1]->factor, 0.5f);
+  // The punch does not regain: it is full both times.
+  EXPECT_GT(firstPunch, standard.shiftFOV.strength * 0.9f);
+  EXPECT_GT(secondPunch, standard.shiftFOV.strength * 0.9f);
+}
+
+TEST_F(RaceCameraSceneTest, AnUnevenFinishEndsOnTheOtherEndCameraInNormalTime) {
+  Race::SetNew(MakeRace(MakeOpponent(kWeakCar, 0)), PlayerCarParams());
+  RaceControl* control = StartScene();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  control->SkipIntroCameras();
+  StartWithAI(*control);
+  int32_t frame = 0;
+  for (; frame < 60 * 60 && !director.altEndCamera->IsActive(); ++frame) {
+    engine::Engine::Step();
+    ExpectOneSoundCamera(director, frame);
+  }
+  ASSERT_TRUE(director.altEndCamera->IsActive());
+  EXPECT_FALSE(director.endCamera->IsActive());
+  const float left = (control->currentTrackVariant.distance - control->player.distance) * RaceControl::MetersPerMile;
+  EXPECT_LT(left, director.endCameraSoloDistance);
+  EXPECT_GT(left, director.endCameraSoloDistance - 1);
+  RunToTheEnd(*control);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(director.altEndCamera->endTarget.Get(), &control->player.car->transform());
+  ExpectOneSoundCamera(director, frame);
+  const auto& calls = Hud(*control).calls;
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("FadeOut", 0) == 0; }));
+}
+
+TEST_F(RaceCameraSceneTest, ARaceStartedDuringTheIntroEndsIt) {
+  struct Case {
+    const char* what;
+    int32_t shotsBefore;  // intro shots seen before the start
+  };
+  const Case cases[] = {{"before the loading screen hides", 0}, {"on the first shot", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RaceControl* control = StartEvenRace();
+    ASSERT_TRUE(control);
+    RaceCameraControl& director = *control->cameraControl;
+    if (c.shotsBefore > 0) RunToTheIntro(director);
+    StartWithAI(*control);
+    for (int32_t frame = 0; frame < 60 * 5; ++frame) {
+      engine::Engine::Step();
+      ASSERT_LE(SceneCameras().size(), 1u) << "at frame " << frame;
+    }
+    EXPECT_TRUE(director.standardCamera->IsActive() || director.standardCloseCamera->IsActive());
+    EXPECT_TRUE(director.introFinished);
+    EXPECT_TRUE(control->pauseAllowed);
+    EXPECT_EQ(director.introCameraIndex, c.shotsBefore);
+    // A late skip changes nothing on the screen.
+    control->SkipIntroCameras();
+    engine::Engine::Step();
+    EXPECT_EQ(SceneCameras().size(), 1u);
+  }
+}
+
+}  // namespace
