@@ -18,6 +18,7 @@
 #include "garage/car_manager.h"
 #include "live/notifications.h"
 #include "menu/control/menu_control.h"
+#include "menu/displays/progress_bar.h"
 #include "online/game_services.h"
 #include "platform/local_clock.h"
 #include "platform/social_network_client.h"
@@ -189,13 +190,7 @@ void Loader::Autodestroy() {
 void Loader::SetBar(float value) {
   shownBar = value;
   ShownEvent.Fire(shownBar, tipIndex);
-  engine::Transform* fill = bar.Get();
-  if (!fill) return;
-  if (!fullScaleKnown) {
-    fullScale = fill->localScale();
-    fullScaleKnown = true;
-  }
-  fill->SetLocalScale({fullScale.x * value, fullScale.y, fullScale.z});
+  if (ProgressBar* shown = bar.Get()) shown->Set(value);
 }
 
 void Loader::ShowTip(int index) {

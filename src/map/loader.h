@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/i_startup_loader.h"
-#include "engine/math/vector3.h"
 #include "engine/world/component.h"
 #include "engine/world/event.h"
 #include "engine/world/object.h"
@@ -24,6 +23,8 @@ class SceneLoad;
 class TextLabel;
 class Transform;
 }  // namespace engine
+
+class ProgressBar;
 
 class Loader : public engine::Behaviour, public IStartupLoader {
  public:
@@ -54,8 +55,7 @@ class Loader : public engine::Behaviour, public IStartupLoader {
   float entryAdMaxWait = 5;
   // Shows the current tip.
   engine::Ref<engine::TextLabel> waitLabel;
-  // The bar's fill, scaled along x by the bar's value from its full scale.
-  engine::Ref<engine::Transform> bar;
+  engine::Ref<ProgressBar> bar;
   bool halfwayTipShown = false;
   bool loadFinished = false;
   // Every tip; the six of this start are drawn from them.
@@ -87,6 +87,4 @@ class Loader : public engine::Behaviour, public IStartupLoader {
 
   float shownBar = 0;
   int tipIndex = -1;
-  engine::Vector3 fullScale{1, 1, 1};
-  bool fullScaleKnown = false;
 };

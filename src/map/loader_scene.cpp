@@ -9,6 +9,7 @@
 #include "engine/world/game_object.h"
 #include "map/gfx_loader.h"
 #include "map/loader.h"
+#include "menu/displays/progress_bar.h"
 #include "menu/pictures/menu_pictures.h"
 
 namespace {
@@ -68,8 +69,11 @@ void BuildLoaderScene() {
   label->SetAnchor(engine::TextPivot::Center);
   label->SetAlignment(engine::TextAlignment::Center);
 
+  ProgressBar* progress = fill->AddComponent<ProgressBar>();
+  progress->mainBar = &fill->transform();
+  progress->Init();
   Loader* loader = root->AddComponent<Loader>();
-  loader->bar = &fill->transform();
+  loader->bar = progress;
   loader->waitLabel = label;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
 #include "menu/control/menu_control.h"
+#include "menu/displays/colored_bar.h"
 #include "menu/panes/main_pane.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/player_info/animated_display.h"
@@ -159,17 +160,21 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   GameObject* gauge = Child(fuelObject->transform(), "FuelGauge", {0, 0, -0.01f});
   fuel->main = &gauge->transform();
   constexpr float kGaugeWidth = 1.3f;
-  // Three segments end to end from the gauge's left end; each is scaled by
-  // its share of the tank.
+  // Three segments end to end from the gauge's left end, each scaled by its
+  // share of the tank: a picture a unit long, its pivot scaled to the gauge.
   const Color segmentColors[] = {{0.3f, 0.85f, 0.35f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.95f, 0.25f, 0.2f, 1}};
+  ColoredBar* segments = gauge->AddComponent<ColoredBar>();
+  engine::Ref<Transform>* parts[] = {&segments->mainBar, &segments->secondaryBar, &segments->tertiaryBar};
   for (int i = 0; i < 3; ++i) {
     GameObject* pivot = Child(gauge->transform(), "FuelSegment" + std::to_string(i), {-1.0f, 0, -0.001f * i});
+    pivot->transform().SetLocalScale({kGaugeWidth, 1, 1});
     engine::SpriteDisplay* picture =
-        Panel(*Child(pivot->transform(), "FuelSegmentPicture", {kGaugeWidth / 2, 0, 0}), kGaugeWidth, 0.3f,
-              segmentColors[i]);
-    fuel->segments[static_cast<size_t>(i)] = &pivot->transform();
+        Panel(*Child(pivot->transform(), "FuelSegmentPicture", {0.5f, 0, 0}), 1, 0.3f, segmentColors[i]);
+    *parts[i] = &pivot->transform();
     if (i == 0) fuel->mainPicture = picture;
   }
+  segments->Init();
+  fuel->bar = segments;
   fuel->noninfColor = segmentColors[0];
   fuel->infColor = {0.35f, 0.75f, 1, 1};
   fuel->countDisplay = Label(fuelObject->transform(), "FuelCount", {0.7f, 0, -0.02f}, 24);

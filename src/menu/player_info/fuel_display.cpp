@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/tweens.h"
+#include "menu/displays/colored_bar.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -20,18 +21,8 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void FuelDisplay::SetBar(float mainPart, float secondary, float tertiary) {
-  if (!widthsKnown) {
-    widthsKnown = true;
-    for (size_t i = 0; i < segments.size(); ++i)
-      if (engine::Transform* segment = segments[i].Get()) fullWidths[i] = segment->localScale().x;
-  }
   shown = {mainPart, secondary, tertiary};
-  for (size_t i = 0; i < segments.size(); ++i) {
-    engine::Transform* segment = segments[i].Get();
-    if (!segment) continue;
-    const engine::Vector3 scale = segment->localScale();
-    segment->SetLocalScale({fullWidths[i] * shown[i], scale.y, scale.z});
-  }
+  if (ColoredBar* segments = bar.Get()) segments->Set(mainPart, secondary, tertiary);
 }
 
 void FuelDisplay::SetFuel(int fuel, int tankSize) {

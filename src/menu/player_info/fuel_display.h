@@ -18,10 +18,11 @@ class TextLabel;
 class Transform;
 }  // namespace engine
 
+class ColoredBar;
+
 class FuelDisplay : public engine::Behaviour {
  public:
-  // The segments, each scaled along x by its fraction of the full bar.
-  std::array<engine::Ref<engine::Transform>, 3> segments;
+  engine::Ref<ColoredBar> bar;
   engine::Ref<engine::SpriteDisplay> mainPicture;
   engine::Ref<engine::TextLabel> countDisplay;
   engine::Ref<engine::GameObject> noFuelMark;
@@ -46,6 +47,4 @@ class FuelDisplay : public engine::Behaviour {
  private:
   void SetBar(float mainPart, float secondary, float tertiary);
   std::array<float, 3> shown{0, 0, 0};
-  std::array<float, 3> fullWidths{0, 0, 0};
-  bool widthsKnown = false;
 };

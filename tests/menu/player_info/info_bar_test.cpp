@@ -11,6 +11,7 @@
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
+#include "menu/displays/colored_bar.h"
 #include "menu/player_info/animated_display.h"
 #include "menu/player_info/animated_progress_bar.h"
 #include "menu/player_info/fuel_display.h"
@@ -41,7 +42,10 @@ class InfoBarTest : public EngineTest {
     RaceManager::Create();
     PlayerData::Load();
     fuel = GameObject::Create("Fuel")->AddComponent<FuelDisplay>();
-    for (auto& segment : fuel->segments) segment = &GameObject::Create("Segment")->transform();
+    ColoredBar* bar = GameObject::Create("Gauge")->AddComponent<ColoredBar>();
+    for (engine::Ref<engine::Transform>* part : {&bar->mainBar, &bar->secondaryBar, &bar->tertiaryBar})
+      *part = &GameObject::Create("Segment")->transform();
+    fuel->bar = bar;
     fuel->countDisplay = GameObject::Create("Count")->AddComponent<TextLabel>();
     fuel->noFuelMark = GameObject::Create("NoFuel");
     fuel->infinityPic = GameObject::Create("Infinity");
@@ -65,7 +69,8 @@ TEST_F(InfoBarTest, TheFuelGaugeDrawsLowFuelInItsWarningSegment) {
     EXPECT_FLOAT_EQ(fuel->fractions()[0], c.main);
     EXPECT_FLOAT_EQ(fuel->fractions()[1], 0);
     EXPECT_FLOAT_EQ(fuel->fractions()[2], c.tertiary);
-    EXPECT_FLOAT_EQ(fuel->segments[0]->localScale().x, c.main) << "the segment is drawn at its share";
+    EXPECT_FLOAT_EQ(fuel->bar->mainBar->localScale().x, c.main) << "the segment is drawn at its share";
+    EXPECT_FLOAT_EQ(fuel->bar->tertiaryBar->localScale().x, c.tertiary);
     EXPECT_EQ(fuel->countDisplay->text(), std::to_string(c.fuel));
     EXPECT_TRUE(fuel->countDisplay->gameObject().activeSelf());
     EXPECT_EQ(fuel->noFuelMark->activeSelf(), c.mark);
