@@ -7,22 +7,54 @@
 #include "core/global.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/game_object.h"
+#include "map/loader_scene.h"
 
-void BootController::Awake() { Global::Init(); }
+namespace {
+
+// A race asked for on the command line opens in place of the menu, so the
+// boot scene runs the start-up itself; otherwise the loading scene does.
+bool RaceAskedFor() {
+  const BootOptions& options = CurrentBootOptions();
+  return options.race || options.play;
+}
+
+}  // namespace
+
+void BootController::Awake() {
+  if (RaceAskedFor()) Global::Init();
+}
 
 void BootController::Start() {
-  Global::LateInit();
+  if (RaceAskedFor()) {
+    Global::LateInit();
+    StartedUp();
+    return;
+  }
+  // Kept through the loading scene until the start-up it runs is done.
+  engine::DontDestroyOnLoad(&gameObject());
+  engine::SceneManager::LoadScene(kLoaderSceneName);
+}
+
+void BootController::Update() {
+  if (reported || !Global::lateInitDone()) return;
+  StartedUp();
+}
+
+void BootController::StartedUp() {
+  reported = true;
   const BootOptions& options = CurrentBootOptions();
   if (options.report) {
     std::fputs(BootReport(options.realTime).c_str(), stdout);
     std::fflush(stdout);
   }
-  if (!CheckContentLoaded()) return;
-  if (options.race) {
-    OpenRace();
-  } else if (options.play) {
-    OpenPlayerRaces();
+  if (CheckContentLoaded()) {
+    if (options.race) {
+      OpenRace();
+    } else if (options.play) {
+      OpenPlayerRaces();
+    }
   }
+  if (!RaceAskedFor()) engine::Destroy(&gameObject());
 }
 
 void BuildBootScene() {

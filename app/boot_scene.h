@@ -1,8 +1,10 @@
 #pragma once
-// The first scene of the process. Its controller runs the game-wide start-up
-// as every scene that can come first does: the first pass when it is
-// created, the second when it starts; then it tells the player what was
-// loaded (when asked to) and opens the race (when asked to).
+// The first scene of the process. It hands on to the loading scene, which
+// runs the game-wide start-up and loads the menu; once the start-up has run
+// it tells the player what was loaded (when asked to). A race asked for on
+// the command line opens in place of the menu: then the boot scene runs the
+// start-up itself, the first pass when it is created, the second when it
+// starts, and opens the race.
 
 #include <string_view>
 
@@ -17,6 +19,11 @@ class BootController : public engine::Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
+
+ private:
+  void StartedUp();
+  bool reported = false;
 };
 
 // Builds the boot scene's objects (run by the scene manager inside a builder).

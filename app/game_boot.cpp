@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/world/resettable_static.h"
 #include "map/after_boss_scene.h"
+#include "map/loader_scene.h"
 #include "map/race_loader.h"
 #include "menu/menu_scene.h"
 #include "player/save_container.h"
@@ -52,6 +53,7 @@ std::string SaveLine() {
 
 void PrepareGame(const BootOptions& options) {
   RegisterBootScene();
+  RegisterLoaderScene();
   RegisterGameCarrierScene();
   RaceLoader::Install();
   RegisterMenuScene();

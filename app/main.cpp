@@ -1,5 +1,6 @@
-// dragstrip: starts the engine, loads the boot scene (which runs the game's
-// start-up and reports what it loaded) and runs frames until the game quits,
+// dragstrip: starts the engine, loads the boot scene (which hands on to the
+// loading scene, where the game starts up and loads the menu, and reports
+// what it loaded) and runs frames until the game quits,
 // the requested number of frames has run, or the game is told to stop
 // (SIGINT, SIGTERM, SIGHUP), which quits as the game does: saving first. In a
 // window when there is a display, else headless.
@@ -62,7 +63,7 @@ void PrintHelp() {
       "                  else ~/.local/share/dragstrip)\n"
       "  --race          open the race scene once started, both cars driven by the AI\n"
       "  --play          open a race for the player to drive once started, and another after\n"
-      "                  each finish (the default in a window, while there are no menus)\n"
+      "                  each finish, in place of the menu\n"
       "  --help          show this text\n"
       "\n"
       "In the window the mouse is a finger on the screen, and these keys press the race's buttons:");
@@ -196,9 +197,6 @@ int main(int argc, char** argv) {
 
   // Without a frame count the loop keeps real time, so an idle game does not spin a core.
   const bool realTime = frames < 0;
-  // A window with nothing to drive would show nothing: until the menus are
-  // built, a person in front of one gets a race.
-  if (window.isOpen() && !race) play = true;
   PrepareGame({.report = true, .realTime = realTime, .race = race, .play = play && !race});
   if ((race || play) && !RaceSceneAvailable()) {
     OpenRace();

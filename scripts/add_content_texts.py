@@ -43,6 +43,15 @@ texts.append(("notif_car", "Your {0} has been delivered. Take it for a race!"))
 texts.append(("menu_quit_question", "Leave the game?"))
 texts.append(("menu_quit_yes", "YES"))
 texts.append(("menu_quit_no", "NO"))
+# The main screen's buttons, the info bar and the main screen's popups.
+for tid, tl in [("main_play", "RACE"), ("main_dealer", "DEALER"), ("main_garage", "GARAGE"),
+                ("main_upgrades", "UPGRADES"), ("main_customize", "CUSTOMISE"), ("main_profile", "PROFILE"),
+                ("main_options", "OPTIONS"), ("main_daily", "DAILY"), ("main_gifts", "GIFTS"),
+                ("main_leaderboards", "RANKS"), ("main_achievements", "AWARDS"), ("main_more", "MORE"),
+                ("main_new", "NEW"), ("infobar_back", "BACK"), ("infobar_level", "LV"),
+                ("popup_free_refill", "Out of fuel? Have a full tank on us!"), ("popup_ok", "OK"),
+                ("popup_yes", "YES"), ("popup_no", "NO")]:
+    texts.append((tid, tl))
 
 # The standard dialogs.
 for tid, tl in [

@@ -23,6 +23,7 @@
 #include "map/results_pane.h"
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
+#include "menu/menu_scene_main.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -144,7 +145,6 @@ void BuildMenuScene() {
   // The bar before the controller: the controller's first switch sets it.
   GameObject* bar = GameObject::Create("InfoBar");
   InfoBar* infoBar = bar->AddComponent<InfoBar>();
-  infoBar->backButton = Child(bar->transform(), "BackButton");
 
   GameObject* panesRoot = GameObject::Create("Panes");
   Transform& panes = panesRoot->transform();
@@ -188,6 +188,10 @@ void BuildMenuScene() {
     showcase->stage = Child(showcase->transform(), "Stage");
     (name == std::string("MainShowcase") ? control->mainShowcase : control->specialShowcase) = showcase;
   }
+
+  BuildInfoBarDisplays(*infoBar, *control);
+  BuildMainScreen(*control->mainPane, *control);
+  BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
   AddQuitQuestionButtons(*control, *control->quitConfirmPopup);

@@ -41,7 +41,8 @@ expect_clean_end() {
 
 # The save as the next start reports it.
 expect_saved() {
-  "$game" --frames 2 --data-dir "$1" >"$dir/next" 2>>"$dir/err"
+  # The loader reaches the end of the start-up on its third frame.
+  "$game" --frames 10 --data-dir "$1" >"$dir/next" 2>>"$dir/err"
   if grep -q "save: none yet" "$dir/next" || ! grep -q "save: [0-9]* sections" "$dir/next"; then
     echo "no save after $2:"; cat "$dir/next"; exit 1
   fi

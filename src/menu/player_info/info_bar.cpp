@@ -1,6 +1,74 @@
 #include "menu/player_info/info_bar.h"
 
+#include <memory>
+#include <optional>
+
+#include "content/car_data.h"
+#include "content/game_data.h"
+#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
+#include "menu/player_info/fuel_display.h"
+#include "menu/player_info/funds_display.h"
+#include "menu/player_info/level_display.h"
+#include "player/i_player_cars.h"
+#include "player/player_data.h"
+
+namespace {
+
+const CarData* CurrentCar() {
+  const IPlayerCars* cars = IPlayerCars::Current();
+  const std::shared_ptr<GameData>& data = GameData::instance();
+  if (!cars || !data) return nullptr;
+  const std::optional<std::string> id = cars->CurrentPlayerCarId();
+  if (!id) return nullptr;
+  for (const CarData& car : data->cars)
+    if (car.id == *id) return &car;
+  return nullptr;
+}
+
+}  // namespace
+
+void InfoBar::Start() {
+  Init();
+  engine::Ref<InfoBar> self(this);
+  changed = PlayerData::ChangedEvent.Subscribe([self] {
+    if (self) self->Refresh();
+  });
+}
+
+void InfoBar::OnDestroy() {
+  changed.Reset();
+  if (instance.Get() == this) instance.Reset();
+}
+
+void InfoBar::Init() {
+  RefreshImmediate();
+  instance = this;
+}
+
+void InfoBar::Refresh() {
+  if (FundsDisplay* funds = fundsDisplay.Get()) funds->Refresh();
+  if (LevelDisplay* level = levelDisplay.Get()) level->SetLevel(PlayerData::Level(), PlayerData::LevelProgress());
+  RefreshFuel();
+}
+
+void InfoBar::RefreshImmediate() {
+  ResetCar();
+  if (FundsDisplay* funds = fundsDisplay.Get()) funds->RefreshImmediate();
+  if (LevelDisplay* level = levelDisplay.Get())
+    level->SetLevelImmediate(PlayerData::Level(), PlayerData::LevelProgress());
+  RefreshFuel();
+}
+
+void InfoBar::RefreshFuel() {
+  FuelDisplay* fuel = fuelDisplay.Get();
+  if (!fuel) return;
+  if (PlayerData::UnlimitedFuel()) {
+    fuel->SetUnlimited();
+  } else {
+    fuel->SetFuel(PlayerData::Fuel(), PlayerData::FuelTankExtension() ? PlayerData::kExtendedFuel : PlayerData::kBaseFuel);
+  }
+}
 
 void InfoBar::Toggle(bool shown) { gameObject().SetActive(shown); }
 
@@ -11,3 +79,21 @@ void InfoBar::ToggleBackButton(bool shown) {
 bool InfoBar::IsShown() const { return gameObject().activeSelf(); }
 
 bool InfoBar::IsBackButtonShown() const { return backButton && backButton->activeSelf(); }
+
+void InfoBar::SetBackButtonActionName(const std::string& name) {
+  if (setBackButtonActionName) setBackButtonActionName(name);
+}
+
+void InfoBar::ResetCar() {
+  ++carResets;
+  if (const CarData* car = CurrentCar()) {
+    SetCar(*car);
+  } else if (engine::TextLabel* label = carDisplay.Get()) {
+    label->SetText("");
+  }
+}
+
+void InfoBar::SetCar(const CarData& car) {
+  if (engine::TextLabel* label = carDisplay.Get())
+    label->SetText(car.displayName + "  T" + std::to_string(car.tier));
+}

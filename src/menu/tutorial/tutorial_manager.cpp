@@ -1,6 +1,7 @@
 #include "menu/tutorial/tutorial_manager.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "engine/world/object.h"
 #include "engine/world/resettable_static.h"
 #include "player/save_manager.h"
+#include "player/game_session_info.h"
 #include "race/career/race_manager.h"
+#include "services/analytics.h"
 
 namespace {
 
@@ -47,6 +50,55 @@ int32_t SavedStep(TutorialStep step) {
 
 RaceTier* FirstTier() { return RaceManager::Instance().GetTierData(1); }
 
+bool KnownMainStep(int32_t value) {
+  switch (static_cast<TutorialStep>(value)) {
+    case TutorialStep::NotStarted:
+    case TutorialStep::ChooseName:
+    case TutorialStep::Start:
+    case TutorialStep::SoloRace:
+    case TutorialStep::InitialOpponentRace:
+    case TutorialStep::InitialOpponentRaceLost:
+    case TutorialStep::BuyCar:
+    case TutorialStep::BuyCarReceivedMoney:
+    case TutorialStep::ZoneRace:
+    case TutorialStep::ZoneRaceExplained:
+    case TutorialStep::ZoneRaceWon:
+    case TutorialStep::ZoneRaceLost:
+    case TutorialStep::InfluenceRace:
+    case TutorialStep::InfluenceRaceExplained:
+    case TutorialStep::InfluenceRaceWon:
+    case TutorialStep::BossRace:
+    case TutorialStep::BossRaceExplained:
+    case TutorialStep::BossRaceWon:
+    case TutorialStep::BossRaceLost:
+    case TutorialStep::VisitMechanic:
+    case TutorialStep::VisitMechanicExplained:
+    case TutorialStep::ZeroRacesAfterRanking:
+    case TutorialStep::OneRaceAfterRanking:
+    case TutorialStep::TwoRacesAfterRanking:
+    case TutorialStep::DailyRace:
+    case TutorialStep::DailyRaceExplained:
+    case TutorialStep::TutorialFinished:
+      return true;
+  }
+  return false;
+}
+
+bool KnownUpgradeStep(int32_t value) {
+  for (int32_t known : {0, 1, 10, 20, 25, 30, 40})
+    if (value == known) return true;
+  return false;
+}
+bool KnownMechanicStep(int32_t value) { return value == 0 || value == 10 || value == 20 || value == 40; }
+bool KnownCustomizeStep(int32_t value) { return value % 10 == 0 && value >= 0 && value <= 40; }
+bool KnownNitroStep(int32_t value) { return value % 10 == 0 && value >= 0 && value <= 40; }
+
+void LogUnread(const std::string& text, const std::vector<std::string>& problems, const char* outcome) {
+  std::string line = std::string(TutorialManager::GetTag()) + "the saved tutorial '" + text + "' does not read whole (";
+  for (size_t i = 0; i < problems.size(); ++i) line += (i ? "; " : "") + problems[i];
+  Debug::LogError(line + "); " + outcome);
+}
+
 }  // namespace
 
 void TutorialManager::Create() {
@@ -66,6 +118,8 @@ TutorialManager& TutorialManager::Instance() {
   return detached;
 }
 
+TutorialManager* TutorialManager::Existing() { return Held().Get(); }
+
 void TutorialManager::Awake() { ITutorial::SetCurrent(this); }
 
 void TutorialManager::OnDestroy() { ITutorial::ClearCurrent(this); }
@@ -77,39 +131,41 @@ void TutorialManager::Load() {
     return;
   }
   const std::vector<std::string_view> fields = Fields(*text);
-  std::vector<std::optional<int32_t>> numbers;
-  for (std::string_view field : fields) numbers.push_back(Helper::TryParseNullableInt(field));
-  if (!numbers[0]) {
-    Debug::LogError(std::string(GetTag()) + "the saved tutorial '" + *text + "' does not read; it starts again");
+  std::vector<std::string> problems;
+  if (fields.size() != 2 && fields.size() != 5)
+    problems.push_back(std::to_string(fields.size()) + " fields, not 5");
+  // A field this version knows, or none (the field keeps its value).
+  auto read = [&](size_t index, bool (*known)(int32_t)) -> std::optional<int32_t> {
+    if (index >= fields.size()) return std::nullopt;
+    const std::optional<int32_t> number = Helper::TryParseNullableInt(fields[index]);
+    if (number && known(*number)) return number;
+    problems.push_back("field " + std::to_string(index) + " '" + std::string(fields[index]) + "' is no known step");
+    return std::nullopt;
+  };
+  const std::optional<int32_t> mainStep = read(0, KnownMainStep);
+  if (!mainStep) {
+    LogUnread(*text, problems, "the tutorial starts again");
     StartTutorial();
     return;
   }
-  // A side step that does not read keeps its value.
-  auto take = [&](size_t index, int32_t& sideStep) {
-    if (index >= numbers.size()) return;
-    if (numbers[index]) {
-      sideStep = *numbers[index];
-    } else {
-      Debug::LogError(std::string(GetTag()) + "side step " + std::to_string(index) + " of the saved tutorial '" +
-                      *text + "' does not read");
-    }
-  };
-  step = static_cast<TutorialStep>(*numbers[0]);
-  take(1, upgradeStep);
+  step = static_cast<TutorialStep>(*mainStep);
+  if (const std::optional<int32_t> value = read(1, KnownUpgradeStep)) upgradeStep = *value;
   // Earlier versions wrote 1 for an upgrade tutorial not started.
-  if (upgradeStep == 1) upgradeStep = 0;
+  if (upgradeStep == static_cast<int32_t>(UpgradeTutorialStep::NotStartedCompat)) upgradeStep = 0;
   // An earlier two-field record leaves the other side steps as they are.
   if (fields.size() > 2) {
-    take(2, mechanicStep);
-    take(3, customizeStep);
-    take(4, nitroStep);
+    if (const std::optional<int32_t> value = read(2, KnownMechanicStep)) mechanicStep = *value;
+    if (const std::optional<int32_t> value = read(3, KnownCustomizeStep)) customizeStep = *value;
+    if (const std::optional<int32_t> value = read(4, KnownNitroStep)) nitroStep = *value;
   }
-  if (*numbers[0] == 0) {
+  if (!problems.empty()) LogUnread(*text, problems, "the fields that do not read keep their values");
+  if (*mainStep == 0) {
     StartTutorial();
   } else if (IsDone()) {
     if (RaceTier* tier = FirstTier()) tier->UnlockAllRaces();
   } else {
     LockFirstTier();
+    Refresh();
   }
 }
 
@@ -136,17 +192,151 @@ bool TutorialManager::StepIsDone(TutorialStep reached) const {
 }
 
 void TutorialManager::TutorialEventCompleted(TutorialEvent event) {
+  using S = TutorialStep;
+  const auto at = [this](std::initializer_list<S> steps) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+  };
+  constexpr auto U = [](UpgradeTutorialStep v) { return static_cast<int32_t>(v); };
+  constexpr auto M = [](MechanicTutorialStep v) { return static_cast<int32_t>(v); };
+  constexpr auto C = [](CustomizeTutorialStep v) { return static_cast<int32_t>(v); };
+  constexpr auto N = [](NitroTutorialStep v) { return static_cast<int32_t>(v); };
   switch (event) {
+    case TutorialEvent::NameChosen:
+      ChangeStep(S::Start);
+      Save();
+      Refresh();
+      break;
     case TutorialEvent::SoloRaceFinished:
-      ChangeStep(TutorialStep::InitialOpponentRace);
+      ChangeStep(S::InitialOpponentRace);
       break;
     case TutorialEvent::FirstRaceFinishedWin:
-      ChangeStep(TutorialStep::BuyCar);
+      ChangeStep(S::BuyCar);
       break;
     case TutorialEvent::FirstRaceFinishedLoss:
-      ChangeStep(TutorialStep::InitialOpponentRaceLost);
+      ChangeStep(S::InitialOpponentRaceLost);
       break;
-    default:
+    case TutorialEvent::CarBought:
+      if (!at({S::BuyCar, S::BuyCarReceivedMoney})) break;
+      if (GameSessionInfo::IsFirst()) {
+        AnalyticsParameters bought;
+        bought["firstcar_purchased"] = int64_t{1};
+        Analytics::AddPendingEvent("1st_session_firstcar", bought);
+        Analytics::ReportPendingEvent("1st_session_firstcar");
+      }
+      ChangeStep(S::ZoneRace);
+      customizeStep = C(CustomizeTutorialStep::Started);
+      Save();
+      Refresh();
+      break;
+    case TutorialEvent::ZoneRaceWon:
+    case TutorialEvent::ZoneRaceLost:
+      if (!at({S::ZoneRace, S::ZoneRaceExplained})) break;
+      ChangeStep(event == TutorialEvent::ZoneRaceWon ? S::ZoneRaceWon : S::ZoneRaceLost);
+      Save();
+      break;
+    case TutorialEvent::InfluenceRaceWon:
+      if (!at({S::InfluenceRace, S::InfluenceRaceExplained})) break;
+      ChangeStep(S::InfluenceRaceWon);
+      Save();
+      break;
+    case TutorialEvent::InfluenceRaceLost:
+    case TutorialEvent::InfluenceRaceCongratulated:
+      if (event == TutorialEvent::InfluenceRaceLost ? !at({S::InfluenceRace, S::InfluenceRaceExplained})
+                                                    : !at({S::InfluenceRaceWon}))
+        break;
+      mechanicStep = M(MechanicTutorialStep::Started);
+      ChangeStep(S::BossRace);
+      Save();
+      Refresh();
+      break;
+    case TutorialEvent::BossRaceWon:
+    case TutorialEvent::BossRaceLost:
+      if (!at({S::BossRace, S::BossRaceExplained})) break;
+      ChangeStep(event == TutorialEvent::BossRaceWon ? S::BossRaceWon : S::BossRaceLost);
+      Save();
+      break;
+    case TutorialEvent::MechanicVisited:
+      if (!at({S::VisitMechanic, S::VisitMechanicExplained})) break;
+      ChangeStep(S::DailyRace);
+      Save();
+      break;
+    case TutorialEvent::FinishedRaceAfterRanking:
+      if (step == S::ZeroRacesAfterRanking) {
+        ChangeStep(S::OneRaceAfterRanking);
+      } else if (step == S::OneRaceAfterRanking) {
+        ChangeStep(S::TwoRacesAfterRanking);
+      } else if (step == S::TwoRacesAfterRanking) {
+        ChangeStep(S::DailyRace);
+      }
+      Save();
+      break;
+    case TutorialEvent::DailyRaceFinished:
+      if (!at({S::DailyRace, S::DailyRaceExplained})) break;
+      ChangeStep(S::TutorialFinished);
+      Refresh();
+      Save();
+      break;
+    case TutorialEvent::NitroBought:
+      if (nitroStep == N(NitroTutorialStep::Bought) || nitroStep == N(NitroTutorialStep::Finished)) break;
+      nitroStep = N(NitroTutorialStep::Bought);
+      Save();
+      break;
+    case TutorialEvent::NitroUsed:
+      if (nitroStep == N(NitroTutorialStep::Finished)) break;
+      nitroStep = N(NitroTutorialStep::Finished);
+      Save();
+      break;
+    case TutorialEvent::FreeMechanicUsed:
+      if (mechanicStep != M(MechanicTutorialStep::Started) && mechanicStep != M(MechanicTutorialStep::Explained)) break;
+      mechanicStep = M(MechanicTutorialStep::Finished);
+      Save();
+      break;
+    case TutorialEvent::CustomizeColorChanged:
+      if (customizeStep != C(CustomizeTutorialStep::Started)) break;
+      customizeStep = C(CustomizeTutorialStep::ChangedColor);
+      Save();
+      break;
+    case TutorialEvent::CustomizeDecalChanged:
+      if (customizeStep != C(CustomizeTutorialStep::ChangedColor)) break;
+      customizeStep = C(CustomizeTutorialStep::ChangedDecal);
+      Save();
+      break;
+    case TutorialEvent::CustomizeLeft:
+      if (customizeStep != C(CustomizeTutorialStep::ChangedDecal)) break;
+      customizeStep = C(CustomizeTutorialStep::Finished);
+      Save();
+      break;
+    case TutorialEvent::CustomizeDecalBought:
+      if (customizeStep == C(CustomizeTutorialStep::Finished)) break;
+      customizeStep = C(CustomizeTutorialStep::Finished);
+      Save();
+      break;
+    case TutorialEvent::LostARace:
+      if (upgradeStep != U(UpgradeTutorialStep::NotStarted)) break;
+      upgradeStep = U(UpgradeTutorialStep::Started);
+      Save();
+      break;
+    case TutorialEvent::UpgradesEntered:
+      if (upgradeStep != U(UpgradeTutorialStep::NotStarted) && upgradeStep != U(UpgradeTutorialStep::NotStartedCompat) &&
+          upgradeStep != U(UpgradeTutorialStep::Started))
+        break;
+      upgradeStep = U(UpgradeTutorialStep::Explained);
+      Save();
+      break;
+    case TutorialEvent::UpgradeBought:
+      if (upgradeStep == U(UpgradeTutorialStep::Finished)) break;
+      upgradeStep = U(UpgradeTutorialStep::Upgraded);
+      Save();
+      break;
+    case TutorialEvent::UpgradeChanged:
+      if (upgradeStep != U(UpgradeTutorialStep::Explained)) break;
+      upgradeStep = U(UpgradeTutorialStep::Changed);
+      Save();
+      StepChangedEvent.Fire();
+      break;
+    case TutorialEvent::SoloRacePedalRevved:
+    case TutorialEvent::SoloRaceTimeToShift:
+    case TutorialEvent::SoloRaceShifted:
       break;
   }
 }

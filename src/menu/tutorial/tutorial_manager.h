@@ -3,10 +3,9 @@
 // section "Tut" (five whole numbers joined by ".": main, upgrade, mechanic,
 // customise, nitro). While the tutorial runs, tier 1 is locked except for its
 // limited and modified races; once it is finished, the whole tier is open.
-//
-// So far it loads, saves and answers the step queries, and moves the main
-// step for the first races; the rest of its table, the screens' script and
-// the restricted buttons join it with the menus.
+// Other parts of the game report what the player did as a TutorialEvent;
+// the manager moves the steps, saves them and announces main-step changes.
+// What the tutorial shows on each screen comes with the screens' script.
 
 #include <cstdint>
 #include <string>
@@ -16,12 +15,14 @@
 #include "engine/world/component.h"
 #include "core/pane_type.h"
 #include "engine/world/event.h"
+#include "menu/tutorial/tutorial_side_steps.h"
 #include "player/i_tutorial.h"
 
 class TutorialManager : public engine::Behaviour, public ITutorial {
  public:
   static constexpr std::string_view typeName = "TutorialManager";
   static constexpr const char* TutorialSaveKey = "Tut";
+  static constexpr int32_t FirstCarCash = 76000;
 
   // After every main-step change made through a transition.
   static inline engine::Event<> StepChangedEvent;
@@ -30,9 +31,15 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   static void Create();
   // Created on first use.
   static TutorialManager& Instance();
+  // The manager when the start-up has made it; null before (a scene built
+  // on its own, as tests build them, has no tutorial).
+  static TutorialManager* Existing();
 
-  // Without a section (or with a main step of 0) the tutorial starts; a
-  // section that does not read is logged and the tutorial starts.
+  // Without a section (or with a main step of 0) the tutorial starts. A
+  // section this version would not write (a field that is no known step, or
+  // one, three or four fields) is logged once: each field that does not
+  // read keeps its value, and a main step that does not read starts the
+  // tutorial as a missing section does.
   void Load();
   // The explaining steps are saved as the step before them, so their popup
   // comes again after a restart.
@@ -45,19 +52,32 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   bool IsDone() const override { return step == TutorialStep::TutorialFinished; }
   TutorialStep Step() const override { return step; }
   bool StepIsDone(TutorialStep reached) const override;
+  bool ShouldBuyCar() const {
+    return step == TutorialStep::BuyCar || step == TutorialStep::BuyCarReceivedMoney;
+  }
   // The pane the tutorial's script is on becomes Main (a new menu scene
   // starts there).
   void ResetPane() { currentPane = PaneType::Main; }
   PaneType CurrentPane() const { return currentPane; }
+  // The script runs again for the pane last shown.
+  void Refresh() { ++refreshes; }
+  int refreshes = 0;
   // The tutorial keeps the player from the action of that tag ("escape" is
   // the back key): while allowedActions holds entries and the tutorial is
   // not finished, only the tags listed (exactly) are allowed. Nothing is
   // restricted without a tutorial manager.
   static bool IsActionRestricted(std::string_view actionTag);
 
-  // A solo race finished moves to the first opponent race; that race won
-  // moves to buying a car, lost to its retry. Other events are ignored.
+  // Moves the steps by what the player did; an event whose condition does
+  // not hold changes and saves nothing (but for a finished race after the
+  // ranking race, which always saves).
   void TutorialEventCompleted(TutorialEvent event) override;
+
+  // Developer operations, not called by the game.
+  void DebugSetStep(TutorialStep value) {
+    step = value;
+    Save();
+  }
 
   // Set and cleared by the tutorial's script.
   std::vector<std::string> allowedActions;

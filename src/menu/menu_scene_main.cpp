@@ -1,0 +1,263 @@
+#include "menu/menu_scene_main.h"
+
+#include <string>
+
+#include "core/mechanic_pane_mode.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "engine/world/method_table.h"
+#include "menu/control/menu_control.h"
+#include "menu/displays/colored_bar.h"
+#include "menu/panes/main_pane.h"
+#include "menu/pictures/menu_pictures.h"
+#include "menu/player_info/animated_display.h"
+#include "menu/player_info/animated_progress_bar.h"
+#include "menu/player_info/fuel_display.h"
+#include "menu/player_info/funds_display.h"
+#include "menu/player_info/info_bar.h"
+#include "menu/player_info/level_display.h"
+#include "menu/tutorial/menu_tutorial_items.h"
+#include "menu/widgets/menu_button.h"
+#include "menu/widgets/menu_button_flash.h"
+#include "race/hud/hud_text.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+// Text is laid out for a 720-pixel-high screen 10 units high.
+constexpr float kCharacterSize = 1 / (0.1f * 72);
+constexpr float kTargetDepth = 0.2f;
+constexpr float kBarY = 4.45f;
+
+const Color kBarColor{0.1f, 0.1f, 0.16f, 1};
+const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
+const Color kPlayColor{0.95f, 0.55f, 0.1f, 1};
+const Color kMarkColor{0.9f, 0.15f, 0.15f, 1};
+const Color kHintColor{1, 0.9f, 0.1f, 1};
+
+GameObject* Child(Transform& parent, const std::string& name, Vector3 local, bool active = true) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetParent(&parent, false);
+  object->transform().SetLocalPosition(local);
+  object->SetActive(active);
+  return object;
+}
+
+engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color) {
+  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
+  display->SetSprite(menu_pictures::Panel(object.name, width, height));
+  display->SetColor(color);
+  display->SetSortingOrder(0);
+  return display;
+}
+
+engine::TextLabel* Label(Transform& parent, const std::string& name, Vector3 local, int pixels,
+                         engine::TextPivot pivot = engine::TextPivot::Center) {
+  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
+  label->SetFontSize(pixels);
+  label->SetCharacterSize(kCharacterSize);
+  label->SetColor(Color::White());
+  label->SetAnchor(pivot);
+  label->SetAlignment(engine::TextAlignment::Center);
+  return label;
+}
+
+// A label showing a text id's text.
+void Words(Transform& parent, Vector3 local, int pixels, const char* textId) {
+  engine::TextLabel* label = Label(parent, "Label", local, pixels);
+  HudText* text = label->gameObject().AddComponent<HudText>();
+  text->id = textId;
+  text->label = label;
+}
+
+// A touch target over the object's picture that calls the action on target.
+MenuButton* Touch(GameObject& object, float width, float height, engine::Behaviour& target,
+                  engine::MethodDelegate action, const std::string& actionName) {
+  object.AddComponent<engine::BoxCollider>()->SetSize({width, height, kTargetDepth});
+  MenuButton* button = object.AddComponent<MenuButton>();
+  button->control = &target;
+  button->methodToCall = action;
+  button->actionName = actionName;
+  if (engine::SpriteDisplay* face = object.GetComponent<engine::SpriteDisplay>())
+    object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  return button;
+}
+
+GameObject* MenuScreenButton(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
+                   const char* textId, engine::Behaviour& target, engine::MethodDelegate action,
+                   const std::string& actionName, int pixels = 26) {
+  GameObject* object = Child(parent, name, local);
+  Panel(*object, width, height, color);
+  Words(object->transform(), {0, 0, -0.01f}, pixels, textId);
+  Touch(*object, width, height, target, action, actionName);
+  return object;
+}
+
+// A "new" mark at the button's top right corner.
+engine::Ref<GameObject> Mark(GameObject& button, const std::string& name, float width, float height) {
+  GameObject* mark = Child(button.transform(), name, {width / 2 - 0.3f, height / 2 - 0.1f, -0.02f}, false);
+  Panel(*mark, 0.8f, 0.36f, kMarkColor);
+  Words(mark->transform(), {0, 0, -0.01f}, 16, "main_new");
+  return mark;
+}
+
+AnimatedDisplay* Counter(Transform& parent, const std::string& name, Vector3 local, Color icon) {
+  GameObject* holder = Child(parent, name, local);
+  Panel(*Child(holder->transform(), "Icon", {-0.75f, 0, 0}), 0.32f, 0.32f, icon);
+  AnimatedDisplay* display = holder->AddComponent<AnimatedDisplay>();
+  display->display = Label(holder->transform(), "Count", {0.15f, 0, -0.01f}, 24);
+  return display;
+}
+
+}  // namespace
+
+void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
+  Transform& root = bar.transform();
+  root.SetLocalPosition({0, 0, -0.5f});
+  Panel(*Child(root, "InfoBarBackground", {0, kBarY, 0.05f}), 13.4f, 1.1f, kBarColor);
+
+  GameObject* back = MenuScreenButton(root, "BackButton", {-6.0f, kBarY, 0}, 1.2f, 0.8f, kButtonColor, "infobar_back", control,
+                            METHOD_NAME(MenuControl, GoBack), "back", 20);
+  bar.backButton = back;
+  engine::Ref<MenuButton> backButton(back->GetComponent<MenuButton>());
+  bar.setBackButtonActionName = [backButton](const std::string& name) {
+    if (backButton) backButton->actionName = name;
+  };
+
+  bar.carDisplay = Label(root, "CarDisplay", {-3.9f, kBarY, 0}, 22);
+
+  FundsDisplay* funds = Child(root, "FundsDisplay", {0, 0, 0})->AddComponent<FundsDisplay>();
+  funds->cashDisplay = Counter(funds->transform(), "CashDisplay", {-1.3f, kBarY, 0}, {0.3f, 0.8f, 0.35f, 1});
+  funds->premiumDisplay = Counter(funds->transform(), "PremiumDisplay", {0.8f, kBarY, 0}, {0.95f, 0.8f, 0.2f, 1});
+  bar.fundsDisplay = funds;
+
+  GameObject* levelObject = Child(root, "LevelDisplay", {2.6f, kBarY, 0});
+  LevelDisplay* level = levelObject->AddComponent<LevelDisplay>();
+  Words(levelObject->transform(), {-0.7f, 0.12f, -0.01f}, 18, "infobar_level");
+  AnimatedDisplay* number = levelObject->AddComponent<AnimatedDisplay>();
+  number->display = Label(levelObject->transform(), "LevelNumber", {-0.25f, 0.12f, -0.01f}, 24);
+  level->display = number;
+  Panel(*Child(levelObject->transform(), "LevelTrack", {0, -0.28f, 0.01f}), 1.6f, 0.14f, {0.3f, 0.3f, 0.35f, 1});
+  // The fill grows from the track's left end.
+  GameObject* fillPivot = Child(levelObject->transform(), "LevelBar", {-0.8f, -0.28f, 0});
+  Panel(*Child(fillPivot->transform(), "LevelFill", {0.8f, 0, 0}), 1.6f, 0.14f, {0.35f, 0.65f, 1, 1});
+  AnimatedProgressBar* progress = fillPivot->AddComponent<AnimatedProgressBar>();
+  progress->bar = &fillPivot->transform();
+  level->bar = progress;
+  bar.levelDisplay = level;
+
+  GameObject* fuelObject = Child(root, "FuelDisplay", {5.2f, kBarY, 0});
+  Panel(*fuelObject, 2.2f, 0.8f, {0.18f, 0.18f, 0.24f, 1});
+  FuelDisplay* fuel = fuelObject->AddComponent<FuelDisplay>();
+  bar.fuelDisplay = fuel;
+  fuel->bg = &fuelObject->transform();
+  GameObject* gauge = Child(fuelObject->transform(), "FuelGauge", {0, 0, -0.01f});
+  fuel->main = &gauge->transform();
+  constexpr float kGaugeWidth = 1.3f;
+  // Three segments end to end from the gauge's left end, each scaled by its
+  // share of the tank: a picture a unit long, its pivot scaled to the gauge.
+  const Color segmentColors[] = {{0.3f, 0.85f, 0.35f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.95f, 0.25f, 0.2f, 1}};
+  ColoredBar* segments = gauge->AddComponent<ColoredBar>();
+  engine::Ref<Transform>* parts[] = {&segments->mainBar, &segments->secondaryBar, &segments->tertiaryBar};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* pivot = Child(gauge->transform(), "FuelSegment" + std::to_string(i), {-1.0f, 0, -0.001f * i});
+    pivot->transform().SetLocalScale({kGaugeWidth, 1, 1});
+    engine::SpriteDisplay* picture =
+        Panel(*Child(pivot->transform(), "FuelSegmentPicture", {0.5f, 0, 0}), 1, 0.3f, segmentColors[i]);
+    *parts[i] = &pivot->transform();
+    if (i == 0) fuel->mainPicture = picture;
+  }
+  segments->Init();
+  fuel->bar = segments;
+  fuel->noninfColor = segmentColors[0];
+  fuel->infColor = {0.35f, 0.75f, 1, 1};
+  fuel->countDisplay = Label(fuelObject->transform(), "FuelCount", {0.7f, 0, -0.02f}, 24);
+  GameObject* mark = Child(fuelObject->transform(), "NoFuelMark", {0.95f, 0.3f, -0.03f}, false);
+  Panel(*mark, 0.25f, 0.25f, kMarkColor);
+  fuel->noFuelMark = mark;
+  GameObject* infinity = Child(fuelObject->transform(), "InfinityPic", {0.7f, 0, -0.02f}, false);
+  Panel(*infinity, 0.4f, 0.25f, {0.35f, 0.75f, 1, 1});
+  fuel->infinityPic = infinity;
+  engine::Ref<MenuControl> menu(&control);
+  fuel->openMechanic = [menu] {
+    if (menu) menu->ShowMechanic(MechanicPaneMode::Fuel);
+  };
+  Touch(*fuelObject, 2.2f, 0.8f, *fuel, METHOD_NAME(FuelDisplay, PressedAction), "fuel");
+}
+
+void BuildMainScreen(MainPane& pane, MenuControl& /*control*/) {
+  Transform& root = pane.transform();
+  constexpr float kW = 2.6f;
+  constexpr float kH = 0.9f;
+  MenuScreenButton(root, "PlayButton", {0, 1.6f, 0}, 4.4f, 1.6f, kPlayColor, "main_play", pane,
+         METHOD_NAME(MainPane, PlayAction), "play", 40);
+  GameObject* dealer = MenuScreenButton(root, "DealerButton", {-4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_dealer", pane,
+                              METHOD_NAME(MainPane, DealerAction), "dealer");
+  MenuScreenButton(root, "GarageButton", {-1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_garage", pane,
+         METHOD_NAME(MainPane, GarageAction), "garage");
+  GameObject* upgrades = MenuScreenButton(root, "UpgradesButton", {1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_upgrades", pane,
+                                METHOD_NAME(MainPane, UpgradesAction), "upgrades");
+  GameObject* customize = MenuScreenButton(root, "CustomizeButton", {4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_customize",
+                                 pane, METHOD_NAME(MainPane, CustomizeAction), "customize");
+  MenuScreenButton(root, "ProfileButton", {-4.2f, -1.6f, 0}, kW, kH, kButtonColor, "main_profile", pane,
+         METHOD_NAME(MainPane, ProfileAction), "profile");
+  GameObject* daily = MenuScreenButton(root, "DailyButton", {-1.4f, -1.6f, 0}, kW, kH, kButtonColor, "main_daily", pane,
+                             METHOD_NAME(MainPane, DailyAction), "daily");
+  GameObject* gifts = MenuScreenButton(root, "SocialRewardsButton", {1.4f, -1.6f, 0}, kW, kH, kButtonColor, "main_gifts", pane,
+                             METHOD_NAME(MainPane, SocialRewardsAction), "social_rewards");
+  MenuScreenButton(root, "OptionsButton", {4.2f, -1.6f, 0}, kW, kH, kButtonColor, "main_options", pane,
+         METHOD_NAME(MainPane, OptionsAction), "options");
+  pane.dealerMark = Mark(*dealer, "DealerMark", kW, kH);
+  pane.upgradesMark = Mark(*upgrades, "UpgradesMark", kW, kH);
+  pane.customizeMark = Mark(*customize, "CustomizeMark", kW, kH);
+  pane.dailyMark = Mark(*daily, "DailyMark", kW, kH);
+  GameObject* badge = Child(gifts->transform(), "NotifIcon", {kW / 2 - 0.15f, kH / 2 - 0.1f, -0.02f}, false);
+  Panel(*badge, 0.3f, 0.3f, kMarkColor);
+  pane.notifIcon = badge;
+
+  // The sliding bar: its toggle and, once open, the online screens.
+  GameObject* bar = Child(root, "ButtonBar", {-4.2f, -3.0f, 0});
+  pane.buttonBar = &bar->transform();
+  pane.buttonBarTravel = 2.8f;
+  MenuScreenButton(bar->transform(), "ButtonBarToggle", {0, 0, 0}, kW, kH, {0.35f, 0.35f, 0.42f, 1}, "main_more", pane,
+         METHOD_NAME(MainPane, ToggleButtonBarAction), "button_bar");
+  GameObject* items = Child(bar->transform(), "ButtonBarItems", {0, 0, 0});
+  MenuScreenButton(items->transform(), "LeaderboardsButton", {2.8f, 0, 0}, kW, kH, kButtonColor, "main_leaderboards", pane,
+         METHOD_NAME(MainPane, LeaderboardsAction), "leaderboards");
+  MenuScreenButton(items->transform(), "AchievementsButton", {5.6f, 0, 0}, kW, kH, kButtonColor, "main_achievements", pane,
+         METHOD_NAME(MainPane, AchievementsAction), "achievements");
+  pane.buttonBarItems = items;
+}
+
+void BuildTutorialHints() {
+  GameObject* root = GameObject::Create("TutorialItems");
+  root->transform().SetLocalPosition({0, 0, -0.8f});
+  MenuTutorialItems* items = root->AddComponent<MenuTutorialItems>();
+  const struct {
+    const char* name;
+    engine::Ref<GameObject> MenuTutorialItems::*field;
+    Vector3 at;
+  } hints[] = {
+      {"GoMapHint", &MenuTutorialItems::goMap, {2.6f, 1.6f, 0}},
+      {"GoRaceHint", &MenuTutorialItems::goRace, {-2.6f, 1.6f, 0}},
+      {"RaceCostsHint", &MenuTutorialItems::raceCosts, {0, 0.5f, 0}},
+      {"DealerGoBackHint", &MenuTutorialItems::dealerGoBack, {-6.0f, 3.6f, 0}},
+      {"DealerCarSwitchHint", &MenuTutorialItems::dealerCarSwitch, {0, -3.2f, 0}},
+      {"DealerColorSwitchHint", &MenuTutorialItems::dealerColorSwitch, {3, -3.2f, 0}},
+      {"DealerBuyHint", &MenuTutorialItems::dealerBuy, {5, -3.2f, 0}},
+      {"GetMoneyForUpgradesHint", &MenuTutorialItems::getMoneyForUpgrades, {-1.3f, 3.6f, 0}},
+      {"GoUpgradesHint", &MenuTutorialItems::goUpgrades, {1.4f, 0.3f, 0}},
+      {"MapBackHint", &MenuTutorialItems::mapBack, {-6.0f, 3.6f, 0}},
+  };
+  for (const auto& hint : hints) {
+    GameObject* object = Child(root->transform(), hint.name, hint.at, false);
+    Panel(*object, 0.5f, 0.5f, kHintColor);
+    items->*hint.field = object;
+  }
+}

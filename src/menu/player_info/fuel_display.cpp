@@ -1,0 +1,71 @@
+#include "menu/player_info/fuel_display.h"
+
+#include <string>
+
+#include "engine/animation/tweens.h"
+#include "menu/displays/colored_bar.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "engine/world/transform.h"
+#include "player/game_session_info.h"
+#include "player/player_data.h"
+#include "race/audio/menu_audio.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void FuelDisplay::SetBar(float mainPart, float secondary, float tertiary) {
+  shown = {mainPart, secondary, tertiary};
+  if (ColoredBar* segments = bar.Get()) segments->Set(mainPart, secondary, tertiary);
+}
+
+void FuelDisplay::SetFuel(int fuel, int tankSize) {
+  const float fraction = tankSize > 0 ? static_cast<float>(fuel) / static_cast<float>(tankSize) : 0;
+  if (fuel < 3) {
+    SetBar(0, 0, fraction);
+  } else {
+    SetBar(fraction, 0, 0);
+  }
+  if (engine::TextLabel* count = countDisplay.Get()) {
+    count->SetText(std::to_string(fuel));
+    count->gameObject().SetActive(true);
+  }
+  Show(infinityPic, false);
+  Show(noFuelMark, fuel < 4);
+  if (engine::SpriteDisplay* picture = mainPicture.Get()) picture->SetColor(noninfColor);
+}
+
+void FuelDisplay::SetUnlimited() {
+  SetBar(1, 0, 0);
+  if (engine::TextLabel* count = countDisplay.Get()) count->gameObject().SetActive(false);
+  Show(infinityPic, true);
+  Show(noFuelMark, false);
+  if (engine::SpriteDisplay* picture = mainPicture.Get()) picture->SetColor(infColor);
+}
+
+void FuelDisplay::AnimateForFuelLoss() {
+  if (engine::Transform* back = bg.Get()) engine::Tweens::LocalMoveY(*back, -50, 0.2f);
+  if (engine::Transform* front = main.Get()) {
+    engine::Ref<FuelDisplay> self(this);
+    engine::Tweens::LocalMoveY(*front, -25, 0.2f)->SetDelay(0.2f)->OnComplete([self] {
+      if (self) self->AnimationRefreshVal();
+    });
+    engine::Tweens::ScaleUniform(*front, 1.1f, 0.2f)->SetDelay(0.3f);
+  }
+}
+
+void FuelDisplay::AnimationRefreshVal() {
+  PlayerData::Refresh();
+  if (MenuAudio* audio = MenuAudio::instance.Get()) audio->PlayGratification();
+}
+
+void FuelDisplay::PressedAction() {
+  if (GameSessionInfo::isViewingPromotion || PlayerData::UnlimitedFuel()) return;
+  if (openMechanic) openMechanic();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The fuel gauge: a bar of three segments laid end to end (main, secondary,
+// tertiary; low fuel draws in the tertiary, warning one), the fuel number, a
+// warning mark below 4 and an infinity picture for unlimited fuel. As a race
+// starts it dips and only then draws the fuel already spent.
+
+#include <array>
+#include <functional>
+
+#include "engine/math/color.h"
+#include "engine/world/component.h"
+#include "engine/world/object.h"
+
+namespace engine {
+class GameObject;
+class SpriteDisplay;
+class TextLabel;
+class Transform;
+}  // namespace engine
+
+class ColoredBar;
+
+class FuelDisplay : public engine::Behaviour {
+ public:
+  engine::Ref<ColoredBar> bar;
+  engine::Ref<engine::SpriteDisplay> mainPicture;
+  engine::Ref<engine::TextLabel> countDisplay;
+  engine::Ref<engine::GameObject> noFuelMark;
+  engine::Ref<engine::GameObject> infinityPic;
+  engine::Ref<engine::Transform> bg;
+  engine::Ref<engine::Transform> main;
+  engine::Color noninfColor = engine::Color::White();
+  engine::Color infColor = engine::Color::White();
+  // The mechanic's fuel offers, opened by a press on the gauge.
+  std::function<void()> openMechanic;
+
+  void SetFuel(int fuel, int tankSize);
+  void SetUnlimited();
+  void AnimateForFuelLoss();
+  void AnimationRefreshVal();
+  void PressedAction();
+
+  const std::array<float, 3>& fractions() const { return shown; }
+
+  CALLABLE_METHODS(FuelDisplay, engine::Behaviour, PressedAction)
+
+ private:
+  void SetBar(float mainPart, float secondary, float tertiary);
+  std::array<float, 3> shown{0, 0, 0};
+};
