@@ -32,7 +32,7 @@
 #include "menu/player_info/info_bar.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
-#include "support/engine_fixture.h"
+#include "support/window_test.h"
 
 namespace {
 
@@ -47,101 +47,38 @@ constexpr int kFrameLimit = 180;
 
 int Difference(ByteColor a, ByteColor b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-class BootWindowTest : public EngineTest {
+class BootWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display: run under xvfb-run";
+    WindowTest::SetUp();
+    OpenWindow("boot_");
+    if (IsSkipped() || HasFatalFailure()) return;
     // A returning player past the tutorial.
     engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.0.0.0.0"})");
     engine::Preferences::SetInt("SessionCount", 4);
-    engine::WindowSettings settings;
-    settings.sound = false;
-    std::string why;
-    ASSERT_TRUE(window.Open(settings, why)) << why;
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }
-  void TearDown() override {
-    window.Close();
-    EngineTest::TearDown();
-  }
-  void Frame() {
-    window.PollEvents();
-    Engine::Step();
-    window.Present();
-  }
   template <class Condition>
   bool FramesUntil(Condition done, int limit = kFrameLimit) {
-    for (int i = 0; i < limit && !done(); ++i) Frame();
-    return done();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
-  Image Shot(const char* name) {
-    Image shot;
-    EXPECT_TRUE(window.Screenshot(shot));
-    if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
-      engine::PngWriter::Write(std::string(folder) + "/boot_" + name + ".png", shot);
-    return shot;
-  }
-  static ByteColor At(const Image& shot, int x, int y) {
-    return shot.at(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
-  }
-  // The window pixel (from the top-left) a camera shows a world point at.
-  static void PointOf(const engine::Camera& camera, engine::Vector3 world, int& x, int& y) {
-    const engine::Vector3 screen = camera.WorldToScreen(world);
-    x = static_cast<int>(screen.x);
-    y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+    return WindowTest::FramesUntil(done, limit);
   }
   static engine::Vector3 Position(const std::string& name) {
     const GameObject* object = GameObject::Find(name);
     EXPECT_TRUE(object) << "no active " << name;
     return object ? object->transform().position() : engine::Vector3{};
   }
-  // The window pixel where the touch target of the named object is pressed.
-  static void TouchPoint(const std::string& name, int& x, int& y) {
-    engine::Vector2 screen;
-    std::string why;
-    ASSERT_TRUE(engine::KeyMap::TouchPoint(name, screen, why)) << why;
-    x = static_cast<int>(screen.x);
-    y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
-  }
-  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
   void Click(int x, int y) {
     for (bool down : {true, false}) {
-      SDL_Event click{};
-      click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      click.button.windowID = window.windowId();
-      click.button.button = SDL_BUTTON_LEFT;
-      click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-      click.button.clicks = 1;
-      click.button.x = x;
-      click.button.y = y;
-      Push(click);
+      Mouse(down, x, y);
       Frames(2);
     }
-  }
-  void BackKey() {
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.windowID = window.windowId();
-    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    Push(key);
-    Frames(2);
-    key.type = SDL_KEYUP;
-    Push(key);
-    Frames(1);
   }
   static bool Settled() {
     const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
     return !Loader::instance && top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
   }
   static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
-
-  DesktopWindow window;
 };
 
 TEST_F(BootWindowTest, BootsThroughTheLoaderIntoTheMainScreenAndItsButtonsOpenTheirPanes) {

@@ -26,7 +26,7 @@
 #include "menu_test_support.h"
 #include "platform/on_screen_keyboard.h"
 #include "race/scene/game_carrier_scene.h"
-#include "support/engine_fixture.h"
+#include "support/window_test.h"
 
 namespace {
 
@@ -46,39 +46,21 @@ class FocusRecorder : public engine::Behaviour {
   void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
 };
 
-class MenuWindowTest : public EngineTest {
+class MenuWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display: run under xvfb-run";
+    WindowTest::SetUp();
     menu_test::PrepareMenu();
-    engine::WindowSettings settings;
-    settings.sound = false;
-    std::string why;
-    ASSERT_TRUE(window.Open(settings, why)) << why;
+    OpenWindow("menu_");
+    if (IsSkipped() || HasFatalFailure()) return;
     engine::SceneManager::LoadScene(kMenuSceneName);
     ASSERT_TRUE(FramesUntil(menu_test::MenuSettled)) << "the menu never settled";
   }
-  void TearDown() override {
-    window.Close();
-    EngineTest::TearDown();
-  }
-
-  void Frame() {
-    window.PollEvents();
-    Engine::Step();
-    window.Present();
-  }
   template <class Condition>
   bool FramesUntil(Condition done, int limit = kFrameLimit) {
-    for (int i = 0; i < limit && !done(); ++i) Frame();
-    return done();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    return WindowTest::FramesUntil(done, limit);
   }
 
-  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
   static void Key(SDL_Keycode key) {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
       SDL_Event e{};
@@ -94,31 +76,20 @@ class MenuWindowTest : public EngineTest {
     Push(e);
   }
 
-  Image Shot(const char* name) {
-    Image shot;
-    EXPECT_TRUE(window.Screenshot(shot));
-    if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
-      engine::PngWriter::Write(std::string(folder) + "/menu_" + name + ".png", shot);
-    return shot;
-  }
   // The pixel the menu camera shows the named object at, off its centre by
   // `offset` world units (clear of its label).
   static ByteColor PixelOf(const Image& shot, const std::string& objectName, engine::Vector3 offset) {
     const engine::GameObject* object = engine::GameObject::Find(objectName);
     EXPECT_TRUE(object) << objectName;
     if (!object) return {};
-    const engine::Vector3 point =
-        MenuControl::instance->GetUICamera()->WorldToScreen(object->transform().position() + offset);
-    const int x = static_cast<int>(point.x);
-    const int y = shot.height - 1 - static_cast<int>(point.y);
-    return shot.at(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
+    int x = 0, y = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), object->transform().position() + offset, x, y);
+    return At(shot, x, y);
   }
   static ByteColor Centre(const Image& shot) { return shot.at(shot.width / 2, shot.height / 2); }
   static bool Same(ByteColor a, ByteColor b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
   SDL_Window* Sdl() const { return SDL_GetWindowFromID(window.windowId()); }
-
-  DesktopWindow window;
 };
 
 TEST_F(MenuWindowTest, EscapeBringsUpTheQuitQuestionAndItsYesSendsTheWindowAway) {

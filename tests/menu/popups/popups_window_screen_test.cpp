@@ -25,7 +25,7 @@
 #include "menu/popups/popup_manager.h"
 #include "menu_test_support.h"
 #include "race/scene/game_carrier_scene.h"
-#include "support/engine_fixture.h"
+#include "support/window_test.h"
 
 namespace {
 
@@ -40,69 +40,27 @@ constexpr float kFaceOffset = -1.2f;
 
 int Difference(ByteColor a, ByteColor b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-class PopupsWindowTest : public EngineTest {
+class PopupsWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display: run under xvfb-run";
+    WindowTest::SetUp();
     menu_test::PrepareMenu();
-    engine::WindowSettings settings;
-    settings.sound = false;
-    std::string why;
-    ASSERT_TRUE(window.Open(settings, why)) << why;
+    OpenWindow("popup_");
+    if (IsSkipped() || HasFatalFailure()) return;
     engine::SceneManager::LoadScene(kMenuSceneName);
-    ASSERT_TRUE(FramesUntil(menu_test::MenuSettled)) << "the menu never settled";
-  }
-  void TearDown() override {
-    window.Close();
-    EngineTest::TearDown();
+    ASSERT_TRUE(FramesUntil(menu_test::MenuSettled, kFrameLimit)) << "the menu never settled";
   }
 
-  void Frame() {
-    window.PollEvents();
-    Engine::Step();
-    window.Present();
-  }
-  template <class Condition>
-  bool FramesUntil(Condition done, int limit = kFrameLimit) {
-    for (int i = 0; i < limit && !done(); ++i) Frame();
-    return done();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
-
-  Image Shot(const char* name) {
-    Image shot;
-    EXPECT_TRUE(window.Screenshot(shot));
-    if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
-      engine::PngWriter::Write(std::string(folder) + "/popup_" + name + ".png", shot);
-    return shot;
-  }
   // The window pixel (from the top-left) the menu camera shows a world point at.
   static void WindowPoint(engine::Vector3 world, int& x, int& y) {
-    const engine::Vector3 screen = MenuControl::instance->GetUICamera()->WorldToScreen(world);
-    x = static_cast<int>(screen.x);
-    y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+    PointOf(*MenuControl::instance->GetUICamera(), world, x, y);
   }
   static ByteColor At(const Image& shot, engine::Vector3 world) {
     int x = 0, y = 0;
     WindowPoint(world, x, y);
-    return shot.at(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
+    return WindowTest::At(shot, x, y);
   }
 
-  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-  void Mouse(bool down, int x, int y) {
-    SDL_Event click{};
-    click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    click.button.windowID = window.windowId();
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    click.button.clicks = 1;
-    click.button.x = x;
-    click.button.y = y;
-    Push(click);
-  }
   void Click(engine::Vector3 world) {
     int x = 0, y = 0;
     WindowPoint(world, x, y);
@@ -111,18 +69,7 @@ class PopupsWindowTest : public EngineTest {
     Mouse(false, x, y);
     Frames(3);
   }
-  void BackKey() {
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.windowID = window.windowId();
-    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    Push(key);
-    Frames(2);
-    key.type = SDL_KEYUP;
-    Push(key);
-    Frames(2);
-  }
+  void BackKey() { WindowTest::BackKey(2); }
   static Popup* TopPopup() {
     engine::GameObject* top = PopupManager::Top();
     return top ? top->GetComponent<Popup>() : nullptr;
@@ -130,8 +77,6 @@ class PopupsWindowTest : public EngineTest {
   static engine::Vector3 ButtonAt(const Popup& popup, int index) {
     return popup.SpawnedButtons().at(static_cast<size_t>(index))->transform().position();
   }
-
-  DesktopWindow window;
 };
 
 TEST_F(PopupsWindowTest, ABuyDialogShowsOverThePanesAndItsButtonIsClickedWhereItIsDrawn) {

@@ -32,7 +32,7 @@
 #include "menu/widgets/horizontal_roller.h"
 #include "platform/current_activity.h"
 #include "race/scene/game_carrier_scene.h"
-#include "support/engine_fixture.h"
+#include "support/window_test.h"
 
 namespace {
 
@@ -48,15 +48,12 @@ constexpr int kBootFrameLimit = 60 * 10;
 int Difference(ByteColor a, ByteColor b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 int Brightness(ByteColor c) { return c.r + c.g + c.b; }
 
-class MenuWidgetsWindowTest : public EngineTest {
+class MenuWidgetsWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display: run under xvfb-run";
-    engine::WindowSettings settings;
-    settings.sound = false;
-    std::string why;
-    ASSERT_TRUE(window.Open(settings, why)) << why;
+    WindowTest::SetUp();
+    OpenWindow("menu_");
+    if (IsSkipped() || HasFatalFailure()) return;
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil([] { return Global::lateInitDone(); })) << "the game's start-up did not finish";
@@ -68,84 +65,17 @@ class MenuWidgetsWindowTest : public EngineTest {
     // Confirmations are recorded, and the window stays up to be looked at.
     activity = &platform::StandInCurrentActivity::Install();
   }
-  void TearDown() override {
-    window.Close();
-    EngineTest::TearDown();
-  }
-
-  void Frame() {
-    window.PollEvents();
-    Engine::Step();
-    window.Present();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
   template <class Condition>
   bool FramesUntil(Condition done, int limit = kBootFrameLimit) {
-    for (int i = 0; i < limit && !done(); ++i) Frame();
-    return done();
-  }
-
-  Image Shot(const char* name) {
-    Image shot;
-    EXPECT_TRUE(window.Screenshot(shot));
-    if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
-      engine::PngWriter::Write(std::string(folder) + "/menu_" + name + ".png", shot);
-    return shot;
-  }
-  static ByteColor At(const Image& shot, int x, int y) {
-    return shot.pixels[static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)];
+    return WindowTest::FramesUntil(done, limit);
   }
 
   // The window pixel (from the top-left) where the menu camera shows the
   // object's touch target.
   static void WindowPointAt(engine::Vector3 world, int& x, int& y) {
-    const engine::Vector3 screen = MenuControl::instance->GetUICamera()->WorldToScreen(world);
-    x = static_cast<int>(screen.x);
-    y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+    PointOf(*MenuControl::instance->GetUICamera(), world, x, y);
   }
-  static void WindowPoint(const GameObject& object, int& x, int& y) {
-    engine::Vector2 screen;
-    std::string why;
-    ASSERT_TRUE(engine::KeyMap::TouchPoint(object.name, screen, why)) << why;
-    x = static_cast<int>(screen.x);
-    y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
-  }
-
-  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-  void Mouse(bool down, int x, int y) {
-    SDL_Event click{};
-    click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    click.button.windowID = window.windowId();
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    click.button.clicks = 1;
-    click.button.x = x;
-    click.button.y = y;
-    Push(click);
-  }
-  void MouseMove(int x, int y) {
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.windowID = window.windowId();
-    motion.motion.state = SDL_BUTTON_LMASK;
-    motion.motion.x = x;
-    motion.motion.y = y;
-    Push(motion);
-  }
-  void BackKey() {
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.windowID = window.windowId();
-    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    Push(key);
-    Frames(2);
-    key.type = SDL_KEYUP;
-    Push(key);
-    Frames(1);
-  }
+  static void WindowPoint(const GameObject& object, int& x, int& y) { TouchPoint(object.name, x, y); }
 
   static GameObject& Named(const std::string& name) {
     GameObject* object = GameObject::Find(name);
@@ -153,7 +83,6 @@ class MenuWidgetsWindowTest : public EngineTest {
     return *object;
   }
 
-  DesktopWindow window;
   platform::StandInCurrentActivity* activity = nullptr;
 };
 

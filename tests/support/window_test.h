@@ -1,0 +1,118 @@
+#pragma once
+// The screen tests' window: a real desktop window that the test drives frame
+// by frame, feeds with the mouse and keys a person would use, and
+// photographs. DRAGSTRIP_SHOTS names a folder to keep the pictures in.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/render/camera.h"
+#include "engine/window/image.h"
+#include "engine/render/screen.h"
+#include "engine/window/desktop_window.h"
+#include "engine/window/key_map.h"
+#include "engine/window/png_writer.h"
+#include "support/engine_fixture.h"
+
+class WindowTest : public EngineTest {
+ protected:
+  // Skips the test where there is no display; `shotPrefix` leads the names
+  // of the pictures kept.
+  void OpenWindow(std::string shotPrefix) {
+    if (!engine::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display: run under xvfb-run";
+    prefix = std::move(shotPrefix);
+    engine::WindowSettings settings;
+    settings.sound = false;
+    std::string why;
+    ASSERT_TRUE(window.Open(settings, why)) << why;
+  }
+  void TearDown() override {
+    window.Close();
+    EngineTest::TearDown();
+  }
+
+  void Frame() {
+    window.PollEvents();
+    engine::Engine::Step();
+    window.Present();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  template <class Condition>
+  bool FramesUntil(Condition done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) Frame();
+    return done();
+  }
+
+  engine::Image Shot(const char* name) {
+    engine::Image shot;
+    EXPECT_TRUE(window.Screenshot(shot));
+    if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
+      engine::PngWriter::Write(std::string(folder) + "/" + prefix + name + ".png", shot);
+    return shot;
+  }
+  static engine::ByteColor At(const engine::Image& shot, int x, int y) {
+    return shot.at(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
+  }
+
+  // The window pixel (from the top-left) a camera shows a world point at.
+  static void PointOf(const engine::Camera& camera, engine::Vector3 world, int& x, int& y) {
+    const engine::Vector3 screen = camera.WorldToScreen(world);
+    x = static_cast<int>(screen.x);
+    y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+  }
+  // The window pixel where the touch target of the named object is pressed.
+  static void TouchPoint(const std::string& name, int& x, int& y) {
+    engine::Vector2 screen;
+    std::string why;
+    ASSERT_TRUE(engine::KeyMap::TouchPoint(name, screen, why)) << why;
+    x = static_cast<int>(screen.x);
+    y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+  }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  void Mouse(bool down, int x, int y) {
+    SDL_Event click{};
+    click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    click.button.windowID = window.windowId();
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    click.button.clicks = 1;
+    click.button.x = x;
+    click.button.y = y;
+    Push(click);
+  }
+  void MouseMove(int x, int y) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = window.windowId();
+    motion.motion.state = SDL_BUTTON_LMASK;
+    motion.motion.x = x;
+    motion.motion.y = y;
+    Push(motion);
+  }
+  // Escape down and up, with `framesAfter` frames after the release.
+  void BackKey(int framesAfter = 1) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = window.windowId();
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Push(key);
+    Frames(2);
+    key.type = SDL_KEYUP;
+    Push(key);
+    Frames(framesAfter);
+  }
+
+  engine::DesktopWindow window;
+  std::string prefix;
+};
