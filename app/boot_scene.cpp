@@ -6,6 +6,8 @@
 #include "app/game_boot.h"
 #include "core/global.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/math/color.h"
+#include "engine/render/camera.h"
 #include "engine/world/game_object.h"
 
 void BootController::Awake() { Global::Init(); }
@@ -14,7 +16,7 @@ void BootController::Start() {
   Global::LateInit();
   const BootOptions& options = CurrentBootOptions();
   if (options.report) {
-    std::fputs(BootReport(options.realTime).c_str(), stdout);
+    std::fputs(BootReport(options).c_str(), stdout);
     std::fflush(stdout);
   }
   if (!CheckContentLoaded()) return;
@@ -27,7 +29,14 @@ void BootController::Start() {
 
 void BuildBootScene() {
   engine::GameObject* boot = engine::GameObject::Create(std::string(BootController::objectName));
-  if (boot) boot->AddComponent<BootController>();
+  if (!boot) return;
+  boot->AddComponent<BootController>();
+  // The frames before the first scene loads are a plain dark screen, not
+  // the window's "no camera" notice.
+  engine::Camera* camera = boot->AddComponent<engine::Camera>();
+  camera->SetClearMode(engine::CameraClear::SolidColor);
+  camera->SetBackgroundColor(engine::Color::Black());
+  camera->SetCullingMask(0);
 }
 
 void RegisterBootScene() { engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene); }

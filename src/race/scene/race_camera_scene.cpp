@@ -33,8 +33,10 @@ using engine::AnimationCurve;
 using engine::TransformChannel;
 using engine::Vector3;
 
-// Seconds after the loading screen hides at which each intro shot comes on;
-// the last one (the start-line rig, depth below 0) ends the intro.
+// Seconds after the loading screen hides at which each intro shot comes on.
+// The first shot already has a depth below 0, which ends the intro: the fade
+// from black then runs over the fly-bys instead of hiding them all, and the
+// start-line rig (depth below 0 too) is where the race starts from.
 constexpr float kIntroTimes[] = {0.0f, 1.5f, 3.0f};
 constexpr const char* kRevTrigger = "Rev";
 constexpr const char* kPlayerColliderName = "PlayerCollider";
@@ -114,7 +116,7 @@ void BuildIntroCameras(RaceCameraControl& director) {
 
   // Low in front of the cars, looking back at them, dollying across.
   engine::GameObject* front = Child(*pivot, "IntroCamera1", {-3.5f, 0.5f, -7}, {-4, 20, 0});
-  engine::Camera* frontCamera = AddCamera(*front, 50, 0);
+  engine::Camera* frontCamera = AddCamera(*front, 50, -1);
   auto dolly = AnimationClip::Create("IntroDolly", 1.5f);
   dolly->SetTransformCurve("", TransformChannel::LocalPositionX, AnimationCurve::Linear(0, -3.5f, 1.5f, -2.0f));
   engine::ClipPlayer* dollyPlayer = front->AddComponent<engine::ClipPlayer>();

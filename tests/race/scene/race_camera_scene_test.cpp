@@ -20,6 +20,7 @@
 #include "race/camera/race_camera_control.h"
 #include "race/camera/race_camera_tweens.h"
 #include "race/camera/race_end_camera.h"
+#include "race/hud/race_ui.h"
 #include "race/scene/race_scene_support.h"
 #include "race/camera/steady_cam.h"
 
@@ -75,13 +76,17 @@ TEST_F(RaceCameraSceneTest, AWholeRaceFromTheIntroToTheEndCamera) {
   EXPECT_FALSE(director.altEndCamera->IsActive());
 
   // The shots a second after the scene (no loading screen), then 1.5 s and
-  // 3 s later; the last one, of negative depth, ends the intro.
+  // 3 s later. The first, of negative depth, already ends the intro: the
+  // screen fades in from black over the fly-bys rather than after them.
   RunToTheIntro(director);
   EXPECT_TRUE(IntroOn(director, 0));
-  EXPECT_FALSE(director.introFinished);
+  EXPECT_TRUE(director.introFinished);
+  EXPECT_TRUE(control->pauseAllowed);
+  EXPECT_TRUE(engine::RefCast<RaceUI>(control->ui)->fadeOverlay->activeSelf()) << "fading from black";
   // The first switch, due at once, fires a frame after it was scheduled.
   EXPECT_EQ(StepUntil([&] { return IntroOn(director, 1); }, 100, "second shot"), 89);
   EXPECT_FALSE(IntroOn(director, 0));
+  EXPECT_FALSE(engine::RefCast<RaceUI>(control->ui)->fadeOverlay->activeSelf()) << "the world shows by then";
   EXPECT_EQ(StepUntil([&] { return IntroOn(director, 2); }, 100, "start-line shot"), 90);
   EXPECT_FALSE(IntroOn(director, 1));
   EXPECT_TRUE(director.introFinished);
