@@ -255,7 +255,7 @@ struct EndLayout {
 RaceEndCamera* BuildEndCamera(const EndLayout& layout, Car& playerCar, Car& opponentCar,
                               engine::Transform& finishLine) {
   engine::GameObject* rig = engine::GameObject::Create(layout.name);
-  engine::GameObject* cameraObject = Child(*rig, "Camera", layout.on.position, {4, layout.on.yaw, 0});
+  engine::GameObject* cameraObject = Child(*rig, "Camera", layout.on.position, {9, layout.on.yaw, 0});
   AddCamera(*cameraObject, 40, 0);
   const Pose poses[3] = {layout.before, layout.on, layout.past};
   RaceEndCamera* end = rig->AddComponent<RaceEndCamera>();
@@ -303,20 +303,22 @@ void BuildRaceCameraScene(RaceCameraControl& director, Car& playerCar, Car& oppo
   RaceCamera* closeChase = BuildChaseCamera(close, playerCar, opponentCar, point->transform(), false);
   BuildCloseZone(director);
 
-  // Beside the line on the opponent's side, panning with the leader; and low
-  // on the player's side for an uneven finish, in normal time.
+  // Beside the line on the opponent's side, panning with the leader; and on
+  // the player's side for an uneven finish, in normal time. Both stand just
+  // beyond the barriers (x 5.6), high enough to look over them, and inside
+  // the finish gantry's legs (x 6.4), which would cross the view.
   const EndLayout closeFinish{"EndCamera",
-                              {{10, 1.4f, 9}, -40},
-                              {{9.5f, 1.2f, 0}, -90},
-                              {{9, 1.6f, -5}, -145},
+                              {{6, 2.3f, 9}, -40},
+                              {{6, 2.2f, 0}, -90},
+                              {{6, 2.4f, -5}, -145},
                               30,
                               false,
                               RaceEndCamera::SlowMotionTimeScale,
                               false};
   const EndLayout unevenFinish{"AltEndCamera",
-                               {{-8.5f, 0.6f, 7}, 45},
-                               {{-8, 0.6f, 0}, 90},
-                               {{-7.5f, 0.9f, -6}, 140},
+                               {{-6, 2.0f, 7}, 45},
+                               {{-6, 2.0f, 0}, 90},
+                               {{-6, 2.2f, -6}, 140},
                                25,
                                true,
                                1,
