@@ -256,7 +256,8 @@ RaceEndCamera* BuildEndCamera(const EndLayout& layout, Car& playerCar, Car& oppo
                               engine::Transform& finishLine) {
   engine::GameObject* rig = engine::GameObject::Create(layout.name);
   engine::GameObject* cameraObject = Child(*rig, "Camera", layout.on.position, {9, layout.on.yaw, 0});
-  AddCamera(*cameraObject, 40, 0);
+  // Wide: the rigs stand close to the lanes.
+  AddCamera(*cameraObject, 60, 0);
   const Pose poses[3] = {layout.before, layout.on, layout.past};
   RaceEndCamera* end = rig->AddComponent<RaceEndCamera>();
   end->anim = AddScrubbedClip(*rig, ThreePoseClip("FinishSweep", "Camera", poses, true));
