@@ -6,6 +6,8 @@
 #include "app/game_boot.h"
 #include "core/global.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/math/color.h"
+#include "engine/render/camera.h"
 #include "engine/world/game_object.h"
 #include "map/loader_scene.h"
 
@@ -44,7 +46,7 @@ void BootController::StartedUp() {
   reported = true;
   const BootOptions& options = CurrentBootOptions();
   if (options.report) {
-    std::fputs(BootReport(options.realTime).c_str(), stdout);
+    std::fputs(BootReport(options).c_str(), stdout);
     std::fflush(stdout);
   }
   if (CheckContentLoaded()) {
@@ -59,7 +61,14 @@ void BootController::StartedUp() {
 
 void BuildBootScene() {
   engine::GameObject* boot = engine::GameObject::Create(std::string(BootController::objectName));
-  if (boot) boot->AddComponent<BootController>();
+  if (!boot) return;
+  boot->AddComponent<BootController>();
+  // The frames before the first scene loads are a plain dark screen, not
+  // the window's "no camera" notice.
+  engine::Camera* camera = boot->AddComponent<engine::Camera>();
+  camera->SetClearMode(engine::CameraClear::SolidColor);
+  camera->SetBackgroundColor(engine::Color::Black());
+  camera->SetCullingMask(0);
 }
 
 void RegisterBootScene() { engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene); }

@@ -49,6 +49,18 @@ std::string SaveLine() {
   return "save: " + std::to_string(sections->size()) + " sections\n";
 }
 
+// What this run will do and how it ends, so no one waits on a game that
+// quits by itself or stops one that would.
+std::string ModeLine(const BootOptions& options) {
+  if (options.race)
+    return options.realTime
+               ? "race: both cars driven by the AI; the game quits after the finish (Ctrl+C stops it sooner)\n"
+               : "race: both cars driven by the AI; the game quits after the finish or the last frame\n";
+  if (!options.realTime) return "";
+  if (options.play) return "a race to drive, and another after each finish; close the window or press Ctrl+C to quit\n";
+  return "running until the game quits; press Ctrl+C to stop\n";
+}
+
 }  // namespace
 
 void PrepareGame(const BootOptions& options) {
@@ -64,7 +76,7 @@ void PrepareGame(const BootOptions& options) {
 
 const BootOptions& CurrentBootOptions() { return Held(); }
 
-std::string BootReport(bool realTime) {
+std::string BootReport(const BootOptions& options) {
   std::string report = "content: " + engine::Resources::Root() + "\n";
   if (const std::shared_ptr<GameData>& data = GameData::instance()) {
     report += "game data: " + std::to_string(data->raceTiers.size()) + " tiers, " +
@@ -77,7 +89,7 @@ std::string BootReport(bool realTime) {
             engine::Preferences::StorePath() + "\n";
   StringManager::Init();
   report += "language: " + StringManager::currentLangId() + "\n";
-  if (realTime) report += "running until the game quits; press Ctrl+C to stop\n";
+  report += ModeLine(options);
   return report;
 }
 

@@ -26,8 +26,8 @@ void PrepareGame(const BootOptions& options);
 const BootOptions& CurrentBootOptions();
 
 // Lines for the player: the game data's tiers and cars, the save and where
-// it is kept, the language.
-std::string BootReport(bool realTime);
+// it is kept, the language, and what this run will do and how it ends.
+std::string BootReport(const BootOptions& options);
 
 // True once start-up has found no game content: the game has said so and
 // quits, since there is nothing to race.

@@ -33,6 +33,14 @@ std::string HeadlessRace::Summary(const RaceControl& control) {
   return text;
 }
 
+void HeadlessRace::OnDestroy() {
+  if (reported || frames > kFrameLimit) return;
+  std::printf("race: not finished after %d frames (%.1f s of game time); "
+              "give more --frames, or none, to see the result\n",
+              frames, frames * static_cast<double>(engine::Engine::kFixedStep));
+  std::fflush(stdout);
+}
+
 void HeadlessRace::Update() {
   if (++frames > kFrameLimit) {
     std::fputs(reported ? "race: the race scene was not left within two minutes; quitting\n"

@@ -27,6 +27,9 @@ class HeadlessRace : public engine::Behaviour {
 
  private:
   void Update() override;
+  // A run that ends (its --frames ran out, or it was stopped) before the
+  // finish says so: otherwise it would end without any result line.
+  void OnDestroy() override;
 
   bool started = false;
   // The times are out; the run ends once the finish card has left the race scene.

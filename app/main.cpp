@@ -189,6 +189,10 @@ int main(int argc, char** argv) {
   engine::DesktopWindow window;
   if (mode == Mode::Default && !engine::DesktopWindow::DisplayAvailable()) {
     std::fputs("dragstrip: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n", stderr);
+    if (!race)
+      std::fputs("dragstrip: to watch a race, add --race (its result is printed here), "
+                 "or start the game on a desktop to see it in a window\n",
+                 stderr);
   } else if (mode != Mode::Headless) {
     if (!window.Open(settings, why))
       std::fprintf(stderr, "dragstrip: no window opens (%s); running headless\n", why.c_str());

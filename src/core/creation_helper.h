@@ -24,6 +24,10 @@ concept NamedComponent = std::derived_from<T, engine::Component> && requires {
 
 class CreationHelper {
  public:
+  // Whether a template is registered at path; asking logs nothing, for the
+  // callers that have a fallback of their own.
+  static bool HasTemplate(std::string_view path) { return engine::Resources::HasTemplate(path); }
+
   // A new empty object named T::typeName under parent (or at the root), with a
   // new T on it; null once the game has quit.
   template <NamedComponent T>

@@ -8,6 +8,7 @@ trap 'rm -rf "$dir"' EXIT
 
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --frames 2 --data-dir "$dir/data" --screenshot "$dir/shot.png" 2>"$dir/err"
 grep -q "running headless" "$dir/err" || { echo "no word of running headless:"; cat "$dir/err"; exit 1; }
+grep -q "to watch a race, add --race" "$dir/err" || { echo "no word of how to watch a race:"; cat "$dir/err"; exit 1; }
 head -c 8 "$dir/shot.png" | grep -q PNG || { echo "no PNG written"; exit 1; }
 
 # A race without a display: headless, and run to its end as with --headless.
@@ -16,6 +17,12 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$game" --race --frames 20000 --data-dir "$dir
 grep -q "running headless" "$dir/err" || { echo "no word of running headless in a race:"; cat "$dir/err"; exit 1; }
 grep -q '^race: player .*, opponent .*: the .* won$' "$dir/out" || {
   echo "no race result without a display:"; cat "$dir/out" "$dir/err"; exit 1; }
+
+# Too few frames for the race: it says so rather than end without a result.
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --race --frames 30 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err"
+grep -q '^race: not finished after [0-9]* frames' "$dir/out" || {
+  echo "no word of the race left unfinished:"; cat "$dir/out" "$dir/err"; exit 1; }
+grep -q "to watch a race" "$dir/err" && { echo "a race was asked for, yet the hint to ask for one came:"; cat "$dir/err"; exit 1; }
 
 status=0
 "$game" --headless --screenshot "$dir/other.png" --data-dir "$dir/data" 2>"$dir/err" || status=$?

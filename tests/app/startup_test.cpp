@@ -376,7 +376,7 @@ TEST_F(StartUpTest, TheReportSaysWhatWasLoadedAndWhereTheSaveIsKept) {
   Global::LateInit();
   const std::shared_ptr<GameData>& data = GameData::instance();
   ASSERT_NE(data, nullptr);
-  const std::string report = BootReport(false);
+  const std::string report = BootReport({});
   EXPECT_NE(report.find("game data: " + std::to_string(data->raceTiers.size()) + " tiers, " +
                         std::to_string(data->cars.size()) + " cars"),
             std::string::npos)
@@ -386,10 +386,24 @@ TEST_F(StartUpTest, TheReportSaysWhatWasLoadedAndWhereTheSaveIsKept) {
   EXPECT_NE(report.find(Preferences::StorePath()), std::string::npos) << report;
   EXPECT_NE(report.find("language: en"), std::string::npos) << report;
   EXPECT_EQ(report.find("Ctrl+C"), std::string::npos);
-  EXPECT_NE(BootReport(true).find("press Ctrl+C to stop"), std::string::npos);
+  // Each mode says what it will do and how it ends.
+  const struct {
+    BootOptions options;
+    const char* says;
+  } modes[] = {
+      {{.realTime = true}, "running until the game quits; press Ctrl+C to stop"},
+      {{.realTime = true, .race = true}, "the game quits after the finish (Ctrl+C stops it sooner)"},
+      {{.realTime = false, .race = true}, "the game quits after the finish or the last frame"},
+      {{.realTime = true, .play = true}, "another after each finish; close the window or press Ctrl+C to quit"},
+  };
+  for (const auto& mode : modes) {
+    const std::string said = BootReport(mode.options);
+    EXPECT_NE(said.find(mode.says), std::string::npos) << said;
+    EXPECT_EQ(said.find("running until") != std::string::npos, !mode.options.race && !mode.options.play) << said;
+  }
 
   Preferences::SetString("Main", R"({"player":"1.100.0.1.0.0.0.10.0.0","RM":"1;1","version":"1"})");
-  EXPECT_NE(BootReport(false).find("save: 3 sections"), std::string::npos);
+  EXPECT_NE(BootReport({}).find("save: 3 sections"), std::string::npos);
 }
 
 TEST_F(StartUpTest, TheGameHasItsRaceScene) { EXPECT_TRUE(RaceSceneAvailable()); }

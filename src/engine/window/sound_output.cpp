@@ -62,8 +62,8 @@ bool SoundOutput::Open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (!device) {
-    Log::Info("Window: no audio device opens (" + (why.empty() ? std::string("no sound server or card") : why) +
-              "); sound is off");
+    Log::Info("Window: no audio device, so the game is silent");
+    Log::Debug("Window: audio: " + (why.empty() ? std::string("no sound server or card found") : why));
     return false;
   }
   subsystem = true;

@@ -9,7 +9,9 @@ namespace {
 LogLevel& StderrLevel() {
   static LogLevel level = [] {
     const char* quiet = std::getenv("DRAGSTRIP_LOG_QUIET");
-    return quiet && *quiet ? LogLevel::Error : LogLevel::Info;
+    if (quiet && *quiet) return LogLevel::Error;
+    const char* debug = std::getenv("DRAGSTRIP_LOG_DEBUG");
+    return debug && *debug ? LogLevel::Debug : LogLevel::Info;
   }();
   return level;
 }
@@ -29,6 +31,7 @@ Log::Sink& CurrentSink() {
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+// Debug lines (a library's own detail) reach stderr only with
+// DRAGSTRIP_LOG_DEBUG set; captures get every line.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
 std::string_view LogLevelName(LogLevel level);
 
@@ -23,6 +25,7 @@ class Log {
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
   static void Write(LogLevel level, std::string_view message);
+  static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
   static void Info(std::string_view message) { Write(LogLevel::Info, message); }
   static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
   static void Error(std::string_view message) { Write(LogLevel::Error, message); }

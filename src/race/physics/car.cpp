@@ -197,7 +197,9 @@ void Car::SetupForPolice() {
 }
 
 void Car::SpawnModel(const std::string& modelId) {
-  ICarModel* spawned = ICarModel::Spawn(modelId);
+  // No model built for this car yet: it races in its stand-in body, as
+  // meant, so that is nothing to warn of.
+  ICarModel* spawned = ICarModel::Exists(modelId) ? ICarModel::Spawn(modelId) : nullptr;
   model = spawned;
   if (!spawned) return;
   engine::Transform& modelTransform = spawned->transform();

@@ -8,3 +8,7 @@
 ICarModel* ICarModel::Spawn(std::string_view modelId) {
   return CreationHelper::Spawn<ICarModel>("Prefabs/" + std::string(modelId), engine::Vector3::Zero());
 }
+
+bool ICarModel::Exists(std::string_view modelId) {
+  return CreationHelper::HasTemplate("Prefabs/" + std::string(modelId));
+}

@@ -16,6 +16,8 @@ class ICarModel : public engine::Behaviour {
   // The object template "Prefabs/" + model id made at the origin, and the model
   // on it; null (the template lookup logs it) when there is no such template.
   static ICarModel* Spawn(std::string_view modelId);
+  // Whether there is a template to spawn for the model id (logs nothing).
+  static bool Exists(std::string_view modelId);
 
   // Length in world units.
   virtual float GetLength() const = 0;

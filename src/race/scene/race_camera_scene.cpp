@@ -33,8 +33,10 @@ using engine::AnimationCurve;
 using engine::TransformChannel;
 using engine::Vector3;
 
-// Seconds after the loading screen hides at which each intro shot comes on;
-// the last one (the start-line rig, depth below 0) ends the intro.
+// Seconds after the loading screen hides at which each intro shot comes on.
+// The first shot already has a depth below 0, which ends the intro: the fade
+// from black then runs over the fly-bys instead of hiding them all, and the
+// start-line rig (depth below 0 too) is where the race starts from.
 constexpr float kIntroTimes[] = {0.0f, 1.5f, 3.0f};
 constexpr const char* kRevTrigger = "Rev";
 constexpr const char* kPlayerColliderName = "PlayerCollider";
@@ -114,7 +116,7 @@ void BuildIntroCameras(RaceCameraControl& director) {
 
   // Low in front of the cars, looking back at them, dollying across.
   engine::GameObject* front = Child(*pivot, "IntroCamera1", {-3.5f, 0.5f, -7}, {-4, 20, 0});
-  engine::Camera* frontCamera = AddCamera(*front, 50, 0);
+  engine::Camera* frontCamera = AddCamera(*front, 50, -1);
   auto dolly = AnimationClip::Create("IntroDolly", 1.5f);
   dolly->SetTransformCurve("", TransformChannel::LocalPositionX, AnimationCurve::Linear(0, -3.5f, 1.5f, -2.0f));
   engine::ClipPlayer* dollyPlayer = front->AddComponent<engine::ClipPlayer>();
@@ -253,8 +255,9 @@ struct EndLayout {
 RaceEndCamera* BuildEndCamera(const EndLayout& layout, Car& playerCar, Car& opponentCar,
                               engine::Transform& finishLine) {
   engine::GameObject* rig = engine::GameObject::Create(layout.name);
-  engine::GameObject* cameraObject = Child(*rig, "Camera", layout.on.position, {4, layout.on.yaw, 0});
-  AddCamera(*cameraObject, 40, 0);
+  engine::GameObject* cameraObject = Child(*rig, "Camera", layout.on.position, {9, layout.on.yaw, 0});
+  // Wide: the rigs stand close to the lanes.
+  AddCamera(*cameraObject, 60, 0);
   const Pose poses[3] = {layout.before, layout.on, layout.past};
   RaceEndCamera* end = rig->AddComponent<RaceEndCamera>();
   end->anim = AddScrubbedClip(*rig, ThreePoseClip("FinishSweep", "Camera", poses, true));
@@ -301,20 +304,22 @@ void BuildRaceCameraScene(RaceCameraControl& director, Car& playerCar, Car& oppo
   RaceCamera* closeChase = BuildChaseCamera(close, playerCar, opponentCar, point->transform(), false);
   BuildCloseZone(director);
 
-  // Beside the line on the opponent's side, panning with the leader; and low
-  // on the player's side for an uneven finish, in normal time.
+  // Beside the line on the opponent's side, panning with the leader; and on
+  // the player's side for an uneven finish, in normal time. Both stand just
+  // beyond the barriers (x 5.6), high enough to look over them, and inside
+  // the finish gantry's legs (x 6.4), which would cross the view.
   const EndLayout closeFinish{"EndCamera",
-                              {{10, 1.4f, 9}, -40},
-                              {{9.5f, 1.2f, 0}, -90},
-                              {{9, 1.6f, -5}, -145},
+                              {{6, 2.3f, 9}, -40},
+                              {{6, 2.2f, 0}, -90},
+                              {{6, 2.4f, -5}, -145},
                               30,
                               false,
                               RaceEndCamera::SlowMotionTimeScale,
                               false};
   const EndLayout unevenFinish{"AltEndCamera",
-                               {{-8.5f, 0.6f, 7}, 45},
-                               {{-8, 0.6f, 0}, 90},
-                               {{-7.5f, 0.9f, -6}, 140},
+                               {{-6, 2.0f, 7}, 45},
+                               {{-6, 2.0f, 0}, 90},
+                               {{-6, 2.2f, -6}, 140},
                                25,
                                true,
                                1,

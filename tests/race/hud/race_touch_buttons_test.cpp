@@ -144,6 +144,9 @@ TEST_F(RaceHudTest, ARaceDrivenByTouchesAlone) {
 TEST_F(RaceHudTest, ATapBesideTheButtonsSkipsTheIntro) {
   RaceControl* control = StartHud();
   ASSERT_TRUE(control);
+  // The scene's intro ends as its first shot comes on; one that runs to its
+  // last shot leaves something to skip.
+  control->cameraControl->introCameras.front().camera->SetDepth(0);
   ASSERT_TRUE(hud->skipIntroCollider->activeSelf());
   ASSERT_FALSE(control->cameraControl->introFinished);
   // A button takes its own touches over the area behind it.

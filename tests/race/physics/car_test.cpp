@@ -485,10 +485,13 @@ TEST_F(CarTest, SpawnModelParentsTheModelHalfItsLengthBehind) {
   EXPECT_EQ(counting->decalId, "7");
   EXPECT_EQ(counting->plateTier, 2);
 
-  // A model id that names no template leaves the car without a model.
+  // A model id that names no template leaves the car without a model (it
+  // keeps its stand-in body), and that is no warning.
+  engine::LogCapture capture;
   Car& other = NewCar();
   other.Setup(kDefaultFigures, "Car_Missing");
   EXPECT_FALSE(other.model);
+  EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(CarTest, TheRevFactorFollowsTheEngineSpeedInTheGear) {

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
 #include "race/camera/camera_lerper.h"
@@ -20,6 +21,7 @@
 #include "race/camera/race_camera_control.h"
 #include "race/camera/race_camera_tweens.h"
 #include "race/camera/race_end_camera.h"
+#include "race/hud/race_ui.h"
 #include "race/scene/race_scene_support.h"
 #include "race/camera/steady_cam.h"
 
@@ -39,6 +41,43 @@ bool IntroOn(const RaceCameraControl& director, size_t index) {
   return director.introCameras[index].camera->gameObject().activeInHierarchy();
 }
 
+
+// Whether the segment from a to b passes through the box (slab test).
+bool SegmentMeetsBox(engine::Vector3 a, engine::Vector3 b, const engine::Bounds& box) {
+  float enter = 0, leave = 1;
+  const float from[3] = {a.x, a.y, a.z}, to[3] = {b.x, b.y, b.z};
+  const engine::Vector3 lo = box.min(), hi = box.max();
+  const float low[3] = {lo.x, lo.y, lo.z}, high[3] = {hi.x, hi.y, hi.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    const float d = to[axis] - from[axis];
+    if (std::abs(d) < 1e-6f) {
+      if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+      continue;
+    }
+    float t0 = (low[axis] - from[axis]) / d, t1 = (high[axis] - from[axis]) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+// The scenery drawn between the camera and the middle of the car's body
+// (the cars' own parts, and the HUD, aside).
+std::vector<std::string> InTheWay(const engine::Camera& camera, const Car& car, const Car& other) {
+  std::vector<std::string> names;
+  const engine::Vector3 eye = camera.transform().position();
+  const engine::Vector3 body = car.transform().position() + engine::Vector3{0, 0.7f, -2.2f};
+  for (engine::MeshRenderer* renderer : engine::FindComponents<engine::MeshRenderer>()) {
+    const engine::Transform& t = renderer->transform();
+    if (t.IsChildOf(car.transform()) || t.IsChildOf(other.transform())) continue;
+    if (!renderer->enabled() || (camera.cullingMask() & (1 << renderer->gameObject().layer)) == 0) continue;
+    if (SegmentMeetsBox(eye, body, renderer->bounds())) names.push_back(renderer->gameObject().name);
+  }
+  return names;
+}
+
 class RaceCameraSceneTest : public RaceSceneTest {
  protected:
   // Against the same car at full strength: the two cars cross the line together.
@@ -46,6 +85,10 @@ class RaceCameraSceneTest : public RaceSceneTest {
     Race::SetNew(MakeRace(MakeOpponent(kStreetCar, 0)), PlayerCarParams());
     return StartScene();
   }
+
+  // Every intro shot, then every end-camera frame of the race, checked for
+  // scenery between the camera and each car.
+  void RunIntroAndEndShots(RaceControl* control);
 
   // Frames until the intro's first shot is on; the frames it took.
   static int32_t RunToTheIntro(RaceCameraControl& director) {
@@ -75,13 +118,17 @@ TEST_F(RaceCameraSceneTest, AWholeRaceFromTheIntroToTheEndCamera) {
   EXPECT_FALSE(director.altEndCamera->IsActive());
 
   // The shots a second after the scene (no loading screen), then 1.5 s and
-  // 3 s later; the last one, of negative depth, ends the intro.
+  // 3 s later. The first, of negative depth, already ends the intro: the
+  // screen fades in from black over the fly-bys rather than after them.
   RunToTheIntro(director);
   EXPECT_TRUE(IntroOn(director, 0));
-  EXPECT_FALSE(director.introFinished);
+  EXPECT_TRUE(director.introFinished);
+  EXPECT_TRUE(control->pauseAllowed);
+  EXPECT_TRUE(engine::RefCast<RaceUI>(control->ui)->fadeOverlay->activeSelf()) << "fading from black";
   // The first switch, due at once, fires a frame after it was scheduled.
   EXPECT_EQ(StepUntil([&] { return IntroOn(director, 1); }, 100, "second shot"), 89);
   EXPECT_FALSE(IntroOn(director, 0));
+  EXPECT_FALSE(engine::RefCast<RaceUI>(control->ui)->fadeOverlay->activeSelf()) << "the world shows by then";
   EXPECT_EQ(StepUntil([&] { return IntroOn(director, 2); }, 100, "start-line shot"), 90);
   EXPECT_FALSE(IntroOn(director, 1));
   EXPECT_TRUE(director.introFinished);
@@ -319,6 +366,45 @@ TEST_F(RaceCameraSceneTest, AnUnevenFinishEndsOnTheOtherEndCameraInNormalTime) {
   ExpectOneSoundCamera(director, frame);
   const auto& calls = Hud(*control).calls;
   EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("FadeOut", 0) == 0; }));
+}
+
+TEST_F(RaceCameraSceneTest, NothingOfTheSceneryStandsBetweenAnIntroOrEndShotAndTheCars) {
+  // A close finish (the end camera) and an uneven one (the other end camera).
+  for (const char* opponentCar : {kStreetCar, kWeakCar}) {
+    SCOPED_TRACE(opponentCar);
+    Race::SetNew(MakeRace(MakeOpponent(opponentCar, 0)), PlayerCarParams());
+    RunIntroAndEndShots(StartScene());
+    if (HasFailure()) return;
+  }
+}
+
+void RaceCameraSceneTest::RunIntroAndEndShots(RaceControl* control) {
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  const Car& player = *control->player.car;
+  const Car& opponent = *control->opponent.car;
+  auto expectClear = [&](const char* shot, int32_t frame) {
+    const std::vector<engine::Camera*> cameras = SceneCameras();
+    ASSERT_EQ(cameras.size(), 1u);
+    for (const Car* car : {&player, &opponent}) {
+      const std::vector<std::string> names = InTheWay(*cameras.front(), *car, car == &player ? opponent : player);
+      EXPECT_TRUE(names.empty()) << shot << " at frame " << frame << ": " << names.front() << " before the "
+                                 << (car == &player ? "player" : "opponent");
+    }
+  };
+  RunToTheIntro(director);
+  for (size_t shot = 0; shot < director.introCameras.size(); ++shot) {
+    StepUntil([&] { return IntroOn(director, shot); }, 200, "intro shot");
+    expectClear("intro shot", static_cast<int32_t>(shot));
+  }
+  StartWithAI(*control);
+  int32_t frame = 0;
+  for (; frame < 60 * 90 && control->state != RaceControlState::Finished; ++frame) {
+    engine::Engine::Step();
+    if (director.endCamera->IsActive() || director.altEndCamera->IsActive()) expectClear("end shot", frame);
+    if (HasFailure()) break;
+  }
+  EXPECT_LT(frame, 60 * 90) << "the race ended";
 }
 
 TEST_F(RaceCameraSceneTest, ARaceStartedDuringTheIntroEndsIt) {
