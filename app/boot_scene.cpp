@@ -69,6 +69,9 @@ void BuildBootScene() {
   camera->SetClearMode(engine::CameraClear::SolidColor);
   camera->SetBackgroundColor(engine::Color::Black());
   camera->SetCullingMask(0);
+  // The boot object outlives its scene into the loader's; it draws first, so
+  // every scene camera draws over it.
+  camera->SetDepth(-1000);
 }
 
 void RegisterBootScene() { engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene); }

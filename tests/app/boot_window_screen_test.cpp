@@ -85,7 +85,9 @@ TEST_F(BootWindowTest, BootsThroughTheLoaderIntoTheMainScreenAndItsButtonsOpenTh
   // The loader's bar, part filled, with a tip under it.
   ASSERT_TRUE(FramesUntil([] { return Loader::instance && Loader::instance->shownTip() >= 1; }));
   const Image loading = Shot("loader");
-  const engine::Camera* loaderCamera = engine::FindFirstComponent<engine::Camera>();
+  const engine::GameObject* loaderCameraObject = GameObject::Find("LoaderCamera");
+  ASSERT_TRUE(loaderCameraObject);
+  const engine::Camera* loaderCamera = loaderCameraObject->GetComponent<engine::Camera>();
   ASSERT_TRUE(loaderCamera);
   int leftX = 0, leftY = 0, rightX = 0, rightY = 0;
   const engine::Vector3 track = Position("BarTrack");
