@@ -31,8 +31,10 @@
 #include "engine/render/text_label.h"
 #include "race/physics/car.h"
 #include "race/control/race_control.h"
+#include "race/career/race.h"
 #include "race/scene/race_hud_scene.h"
 #include "race_window_driver.h"
+#include "text/format_helper.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -417,6 +419,72 @@ TEST_F(RaceWindowTest, DeadButtonsAreDrawnGreyedApartFromLiveOnes) {
   EXPECT_GT(Count(Differences(liveGearUp, deadGearUp)), 10 * kVisiblePixels)
       << "the gear-up button looks the same before the start as in the race";
   EXPECT_LE(MeanChroma(deadGearUp), MeanChroma(liveGearUp)) << "the dead gear-up button is not the greyer one";
+}
+
+// Quit from the pause window, as a person does it: the race is given up,
+// both cars roll on, the clock shows the player's time of the race (none
+// was made), and a second later the card comes with its lose badge, word
+// and all.
+TEST_F(RaceWindowTest, QuitFromThePauseWindowShowsTheLoseCardWithItsWord) {
+  SKIP_UNLESS_PRESSABLE("PauseButton");
+  WaitForTheIntro();
+  RaceDriver::StartWithAI();
+  driver.Frames(60);
+  RaceControl& control = Control();
+  ASSERT_EQ(control.state, RaceControlState::Started);
+  MouseDown("PauseButton");
+  driver.Frames(2);
+  MouseUp();
+  driver.Frames(2);
+  ASSERT_TRUE(control.isPaused) << "a click on the pause button did not pause";
+  MouseDown("QuitButton");
+  driver.Frames(2);
+  MouseUp();
+  driver.Frames(2);
+  ASSERT_EQ(control.state, RaceControlState::Finished) << "a click on quit did not give the race up";
+  EXPECT_FALSE(control.isPaused);
+  EXPECT_TRUE(control.race->forfeited);
+
+  const RaceUI* hud = engine::FindFirstComponent<RaceUI>();
+  ASSERT_TRUE(hud);
+  const float playerZ = control.player.car->transform().position().z;
+  const float opponentZ = control.opponent.car->transform().position().z;
+  driver.Frames(20);
+  EXPECT_NE(control.player.car->transform().position().z, playerZ) << "the player's car stopped dead";
+  EXPECT_NE(control.opponent.car->transform().position().z, opponentZ) << "the opponent's car stopped dead";
+  EXPECT_EQ(hud->timeDisplay->text(), FormatHelper::FormatTimeMillis(control.player.time, true));
+
+  // The card is played a second after the quit, its badge a quarter second later.
+  ASSERT_TRUE(driver.FramesUntil([] { return !race_window::ObjectsNamedLike("RaceFinishedOverlay").empty(); }, 120))
+      << "no finish card after the quit";
+  driver.Frames(20);
+  const std::vector<GameObject*> badge = race_window::ObjectsNamedLike("ResultPic");
+  ASSERT_FALSE(badge.empty());
+  Shot("quit_card");
+  const std::vector<bool> shown = PixelsShownBy(badge);
+  ASSERT_GT(Count(shown), 10 * kVisiblePixels) << "the card shows no badge";
+  // Along the badge's middle row its word breaks the face into many runs;
+  // a badge without a word has the face in one run between its two rims.
+  window.Present();
+  const Image shot = Shot("quit_card_badge");
+  int top = shot.height, bottom = -1;
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x)
+      if (shown[static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)]) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  const int middle = (top + bottom) / 2;
+  int runs = 0;
+  bool inDark = false;
+  for (int x = 0; x < shot.width; ++x) {
+    if (!shown[static_cast<size_t>(middle) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)]) continue;
+    const engine::ByteColor c = shot.at(x, middle);
+    const bool dark = c.r < 80 && c.g < 80 && c.b < 80;
+    if (dark && !inDark) ++runs;
+    inDark = dark;
+  }
+  EXPECT_GT(runs, 4) << "the card's badge carries no word";
 }
 
 // Closing the window is the game's quit: mid-race, what the player's save
