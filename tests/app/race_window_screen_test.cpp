@@ -31,7 +31,10 @@
 #include "engine/render/text_label.h"
 #include "race/physics/car.h"
 #include "race/control/race_control.h"
+#include "race/career/race.h"
+#include "race/scene/race_hud_scene.h"
 #include "race_window_driver.h"
+#include "text/format_helper.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -67,6 +70,14 @@ void ColourSpread(const Image& image, double& commonestShare, int& colours) {
   for (const auto& [colour, n] : counts) most = std::max(most, n);
   commonestShare = image.pixels.empty() ? 1 : static_cast<double>(most) / static_cast<double>(image.pixels.size());
   colours = static_cast<int>(counts.size());
+}
+
+// How far from grey a picture is: the mean of max - min channel over its pixels.
+double MeanChroma(const Image& image) {
+  double sum = 0;
+  for (const engine::ByteColor& c : image.pixels)
+    sum += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+  return image.pixels.empty() ? 0 : sum / static_cast<double>(image.pixels.size());
 }
 
 class RaceWindowTest : public EngineTest {
@@ -120,6 +131,23 @@ class RaceWindowTest : public EngineTest {
     for (engine::Camera* camera : hud) camera->SetEnabled(true);
     window.Present();
     return shot;
+  }
+
+  // The window pixels of the named object's box on the HUD, given in HUD
+  // units around the point a finger would press.
+  Image Area(const Image& shot, const std::string& objectName, float halfWidth, float halfHeight) {
+    int x = 0, y = 0;
+    std::string why;
+    EXPECT_TRUE(race_window::WindowPointOf(objectName, x, y, why)) << why;
+    const float pixelsPerUnit = static_cast<float>(shot.height) / (2 * kHudHalfHeight);
+    const int w = static_cast<int>(halfWidth * pixelsPerUnit), h = static_cast<int>(halfHeight * pixelsPerUnit);
+    Image area(2 * w, 2 * h);
+    for (int dy = 0; dy < 2 * h; ++dy)
+      for (int dx = 0; dx < 2 * w; ++dx) {
+        const int sx = x - w + dx, sy = y - h + dy;
+        if (sx >= 0 && sy >= 0 && sx < shot.width && sy < shot.height) area.at(dx, dy) = shot.at(sx, sy);
+      }
+    return area;
   }
 
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -353,6 +381,110 @@ TEST_F(RaceWindowTest, APerfectShiftShowsItsBannerBurstTrailAndNewGear) {
   EXPECT_TRUE(race_window::ObjectsNamedLike("GearDigitOut").empty()) << "the old digit's copy stayed";
   MouseUp();
   driver.Frames(1);
+}
+
+// A dead button looks dead: the nitro button of a car without nitro, and the
+// gear-up button before the start, are drawn greyed and apart from live ones.
+TEST_F(RaceWindowTest, DeadButtonsAreDrawnGreyedApartFromLiveOnes) {
+  SKIP_UNLESS_PRESSABLE("NitroButton");
+  SKIP_UNLESS_PRESSABLE("GearUpButton");
+  WaitForTheIntro();
+  RaceUI* hud = engine::FindFirstComponent<RaceUI>();
+  ASSERT_TRUE(hud);
+  Car& car = *Control().player.car;
+  // The same car with nitro and without, handed to the HUD as its controller does.
+  car.SetNitroMaxTime(3);
+  car.SetNitroCurrentTime(3);
+  hud->SetCar(car);
+  window.Present();
+  const Image liveNitro = Area(Shot("nitro_live"), "NitroButton", 1, 0.8f);
+  car.SetNitroMaxTime(0);
+  car.SetNitroCurrentTime(0);
+  hud->SetCar(car);
+  window.Present();
+  const Image deadNitro = Area(Shot("nitro_dead"), "NitroButton", 1, 0.8f);
+  EXPECT_GT(Count(Differences(liveNitro, deadNitro)), 10 * kVisiblePixels)
+      << "the nitro button of a car without nitro looks like a working one";
+  EXPECT_LT(MeanChroma(deadNitro) + 40, MeanChroma(liveNitro)) << "the dead nitro button is not greyed";
+
+  // Before the start the gear-up button takes no presses; in the race it does.
+  ASSERT_EQ(Control().state, RaceControlState::NotStarted);
+  window.Present();
+  const Image deadGearUp = Area(Shot("gear_up_dead"), "GearUpButton", 1.4f, 1.6f);
+  RaceDriver::StartWithAI();
+  driver.Frames(3);
+  ASSERT_TRUE(hud->gearUp->pressable);
+  window.Present();
+  const Image liveGearUp = Area(Shot("gear_up_live"), "GearUpButton", 1.4f, 1.6f);
+  EXPECT_GT(Count(Differences(liveGearUp, deadGearUp)), 10 * kVisiblePixels)
+      << "the gear-up button looks the same before the start as in the race";
+  EXPECT_LE(MeanChroma(deadGearUp), MeanChroma(liveGearUp)) << "the dead gear-up button is not the greyer one";
+}
+
+// Quit from the pause window, as a person does it: the race is given up,
+// both cars roll on, the clock shows the player's time of the race (none
+// was made), and a second later the card comes with its lose badge, word
+// and all.
+TEST_F(RaceWindowTest, QuitFromThePauseWindowShowsTheLoseCardWithItsWord) {
+  SKIP_UNLESS_PRESSABLE("PauseButton");
+  WaitForTheIntro();
+  RaceDriver::StartWithAI();
+  driver.Frames(60);
+  RaceControl& control = Control();
+  ASSERT_EQ(control.state, RaceControlState::Started);
+  MouseDown("PauseButton");
+  driver.Frames(2);
+  MouseUp();
+  driver.Frames(2);
+  ASSERT_TRUE(control.isPaused) << "a click on the pause button did not pause";
+  MouseDown("QuitButton");
+  driver.Frames(2);
+  MouseUp();
+  driver.Frames(2);
+  ASSERT_EQ(control.state, RaceControlState::Finished) << "a click on quit did not give the race up";
+  EXPECT_FALSE(control.isPaused);
+  EXPECT_TRUE(control.race->forfeited);
+
+  const RaceUI* hud = engine::FindFirstComponent<RaceUI>();
+  ASSERT_TRUE(hud);
+  const float playerZ = control.player.car->transform().position().z;
+  const float opponentZ = control.opponent.car->transform().position().z;
+  driver.Frames(20);
+  EXPECT_NE(control.player.car->transform().position().z, playerZ) << "the player's car stopped dead";
+  EXPECT_NE(control.opponent.car->transform().position().z, opponentZ) << "the opponent's car stopped dead";
+  EXPECT_EQ(hud->timeDisplay->text(), FormatHelper::FormatTimeMillis(control.player.time, true));
+
+  // The card is played a second after the quit, its badge a quarter second later.
+  ASSERT_TRUE(driver.FramesUntil([] { return !race_window::ObjectsNamedLike("RaceFinishedOverlay").empty(); }, 120))
+      << "no finish card after the quit";
+  driver.Frames(20);
+  const std::vector<GameObject*> badge = race_window::ObjectsNamedLike("ResultPic");
+  ASSERT_FALSE(badge.empty());
+  Shot("quit_card");
+  const std::vector<bool> shown = PixelsShownBy(badge);
+  ASSERT_GT(Count(shown), 10 * kVisiblePixels) << "the card shows no badge";
+  // Along the badge's middle row its word breaks the face into many runs;
+  // a badge without a word has the face in one run between its two rims.
+  window.Present();
+  const Image shot = Shot("quit_card_badge");
+  int top = shot.height, bottom = -1;
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x)
+      if (shown[static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)]) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  const int middle = (top + bottom) / 2;
+  int runs = 0;
+  bool inDark = false;
+  for (int x = 0; x < shot.width; ++x) {
+    if (!shown[static_cast<size_t>(middle) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)]) continue;
+    const engine::ByteColor c = shot.at(x, middle);
+    const bool dark = c.r < 80 && c.g < 80 && c.b < 80;
+    if (dark && !inDark) ++runs;
+    inDark = dark;
+  }
+  EXPECT_GT(runs, 4) << "the card's badge carries no word";
 }
 
 // Closing the window is the game's quit: mid-race, what the player's save

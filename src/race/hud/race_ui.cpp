@@ -275,7 +275,7 @@ void RaceUI::SetForRaceState(RaceControlState state) {
   raceState = state;
   Record("SetForRaceState", MemberName(state));
   if (RaceUIBoolButton* pedal = throttle.Get()) pedal->SetActive(throttleShown);
-  if (ShiftButton* button = gearUp.Get()) button->pressable = gearUpPressable;
+  if (ShiftButton* button = gearUp.Get()) button->SetPressable(gearUpPressable);
   if (NitroButton* button = nitroButton.Get()) button->pressable = nitroPressable;
 }
 
@@ -528,7 +528,7 @@ void RaceUI::TutorialEarlyNoticeShow() {
       tooFastWait = StartRoutine(TooFastWait());
     }
   }
-  if (ShiftButton* button = gearUp.Get()) button->pressable = false;
+  if (ShiftButton* button = gearUp.Get()) button->SetPressable(false);
   if (engine::GameObject* pause = pauseButton.Get()) {
     pauseButtonWanted = pause->activeSelf();
     pause->SetActive(false);
@@ -547,7 +547,7 @@ void RaceUI::TutorialEarlyNoticeHide() {
     Show(elements->tooFast, false);
     Show(elements->tooFastTap, false);
   }
-  if (ShiftButton* button = gearUp.Get()) button->pressable = raceState == RaceControlState::Started;
+  if (ShiftButton* button = gearUp.Get()) button->SetPressable(raceState == RaceControlState::Started);
   // Back only where it was: not in a tutorial race, nor once the race is ending.
   if (pauseButtonWanted) Show(pauseButton, true);
 }

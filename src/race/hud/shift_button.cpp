@@ -36,14 +36,24 @@ void ShiftButton::SetShift(ShiftType grade) {
 void ShiftButton::SetState(int32_t row) {
   if (row < 0 || row > 3) return;
   shiftState = row;
-  if (glowUnderlay) glowUnderlay->SetSprite(glowSprites[static_cast<size_t>(row)]);
+  ShowFace();
+}
+
+void ShiftButton::SetPressable(bool value) {
+  pressable = value;
   ShowFace();
 }
 
 void ShiftButton::SetActive(bool active) { gameObject().SetActive(active); }
 
 void ShiftButton::ShowFace() {
+  const auto row = static_cast<size_t>(shiftState);
+  if (glowUnderlay) glowUnderlay->SetSprite(pressable ? glowSprites[row] : nullptr);
   if (!underlay) return;
-  const auto& row = isPressed ? pressedSprites : releasedSprites;
-  underlay->SetSprite(row[static_cast<size_t>(shiftState)]);
+  if (!pressable && disabledSprite) {
+    underlay->SetSprite(disabledSprite);
+    return;
+  }
+  const auto& faces = isPressed ? pressedSprites : releasedSprites;
+  underlay->SetSprite(faces[row]);
 }

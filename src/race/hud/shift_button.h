@@ -1,6 +1,8 @@
 #pragma once
 // The gear-up button: its glow and face follow the grade a shift would get
-// right now, in four rows (very early, early or good, perfect, late).
+// right now, in four rows (very early, early or good, perfect, late). While
+// it takes no presses it shows its greyed face and no glow, so a player can
+// tell a dead button from a live one.
 
 #include <array>
 #include <cstdint>
@@ -26,6 +28,8 @@ class ShiftButton : public MultiTouchButton {
   void SetShift(ShiftType grade);
   void SetState(int32_t row);
   void SetActive(bool active);
+  // Takes presses or not, and shows the look that goes with it.
+  void SetPressable(bool value);
 
   bool pressable = true;
   bool isPressed = false;
@@ -34,6 +38,8 @@ class ShiftButton : public MultiTouchButton {
   std::array<std::shared_ptr<engine::Sprite>, 4> releasedSprites;
   engine::Ref<engine::SpriteDisplay> glowUnderlay;
   std::array<std::shared_ptr<engine::Sprite>, 4> glowSprites;
+  // The face while not pressable; without one the released face of the row stays.
+  std::shared_ptr<engine::Sprite> disabledSprite;
   int32_t shiftState = 0;
 
  private:

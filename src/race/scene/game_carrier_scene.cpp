@@ -14,6 +14,7 @@
 #include "race/scene/race_camera_scene.h"
 #include "race/control/race_control.h"
 #include "race/finish/race_finished_overlay.h"
+#include "race/hud/shift_indicator.h"
 #include "race/scene/race_scenery_scene.h"
 #include "race/scene/race_hud_scene.h"
 #include "race/hud/race_ui.h"
@@ -89,5 +90,6 @@ void BuildGameCarrierScene() {
 void RegisterGameCarrierScene() {
   engine::SceneManager::RegisterScene(std::string(kRaceSceneName), BuildGameCarrierScene);
   RaceFinishedOverlay::RegisterTemplate();
+  ShiftIndicator::RegisterTemplate();
   AmbientAudio::RegisterStandInTemplate();
 }

@@ -213,6 +213,7 @@ void BuildButtons(RaceUI& hud, Transform& plane) {
     gearUp->pressedSprites[row] = PlainSprite("GearUpPressed", 2.2f, 2.6f, c);
     gearUp->glowSprites[row] = PlainSprite("GearUpGlow", 2.8f, 3.2f, Color{c.r, c.g, c.b, 0.35f});
   }
+  gearUp->disabledSprite = PlainSprite("GearUpDisabled", 2.4f, 2.8f, Color{0.24f, 0.24f, 0.26f, 1});
   gearUp->control = &hud;
   gearUp->methodToCall = std::string(METHOD_NAME(RaceUI, GearUpAction).Name());
   gearUp->SetState(0);

@@ -76,6 +76,9 @@ TEST_F(RaceUITest, EachRaceStateHasItsControls) {
     hud->SetForRaceState(c.state);
     EXPECT_EQ(hud->throttle->gameObject().activeSelf(), c.throttleShown);
     EXPECT_EQ(hud->gearUp->pressable, c.gearUpPressable);
+    // A gear-up button that takes no presses shows it: greyed, no glow.
+    EXPECT_EQ(hud->gearUp->underlay->sprite() == hud->gearUp->disabledSprite, !c.gearUpPressable);
+    EXPECT_EQ(hud->gearUp->glowUnderlay->sprite() == nullptr, !c.gearUpPressable);
     EXPECT_EQ(hud->nitroButton->pressable, c.nitroPressable);
   }
   // Nitro used up: the button stays locked in a started race.

@@ -63,4 +63,20 @@ TEST_F(ShiftButtonTest, PressedFaceWhileHeldOnlyWhenPressable) {
   EXPECT_EQ(button->underlay->sprite(), button->releasedSprites[3]);
 }
 
+TEST_F(ShiftButtonTest, NotPressableShowsTheGreyedFaceAndNoGlowWhateverTheGrade) {
+  button->disabledSprite = std::make_shared<engine::Sprite>();
+  button->SetShift(ShiftType::Perfect);
+  button->SetPressable(false);
+  EXPECT_EQ(button->underlay->sprite(), button->disabledSprite);
+  EXPECT_EQ(button->glowUnderlay->sprite(), nullptr);
+  // The HUD feeds a grade every frame: it must not bring the live look back.
+  button->SetShift(ShiftType::Late);
+  EXPECT_EQ(button->shiftState, 3);
+  EXPECT_EQ(button->underlay->sprite(), button->disabledSprite);
+  EXPECT_EQ(button->glowUnderlay->sprite(), nullptr);
+  button->SetPressable(true);
+  EXPECT_EQ(button->underlay->sprite(), button->releasedSprites[3]);
+  EXPECT_EQ(button->glowUnderlay->sprite(), button->glowSprites[3]);
+}
+
 }  // namespace
