@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test;
 # then builds the optimised game as ./run.sh does and runs the suite there too, so race times
-# are checked to be the same at every optimisation level.
+# are checked to be the same at every optimisation level; then the clang build and its fuzz
+# targets (fuzz/smoke.sh).
+#
+# The asan tests and the window tests leave cores idle (the window tests run one at a time),
+# so the optimised and clang builds run beside them at the lowest priority, taking only what
+# the tests leave; their output goes to a log shown when they fail.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -9,6 +14,18 @@ jobs="$(nproc)"
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON >/dev/null
 cmake --build build/asan -j"$jobs"
+
+logs="$(mktemp -d)"
+# In a process group of its own, so a failed test stops the builds too.
+setsid nice -n 19 bash -c '
+  set -euo pipefail
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON >/dev/null
+  cmake --build build/release -j"$1"
+  FUZZ_BUILD_ONLY=1 fuzz/smoke.sh
+' side-builds "$jobs" >"$logs/side-builds.log" 2>&1 &
+side=$!
+trap 'kill -- "-$side" 2>/dev/null || true' EXIT
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 300
@@ -18,12 +35,11 @@ build/asan/app/dragstrip --headless --frames 120 --data-dir "$(mktemp -d)"
 # The desktop window on a virtual display: the on-screen tests (the engine's
 # window, then the race in it), and the game writing a screenshot of its window.
 if command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/engine/window/engine_window_screen_tests
-  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/app/app_race_window_screen_tests
-  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/app/app_boot_window_screen_tests
-  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/menu/menu_window_screen_tests
-  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/menu/widgets/menu_widgets_window_screen_tests
-  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/menu/popups/menu_popups_window_screen_tests
+  for test in engine/window/engine_window_screen_tests app/app_race_window_screen_tests \
+      app/app_boot_window_screen_tests menu/menu_window_screen_tests \
+      menu/widgets/menu_widgets_window_screen_tests menu/popups/menu_popups_window_screen_tests; do
+    xvfb-run -a -s "-screen 0 1280x720x24" "build/asan/tests/$test"
+  done
   shots="$(mktemp -d)"
   xvfb-run -a -s "-screen 0 1280x720x24" \
     build/asan/app/dragstrip --window --frames 30 --screenshot "$shots/window.png" --data-dir "$(mktemp -d)"
@@ -32,11 +48,15 @@ else
   echo "xvfb-run is not installed: the on-screen window tests are skipped"
 fi
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON >/dev/null
-cmake --build build/release -j"$jobs"
+echo "waiting for the optimised and clang builds ..."
+if ! wait "$side"; then
+  tail -200 "$logs/side-builds.log"
+  echo "the optimised or the clang build failed (its output is above)"
+  exit 1
+fi
+trap - EXIT
 ctest --test-dir build/release --output-on-failure --no-tests=error -j"$jobs" --timeout 300
 build/release/app/dragstrip --headless --frames 120 --data-dir "$(mktemp -d)"
 
-# The clang build of the game (build/fuzz, instrumented), then a few seconds of
-# each fuzz target over its seeds (fuzz/README.md says how to run them longer).
+# A few seconds of each fuzz target over its seeds (fuzz/README.md says how to run them longer).
 fuzz/smoke.sh
