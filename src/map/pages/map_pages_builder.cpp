@@ -71,6 +71,8 @@ ChosenRaceIndicator* BuildIndicator(MapTierList& list) {
   RendererExtensions::SetSpriteAlpha(*shadow, 0.5f);
   ChosenRaceIndicator* indicator = root->AddComponent<ChosenRaceIndicator>();
   indicator->shadow = &shade->transform();
+  // Above the pin's stars, place or boxes.
+  indicator->offset = {0, 110, 0};
   return indicator;
 }
 

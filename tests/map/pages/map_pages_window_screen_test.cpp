@@ -135,6 +135,14 @@ TEST_F(MapPagesWindowTest, TheMapSwipesPageByPageAndItsPinsAnswerClicks) {
   Click(bx, by);
   EXPECT_EQ(pane->calls, Calls{"selected 1"});
   EXPECT_EQ(parts.list->currentElementIndex, 0);
+  // The pane marks the pin it chooses: the marker stands over it.
+  parts.chosenRaceIndicator->SetItem(parts.tiers[0]->GetItem(MapItemType::RaceBoss)->transform());
+  Frames(2);
+  int mx, my;
+  PointOf(*camera, parts.chosenRaceIndicator->transform().position(), mx, my);
+  EXPECT_LT(my, by);
+  const ByteColor marker = At(Shot("tier1_marked"), mx, my);
+  EXPECT_TRUE(marker.r > 200 && marker.g > 170 && marker.b < 120) << int(marker.r) << "," << int(marker.g);
 
   // A short nudge leaves the page; a swipe to the left shows tier 2.
   Drag(gx, gy, -30);
