@@ -32,13 +32,15 @@ ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 300
 # The game itself must start and stop cleanly.
 build/asan/app/dragstrip --headless --frames 120 --data-dir "$(mktemp -d)"
 
-# The desktop window on a virtual display: the on-screen tests (the engine's
-# window, then the race in it), and the game writing a screenshot of its window.
+# The desktop window on a virtual display: the on-screen tests, and the game
+# writing a screenshot of its window.
 if command -v xvfb-run >/dev/null; then
-  for test in engine/window/engine_window_screen_tests app/app_race_window_screen_tests \
-      app/app_boot_window_screen_tests menu/menu_window_screen_tests \
-      menu/widgets/menu_widgets_window_screen_tests menu/popups/menu_popups_window_screen_tests; do
-    xvfb-run -a -s "-screen 0 1280x720x24" "build/asan/tests/$test"
+  # Every screen test binary of the build (named *_window_screen_tests), one at a time.
+  screen_tests="$(find build/asan/tests -type f -perm -u+x -name '*_window_screen_tests' | sort)"
+  [[ -n "$screen_tests" ]] || { echo "no window screen tests were built"; exit 1; }
+  for test in $screen_tests; do
+    echo "window: $test"
+    xvfb-run -a -s "-screen 0 1280x720x24" "$test"
   done
   shots="$(mktemp -d)"
   xvfb-run -a -s "-screen 0 1280x720x24" \
