@@ -80,6 +80,10 @@ for tid, tl in [
         ("popup_button_delivery", "SKIP")]:
     texts.append((tid, tl))
 
+# The line under the dealer's filter strip.
+texts.append(("dealer_tap_to_see_cars_tier", "Tap to see the tier {0} cars"))
+texts.append(("dealer_tap_to_see_cars_manu", "Tap to see the cars of {0}"))
+
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):
         continue
