@@ -19,7 +19,8 @@ float ScaleOf(float reference, int pixels) {
 }  // namespace
 
 void CarShowcaseDragger::Awake() {
-  screenScale = {ScaleOf(kReferenceWidth, engine::Screen::width()), ScaleOf(kReferenceHeight, engine::Screen::height())};
+  screenScale = {ScaleOf(kReferenceWidth, engine::Screen::width()),
+                 ScaleOf(kReferenceHeight, engine::Screen::height())};
 }
 
 void CarShowcaseDragger::OnTouchDown() {

@@ -125,7 +125,8 @@ TEST_F(CarShowcaseTest, TheTwoPosesPlaceTheSpawnPointAndSwitchTheRigs) {
   EXPECT_EQ(showcase->spawnPoint->localPosition(), Vector3(1, 0, 0));
   EXPECT_NEAR(showcase->spawnPoint->localEulerAngles().y, -40, 1e-3f);
   EXPECT_TRUE(showcase->cameraPivot2->gameObject().activeSelf());
-  EXPECT_EQ(showcase->GetCurrentCamera(), showcase->cameraPivot2->gameObject().GetComponentInChildren<engine::Camera>());
+  EXPECT_EQ(showcase->GetCurrentCamera(),
+            showcase->cameraPivot2->gameObject().GetComponentInChildren<engine::Camera>());
   showcase->SetForCustomize();
   EXPECT_EQ(showcase->spawnPoint->localPosition(), Vector3(0, 0, 2));
   EXPECT_FALSE(showcase->cameraPivot2->gameObject().activeSelf()) << "the dealer's rig is off";

@@ -40,7 +40,8 @@ void HorizontalScrollList::AutoChangeCurrentElement(int index) {
   engine::Transform* entry = items[static_cast<size_t>(index)].Get();
   ButtonListItem* item = entry ? entry->gameObject().GetComponent<ButtonListItem>() : nullptr;
   if (!item) {
-    Debug::LogWarning(std::string(GetTag()) + "entry " + std::to_string(index) + " is no list item; its change is not reported");
+    Debug::LogWarning(std::string(GetTag()) + "entry " + std::to_string(index) +
+                      " is no list item; its change is not reported");
     return;
   }
   onElementChange(item->type, item->itemId);

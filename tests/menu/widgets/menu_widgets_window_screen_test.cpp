@@ -22,6 +22,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/math/bounds.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -260,7 +261,8 @@ void RegisterShownCarModel() {
     Block(root->transform(), "Body_Main", {0, 0.55f, 0}, {1.9f, 0.7f, 4.4f}, {0.85f, 0.1f, 0.1f, 1});
     Block(root->transform(), "Cabin", {0, 1.15f, -0.2f}, {1.6f, 0.5f, 2}, {0.15f, 0.17f, 0.22f, 1});
     for (float z : {-1.4f, 1.4f})
-      for (float x : {-0.95f, 0.95f}) Block(root->transform(), "Wheel", {x, 0.34f, z}, {0.3f, 0.68f, 0.68f}, {0.05f, 0.05f, 0.05f, 1});
+      for (float x : {-0.95f, 0.95f})
+        Block(root->transform(), "Wheel", {x, 0.34f, z}, {0.3f, 0.68f, 0.68f}, {0.05f, 0.05f, 0.05f, 1});
     return root;
   });
 }
@@ -335,7 +337,7 @@ TEST_F(MenuWidgetsWindowTest, TheStageShowsTheCarAndADragOnItOrbitsTheCamera) {
   EXPECT_FALSE(showcase.isPressed);
   EXPECT_GT(showcase.rotationSpeed.x, 20) << "the swipe left the stage spinning";
   Frames(30);
-  const float turned = CarShowcase::ClampAngle(showcase.currentCameraPivot->localEulerAngles().y - yawBefore, -180, 180);
+  const float turned = engine::math::AngleDifference(yawBefore, showcase.currentCameraPivot->localEulerAngles().y);
   EXPECT_GT(turned, 10) << "the camera went round the car";
   const Image orbited = Shot("dealer_stage_orbited");
   int afterFrontX = 0, afterFrontY = 0, afterBackX = 0, afterBackY = 0;

@@ -176,7 +176,9 @@ TEST_F(ScrollListTest, ANeighbourStepWrapsRoundAndReportsTheEntrysKindAndId) {
     list->AddElement(item->transform());
   }
   std::vector<std::pair<ButtonListItemType, std::string>> reports;
-  list->onElementChange = [&reports](ButtonListItemType type, const std::string& id) { reports.emplace_back(type, id); };
+  list->onElementChange = [&reports](ButtonListItemType type, const std::string& id) {
+    reports.emplace_back(type, id);
+  };
   list->AutoChangeCurrentElement(-1);
   EXPECT_EQ(list->currentElement, 3);
   list->AutoChangeCurrentElement(4);
