@@ -12,7 +12,9 @@ endif()
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
 if(DRAGSTRIP_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Line tables are all a sanitizer report needs; full debug info made each test
+  # binary a few hundred megabytes and its link the slowest step of the build.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -88,6 +88,9 @@ for tid, tl in [("map_label_influence_maponly", "Ranking"), ("map_label_zone_map
                 ("map_label_limited_maponly", "Limited"), ("map_label_master_maponly", "Master"),
                 ("map_repeat_race", "Race again in"), ("map_next_race_delay", "Next race in")]:
     texts.append((tid, tl))
+# The line under the dealer's filter strip.
+texts.append(("dealer_tap_to_see_cars_tier", "Tap to see the tier {0} cars"))
+texts.append(("dealer_tap_to_see_cars_manu", "Tap to see the cars of {0}"))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

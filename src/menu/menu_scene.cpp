@@ -8,7 +8,6 @@
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
-#include "garage/car_showcase.h"
 #include "garage/customize_car_pane.h"
 #include "garage/dealer_pane.h"
 #include "garage/garage_pane.h"
@@ -24,6 +23,7 @@
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
 #include "menu/menu_scene_main.h"
+#include "menu/menu_scene_showcase.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -180,14 +180,7 @@ void BuildMenuScene() {
   control->raterWindow = Piece<RaterWindow>(windows, "RaterWindow", false);
   control->levelPopup = Piece<PopupLevel>(windows, "PopupLevel", false);
 
-  for (const char* name : {"MainShowcase", "SpecialShowcase"}) {
-    CarShowcase* showcase = Piece<CarShowcase>(stageRoot->transform(), name);
-    // The menu's start takes one request away: the stage is off until a
-    // car screen asks for it.
-    showcase->activeRequests = 1;
-    showcase->stage = Child(showcase->transform(), "Stage");
-    (name == std::string("MainShowcase") ? control->mainShowcase : control->specialShowcase) = showcase;
-  }
+  BuildShowcases(*stageRoot, *control, *camera);
 
   BuildInfoBarDisplays(*infoBar, *control);
   BuildMainScreen(*control->mainPane, *control);

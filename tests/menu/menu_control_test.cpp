@@ -146,6 +146,7 @@ TEST_F(MenuControlTest, TheMenuRegistersItsPanesInTableOrderAndShowsMain) {
   EXPECT_EQ(EscapeButtonHandler::Top(), static_cast<IEscapeBackable*>(&control));
   EXPECT_EQ(control.mainShowcase->activeRequests, 0) << "the stage is off until a car screen asks";
   EXPECT_FALSE(control.mainShowcase->stage->activeSelf());
+  EXPECT_FALSE(control.specialShowcase->stage->activeSelf()) << "and so is the special stage";
 
   // Leaving the scene takes the controller's registrations with it.
   engine::SceneManager::RegisterScene("Empty", [] {});

@@ -7,23 +7,36 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
 #include "core/global.h"
+#include "engine/assets/material.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
+#include "engine/math/bounds.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_display.h"
 #include "engine/window/desktop_window.h"
 #include "engine/window/key_map.h"
 #include "engine/window/png_writer.h"
 #include "engine/world/game_object.h"
+#include "engine/world/lifecycle.h"
+#include "garage/car_manager.h"
+#include "garage/car_model.h"
+#include "garage/car_showcase.h"
+#include "garage/filter_list.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/pictures/menu_pictures.h"
@@ -220,6 +233,217 @@ TEST_F(MenuWidgetsWindowTest, TheMenuPicturesAreToldApartByColour) {
   for (size_t a = 0; a + 1 < faces.size(); ++a)
     for (size_t b = a + 1; b + 1 < faces.size(); ++b)
       EXPECT_GT(Difference(faces[a], faces[b]), 25) << "pictures " << a << " and " << b << " look alike";
+}
+
+// A box of one colour in the parent's space, as the window draws meshes.
+engine::MeshRenderer* Block(engine::Transform& parent, const char* name, engine::Vector3 at, engine::Vector3 size,
+                            engine::Color color) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetParent(&parent, false);
+  object->transform().SetLocalPosition(at);
+  engine::MeshRenderer* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->SetLocalBounds(engine::Bounds::FromSize(engine::Vector3::Zero(), size));
+  auto material = std::make_shared<engine::Material>(name, "Scene/Lit");
+  material->SetColor(color);
+  renderer->SetSharedMaterial(std::move(material));
+  return renderer;
+}
+
+// The first catalogue car's model, drawn as a red body, a dark cabin and
+// black wheels, until packaged models ship.
+constexpr const char* kShownCar = "10";
+void RegisterShownCarModel() {
+  const CarData* car = CarManager::Instance().GetCar(kShownCar);
+  ASSERT_TRUE(car);
+  engine::Resources::RegisterTemplate("Prefabs/" + car->modelId, [] {
+    GameObject* root = GameObject::Create("ShownCar");
+    root->AddComponent<CarModel>()->length = 4.4f;
+    Block(root->transform(), "Body_Main", {0, 0.55f, 0}, {1.9f, 0.7f, 4.4f}, {0.85f, 0.1f, 0.1f, 1});
+    Block(root->transform(), "Cabin", {0, 1.15f, -0.2f}, {1.6f, 0.5f, 2}, {0.15f, 0.17f, 0.22f, 1});
+    for (float z : {-1.4f, 1.4f})
+      for (float x : {-0.95f, 0.95f})
+        Block(root->transform(), "Wheel", {x, 0.34f, z}, {0.3f, 0.68f, 0.68f}, {0.05f, 0.05f, 0.05f, 1});
+    return root;
+  });
+}
+
+bool Reddish(ByteColor c) { return c.r > c.g + 60 && c.r > c.b + 60; }
+
+// The share of the stage's pixels in a box round a point that are the car's red.
+float RedShare(const Image& shot, int x, int y, int half) {
+  int red = 0, all = 0;
+  for (int dy = -half; dy <= half; dy += 4)
+    for (int dx = -half; dx <= half; dx += 4) {
+      ++all;
+      if (Reddish(shot.at(std::clamp(x + dx, 0, shot.width - 1), std::clamp(y + dy, 0, shot.height - 1)))) ++red;
+    }
+  return static_cast<float>(red) / static_cast<float>(all);
+}
+
+// The dealer's stage: the car stands under the stage camera beside the
+// panes, and a drag across an empty part of the screen orbits the camera.
+TEST_F(MenuWidgetsWindowTest, TheStageShowsTheCarAndADragOnItOrbitsTheCamera) {
+  RegisterShownCarModel();
+  int x = 0, y = 0;
+  WindowPoint(Named("DealerButton"), x, y);
+  Mouse(true, x, y);
+  Frames(2);
+  Mouse(false, x, y);
+  ASSERT_TRUE(FramesUntil([] {
+    const Pane* top = MenuControl::instance->paneStack.Peek().Get();
+    return top && top->type == PaneType::CarShop && MenuControl::InputEnabled() &&
+           !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
+  })) << "the dealer never came up";
+  const Image empty = Shot("dealer_without_stage");
+
+  // What the dealer's screen will ask of the stage.
+  CarShowcase& showcase = *MenuControl::instance->mainShowcase;
+  showcase.SetActive(true);
+  showcase.SetForDealer();
+  showcase.ShowCar(kShownCar, 0, "1");
+  ASSERT_TRUE(showcase.currentModel) << "the car's model is on the stage";
+  Frames(2);
+  const Image shown = Shot("dealer_stage");
+  const engine::Camera& camera = *showcase.GetCurrentCamera();
+  int carX = 0, carY = 0;
+  PointOf(camera, showcase.currentModel->transform().position() + engine::Vector3{0, 0.55f, 0}, carX, carY);
+
+  EXPECT_GT(RedShare(shown, carX, carY, 24), 0.8f) << "the red body at the middle of the stage";
+  EXPECT_FALSE(Reddish(At(empty, carX, carY))) << "and not before the stage was asked for";
+  // The front of the car turned towards the camera: the nearer end looks longer.
+  int frontX = 0, frontY = 0, backX = 0, backY = 0;
+  const engine::Transform& body = showcase.currentModel->transform();
+  PointOf(camera, body.LocalToWorld({0, 0.55f, 2.2f}), frontX, frontY);
+  PointOf(camera, body.LocalToWorld({0, 0.55f, -2.2f}), backX, backY);
+  EXPECT_GT(std::abs(frontX - backX), engine::Screen::width() / 6) << "a three-quarter view shows the car's length";
+  // Beside the car, beyond the floor: the showroom's dark where the menu's sky was.
+  const int sideX = 6, sideY = engine::Screen::height() / 2;
+  EXPECT_LT(Brightness(At(shown, sideX, sideY)) + 60, Brightness(At(empty, sideX, sideY)));
+
+  // A drag sideways along the bottom of the screen, where no button is.
+  const float yawBefore = showcase.currentCameraPivot->localEulerAngles().y;
+  const int dragY = engine::Screen::height() - 40;
+  int dragX = engine::Screen::width() / 3;
+  Mouse(true, dragX, dragY);
+  Frames(1);
+  EXPECT_TRUE(showcase.isPressed) << "the finger holds the stage";
+  for (int step = 0; step < 8; ++step) {
+    dragX += engine::Screen::width() / 24;
+    MouseMove(dragX, dragY);
+    Frames(1);
+  }
+  Mouse(false, dragX, dragY);
+  Frames(1);
+  EXPECT_FALSE(showcase.isPressed);
+  EXPECT_GT(showcase.rotationSpeed.x, 20) << "the swipe left the stage spinning";
+  Frames(30);
+  const float turned = engine::math::AngleDifference(yawBefore, showcase.currentCameraPivot->localEulerAngles().y);
+  EXPECT_GT(turned, 10) << "the camera went round the car";
+  const Image orbited = Shot("dealer_stage_orbited");
+  int afterFrontX = 0, afterFrontY = 0, afterBackX = 0, afterBackY = 0;
+  PointOf(camera, body.LocalToWorld({0, 0.55f, 2.2f}), afterFrontX, afterFrontY);
+  PointOf(camera, body.LocalToWorld({0, 0.55f, -2.2f}), afterBackX, afterBackY);
+  EXPECT_GT(std::abs((afterFrontX - afterBackX) - (frontX - backX)), 20) << "the car is seen from another side";
+  EXPECT_GT(RedShare(orbited, carX, carY, 20), 0.8f) << "still in the middle of the stage";
+
+  // Left alone it drifts into its slow spin; asked away, the stage is gone.
+  showcase.SetActive(false);
+  Frames(2);
+  const Image gone = Shot("dealer_stage_released");
+  EXPECT_FALSE(Reddish(At(gone, carX, carY)));
+}
+
+// The dealer's tier strip: the centred filter drawn larger over its
+// highlight, and a drag of about one item makes the next tier current.
+TEST_F(MenuWidgetsWindowTest, TheTierStripEnlargesItsCentreAndADragBringsTheNextTierThere) {
+  constexpr float kItemStep = 3.8f;
+  ASSERT_TRUE(MenuControl::instance);
+  GameObject* highlightObject = GameObject::Create("TierHighlight");
+  highlightObject->transform().SetLocalPosition({0, -4.1f, -1.9f});
+  engine::SpriteDisplay* highlight = highlightObject->AddComponent<engine::SpriteDisplay>();
+  highlight->SetSprite(menu_pictures::Panel("TierHighlight", 4.4f, 1.5f));
+  highlight->SetColor({0.95f, 0.75f, 0.1f, 1});
+  FilterList* strip = nullptr;
+  {
+    engine::BuildScope scope;
+    GameObject* object = GameObject::Create("TierStrip");
+    object->transform().SetLocalPosition({0, -4.1f, -2});
+    strip = object->AddComponent<FilterList>();
+    GameObject* slot = GameObject::Create("Slot");
+    slot->transform().SetParent(&object->transform(), false);
+    strip->slots.emplace_back(&slot->transform());
+    strip->elementLength = kItemStep - 0.2f;
+    strip->offset = 0.2f;
+    strip->camScale = 5;
+    strip->underlay = highlight;
+    strip->singleSwipeElementLimitEnabled = true;
+  }
+  std::vector<std::string> reported;
+  for (int tier = 1; tier <= 5; ++tier) {
+    ButtonListItem* entry = ButtonListItem::CreateFilter();
+    ASSERT_TRUE(entry);
+    entry->gameObject().name = "Tier" + std::to_string(tier);
+    entry->button->gameObject().name = "TierButton" + std::to_string(tier);
+    entry->SetTier(std::to_string(tier));
+    entry->SetRoller(strip);
+    strip->AddElement(entry->transform());
+  }
+  strip->BalanceList();
+  strip->onElementChange = [&reported](ButtonListItemType, const std::string& id) { reported.push_back(id); };
+  strip->FocusElement(0);
+  Frames(2);
+  const Image still = Shot("tier_ring");
+
+  int centreX = 0, centreY = 0, nextX = 0, nextY = 0;
+  WindowPoint(Named("TierButton1"), centreX, centreY);
+  WindowPoint(Named("TierButton2"), nextX, nextY);
+  // A column through the middle of an entry, between its picture and its
+  // name: the centred face is half as tall again as its neighbour's.
+  auto faceHeight = [](const Image& shot, int x, int y) {
+    const ByteColor face = At(shot, x, y);
+    int top = y, bottom = y;
+    while (top > 0 && Difference(At(shot, x, top - 1), face) < 30) --top;
+    while (bottom < shot.height - 1 && Difference(At(shot, x, bottom + 1), face) < 30) ++bottom;
+    return bottom - top;
+  };
+  const int centreHeight = faceHeight(still, centreX, centreY);
+  const int nextHeight = faceHeight(still, nextX, nextY);
+  EXPECT_NEAR(static_cast<float>(centreHeight) / static_cast<float>(nextHeight), 1.5f, 0.15f);
+  const int highlightY = centreY - static_cast<int>(0.68f * static_cast<float>(engine::Screen::height()) / 10);
+  const ByteColor lit = At(still, centreX, highlightY);
+  EXPECT_GT(lit.r, 180) << "the highlight shows above and below the centred item";
+  EXPECT_GT(lit.g, 120);
+
+  // The mouse goes left a little a frame until the strip has come `share`
+  // of an item, then rests until the strip does.
+  int mouseX = centreX;
+  auto dragUntil = [&](float share) {
+    const float target = strip->GetElementCoord(0) - share * kItemStep;
+    for (int frame = 0; frame < 200 && strip->position > target; ++frame) {
+      mouseX -= 6;
+      MouseMove(mouseX, centreY);
+      Frames(1);
+    }
+    Frames(30);
+    return strip->position <= target;
+  };
+  Mouse(true, centreX, centreY);
+  Frames(1);
+  ASSERT_TRUE(dragUntil(0.45f));
+  const Image halfway = Shot("tier_ring_halfway");
+  EXPECT_LT(At(halfway, centreX, highlightY).r, 120) << "the highlight faded away between two items";
+  ASSERT_TRUE(dragUntil(0.9f));
+  Mouse(false, mouseX, centreY);
+  ASSERT_TRUE(FramesUntil([strip] {
+    return std::abs(strip->position - strip->GetElementCoord(strip->currentElement)) < 0.01f;
+  }, 600));
+  EXPECT_EQ(reported, std::vector<std::string>{"T2"}) << "tier 2 came to the centre";
+  const Image moved = Shot("tier_ring_moved");
+  int nowX = 0, nowY = 0;
+  WindowPoint(Named("TierButton2"), nowX, nowY);
+  EXPECT_NEAR(nowX, centreX, 3) << "the second tier's button is where the first one was";
+  EXPECT_NEAR(static_cast<float>(faceHeight(moved, nowX, nowY)) / static_cast<float>(centreHeight), 1, 0.05f);
+  EXPECT_GT(At(moved, centreX, highlightY).r, 180) << "the highlight is back";
 }
 
 }  // namespace
