@@ -47,6 +47,7 @@ const char* const kMainButtons[] = {"PlayButton",    "DealerButton",        "Gar
 const char* const kOptionsButtons[] = {"BackButton",         "MusicButton",    "SoundButton",
                                        "NotificationButton", "FreeFuelButton", "CreditsButton"};
 const char* const kHudButtons[] = {"ThrottleButton", "GearUpButton", "NitroButton"};
+const char* const kPauseButtons[] = {"QuitButton", "RestartButton", "ResumeButton"};
 
 FileManager::TranslationTable Table(std::string_view code) {
   std::optional<FileManager::TranslationTable> table =
@@ -302,6 +303,16 @@ TEST_P(LanguageRaceWindowTest, TheRaceHudIsInTheDevicesLanguageInsideItsButtons)
   EXPECT_EQ(CheckLabels(kHudButtons, count, c.code, "race_hud"), count - c.sharedWithEnglish);
   // The other languages' words on the same buttons.
   if (std::string_view(c.code) == "ru") CheckEveryLanguageFits(kHudButtons, std::size(kHudButtons));
+
+  // The pause window's row of buttons, over the race.
+  race_window::RaceDriver::StartWithAI();
+  driver.Frames(30);
+  Click("PauseButton");
+  ASSERT_TRUE(driver.FramesUntil([] { return race_window::RaceDriver::Control().isPaused; }, 30));
+  driver.Frames(2);
+  const int pauseCount = static_cast<int>(std::size(kPauseButtons));
+  EXPECT_EQ(CheckLabels(kPauseButtons, pauseCount, c.code, "race_pause"), pauseCount);
+  if (std::string_view(c.code) == "ru") CheckEveryLanguageFits(kPauseButtons, std::size(kPauseButtons));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageRaceWindowTest,
