@@ -28,6 +28,8 @@
 #include "engine/window/png_writer.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/text_drawer.h"
+#include "platform/desktop_language.h"
+#include "platform/stand_in_device_facts.h"
 
 namespace {
 
@@ -65,6 +67,9 @@ void PrintHelp() {
       "  --play          open a race for the player to drive once started, and another after\n"
       "                  each finish, in place of the menu\n"
       "  --help          show this text\n"
+      "\n"
+      "The texts are in the locale's language (LC_ALL, LC_MESSAGES or LANG, such as LANG=de_DE.UTF-8)\n"
+      "when the game has it, else in English; the options screen switches between it and English.\n"
       "\n"
       "In the window the mouse is a finger on the screen, and these keys press the race's buttons:");
   std::fputs(engine::KeyMap::HelpText(engine::KeyMap::Default()).c_str(), stdout);
@@ -198,6 +203,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "dragstrip: no window opens (%s); running headless\n", why.c_str());
   }
   if (!window.isOpen()) engine::Screen::SetResolution(settings.width, settings.height);
+
+  // The texts follow the desktop's language; the options can force English.
+  platform::StandInDeviceFacts::Install().language = platform::DesktopLanguage();
 
   // Without a frame count the loop keeps real time, so an idle game does not spin a core.
   const bool realTime = frames < 0;

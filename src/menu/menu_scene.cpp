@@ -23,6 +23,7 @@
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
 #include "menu/menu_scene_main.h"
+#include "menu/menu_scene_options.h"
 #include "menu/menu_scene_showcase.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
@@ -184,6 +185,7 @@ void BuildMenuScene() {
 
   BuildInfoBarDisplays(*infoBar, *control);
   BuildMainScreen(*control->mainPane, *control);
+  BuildOptionsScreen(static_cast<OptionsPane&>(*control->optionsPane));
   BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -73,6 +74,7 @@ TextDrawer::TextDrawer(std::string fontFolder) {
     TTF_SetFontStyle(face->font, face->style);
     fonts.push_back(std::move(face));
   }
+  if (Provides(utf8::kReplacement)) replacement = utf8::kReplacement;
 }
 
 TextDrawer::~TextDrawer() {
@@ -123,11 +125,12 @@ const TextMask* TextDrawer::Cached(std::string_view text, int pixelSize, bool bo
   if (!face) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* rendered = nullptr;
+  const std::string drawable = Drawable(text);
   if (glyph) {
-    const char32_t c = utf8::Decode(text, 0).value;
+    const char32_t c = utf8::Decode(drawable, 0).value;
     rendered = TTF_RenderGlyph32_Blended(face->font, static_cast<Uint32>(c), white);
   } else {
-    rendered = TTF_RenderUTF8_Blended(face->font, std::string(text).c_str(), white);
+    rendered = TTF_RenderUTF8_Blended(face->font, drawable.c_str(), white);
   }
   if (!rendered) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -156,6 +159,28 @@ const TextMask* TextDrawer::Glyph(char32_t character, int pixelSize, bool bold, 
   std::string key;
   AppendUtf8(key, character);
   return Cached(key, pixelSize, bold, italic, true);
+}
+
+bool TextDrawer::Provides(char32_t c) const {
+  return !fonts.empty() && TTF_GlyphIsProvided32(fonts.front()->font, static_cast<Uint32>(c)) != 0;
+}
+
+std::string TextDrawer::Drawable(std::string_view text) {
+  std::string drawable;
+  drawable.reserve(text.size());
+  utf8::ForEach(text, [&](char32_t c) {
+    if (c < 0x20 || Provides(c)) {
+      AppendUtf8(drawable, c);
+      return;
+    }
+    if (reportedMissing.insert(c).second) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      Log::Warning(std::string("Window: the font has no glyph for ") + code + "; it is drawn as a replacement");
+    }
+    AppendUtf8(drawable, replacement);
+  });
+  return drawable;
 }
 
 int TextDrawer::LineHeight(int pixelSize) {

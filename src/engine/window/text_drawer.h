@@ -3,11 +3,14 @@
 // (Debian's fonts-dejavu-core), looked for at run time under a font folder.
 // Without the font there is no text: one log line says so and every call
 // returns nothing. Masks are cached by text, size and style; entries unused
-// for a while are dropped at EndFrame.
+// for a while are dropped at EndFrame. A character the font has no glyph for
+// is drawn as the replacement character (a question mark where even that is
+// missing), and logged once, so a gap in the font shows rather than hides.
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -42,6 +45,8 @@ class TextDrawer {
   const TextMask* Glyph(char32_t character, int pixelSize, bool bold = false, bool italic = false);
   // Distance between two lines' tops at that size (0 without a font).
   int LineHeight(int pixelSize);
+  // Whether the font has a glyph of its own for the character.
+  bool Provides(char32_t character) const;
 
   // Appends the code point as UTF-8.
   static void AppendUtf8(std::string& out, char32_t character);
@@ -55,6 +60,8 @@ class TextDrawer {
   Face* FaceFor(int pixelSize, bool bold, bool italic);
   // text is UTF-8; a glyph's key is its code point written as UTF-8 too.
   const TextMask* Cached(std::string_view text, int pixelSize, bool bold, bool italic, bool glyph);
+  // The text with every character the font lacks replaced.
+  std::string Drawable(std::string_view text);
 
   struct Entry {
     TextMask mask;
@@ -66,6 +73,8 @@ class TextDrawer {
   bool initialised = false;
   std::map<std::tuple<int, int, std::string>, Entry> cache;  // (size, style, text)
   uint64_t frame = 0;
+  char32_t replacement = U'?';
+  std::set<char32_t> reportedMissing;
 };
 
 }  // namespace engine

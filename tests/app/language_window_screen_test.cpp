@@ -1,0 +1,322 @@
+// The game in a real window in the player's language, run by test.sh under a
+// virtual display: the main menu and the race HUD of a German and a Russian
+// device, looked at label by label (drawn, in that language, inside its
+// button), and the options screen's language switch clicked: the menu
+// comes back in English at once and stays English at the next start.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/boot_scene.h"
+#include "app/game_boot.h"
+#include "content/file_manager.h"
+#include "engine/assets/preferences.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/cameras.h"
+#include "engine/render/text_label.h"
+#include "engine/window/image.h"
+#include "engine/world/game_object.h"
+#include "engine/world/transform.h"
+#include "map/loader.h"
+#include "menu/control/menu_control.h"
+#include "menu/control/pane.h"
+#include "platform/stand_in_device_facts.h"
+#include "player/save_manager.h"
+#include "race/hud/hud_text.h"
+#include "race_window_driver.h"
+#include "support/window_test.h"
+#include "text/string_manager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Image;
+
+constexpr int kFrameLimit = 240;
+
+const char* const kMainButtons[] = {"PlayButton",    "DealerButton",        "GarageButton",
+                                    "UpgradesButton", "CustomizeButton",     "ProfileButton",
+                                    "DailyButton",   "SocialRewardsButton", "OptionsButton"};
+const char* const kOptionsButtons[] = {"BackButton",         "MusicButton",    "SoundButton",
+                                       "NotificationButton", "FreeFuelButton", "CreditsButton"};
+const char* const kHudButtons[] = {"ThrottleButton", "GearUpButton", "NitroButton"};
+const char* const kPauseButtons[] = {"QuitButton", "RestartButton", "ResumeButton"};
+
+FileManager::TranslationTable Table(std::string_view code) {
+  std::optional<FileManager::TranslationTable> table =
+      FileManager::ParseTranslationFile(std::string(StringManager::kTranslationPath) + std::string(code));
+  EXPECT_TRUE(table) << code;
+  return table ? *table : FileManager::TranslationTable{};
+}
+
+// The label a button shows its text id's text on.
+struct ButtonLabel {
+  std::string button;
+  engine::TextLabel* label = nullptr;
+  std::string id;
+};
+
+ButtonLabel LabelOf(const std::string& buttonName) {
+  ButtonLabel found{buttonName, nullptr, {}};
+  GameObject* button = GameObject::Find(buttonName);
+  EXPECT_TRUE(button) << buttonName;
+  if (!button) return found;
+  for (HudText* text : button->GetComponentsInChildren<HudText>())
+    if (text->label) {
+      found.label = text->label.Get();
+      found.id = text->id;
+      break;
+    }
+  EXPECT_TRUE(found.label) << buttonName << " has no text label";
+  return found;
+}
+
+// The orthographic camera that draws the object's layer.
+const engine::Camera* CameraOf(const GameObject& object) {
+  const engine::Camera* best = nullptr;
+  for (const engine::Camera* camera : engine::Cameras::All())
+    if (camera->orthographic() && ((static_cast<uint32_t>(camera->cullingMask()) >> object.layer) & 1u) &&
+        (!best || camera->depth() > best->depth()))
+      best = camera;
+  return best;
+}
+
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class LanguageWindowTest : public WindowTest {
+ protected:
+  void Boot(const char* deviceLanguage) {
+    platform::StandInDeviceFacts::Install().language = deviceLanguage;
+    // A returning player past the tutorial.
+    engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.0.0.0.0"})");
+    engine::Preferences::SetInt("SessionCount", 4);
+    PrepareGame({});
+    engine::SceneManager::LoadScene(kBootSceneName);
+    ASSERT_TRUE(FramesUntil(Settled, kFrameLimit)) << "the menu never settled";
+  }
+  static bool Settled() {
+    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
+    return !Loader::instance && top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
+  }
+  static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
+  void Click(const std::string& name) {
+    int x = 0, y = 0;
+    TouchPoint(name, x, y);
+    for (bool down : {true, false}) {
+      Mouse(down, x, y);
+      Frames(2);
+    }
+  }
+
+  // The window box of the button's touch target.
+  static Box BoxOf(const std::string& buttonName) {
+    Box box;
+    const GameObject* button = GameObject::Find(buttonName);
+    const engine::BoxCollider* collider = button ? button->GetComponent<engine::BoxCollider>() : nullptr;
+    const engine::Camera* camera = button ? CameraOf(*button) : nullptr;
+    EXPECT_TRUE(collider && camera) << buttonName;
+    if (!collider || !camera) return box;
+    const engine::Vector3 centre = button->transform().position();
+    const engine::Vector3 half = collider->size() * 0.5f;
+    PointOf(*camera, centre + engine::Vector3{-half.x, half.y, 0}, box.left, box.top);
+    PointOf(*camera, centre + engine::Vector3{half.x, -half.y, 0}, box.right, box.bottom);
+    return box;
+  }
+
+  // The pixels the label draws: this frame painted with and without its text.
+  std::vector<std::pair<int, int>> Drawn(const Image& with, engine::TextLabel& label) {
+    const std::string text = label.text();
+    label.SetText("");
+    window.Present();
+    Image without;
+    EXPECT_TRUE(window.Screenshot(without));
+    label.SetText(text);
+    window.Present();
+    std::vector<std::pair<int, int>> drawn;
+    for (int y = 0; y < with.height; ++y)
+      for (int x = 0; x < with.width; ++x) {
+        const engine::ByteColor a = with.at(x, y), b = without.at(x, y);
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) drawn.emplace_back(x, y);
+      }
+    return drawn;
+  }
+
+  // Each button's label shows the language's own text, is drawn, and stays
+  // inside its button. Returns how many texts differ from the English ones.
+  int CheckLabels(const char* const* buttons, size_t count, std::string_view code, const char* shotName) {
+    const FileManager::TranslationTable english = Table("en");
+    const FileManager::TranslationTable language = Table(code);
+    window.Present();
+    const Image shot = Shot(shotName);
+    int notEnglish = 0;
+    for (size_t i = 0; i < count; ++i) {
+      SCOPED_TRACE(buttons[i]);
+      const ButtonLabel found = LabelOf(buttons[i]);
+      if (!found.label) continue;
+      if (!language.contains(found.id)) {
+        ADD_FAILURE() << found.id << " has no text";
+        continue;
+      }
+      EXPECT_EQ(found.label->text(), language.at(found.id));
+      if (found.label->text() != english.at(found.id)) ++notEnglish;
+      const std::vector<std::pair<int, int>> drawn = Drawn(shot, *found.label);
+      EXPECT_GT(drawn.size(), 40u) << "\"" << found.label->text() << "\" is hardly drawn";
+      const Box box = BoxOf(buttons[i]);
+      for (const auto& [x, y] : drawn) {
+        if (x >= box.left - 1 && x <= box.right + 1 && y >= box.top - 1 && y <= box.bottom + 1) continue;
+        ADD_FAILURE() << "\"" << found.label->text() << "\" spills out of its button at (" << x << ", " << y
+                      << "), the button spans x " << box.left << ".." << box.right << ", y " << box.top << ".."
+                      << box.bottom;
+        break;
+      }
+    }
+    return notEnglish;
+  }
+
+  // Every language's text of each button, put on its label in turn, drawn
+  // inside the button.
+  void CheckEveryLanguageFits(const char* const* buttons, size_t count) {
+    for (std::string_view code : StringManager::supportedLangs) {
+      const FileManager::TranslationTable table = Table(code);
+      for (size_t i = 0; i < count; ++i) {
+        const ButtonLabel found = LabelOf(buttons[i]);
+        if (!found.label || !table.contains(found.id)) continue;
+        const std::string shown = found.label->text();
+        found.label->SetText(table.at(found.id));
+        window.Present();
+        Image with;
+        EXPECT_TRUE(window.Screenshot(with));
+        const std::vector<std::pair<int, int>> drawn = Drawn(with, *found.label);
+        const Box box = BoxOf(buttons[i]);
+        const bool inside = std::all_of(drawn.begin(), drawn.end(), [&box](const std::pair<int, int>& p) {
+          return p.first >= box.left - 1 && p.first <= box.right + 1 && p.second >= box.top - 1 &&
+                 p.second <= box.bottom + 1;
+        });
+        EXPECT_TRUE(inside) << code << " " << found.id << ": \"" << table.at(found.id) << "\" spills out of "
+                            << buttons[i];
+        found.label->SetText(shown);
+      }
+    }
+  }
+};
+
+TEST_F(LanguageWindowTest, TheMainMenuAndOptionsOfARussianDeviceAreInRussianInsideTheirButtons) {
+  OpenWindow("lang_ru_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  Boot("Russian");
+  EXPECT_EQ(StringManager::currentLangId(), "ru");
+  const size_t count = std::size(kMainButtons);
+  EXPECT_EQ(CheckLabels(kMainButtons, count, "ru", "main"), static_cast<int>(count));
+  Click("OptionsButton");
+  ASSERT_TRUE(FramesUntil(Settled, kFrameLimit));
+  ASSERT_EQ(Top(), PaneType::Options);
+  const size_t options = std::size(kOptionsButtons);
+  EXPECT_EQ(CheckLabels(kOptionsButtons, options, "ru", "options"), static_cast<int>(options));
+}
+
+TEST_F(LanguageWindowTest, TheOptionsSwitchTurnsAGermanMenuEnglishAtOnceAndTheChoiceOutlivesARestart) {
+  OpenWindow("lang_de_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  Boot("German");
+  EXPECT_EQ(StringManager::currentLangId(), "de");
+  const size_t count = std::size(kMainButtons);
+  EXPECT_GE(CheckLabels(kMainButtons, count, "de", "main"), static_cast<int>(count) - 1)
+      << "all but a word German shares with English";
+
+  Click("OptionsButton");
+  ASSERT_TRUE(FramesUntil(Settled, kFrameLimit));
+  ASSERT_EQ(Top(), PaneType::Options);
+  const size_t options = std::size(kOptionsButtons);
+  EXPECT_EQ(CheckLabels(kOptionsButtons, options, "de", "options"), static_cast<int>(options));
+  const GameObject* languageButton = GameObject::Find("LanguageButton");
+  ASSERT_TRUE(languageButton) << "a German device can switch to English";
+  const engine::TextLabel* languageLabel = languageButton->GetComponentsInChildren<engine::TextLabel>().front();
+  ASSERT_TRUE(languageLabel);
+  EXPECT_EQ(languageLabel->text(), "English") << "the switch names the language it leads to";
+
+  const MenuControl* before = MenuControl::instance.Get();
+  Click("LanguageButton");
+  ASSERT_TRUE(FramesUntil([before] { return MenuControl::instance.Get() != before && Settled(); }, kFrameLimit))
+      << "the menu scene loads again";
+  EXPECT_EQ(StringManager::currentLangId(), "en");
+  EXPECT_EQ(Top(), PaneType::Main);
+  EXPECT_EQ(CheckLabels(kMainButtons, count, "en", "main_forced_english"), 0);
+  EXPECT_EQ(engine::Preferences::GetInt(std::string(StringManager::kForcedEnglishKey)), 1);
+
+  // The next start, on the same device and data folder.
+  engine::Engine::Reset();
+  Boot("German");
+  EXPECT_EQ(StringManager::currentLangId(), "en");
+  EXPECT_EQ(LabelOf("PlayButton").label->text(), Table("en").at("main_play"));
+  Click("OptionsButton");
+  ASSERT_TRUE(FramesUntil(Settled, kFrameLimit));
+  languageLabel = GameObject::Find("LanguageButton")->GetComponentsInChildren<engine::TextLabel>().front();
+  EXPECT_EQ(languageLabel->text(), "German");
+  Shot("options_forced_english");
+}
+
+TEST_F(LanguageWindowTest, EveryLanguagesWordsFitTheMainMenusAndTheOptionsButtons) {
+  OpenWindow("lang_all_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  Boot("English");
+  CheckEveryLanguageFits(kMainButtons, std::size(kMainButtons));
+  Click("OptionsButton");
+  ASSERT_TRUE(FramesUntil(Settled, kFrameLimit));
+  ASSERT_EQ(Top(), PaneType::Options);
+  CheckEveryLanguageFits(kOptionsButtons, std::size(kOptionsButtons));
+}
+
+// The race HUD's buttons, in the race scene after a real start-up.
+struct HudCase {
+  const char* language;
+  const char* code;
+  // HUD words the language shares with English ("NITRO", the German "GAS").
+  int sharedWithEnglish;
+};
+
+class LanguageRaceWindowTest : public LanguageWindowTest, public ::testing::WithParamInterface<HudCase> {
+ protected:
+  race_window::RaceDriver driver{&window};
+};
+
+TEST_P(LanguageRaceWindowTest, TheRaceHudIsInTheDevicesLanguageInsideItsButtons) {
+  const HudCase& c = GetParam();
+  OpenWindow(std::string("lang_") + c.code + "_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  platform::StandInDeviceFacts::Install().language = c.language;
+  std::string why;
+  ASSERT_TRUE(driver.BootIntoRace(why)) << why;
+  ASSERT_TRUE(driver.FramesUntil([] { return race_window::RaceDriver::Control().pauseAllowed; }, 60 * 30, false))
+      << "the intro never ended";
+  driver.Frames(2);
+  EXPECT_EQ(StringManager::currentLangId(), c.code);
+  const int count = static_cast<int>(std::size(kHudButtons));
+  EXPECT_EQ(CheckLabels(kHudButtons, count, c.code, "race_hud"), count - c.sharedWithEnglish);
+  // The other languages' words on the same buttons.
+  if (std::string_view(c.code) == "ru") CheckEveryLanguageFits(kHudButtons, std::size(kHudButtons));
+
+  // The pause window's row of buttons, over the race.
+  race_window::RaceDriver::StartWithAI();
+  driver.Frames(30);
+  Click("PauseButton");
+  ASSERT_TRUE(driver.FramesUntil([] { return race_window::RaceDriver::Control().isPaused; }, 30));
+  driver.Frames(2);
+  const int pauseCount = static_cast<int>(std::size(kPauseButtons));
+  EXPECT_EQ(CheckLabels(kPauseButtons, pauseCount, c.code, "race_pause"), pauseCount);
+  if (std::string_view(c.code) == "ru") CheckEveryLanguageFits(kPauseButtons, std::size(kPauseButtons));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageRaceWindowTest,
+                         ::testing::Values(HudCase{"Russian", "ru", 0}, HudCase{"German", "de", 2}),
+                         [](const ::testing::TestParamInfo<HudCase>& info) { return std::string(info.param.code); });
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The options screen over the real menu scene, headless: its switches show
+// the stored options, the language switch is offered where the device has
+// another language and names the one it leads to, the fuel button goes with
+// unlimited fuel, and the developer language buttons hide while it shows.
+
+#include "menu/panes/options_pane.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/game_data.h"
+#include "core/escape_button_handler.h"
+#include "core/options.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "menu/control/menu_control.h"
+#include "menu/control/pane.h"
+#include "menu/menu_scene.h"
+#include "platform/stand_in_device_facts.h"
+#include "player/player_data.h"
+#include "player/save_manager.h"
+#include "race/career/career_test_support.h"
+#include "race/career/race_manager.h"
+#include "race/hud/hud_text.h"
+#include "race/scene/game_carrier_scene.h"
+#include "support/engine_fixture.h"
+#include "text/debug_lang_buttons.h"
+#include "text/string_manager.h"
+
+namespace {
+
+using engine::Engine;
+
+constexpr int kFrameLimit = 120;
+
+class OptionsPaneTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameData::SetInstance(career_test::MakeCareer(2));
+    SaveManager::Create();
+    RaceManager::Create();
+    PlayerData::Load();
+    EscapeButtonHandler::Init();
+    RegisterMenuScene();
+  }
+
+  OptionsPane& OpenOptions(const char* deviceLanguage) {
+    platform::StandInDeviceFacts::Install().language = deviceLanguage;
+    engine::SceneManager::LoadScene(kMenuSceneName);
+    EXPECT_TRUE(StepUntil(Settled)) << "the menu never settled";
+    MenuControl::instance->ShowOptions();
+    EXPECT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Options; })) << "no options screen";
+    return static_cast<OptionsPane&>(*MenuControl::instance->optionsPane);
+  }
+  template <class Condition>
+  static bool StepUntil(Condition done) {
+    for (int i = 0; i < kFrameLimit && !done(); ++i) Engine::Step();
+    return done();
+  }
+  static bool Settled() {
+    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
+    return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
+  }
+  static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
+};
+
+TEST_F(OptionsPaneTest, TheSwitchesShowTheStoredOptionsAndFlipThem) {
+  Options::SetMusicEnabled(false);
+  Options::SetSoundEnabled(true);
+  OptionsPane& options = OpenOptions("English");
+  EXPECT_FLOAT_EQ(options.musicIcon->color().a, 0.4f);
+  EXPECT_EQ(options.musicLabel->id, "options_music_off");
+  EXPECT_EQ(options.musicLabel->label->text(), StringManager::Get("options_music_off"));
+  EXPECT_FLOAT_EQ(options.soundIcon->color().a, 1);
+  EXPECT_EQ(options.soundLabel->id, "options_sound_on");
+
+  options.MusicAction();
+  options.SoundAction();
+  EXPECT_TRUE(Options::MusicEnabled());
+  EXPECT_FALSE(Options::SoundEnabled());
+  EXPECT_FLOAT_EQ(options.musicIcon->color().a, 1);
+  EXPECT_EQ(options.soundLabel->id, "options_sound_off");
+  const bool notifications = Options::NotificationsEnabled();
+  options.NotificationAction();
+  EXPECT_NE(Options::NotificationsEnabled(), notifications);
+}
+
+struct LanguageCase {
+  const char* device;
+  bool forced;
+  bool offered;
+  const char* names;
+};
+
+class OptionsLanguageTest : public OptionsPaneTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(OptionsLanguageTest, TheLanguageSwitchIsOfferedBesideAnotherDeviceLanguageAndNamesWhereItLeads) {
+  const LanguageCase& c = GetParam();
+  platform::StandInDeviceFacts::Install().language = c.device;
+  StringManager::SetForceEnglish(c.forced);
+  OptionsPane& options = OpenOptions(c.device);
+  EXPECT_EQ(options.languageButton->activeSelf(), c.offered);
+  if (c.offered) {
+    EXPECT_EQ(options.languageLabel->text(), c.names);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, OptionsLanguageTest,
+                         ::testing::Values(LanguageCase{"English", false, false, ""},
+                                           LanguageCase{"German", false, true, "English"},
+                                           LanguageCase{"German", true, true, "German"},
+                                           LanguageCase{"Russian", false, true, "English"},
+                                           // No table, but not English either.
+                                           LanguageCase{"Japanese", false, true, "English"}));
+
+TEST_F(OptionsPaneTest, UnlimitedFuelTakesTheFreeFuelButtonAway) {
+  OptionsPane& options = OpenOptions("English");
+  EXPECT_TRUE(options.freeFuelButton->activeSelf());
+  PlayerData::SetUnlimitedFuel();
+  options.Refresh();
+  EXPECT_FALSE(options.freeFuelButton->activeSelf());
+}
+
+TEST_F(OptionsPaneTest, TheDeveloperLanguageButtonsHideWhileTheOptionsShow) {
+  DebugLangButtons::show() = true;
+  OpenOptions("English");
+  EXPECT_FALSE(DebugLangButtons::show());
+  MenuControl::instance->GoBack();
+  EXPECT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; }));
+  EXPECT_TRUE(DebugLangButtons::show());
+}
+
+}  // namespace
