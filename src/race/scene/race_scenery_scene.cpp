@@ -242,8 +242,13 @@ void BuildTree(Transform* parent, const Palette& palette, Vector3 at, float heig
         palette.leaves);
 }
 
+// The start lights stand on the shoulder beside the player's lane, not
+// between the lanes: the chase cameras ride there, and would drive through
+// them (their glowing bulbs filling the view) as they follow the car away.
+constexpr float kStartTreeX = -(kRoadHalfWidth + kWallX) / 2;
+
 void BuildStartTree(Transform* parent, const Palette& palette, float startZ, const char* name) {
-  GameObject* tree = Piece(parent, name, {0, 0, startZ - 2});
+  GameObject* tree = Piece(parent, name, {kStartTreeX, 0, startZ - 2});
   Transform* at = &tree->transform();
   Block(at, "Post", {0, 1.2f, 0}, {0.18f, 2.4f, 0.18f}, palette.steel);
   for (int i = 0; i < 3; ++i) {
