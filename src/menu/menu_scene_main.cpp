@@ -4,6 +4,7 @@
 
 #include "core/mechanic_pane_mode.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -184,6 +185,19 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   GameObject* infinity = Child(fuelObject->transform(), "InfinityPic", {0.7f, 0, -0.02f}, false);
   Panel(*infinity, 0.4f, 0.25f, {0.35f, 0.75f, 1, 1});
   fuel->infinityPic = infinity;
+  // Sparks off the gauge as the fuel spent on a race is drawn.
+  GameObject* sparks = Child(gauge->transform(), "FuelParticles", {0, 0, -0.05f}, false);
+  engine::ParticleSystem* burst = sparks->AddComponent<engine::ParticleSystem>();
+  burst->settings().playOnAwake = false;
+  burst->settings().loop = false;
+  burst->settings().duration = 0.3f;
+  burst->settings().startColor = {0.45f, 0.95f, 0.5f, 1};
+  burst->settings().startSize = 0.08f;
+  burst->settings().startSpeed = 1.5f;
+  burst->settings().startLifetime = 0.5f;
+  burst->emission().ratePerSecond = 120;
+  sparks->SetActive(true);
+  fuel->particles = burst;
   engine::Ref<MenuControl> menu(&control);
   fuel->openMechanic = [menu] {
     if (menu) menu->ShowMechanic(MechanicPaneMode::Fuel);
