@@ -216,7 +216,7 @@ void BuildMapGlows(MainPane& pane, GameObject& button, float width, float height
     Color color;
   };
   const GlowLook looks[] = {
-      {"MapGlowHalo", {0, 0, 0.01f}, width + 0.5f, height + 0.5f, {1, 0.85f, 0.45f, 0}},
+      {"MapGlowHalo", {0, 0, 0.01f}, width + 0.3f, height + 0.3f, {1, 0.7f, 0.25f, 0}},
       {"MapGlowSheen", {0, height / 4, -0.005f}, width - 0.2f, height / 2 - 0.1f, {1, 1, 1, 0}},
   };
   for (const GlowLook& look : looks)
