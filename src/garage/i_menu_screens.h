@@ -6,6 +6,7 @@
 // without.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class IPopup {
  public:
   virtual ~IPopup() = default;
 
+  // The back key may close it, running `onClose` (may be empty); starts the
+  // entrance. Called first, before the texts and buttons.
+  virtual void Init(std::function<void()> onClose) = 0;
   // The translation of a text id as the title / the body.
   virtual void SetLabel(const std::string& textId) = 0;
   virtual void SetBody(const std::string& textId) = 0;

@@ -87,6 +87,8 @@ void RaceRequirementResolver::SpawnRatingPopup(const RaceData& race, int32_t rat
   if (!menus) return;
   IPopup* popup = menus->GetCleanBigCharPopup();
   if (!popup) return;
+  // The back key is "popup_okay": it only closes.
+  popup->Init(nullptr);
   popup->SetPic("agent");
   const std::optional<std::string> yours = TextWithNumber(StringManager::Get("popup_your_overall"), rating);
   const std::optional<std::string> limit = TextWithNumber(StringManager::Get("popup_max_overall"), ratingLimit);
@@ -120,6 +122,8 @@ void RaceRequirementResolver::SpawnPopup(const std::string& labelId, const std::
   if (!menus) return;
   IPopup* popup = menus->GetCleanPopup();
   if (!popup) return;
+  // The back key is "popup_no_thanks": it only closes.
+  popup->Init(nullptr);
   popup->SetLabel(labelId);
   popup->SetBody(bodyId);
   popup->SetButtons({

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/mechanic_pane_mode.h"
+#include "engine/animation/animation.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -184,6 +186,19 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   GameObject* infinity = Child(fuelObject->transform(), "InfinityPic", {0.7f, 0, -0.02f}, false);
   Panel(*infinity, 0.4f, 0.25f, {0.35f, 0.75f, 1, 1});
   fuel->infinityPic = infinity;
+  // Sparks off the gauge as the fuel spent on a race is drawn.
+  GameObject* sparks = Child(gauge->transform(), "FuelParticles", {0, 0, -0.05f}, false);
+  engine::ParticleSystem* burst = sparks->AddComponent<engine::ParticleSystem>();
+  burst->settings().playOnAwake = false;
+  burst->settings().loop = false;
+  burst->settings().duration = 0.3f;
+  burst->settings().startColor = {0.45f, 0.95f, 0.5f, 1};
+  burst->settings().startSize = 0.08f;
+  burst->settings().startSpeed = 1.5f;
+  burst->settings().startLifetime = 0.5f;
+  burst->emission().ratePerSecond = 120;
+  sparks->SetActive(true);
+  fuel->particles = burst;
   engine::Ref<MenuControl> menu(&control);
   fuel->openMechanic = [menu] {
     if (menu) menu->ShowMechanic(MechanicPaneMode::Fuel);
@@ -191,12 +206,36 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   Touch(*fuelObject, 2.2f, 0.8f, *fuel, METHOD_NAME(FuelDisplay, PressedAction), "fuel");
 }
 
+// The map button's two glows, a halo round it and a sheen over its top,
+// each lit in turn by the main screen's looping animation.
+void BuildMapGlows(MainPane& pane, GameObject& button, float width, float height) {
+  struct GlowLook {
+    const char* name;
+    Vector3 local;
+    float width, height;
+    Color color;
+  };
+  const GlowLook looks[] = {
+      {"MapGlowHalo", {0, 0, 0.01f}, width + 0.3f, height + 0.3f, {1, 0.7f, 0.25f, 0}},
+      {"MapGlowSheen", {0, height / 4, -0.005f}, width - 0.2f, height / 2 - 0.1f, {1, 1, 1, 0}},
+  };
+  for (const GlowLook& look : looks)
+    pane.mapGlows.emplace_back(Panel(*Child(button.transform(), look.name, look.local), look.width, look.height, look.color));
+  auto clip = engine::AnimationClip::Create("MainGlow", 3);
+  clip->AddEvent({0.5f, "AnimateGlow", "0"});
+  clip->AddEvent({2.0f, "AnimateGlow", "1"});
+  engine::ClipPlayer* player = pane.gameObject().AddComponent<engine::ClipPlayer>();
+  player->clip = clip;
+  player->playbackMode = engine::PlaybackMode::Loop;
+}
+
 void BuildMainScreen(MainPane& pane, MenuControl& /*control*/) {
   Transform& root = pane.transform();
   constexpr float kW = 2.6f;
   constexpr float kH = 0.9f;
-  MenuScreenButton(root, "PlayButton", {0, 1.6f, 0}, 4.4f, 1.6f, kPlayColor, "main_play", pane,
-         METHOD_NAME(MainPane, PlayAction), "play", 40);
+  GameObject* play = MenuScreenButton(root, "PlayButton", {0, 1.6f, 0}, 4.4f, 1.6f, kPlayColor, "main_play", pane,
+                                      METHOD_NAME(MainPane, PlayAction), "play", 40);
+  BuildMapGlows(pane, *play, 4.4f, 1.6f);
   GameObject* dealer = MenuScreenButton(root, "DealerButton", {-4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_dealer", pane,
                               METHOD_NAME(MainPane, DealerAction), "dealer");
   MenuScreenButton(root, "GarageButton", {-1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_garage", pane,

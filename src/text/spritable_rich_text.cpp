@@ -1,10 +1,13 @@
 #include "text/spritable_rich_text.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/texture.h"
 #include "engine/render/sprite_display.h"
 #include "engine/world/transform.h"
 #include "text/string_manager.h"
@@ -17,6 +20,28 @@ int CodePointIndex(std::string_view text, size_t byteOffset) {
   for (size_t i = 0; i < byteOffset && i < text.size(); ++i)
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++index;
   return index;
+}
+
+// The icons as coins of the currency's colour: they sit where three letters
+// would, a little less tall than a letter box so they stand clear of the
+// line above and below.
+constexpr float kIconPixels = 48;
+constexpr float kIconUnitsAtSize50 = 44;
+
+engine::Texture Coin(const std::string& name, engine::ByteColor face, engine::ByteColor rim) {
+  const int size = static_cast<int>(kIconPixels);
+  engine::Texture texture{name, size, size};
+  texture.pixels.resize(static_cast<size_t>(size) * static_cast<size_t>(size), engine::ByteColor{0, 0, 0, 0});
+  const float centre = static_cast<float>(size - 1) / 2, outer = static_cast<float>(size) / 2, inner = outer - 4;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = static_cast<float>(x) - centre, dy = static_cast<float>(y) - centre;
+      const float d2 = dx * dx + dy * dy;
+      if (d2 > outer * outer) continue;
+      texture.pixels[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
+          d2 > inner * inner ? rim : face;
+    }
+  return texture;
 }
 
 struct Placed {
@@ -113,35 +138,30 @@ void SpritableRichText::RegisterGameIconTemplates() {
   struct Icon {
     const char* path;
     const char* sprite;
+    engine::ByteColor face;
+    engine::ByteColor rim;
   };
   static constexpr Icon kIcons[] = {
-      {"Prefabs/Icons/IconCash", "Sprites/Icons/Cash"},
-      {"Prefabs/Icons/IconGold", "Sprites/Icons/Gold"},
-      {"Prefabs/Icons/IconGoldWhite", "Sprites/Icons/GoldWhite"},
-      {"Prefabs/Icons/IconBlackCash", "Sprites/Icons/BlackCash"},
-      {"Prefabs/Icons/IconBlackGold", "Sprites/Icons/BlackGold"},
+      {"Prefabs/Icons/IconCash", "Sprites/Icons/Cash", {60, 175, 70, 255}, {20, 90, 30, 255}},
+      {"Prefabs/Icons/IconGold", "Sprites/Icons/Gold", {245, 170, 30, 255}, {150, 90, 10, 255}},
+      {"Prefabs/Icons/IconGoldWhite", "Sprites/Icons/GoldWhite", {240, 240, 235, 255}, {150, 150, 140, 255}},
+      {"Prefabs/Icons/IconBlackCash", "Sprites/Icons/BlackCash", {35, 60, 40, 255}, {10, 10, 10, 255}},
+      {"Prefabs/Icons/IconBlackGold", "Sprites/Icons/BlackGold", {70, 50, 20, 255}, {10, 10, 10, 255}},
   };
-  static const bool spritesRegistered = [] {
-    auto atlas = engine::Resources::RegisterTexture("Sprites/Icons/Atlas", engine::Texture{{}, 256, 256});
-    float x = 0;
-    for (const Icon& icon : kIcons) {
-      engine::Sprite sprite;
-      sprite.rect = engine::Rect{x, 0, 48, 48};
-      sprite.texture = atlas;
-      engine::Resources::RegisterSprite(icon.sprite, sprite);
-      x += 48;
-    }
-    return true;
-  }();
-  (void)spritesRegistered;
   for (const Icon& icon : kIcons) {
     if (engine::Resources::HasTemplate(icon.path)) continue;
+    engine::Sprite picture;
+    picture.rect = engine::Rect{0, 0, kIconPixels, kIconPixels};
+    picture.texture = engine::Resources::RegisterTexture(std::string(icon.sprite) + "Texture",
+                                                         Coin(icon.sprite, icon.face, icon.rim));
+    // Drawn for text of size 50, the size the icons are scaled from.
+    picture.pixelsPerUnit = kIconPixels / kIconUnitsAtSize50;
+    std::shared_ptr<engine::Sprite> sprite = engine::Resources::RegisterSprite(icon.sprite, picture);
     const std::string path = icon.path;
-    const std::string spritePath = icon.sprite;
-    engine::Resources::RegisterTemplate(path, [path, spritePath] {
+    engine::Resources::RegisterTemplate(path, [path, sprite] {
       engine::GameObject* object = engine::GameObject::Create(path.substr(path.rfind('/') + 1));
       if (!object) return object;
-      object->AddComponent<engine::SpriteDisplay>()->SetSprite(engine::Resources::LoadSprite(spritePath));
+      object->AddComponent<engine::SpriteDisplay>()->SetSprite(sprite);
       return object;
     });
   }

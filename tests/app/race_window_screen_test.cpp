@@ -25,6 +25,9 @@
 #include "player/profile_data.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
+#include "race/camera/race_camera.h"
+#include "race/camera/race_camera_control.h"
+#include "race/camera/race_end_camera.h"
 #include "race/hud/race_clock.h"
 #include "race/hud/race_ui.h"
 #include "race/hud/shift_button.h"
@@ -393,19 +396,35 @@ TEST_F(RaceWindowTest, DeadButtonsAreDrawnGreyedApartFromLiveOnes) {
   ASSERT_TRUE(hud);
   Car& car = *Control().player.car;
   // The same car with nitro and without, handed to the HUD as its controller does.
+  // The gauge's ring: blue for the tank a car has, its empty grey for none.
+  const std::vector<GameObject*> ring = race_window::ObjectsNamedLike("NitroBar");
+  ASSERT_FALSE(ring.empty());
+  auto blueOfTheRing = [&](const Image& shot) {
+    const std::vector<bool> shown = PixelsShownBy(ring);
+    int blue = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+      if (shown[i] && shot.pixels[i].b > shot.pixels[i].r + 80) ++blue;
+    return blue;
+  };
   car.SetNitroMaxTime(3);
   car.SetNitroCurrentTime(3);
   hud->SetCar(car);
   window.Present();
-  const Image liveNitro = Area(Shot("nitro_live"), "NitroButton", 1, 0.8f);
+  const Image liveShot = Shot("nitro_live");
+  const Image liveNitro = Area(liveShot, "NitroButton", 1, 0.8f);
+  const int liveRing = blueOfTheRing(liveShot);
   car.SetNitroMaxTime(0);
   car.SetNitroCurrentTime(0);
   hud->SetCar(car);
   window.Present();
-  const Image deadNitro = Area(Shot("nitro_dead"), "NitroButton", 1, 0.8f);
+  const Image deadShot = Shot("nitro_dead");
+  const Image deadNitro = Area(deadShot, "NitroButton", 1, 0.8f);
   EXPECT_GT(Count(Differences(liveNitro, deadNitro)), 10 * kVisiblePixels)
       << "the nitro button of a car without nitro looks like a working one";
   EXPECT_LT(MeanChroma(deadNitro) + 40, MeanChroma(liveNitro)) << "the dead nitro button is not greyed";
+  // The gauge of a car without nitro reads empty.
+  EXPECT_GT(liveRing, kVisiblePixels) << "the gauge shows no tank for a car with nitro";
+  EXPECT_LT(blueOfTheRing(deadShot), kVisiblePixels / 10) << "the gauge shows a tank for a car without nitro";
 
   // Before the start the gear-up button takes no presses; in the race it does.
   ASSERT_EQ(Control().state, RaceControlState::NotStarted);
@@ -419,6 +438,54 @@ TEST_F(RaceWindowTest, DeadButtonsAreDrawnGreyedApartFromLiveOnes) {
   EXPECT_GT(Count(Differences(liveGearUp, deadGearUp)), 10 * kVisiblePixels)
       << "the gear-up button looks the same before the start as in the race";
   EXPECT_LE(MeanChroma(deadGearUp), MeanChroma(liveGearUp)) << "the dead gear-up button is not the greyer one";
+}
+
+// The launch from the start-line shot, as a person sees it: as the camera
+// blends to the chase and follows the car away, nothing by the start line
+// (the start lights least of all) sweeps through the view.
+TEST_F(RaceWindowTest, TheMoveToTheChaseCameraSweepsNothingThroughTheView) {
+  WaitForTheIntro();
+  RaceCameraControl& director = *Control().cameraControl;
+  ASSERT_TRUE(driver.FramesUntil([&] { return director.introCameraIndex == 3; }, kIntroFrameLimit, false))
+      << "no start-line shot";
+  const std::vector<GameObject*> lights = race_window::ObjectsNamedLike("StartTree");
+  ASSERT_FALSE(lights.empty());
+  RaceDriver::StartWithAI();
+  const int picture = 1280 * 720;
+  int worst = 0;
+  for (int frame = 0; frame < 60 * 4; frame += 12) {
+    driver.Frames(12);
+    const int shown = Count(PixelsShownBy(lights));
+    if (shown > worst) {
+      worst = shown;
+      Shot("launch_worst_start_lights");
+    }
+  }
+  EXPECT_TRUE(director.standardCamera->IsActive()) << "the chase camera never took over";
+  EXPECT_LT(worst, picture / 50) << "the start lights fill " << worst << " pixels of the view after the launch";
+}
+
+// The end of an uneven race as a person sees it: the end shot has the
+// player's car in it as its clock stops, and the screen does not go white
+// after the line.
+TEST_F(RaceWindowTest, AnUnevenFinishShowsThePlayersCarCrossingAndNoWhiteScreen) {
+  WaitForTheIntro();
+  RaceControl& control = Control();
+  // However close the cars come, the uneven finish's camera.
+  control.ignoreCloseEndCam = true;
+  RaceDriver::StartWithAI();
+  ASSERT_TRUE(driver.FramesUntil([&] { return control.player.finished; }, 60 * 90, false)) << "the player never crossed";
+  ASSERT_TRUE(control.cameraControl->altEndCamera->IsActive()) << "no end shot as the player crossed";
+  window.Present();
+  Shot("uneven_finish_line");
+  EXPECT_GT(Count(PixelsShownBy({&control.player.car->gameObject()})), 20 * kVisiblePixels)
+      << "the player's car is not in the end shot as it crosses the line";
+  driver.Frames(40);
+  const Image after = Shot("uneven_finish_after");
+  int white = 0;
+  for (const engine::ByteColor& c : after.pixels)
+    if (c.r > 230 && c.g > 230 && c.b > 230) ++white;
+  EXPECT_LT(white, static_cast<int>(after.pixels.size()) / 4) << "the screen turned white after the line";
 }
 
 // Quit from the pause window, as a person does it: the race is given up,
@@ -524,3 +591,4 @@ TEST_F(RaceWindowTest, ClosingTheWindowMidRaceQuitsAndKeepsTheSave) {
 }
 
 }  // namespace
+

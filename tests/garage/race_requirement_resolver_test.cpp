@@ -135,12 +135,15 @@ TEST_F(RaceRequirementResolverTest, TheRatingPopupShowsBothNumbersInTheGamesForm
   EXPECT_EQ(menus->LastPopup().bodyId, "popup_car_invalid_upgradable");
 }
 
+// The back key may close each of the resolver's popups, and only closes it.
 TEST_F(RaceRequirementResolverTest, TheOnlyButtonsThatDoSomethingAreTheOrangeOnes) {
   Own("10");
   ResolveForCurrentCar(ModifiedRace(1250, "2"));
   Own("8");
   ResolveForCurrentCar(ModifiedRace(1250, "2"));
   for (const auto& popup : menus->popups) {
+    EXPECT_TRUE(popup->initialised) << "the back key cannot close it";
+    EXPECT_FALSE(popup->closeAction) << "the back key does more than close";
     for (const PopupButtonParams& button : popup->buttons) {
       EXPECT_TRUE(button.closeOnPress) << button.labelId;
       EXPECT_EQ(button.variant == PopupButtonVariant::Orange, static_cast<bool>(button.action)) << button.labelId;

@@ -2,6 +2,7 @@
 // Menus that record what they are asked to show, registered while they live.
 // Each popup handed out is kept with its title, body, picture and buttons.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ class RecordedPopup final : public IPopup {
  public:
   explicit RecordedPopup(bool bigCharacter) : bigCharacter(bigCharacter) {}
 
+  void Init(std::function<void()> onClose) override {
+    initialised = true;
+    closeAction = std::move(onClose);
+  }
   void SetLabel(const std::string& textId) override { labelId = textId; }
   void SetBody(const std::string& textId) override { bodyId = textId; }
   void SetBodyExplicit(const std::string& text) override { bodyText = text; }
@@ -34,6 +39,9 @@ class RecordedPopup final : public IPopup {
   }
 
   bool bigCharacter;
+  // Init was called: the back key closes it, running closeAction.
+  bool initialised = false;
+  std::function<void()> closeAction;
   std::string labelId;
   std::string bodyId;
   std::string bodyText;

@@ -4,20 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "content/fake_car_collection.h"
+#include "content/game_data.h"
 #include "engine/world/game_object.h"
 #include "garage/car_info_display.h"
 #include "garage/car_manager.h"
 #include "garage/changeable_stat_display.h"
 #include "garage/stat_display_group.h"
+#include "menu/control/menu_control.h"
+#include "menu/control/pane.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/pictures/menu_sprites.h"
+#include "player/game_session_info.h"
+#include "player/save_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 using engine::GameObject;
+
+// The menus with nothing but their panes: what a press on the badge reaches.
+class BareMenus final : public MenuControl {
+ public:
+  void ShowDealerFromMain() override {}
+  void ShowMechanic(MechanicPaneMode) override {}
+  void ShowUpgrades(const std::string&, UpgradeType, int32_t) override {}
+  void ShowQuickUpgrades(int32_t, int32_t, int32_t) override {}
+  void ShowLeaderboards() override {}
+  void ShowAchievements() override {}
+  void AwardPendingLevels() override {}
+  void StartFromRaceResults() override {}
+  void QuitConfirmedAction() override {}
+  engine::Camera* GetShowcaseCamera() const override { return nullptr; }
+};
 
 class StatWidgetsTest : public EngineTest {
  protected:
@@ -65,6 +87,20 @@ class StatWidgetsTest : public EngineTest {
     const ColoredBar& bar = *display.bar;
     return {bar.mainBar->localScale().x, bar.secondaryBar->localScale().x, bar.tertiaryBar->localScale().x,
             bar.secondaryBar->localPosition().x, bar.tertiaryBar->localPosition().x};
+  }
+
+  // The badge with its name, tier icon and rating.
+  static CarInfoDisplay* Badge() {
+    CarInfoDisplay* badge = GameObject::Create("Badge")->AddComponent<CarInfoDisplay>();
+    GameObject* name = GameObject::Create("Name");
+    engine::RichTextLabel* rich = name->AddComponent<engine::RichTextLabel>();
+    SpritableRichText* spritable = name->AddComponent<SpritableRichText>();
+    spritable->richText = rich;
+    badge->carNameDisplayTMP = name->AddComponent<RichStringLabel>();
+    badge->carNameDisplayTMP->display = spritable;
+    badge->tierPic = GameObject::Create("Tier")->AddComponent<engine::SpriteDisplay>();
+    badge->rankDisplay = GameObject::Create("Rank")->AddComponent<engine::TextLabel>();
+    return badge;
   }
 
   StatDisplayGroup* group = nullptr;
@@ -144,15 +180,8 @@ TEST_F(StatWidgetsTest, TheBadgeShowsACarOnceAndEmptiesWithoutACurrentCar) {
   car.displayName = "Falcon";
   car.tier = 2;
   car.ratingBase = 180;
-  CarInfoDisplay* badge = GameObject::Create("Badge")->AddComponent<CarInfoDisplay>();
-  GameObject* name = GameObject::Create("Name");
-  engine::RichTextLabel* rich = name->AddComponent<engine::RichTextLabel>();
-  SpritableRichText* spritable = name->AddComponent<SpritableRichText>();
-  spritable->richText = rich;
-  badge->carNameDisplayTMP = name->AddComponent<RichStringLabel>();
-  badge->carNameDisplayTMP->display = spritable;
-  badge->tierPic = GameObject::Create("Tier")->AddComponent<engine::SpriteDisplay>();
-  badge->rankDisplay = GameObject::Create("Rank")->AddComponent<engine::TextLabel>();
+  CarInfoDisplay* badge = Badge();
+  const engine::RichTextLabel* rich = badge->carNameDisplayTMP->display->richText.Get();
 
   badge->SetCar(car);
   EXPECT_EQ(badge->rankDisplay->text(), "180");
@@ -167,6 +196,56 @@ TEST_F(StatWidgetsTest, TheBadgeShowsACarOnceAndEmptiesWithoutACurrentCar) {
   EXPECT_EQ(rich->text(), "");
   EXPECT_EQ(badge->currentCar, nullptr);
   EXPECT_EQ(badge->tierPic->sprite(), MenuSprites::Instance().GetTierIcon(2)) << "the tier icon stays";
+}
+
+// An owned car shows at its rating with its fitted upgrades, whenever it is
+// asked for, even when it is the car shown; a press opens the garage over
+// the screen, but not while a promotion is being watched.
+TEST_F(StatWidgetsTest, TheBadgeShowsAnOwnedCarAtItsFittedRatingAndAPressOpensTheGarage) {
+  auto data = std::make_shared<GameData>();
+  data->cars = {FakeCarCollection::Car("8", 3, 250, 1240, "m2")};
+  data->cars[0].displayName = "Hornet";
+  GameData::SetInstance(data);
+  SaveManager::Create();
+  CarManager::Create();
+  PlayerCar& owned = CarManager::Instance().AddPlayerCar("8");
+  owned.SetAllUpgrades(5);
+  const CarData* catalogue = CarManager::Instance().GetCar("8");
+  ASSERT_TRUE(catalogue);
+  ASSERT_NE(owned.GetRating(), catalogue->ratingBase) << "the fixture's upgrades change nothing";
+
+  CarInfoDisplay* badge = Badge();
+  badge->SetCar(*catalogue);
+  EXPECT_EQ(badge->rankDisplay->text(), "1240");
+  badge->SetPlayerCar(owned);
+  EXPECT_EQ(badge->rankDisplay->text(), std::to_string(owned.GetRating()));
+  EXPECT_EQ(badge->carNameDisplayTMP->display->richText->text(), "Hornet");
+  EXPECT_EQ(badge->tierPic->sprite(), MenuSprites::Instance().GetTierIcon(3));
+  EXPECT_EQ(badge->currentCar, catalogue);
+  badge->rankDisplay->SetText("altered");
+  badge->SetPlayerCar(owned);
+  EXPECT_EQ(badge->rankDisplay->text(), std::to_string(owned.GetRating())) << "the owned car is always drawn again";
+
+  MenuControl* menus = GameObject::Create("Menus")->AddComponent<BareMenus>();
+  MenuControl::instance = menus;
+  for (const PaneType type : {PaneType::Main, PaneType::Garage}) {
+    Pane* pane = GameObject::Create("Pane")->AddComponent<Pane>();
+    pane->type = type;
+    menus->panes[type] = engine::Ref<Pane>(pane);
+  }
+  menus->paneStack.Push(menus->panes[PaneType::Main]);
+  struct Press {
+    bool watchingPromotion;
+    PaneType shown;
+  };
+  for (const Press& press : {Press{true, PaneType::Main}, Press{false, PaneType::Garage}}) {
+    GameSessionInfo::isViewingPromotion = press.watchingPromotion;
+    badge->PressedAction();
+    EXPECT_EQ(menus->GetCurrentPaneType(), press.shown) << "watching a promotion: " << press.watchingPromotion;
+  }
+  GameSessionInfo::isViewingPromotion = false;
+  EXPECT_EQ(menus->paneStack.Count(), 2) << "the garage opens over the screen, which stays below";
+  MenuControl::instance.Reset();
 }
 
 }  // namespace

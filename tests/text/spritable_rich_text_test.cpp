@@ -102,6 +102,27 @@ TEST_F(SpritableRichTextTest, IconsScaleWithTheFontSize) {
   ExpectNear(Icon(0)->transform().localPosition(), Over(1), 1e-4f);
 }
 
+// The game's own icons cover their placeholders at any size of text: as
+// tall as a letter nearly, no wider than the three letters they stand on.
+TEST_F(SpritableRichTextTest, TheGameIconsFillTheirPlaceholdersAtAnyTextSize) {
+  for (const float size : {50.0f, 30.0f, 0.35f}) {
+    SCOPED_TRACE(size);
+    label->SetFontSize(size);
+    display->SetText("Pay [cash] or [gold]");
+    ASSERT_EQ(display->pics.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      const auto* sprite = Icon(i)->GetComponent<engine::SpriteDisplay>();
+      ASSERT_TRUE(sprite && sprite->sprite());
+      ASSERT_TRUE(sprite->sprite()->texture && sprite->sprite()->texture->HasPixels()) << "an icon without a picture";
+      const Vector3 box = sprite->LocalBounds().size();
+      const Vector3 scale = Icon(i)->transform().localScale();
+      EXPECT_GT(box.y * scale.y, 0.7f * size);
+      EXPECT_LE(box.y * scale.y, size);
+      EXPECT_LE(box.x * scale.x, 1.5f * size);
+    }
+  }
+}
+
 TEST_F(SpritableRichTextTest, WithoutARichTextLabelNothingIsShown) {
   display->richText = nullptr;
   engine::LogCapture capture;

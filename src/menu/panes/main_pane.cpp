@@ -1,5 +1,8 @@
 #include "menu/panes/main_pane.h"
 
+#include <charconv>
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "core/behaviour_extensions.h"
@@ -132,7 +135,18 @@ void MainPane::ToggleSocialPromoWindowAction() {
   if (engine::GameObject* window = socialPromotionWindow.Get()) window->SetActive(!window->activeSelf());
 }
 
-void MainPane::AnimateGlow(int index) {
+void MainPane::AnimateGlow(const std::string& index) {
+  int value = 0;
+  const char* end = index.data() + index.size();
+  const auto [at, error] = std::from_chars(index.data(), end, value);
+  if (error != std::errc() || at != end) {
+    Debug::LogWarning(GetTag() + "no glow index in \"" + index + "\"");
+    return;
+  }
+  AnimateGlowAt(value);
+}
+
+void MainPane::AnimateGlowAt(int index) {
   if (index < 0 || static_cast<size_t>(index) >= mapGlows.size()) return;
   currentGlow = mapGlows[static_cast<size_t>(index)];
   engine::Ref<MainPane> self(this);

@@ -23,7 +23,8 @@ class Transform;
 class MainPane : public Pane {
   CALLABLE_METHODS(MainPane, Pane, PlayAction, DealerAction, GarageAction, UpgradesAction, CustomizeAction,
                    ProfileAction, OptionsAction, DailyAction, SocialRewardsAction, LeaderboardsAction,
-                   AchievementsAction, ToggleButtonBarAction, ToggleSocialPromoWindowAction, UpdateSocialNotifStatus)
+                   AchievementsAction, ToggleButtonBarAction, ToggleSocialPromoWindowAction, UpdateSocialNotifStatus,
+                   AnimateGlow)
 
  public:
   // How far the bar slides open, in the layout's units.
@@ -60,7 +61,11 @@ class MainPane : public Pane {
   void AchievementsAction();
   void ToggleButtonBarAction();
   void ToggleSocialPromoWindowAction();
-  void AnimateGlow(int index);
+  // Fades the map glow of that index in (the main screen's animation calls
+  // it by name, the index as its text); an index that does not read, or
+  // names no glow, does nothing.
+  void AnimateGlow(const std::string& index);
+  void AnimateGlowAt(int index);
   void ChangeCurrentGlowAlpha(float alpha);
   void ShowSaveConflictWindow();
   // Takes over the stored save when it is a sound one; the replaced save is

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/tweens.h"
+#include "engine/render/particle_system.h"
 #include "menu/displays/colored_bar.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
@@ -63,6 +64,7 @@ void FuelDisplay::AnimateForFuelLoss() {
 void FuelDisplay::AnimationRefreshVal() {
   PlayerData::Refresh();
   if (MenuAudio* audio = MenuAudio::instance.Get()) audio->PlayGratification();
+  if (engine::ParticleSystem* burst = particles.Get()) burst->Play();
 }
 
 void FuelDisplay::PressedAction() {

@@ -2,7 +2,7 @@
 // The fuel gauge: a bar of three segments laid end to end (main, secondary,
 // tertiary; low fuel draws in the tertiary, warning one), the fuel number, a
 // warning mark below 4 and an infinity picture for unlimited fuel. As a race
-// starts it dips and only then draws the fuel already spent.
+// starts it dips and only then draws the fuel already spent, with a burst.
 
 #include <array>
 #include <functional>
@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class SpriteDisplay;
 class TextLabel;
 class Transform;
@@ -31,6 +32,8 @@ class FuelDisplay : public engine::Behaviour {
   engine::Ref<engine::Transform> main;
   engine::Color noninfColor = engine::Color::White();
   engine::Color infColor = engine::Color::White();
+  // Optional: played as the new fuel is drawn after the dip.
+  engine::Ref<engine::ParticleSystem> particles;
   // The mechanic's fuel offers, opened by a press on the gauge.
   std::function<void()> openMechanic;
 

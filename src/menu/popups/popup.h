@@ -41,7 +41,7 @@ class Popup : public engine::Behaviour, public IPopup, public IEscapeBackable {
   engine::Ref<engine::Transform> bodyGroup;
 
   // The back key may close it, running closeAction.
-  void Init(std::function<void()> onClose);
+  void Init(std::function<void()> onClose) override;
   // The back key does nothing while it is on top.
   void Init();
 

@@ -307,7 +307,10 @@ void BuildRaceCameraScene(RaceCameraControl& director, Car& playerCar, Car& oppo
   // Beside the line on the opponent's side, panning with the leader; and on
   // the player's side for an uneven finish, in normal time. Both stand just
   // beyond the barriers (x 5.6), high enough to look over them, and inside
-  // the finish gantry's legs (x 6.4), which would cross the view.
+  // the finish gantry's legs (x 6.4), which would cross the view. Both come
+  // on a few metres before the line, so the crossing itself is in the shot,
+  // and neither fades the screen out: the HUD's overlay is white, and a fade
+  // would put a white screen where the car crosses.
   const EndLayout closeFinish{"EndCamera",
                               {{6, 2.3f, 9}, -40},
                               {{6, 2.2f, 0}, -90},
@@ -323,7 +326,7 @@ void BuildRaceCameraScene(RaceCameraControl& director, Car& playerCar, Car& oppo
                                25,
                                true,
                                1,
-                               true};
+                               false};
 
   director.standardCamera = chase;
   director.standardCloseCamera = closeChase;

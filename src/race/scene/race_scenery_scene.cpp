@@ -31,8 +31,7 @@
 #include "race/effects/nitro_flame.h"
 #include "race/effects/particle_life_time.h"
 #include "race/effects/particle_life_time_wheel.h"
-#include "race/effects/particle_system_multiplier.h"
-#include "race/effects/race_animation_trigger.h"
+#include "race/scene/finish_fireworks.h"
 #include "race/scene/race_car_body.h"
 #include "race/control/race_control.h"
 #include "race/effects/race_dust_templates.h"
@@ -243,8 +242,13 @@ void BuildTree(Transform* parent, const Palette& palette, Vector3 at, float heig
         palette.leaves);
 }
 
+// The start lights stand on the shoulder beside the player's lane, not
+// between the lanes: the chase cameras ride there, and would drive through
+// them (their glowing bulbs filling the view) as they follow the car away.
+constexpr float kStartTreeX = -(kRoadHalfWidth + kWallX) / 2;
+
 void BuildStartTree(Transform* parent, const Palette& palette, float startZ, const char* name) {
-  GameObject* tree = Piece(parent, name, {0, 0, startZ - 2});
+  GameObject* tree = Piece(parent, name, {kStartTreeX, 0, startZ - 2});
   Transform* at = &tree->transform();
   Block(at, "Post", {0, 1.2f, 0}, {0.18f, 2.4f, 0.18f}, palette.steel);
   for (int i = 0; i < 3; ++i) {
@@ -256,7 +260,7 @@ void BuildStartTree(Transform* parent, const Palette& palette, float startZ, con
   Block(at, "Green", {0, 1.6f, 0.1f}, {0.5f, 0.22f, 0.12f}, palette.green);
 }
 
-void BuildFinish(Transform* parent, const Palette& palette) {
+void BuildFinish(Transform* parent, const Palette& palette, RaceControl& control) {
   GameObject* gantry = Piece(parent, "FinishGantry", {0, 0, kFinishLineZ});
   Transform* at = &gantry->transform();
   for (float side : {-1.0f, 1.0f})
@@ -270,14 +274,9 @@ void BuildFinish(Transform* parent, const Palette& palette) {
   MeshRenderer* sign = Block(at, "Sign", {0, 9, 0}, {2.2f, 2.2f, 0.15f}, palette.kerbRed);
   sign->gameObject().AddComponent<SimpleRotator>()->speed = 20;
 
-  // Crossing the line sets off the fireworks on both sides of the gantry.
-  GameObject* trigger = Piece(at, "FinishTrigger", {0, 1, 0});
-  // Off the layers that block the car flares.
-  trigger->layer = 2;
-  engine::BoxCollider* volume = trigger->AddComponent<engine::BoxCollider>();
-  volume->SetSize({2 * kRoadHalfWidth, 2, 1});
-  volume->SetIsTrigger(true);
-  RaceAnimationTrigger* fireworks = trigger->AddComponent<RaceAnimationTrigger>();
+  // Fireworks on both sides of the gantry, for the player's win only.
+  FinishFireworks* fireworks = gantry->AddComponent<FinishFireworks>();
+  fireworks->control = &control;
   for (float side : {-1.0f, 1.0f}) {
     GameObject* burst = Piece(at, side < 0 ? "LeftFireworks" : "RightFireworks", {side * 6.4f, 8, 0});
     engine::ParticleSystem* system = burst->AddComponent<engine::ParticleSystem>();
@@ -286,11 +285,11 @@ void BuildFinish(Transform* parent, const Palette& palette) {
     settings.loop = false;
     settings.duration = 2;
     settings.startColor = {1, 0.8f, 0.3f, 0.9f};
-    settings.startSize = 0.6f;
-    settings.startSpeed = 8;
-    settings.startLifetime = 1.2f;
+    // Sized here: a particle multiplier would set them off as the scene opens.
+    settings.startSize = 0.9f;
+    settings.startSpeed = 12;
+    settings.startLifetime = 1.5f;
     system->emission().ratePerSecond = 60;
-    burst->AddComponent<ParticleSystemMultiplier>()->multiplier = 1.5f;
     fireworks->particleSystems.emplace_back(system);
   }
 
@@ -305,7 +304,7 @@ void BuildFinish(Transform* parent, const Palette& palette) {
   }
 }
 
-void BuildRoadside(Transform* root, const Palette& palette, RaceFlares& flares) {
+void BuildRoadside(Transform* root, const Palette& palette, RaceFlares& flares, RaceControl& control) {
   GameObject* roadside = Piece(root, "Roadside", Vector3::Zero());
   Transform* parent = &roadside->transform();
 
@@ -347,7 +346,7 @@ void BuildRoadside(Transform* root, const Palette& palette, RaceFlares& flares) 
 
   BuildStartTree(parent, palette, kQuarterStartZ, "QuarterStartTree");
   BuildStartTree(parent, palette, kHalfStartZ, "HalfStartTree");
-  BuildFinish(parent, palette);
+  BuildFinish(parent, palette, control);
 }
 
 // --- The cars ----------------------------------------------------------------
@@ -436,7 +435,7 @@ void BuildRaceScenery(RaceControl& control) {
   BuildMarkings(root, palette);
   GameObject* flaresObject = GameObject::Create("RaceFlares");
   RaceFlares* flares = flaresObject->AddComponent<RaceFlares>();
-  BuildRoadside(root, palette, *flares);
+  BuildRoadside(root, palette, *flares, control);
   // The switch reads its first light when it wakes, after the builder.
   for (Car* car : {control.player.car.Get(), control.opponent.car.Get()})
     if (car) DressCar(control, *car);

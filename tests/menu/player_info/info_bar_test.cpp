@@ -8,6 +8,7 @@
 
 #include "content/game_data.h"
 #include "engine/engine.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
@@ -171,6 +172,12 @@ TEST_F(InfoBarTest, TheFuelDipsBeforeTheSpentFuelIsDrawn) {
   bar->fuelDisplay = fuel;
   fuel->bg = &GameObject::Create("Bg")->transform();
   fuel->main = &GameObject::Create("Main")->transform();
+  GameObject* sparks = GameObject::Create("Burst");
+  sparks->SetActive(false);
+  engine::ParticleSystem* burst = sparks->AddComponent<engine::ParticleSystem>();
+  burst->settings().playOnAwake = false;
+  sparks->SetActive(true);
+  fuel->particles = burst;
   engine::Engine::Step(kFrame);
   const std::string before = fuel->countDisplay->text();
   ASSERT_TRUE(PlayerData::TrySpendingFuel(1, false));
@@ -188,7 +195,9 @@ TEST_F(InfoBarTest, TheFuelDipsBeforeTheSpentFuelIsDrawn) {
   EXPECT_EQ(fuel->countDisplay->text(), before);
   until(0.35f);
   EXPECT_EQ(fuel->countDisplay->text(), before) << "still the fuel before the race";
+  EXPECT_FALSE(burst->isPlaying());
   until(0.45f);
+  EXPECT_TRUE(burst->isPlaying()) << "no burst as the spent fuel is drawn";
   EXPECT_NEAR(fuel->main->localPosition().y, -25, 1);
   EXPECT_EQ(fuel->countDisplay->text(), std::to_string(PlayerData::Fuel())) << "then the spent fuel";
   until(0.55f);

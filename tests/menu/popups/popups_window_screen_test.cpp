@@ -14,6 +14,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_display.h"
 #include "engine/render/screen.h"
 #include "engine/window/desktop_window.h"
 #include "engine/window/png_writer.h"
@@ -97,6 +98,23 @@ TEST_F(PopupsWindowTest, ABuyDialogShowsOverThePanesAndItsButtonIsClickedWhereIt
   EXPECT_LT(std::abs(grey.r - grey.b), 30) << "no thanks is grey";
   EXPECT_GT(orange.r, orange.b + 100) << "buy is orange";
   EXPECT_GT(orange.r, orange.g + 40);
+  // The price's cash icon in the body, a green coin as big as the letters
+  // round it, not a gap between "for" and the amount.
+  const engine::SpriteDisplay* icon = nullptr;
+  for (const engine::SpriteDisplay* sprite : popup->gameObject().GetComponentsInChildren<engine::SpriteDisplay>())
+    if (sprite->gameObject().name == "IconCash") icon = sprite;
+  ASSERT_TRUE(icon) << "no cash icon in the body";
+  const engine::Bounds coin = icon->bounds();
+  int left = 0, top = 0, right = 0, bottom = 0;
+  WindowPoint(coin.min(), left, bottom);
+  WindowPoint(coin.max(), right, top);
+  EXPECT_GE(bottom - top, 16) << "the cash icon is too small to read";
+  for (const float fx : {-0.3f, 0.0f, 0.3f})
+    for (const float fy : {-0.3f, 0.0f, 0.3f}) {
+      const ByteColor c = At(open, coin.center + engine::Vector3{fx * coin.size().x, fy * coin.size().y, 0});
+      EXPECT_GT(c.g, c.r + 40) << "no green coin at " << fx << ", " << fy;
+      EXPECT_GT(c.g, c.b + 40) << "no green coin at " << fx << ", " << fy;
+    }
   // Darkened round the panel.
   const engine::Vector3 corner{-6, 4, 0};
   EXPECT_LT(At(open, corner).r + At(open, corner).g + At(open, corner).b,
@@ -154,6 +172,29 @@ TEST_F(PopupsWindowTest, TheRaceRequirementsPopupOpensThroughTheMenusAndHidesThe
   Click(ButtonAt(*popup, 1));
   EXPECT_EQ(bought, 1);
   EXPECT_FALSE(PopupManager::HasActivePopups());
+
+  // Opened again it drops in from above, and the back key closes it alone.
+  RaceRequirementResolver::SpawnPopup("popup_car_invalid_label", "popup_car_invalid_buy", "popup_car_buy",
+                                      [&] { ++bought; });
+  popup = TopPopup();
+  ASSERT_TRUE(popup);
+  const engine::Vector3 rest = popup->transform().position();
+  Frame();
+  const Image entering = Shot("requirements_entering");
+  EXPECT_GT(popup->bodyGroup->position().y, rest.y + 1) << "the panel does not drop in";
+  Frames(20);
+  const Image settled = Shot("requirements_settled");
+  EXPECT_NEAR(popup->bodyGroup->position().y, rest.y, 1e-3f);
+  // The panel stands high at first, and the shade round it fades in.
+  EXPECT_GT(Difference(At(entering, rest + engine::Vector3{0, 4.6f, 0}), At(settled, rest + engine::Vector3{0, 4.6f, 0})),
+            40)
+      << "the panel was already in place";
+  const engine::Vector3 corner{-6, -4, 0};
+  EXPECT_GT(Difference(At(entering, corner), At(settled, corner)), 30) << "the shade was already dark";
+  BackKey();
+  EXPECT_FALSE(PopupManager::HasActivePopups()) << "the back key does not close it";
+  EXPECT_EQ(bought, 1) << "the back key bought the car";
+  EXPECT_TRUE(control.quitConfirmPopup->activeSelf()) << "the back key went on to the quit question";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
 #include "race/camera/camera_lerper.h"
@@ -74,6 +75,25 @@ std::vector<std::string> InTheWay(const engine::Camera& camera, const Car& car, 
     if (t.IsChildOf(car.transform()) || t.IsChildOf(other.transform())) continue;
     if (!renderer->enabled() || (camera.cullingMask() & (1 << renderer->gameObject().layer)) == 0) continue;
     if (SegmentMeetsBox(eye, body, renderer->bounds())) names.push_back(renderer->gameObject().name);
+  }
+  return names;
+}
+
+// The scenery (the cars' own parts aside) closer to the camera than `reach`:
+// what the camera would drive through, its near side filling the view.
+std::vector<std::string> WithinReach(const engine::Camera& camera, const Car& a, const Car& b, float reach) {
+  std::vector<std::string> names;
+  const engine::Vector3 eye = camera.transform().position();
+  for (engine::MeshRenderer* renderer : engine::FindComponents<engine::MeshRenderer>()) {
+    const engine::Transform& t = renderer->transform();
+    if (t.IsChildOf(a.transform()) || t.IsChildOf(b.transform())) continue;
+    if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy()) continue;
+    if ((camera.cullingMask() & (1 << renderer->gameObject().layer)) == 0) continue;
+    const engine::Bounds box = renderer->bounds();
+    const engine::Vector3 lo = box.min(), hi = box.max();
+    const engine::Vector3 nearest{std::clamp(eye.x, lo.x, hi.x), std::clamp(eye.y, lo.y, hi.y),
+                                  std::clamp(eye.z, lo.z, hi.z)};
+    if ((nearest - eye).Length() < reach) names.push_back(renderer->gameObject().name);
   }
   return names;
 }
@@ -364,8 +384,38 @@ TEST_F(RaceCameraSceneTest, AnUnevenFinishEndsOnTheOtherEndCameraInNormalTime) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(director.altEndCamera->endTarget.Get(), &control->player.car->transform());
   ExpectOneSoundCamera(director, frame);
+  // The shot stays on the screen: no fade to the HUD's white overlay.
   const auto& calls = Hud(*control).calls;
-  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("FadeOut", 0) == 0; }));
+  EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("FadeOut", 0) == 0; }));
+  engine::Engine::Run(30);
+  EXPECT_FALSE(Hud(*control).overlay->activeSelf()) << "the screen turns white after the line";
+}
+
+// From the start-line shot through the blend and the chase down a whole
+// half mile (past the quarter mile's start too), the racing camera never
+// comes within arm's reach of the scenery: nothing by the strip sweeps
+// through the view.
+TEST_F(RaceCameraSceneTest, TheRacingCameraNeverDrivesThroughTheScenery) {
+  Race::SetNew(MakeRace(MakeOpponent(kStreetCar, 0), RaceDistance::Half), PlayerCarParams());
+  RaceControl* control = StartScene();
+  ASSERT_TRUE(control);
+  RaceCameraControl& director = *control->cameraControl;
+  RunToTheIntro(director);
+  StepUntil([&] { return IntroOn(director, 2); }, 200, "start-line shot");
+  StartWithAI(*control);
+  const Car& player = *control->player.car;
+  const Car& opponent = *control->opponent.car;
+  int32_t frame = 0;
+  for (; frame < 60 * 90; ++frame) {
+    engine::Engine::Step();
+    if (director.endCamera->IsActive() || director.altEndCamera->IsActive()) break;
+    const std::vector<engine::Camera*> cameras = SceneCameras();
+    ASSERT_EQ(cameras.size(), 1u) << "at frame " << frame;
+    const std::vector<std::string> names = WithinReach(*cameras.front(), player, opponent, 0.4f);
+    ASSERT_TRUE(names.empty()) << cameras.front()->gameObject().name << " drives through " << names.front()
+                               << " at frame " << frame << ", the car at z " << player.transform().position().z;
+  }
+  EXPECT_LT(player.transform().position().z, kQuarterStartZ - 200) << "the car never passed the quarter mile's start";
 }
 
 TEST_F(RaceCameraSceneTest, NothingOfTheSceneryStandsBetweenAnIntroOrEndShotAndTheCars) {
@@ -405,6 +455,18 @@ void RaceCameraSceneTest::RunIntroAndEndShots(RaceControl* control) {
     if (HasFailure()) break;
   }
   EXPECT_LT(frame, 60 * 90) << "the race ended";
+  // The end shot came on before the line, and the player's car is in it as
+  // its clock stops.
+  ASSERT_TRUE(control->player.finished);
+  ASSERT_TRUE(director.endCamera->IsActive() || director.altEndCamera->IsActive()) << "no end shot at the line";
+  const std::vector<engine::Camera*> cameras = SceneCameras();
+  ASSERT_EQ(cameras.size(), 1u);
+  const engine::Vector3 seen =
+      cameras.front()->WorldToScreen(player.transform().position() + engine::Vector3{0, 0.7f, -2.2f});
+  EXPECT_GT(seen.z, 0) << "the player's car is behind the end camera";
+  EXPECT_TRUE(seen.x > 0 && seen.x < static_cast<float>(engine::Screen::width()) && seen.y > 0 &&
+              seen.y < static_cast<float>(engine::Screen::height()))
+      << "the player's car is out of the end shot as it crosses: " << seen.x << ", " << seen.y;
 }
 
 TEST_F(RaceCameraSceneTest, ARaceStartedDuringTheIntroEndsIt) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/world/transform.h"
 #include "race/effects/car_flare.h"
 #include "race/effects/nitro_flame.h"
+#include "race/scene/finish_fireworks.h"
 #include "race/scene/race_car_body.h"
 #include "race/effects/race_dust_templates.h"
 #include "race/scene/race_scene_support.h"
@@ -128,6 +130,56 @@ TEST_F(RaceScenerySceneTest, DustFollowsEachCarsSpeed) {
   EXPECT_TRUE(std::isfinite(player.mainDust->measuredSpeed()));
   EXPECT_EQ(player.wheelDust[0]->speedFactor, before);
   control->Unpause();
+}
+
+// The finish's fireworks celebrate the player's win, and nothing else: not
+// the opponent crossing first, not a race given up.
+TEST_F(RaceScenerySceneTest, TheFinishFireworksGoOffForThePlayersWinOnly) {
+  enum class End { Finish, GiveUp };
+  struct Case {
+    const char* name;
+    const char* playerCar;
+    const char* opponentCar;
+    End end;
+    bool fireworks;
+  };
+  const Case cases[] = {
+      {"won", kStreetCar, kWeakCar, End::Finish, true},
+      {"lost", kWeakCar, kStreetCar, End::Finish, false},
+      {"given up while ahead", kStreetCar, kWeakCar, End::GiveUp, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Race::SetNew(MakeRace(MakeOpponent(c.opponentCar, 0)), PlayerCarParams(c.playerCar));
+    RaceControl* control = StartScene();
+    ASSERT_TRUE(control);
+    const FinishFireworks* fireworks = engine::FindFirstComponent<FinishFireworks>();
+    ASSERT_TRUE(fireworks);
+    ASSERT_EQ(fireworks->particleSystems.size(), 2u);
+    auto anyPlaying = [fireworks] {
+      for (const auto& system : fireworks->particleSystems)
+        if (system && system->isPlaying()) return true;
+      return false;
+    };
+    engine::Engine::Run(3);
+    EXPECT_FALSE(anyPlaying()) << "the fireworks went off as the scene opened";
+    StartWithAI(*control);
+    if (c.end == End::GiveUp) {
+      StepUntil([&] { return control->player.distance > control->opponent.distance + 0.001f; }, 60 * 30, "a lead");
+      control->RaceForfeited(false);
+    } else {
+      // Until the first car is a few metres short of the line: nothing yet.
+      StepUntil([&] { return std::max(control->player.distance, control->opponent.distance) >
+                             control->currentTrackVariant.distance - 0.002f; },
+                60 * 120, "the line close");
+      EXPECT_FALSE(anyPlaying()) << "the fireworks went off before the line";
+      RunToTheEnd(*control);
+    }
+    ASSERT_EQ(control->state, RaceControlState::Finished);
+    engine::Engine::Run(3);
+    EXPECT_EQ(anyPlaying(), c.fireworks);
+    Race::current.reset();
+  }
 }
 
 TEST_F(RaceScenerySceneTest, CarsCarryLightFlaresAndANitroFlame) {
