@@ -15,6 +15,7 @@
 #include "engine/world/time.h"
 #include "map/pages/boss_race_map_item.h"
 #include "map/pages/map_pages_rig.h"
+#include "map/pages/mechanic_map_item.h"
 #include "map/pages/ranking_race_map_item.h"
 #include "map/pages/street_race_map_item.h"
 #include "menu/displays/loading_spinner.h"
@@ -184,6 +185,19 @@ TEST_F(MapItemsTest, AnUnclickablePinTurnsGreyButTheDailyPinKeepsItsColour) {
   engine::MeshRenderer* model = daily->pic->gameObject().GetComponentInChildren<engine::MeshRenderer>();
   ASSERT_NE(model, nullptr);
   EXPECT_FLOAT_EQ(model->material()->GetFloat(RaceMapItem::ModelFactor), 1);
+}
+
+TEST_F(MapItemsTest, TheMechanicsPinShowsTheBoostedRacesLeftEachTimeItShows) {
+  PlayerData::SetMechanicRaces(3);
+  BuildPages();
+  auto* mechanic = dynamic_cast<MechanicMapItem*>(Page(1).GetItem(MapItemType::Mechanic));
+  ASSERT_NE(mechanic, nullptr);
+  EXPECT_TRUE(mechanic->raceGroup->activeSelf());
+  EXPECT_EQ(mechanic->raceDisplay->text(), "3");
+  PlayerData::SetMechanicRaces(0);
+  mechanic->SetActive(false);
+  mechanic->SetActive(true);
+  EXPECT_FALSE(mechanic->raceGroup->activeSelf());
 }
 
 TEST_F(MapItemsTest, SpinnersStopOnlyOnceTheirTiersLeaderboardsAreIn) {
