@@ -25,6 +25,7 @@
 #include "menu/menu_scene_main.h"
 #include "menu/menu_scene_options.h"
 #include "menu/menu_scene_showcase.h"
+#include "menu/menu_scene_map.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -186,6 +187,7 @@ void BuildMenuScene() {
   BuildInfoBarDisplays(*infoBar, *control);
   BuildMainScreen(*control->mainPane, *control);
   BuildOptionsScreen(static_cast<OptionsPane&>(*control->optionsPane));
+  BuildMapScreen(*control->mapPane);
   BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);

@@ -78,6 +78,10 @@ class MapPagesWindowTest : public WindowTest {
     for (size_t i = 0; i < parts.tiers.size(); ++i) parts.tiers[i]->CreateItems(tiers[i]);
     parts.list->Init();
     parts.list->MoveToEnd();
+    pane->tiers = parts.tiers;
+    pane->list = parts.list;
+    pane->tierDisplay = parts.tierDisplay;
+    pane->chosenRaceIndicator = parts.chosenRaceIndicator;
     parts.tierDisplay->Init();
     parts.tierDisplay->SetTier(1);
     Frames(3);
