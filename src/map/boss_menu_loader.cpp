@@ -21,7 +21,7 @@ void BossMenuLoader::Awake() {
 void BossMenuLoader::SetupFromRace() {
   const std::shared_ptr<Race>& race = Race::current;
   raceData = race ? std::dynamic_pointer_cast<BossRaceData>(race->raceData) : nullptr;
-  int32_t tier = raceData ? raceData->tier : 1;
+  int32_t tier = raceData ? raceData->Tier() : 1;
   RaceTier* tierData = RaceManager::Instance().GetTierData(tier);
   if (!tierData) {
     Debug::LogError(GetTag() + "no tier " + std::to_string(tier));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/creation_helper.h"
+#include "engine/physics/layer_mask.h"
 #include "race/career/race.h"
 #include "race/career/race_manager.h"
 #include "menu/pictures/menu_sprites.h"
@@ -28,7 +29,7 @@ void BossRaceLoader::Setup() {
   const std::shared_ptr<Race>& race = Race::current;
   const auto* data = race ? dynamic_cast<const BossRaceData*>(race->raceData.get()) : nullptr;
   if (!data) return;
-  RaceTier* tier = RaceManager::Instance().GetTierData(data->tier);
+  RaceTier* tier = RaceManager::Instance().GetTierData(data->Tier());
   if (!tier) return;
   const BossRaceGroup& group = tier->bossRaceGroup;
   if (StringLabel* name = raceNameDisplay.Get()) name->RefreshWithId(group.MapNameId());
@@ -47,7 +48,7 @@ void BossRaceLoader::Setup() {
     }
   }
   if (engine::SpriteDisplay* name = bossNamePic.Get()) name->SetSprite(MenuSprites::GetCharacterNameSprite(group.MapPicId()));
-  if (engine::SpriteDisplay* tierPicture = tierPic.Get()) tierPicture->SetSprite(MenuSprites::GetTierSprite(data->tier));
+  if (engine::SpriteDisplay* tierPicture = tierPic.Get()) tierPicture->SetSprite(MenuSprites::GetTierSprite(data->Tier()));
   if (engine::GameObject* button = raceButton.Get()) button->SetActive(false);
   if (TierBossProgressIndicator* strip = tierProgress.Get()) strip->Setup(group, completion, data, false);
 }

@@ -15,8 +15,6 @@
 
 class BossRaceLoader : public RaceLoader {
  public:
-  CALLABLE_METHODS(BossRaceLoader, RaceLoader)
-
   static constexpr engine::Vector3 kCharacterOffset{0, -42, 0};
   static constexpr float kCharacterScale = 1.6f;
 

@@ -13,8 +13,6 @@
 
 class NormalRaceLoader : public RaceLoader {
  public:
-  CALLABLE_METHODS(NormalRaceLoader, RaceLoader)
-
   // Hides at once; the race scene's back key never finds it loaded.
   void GameLoaded() override;
   void Setup() override;

@@ -43,7 +43,7 @@ void TierBossProgressIndicator::Setup(const BossRaceGroup& group, BossCompletion
   currentBoss = current;
 }
 
-void TierBossProgressIndicator::AnimateForNext(float delay) {
+void TierBossProgressIndicator::AnimateForNextAfter(float delay) {
   Invoke(METHOD_NAME(TierBossProgressIndicator, AnimateForNext), delay);
 }
 

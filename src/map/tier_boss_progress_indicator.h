@@ -29,7 +29,8 @@ class TierBossProgressIndicator : public engine::Behaviour {
   // steps and, with race data, the race's figures. Animated: the step just
   // won plays its animation after 1 s.
   void Setup(const BossRaceGroup& group, BossCompletion completion, const BossRaceData* raceData, bool animate);
-  void AnimateForNext(float delay);
+  // AnimateForNext after `delay` seconds.
+  void AnimateForNextAfter(float delay);
   void AnimateForNext();
   void AnimateForNextBoss();
   void AnimPadlock();

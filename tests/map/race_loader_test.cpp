@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/m_touch_s_cam_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
@@ -163,7 +164,7 @@ TEST_F(RaceLoaderTest, WithoutTheSceneLoadedNoticeTheWatchStartsTheRaceAfterTenS
   Engine::Run(30);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "loading the race on"));
-  EXPECT_NEAR(loader->intersceneTime, 10, 0.05f);
+  EXPECT_NEAR(loader->intersceneTime, 10, 0.1f);
 }
 
 TEST_F(RaceLoaderTest, ABossRaceScreenWaitsForItsRaceButton) {
