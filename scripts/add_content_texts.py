@@ -80,6 +80,23 @@ for tid, tl in [
         ("popup_button_delivery", "SKIP")]:
     texts.append((tid, tl))
 
+# The race map's information bar and its greetings.
+for tid, tl in [
+        ("difficulty_easy", "EASY"), ("difficulty_medium", "MEDIUM"), ("difficulty_hard", "HARD"),
+        ("difficulty_impossible", "IMPOSSIBLE"),
+        ("map_req_modified_label", "MAX RATING"), ("map_req_limited_label", "CAR NEEDED"),
+        ("map_tier_locked", "Beat the boss of tier {0} to open this tier."),
+        ("map_ranking_button", "LADDER"), ("map_race_button", "RACE"),
+        ("map_rank_1", "ROOKIE"), ("map_rank_2", "AMATEUR"), ("map_rank_3", "PRO"),
+        ("popup_watch_movie", "Watch a short video and get free fuel?"),
+        ("popup_boss_hello_label", "NEW TIER"),
+        ("tier2_boss_hello", "So you made it to my streets. Beat my crew first, then we talk."),
+        ("tier3_boss_hello", "The Phantom: Nobody sees me coming. Nobody catches me either."),
+        ("tier4_boss_hello", "The Giant: Big engines, bigger crew. Think you can keep up?"),
+        ("tier5_boss_hello", "The Legend: This is the top. Only the fastest stay here."),
+        ("popup_unlocked_limited", "Limited races are open: only one car may enter each."),
+        ("popup_unlocked_modified", "Modified races are open: cars up to a rating may enter.")]:
+    texts.append((tid, tl))
 # The race loading screens' tips (14 and 16 are never shown), and their texts.
 TIPS = [
     "Change gear when the needle reaches the green for a perfect shift.",

@@ -24,6 +24,7 @@
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
 #include "menu/menu_scene_main.h"
+#include "menu/menu_scene_map.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -191,6 +192,7 @@ void BuildMenuScene() {
 
   BuildInfoBarDisplays(*infoBar, *control);
   BuildMainScreen(*control->mainPane, *control);
+  BuildMapScreen(*control->mapPane);
   BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);

@@ -1,0 +1,1 @@
+#include "map/pages/boss_race_map_item.h"

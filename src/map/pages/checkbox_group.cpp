@@ -1,0 +1,1 @@
+#include "map/pages/checkbox_group.h"

@@ -1,0 +1,1 @@
+#include "map/pages/chosen_race_indicator.h"

@@ -1,0 +1,1 @@
+#include "map/pages/daily_race_cooldown_display.h"

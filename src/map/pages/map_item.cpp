@@ -1,0 +1,1 @@
+#include "map/pages/map_item.h"

@@ -1,0 +1,1 @@
+#include "map/pages/mechanic_map_item.h"

@@ -1,0 +1,1 @@
+#include "map/pages/race_button.h"

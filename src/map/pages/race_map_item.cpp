@@ -1,0 +1,1 @@
+#include "map/pages/race_map_item.h"

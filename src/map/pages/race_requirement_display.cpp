@@ -1,0 +1,1 @@
+#include "map/pages/race_requirement_display.h"

@@ -1,0 +1,1 @@
+#include "map/pages/rank_choose_item.h"

@@ -1,0 +1,1 @@
+#include "map/pages/ranking_race_map_item.h"

@@ -1,0 +1,1 @@
+#include "map/pages/street_race_map_item.h"
