@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/race_tier.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 #include "map/pages/chosen_race_indicator.h"
@@ -33,5 +34,8 @@ inline constexpr float ChangeTierThreshold = 150;
 
 MapPagesParts BuildMapPages(engine::Transform& parent, MapPaneLink pane, int32_t tierCount);
 
-// The pins' templates and the map pictures of the content's picture ids.
+// The pins' templates.
 void RegisterMapItemTemplates();
+// The map pictures of the tiers' picture ids (a ladder's won picture and the
+// bosses' own included), under "Sprites/Map/Prefabs/".
+void RegisterMapPictures(const std::vector<RaceTier>& tiers);
