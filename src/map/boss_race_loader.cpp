@@ -34,7 +34,9 @@ void BossRaceLoader::Setup() {
   const BossRaceGroup& group = tier->bossRaceGroup;
   if (StringLabel* name = raceNameDisplay.Get()) name->RefreshWithId(group.MapNameId());
   if (StringLabel* words = descriptionDisplay.Get()) words->RefreshWithId(data->entryTextId.value_or(""));
+  if (RaceInfoDisplayGroup* info = infoDisplayGroup.Get()) info->SetInfo(*data, race->isPlayerBoosted);
   const BossCompletion completion = group.GetCurrentBossCompletion();
+  if (CheckboxGroup* steps = checkboxes.Get()) steps->Set(completion.totalSteps, completion.currentStep);
 
   if (engine::SpriteDisplay* picture = bossPic.Get()) {
     engine::Transform& holder = picture->transform();

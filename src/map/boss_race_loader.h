@@ -9,6 +9,8 @@
 #include "engine/world/game_object.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
+#include "map/info/race_info_display_group.h"
+#include "map/pages/checkbox_group.h"
 #include "map/race_loader.h"
 #include "map/tier_boss_progress_indicator.h"
 #include "text/string_label.h"
@@ -29,6 +31,8 @@ class BossRaceLoader : public RaceLoader {
   engine::Ref<engine::SpriteDisplay> tierPic;
   engine::Ref<StringLabel> raceNameDisplay;
   engine::Ref<StringLabel> descriptionDisplay;
+  engine::Ref<RaceInfoDisplayGroup> infoDisplayGroup;
+  engine::Ref<CheckboxGroup> checkboxes;
   engine::Ref<engine::GameObject> raceButton;
   engine::Ref<TierBossProgressIndicator> tierProgress;
   engine::Ref<engine::Transform> textBackground;

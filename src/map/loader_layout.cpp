@@ -5,6 +5,7 @@
 #include "engine/assets/texture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
+#include "map/info/race_info_display_group.h"
 #include "map/race_loader.h"
 #include "menu/pictures/menu_pictures.h"
 #include "text/string_label.h"
@@ -74,6 +75,34 @@ StringLabel* Words(engine::Transform& parent, const std::string& name, engine::V
 void Touch(engine::GameObject& object, engine::Vector3 size) {
   engine::BoxCollider* collider = object.AddComponent<engine::BoxCollider>();
   collider->SetSize(size);
+}
+
+RaceInfoDisplayGroup* InfoRow(engine::Transform& parent, engine::Vector3 at, float unitsPerPixel) {
+  engine::GameObject* row = Child(parent, "RaceInfoDisplays", at);
+  row->transform().SetLocalScale({unitsPerPixel, unitsPerPixel, unitsPerPixel});
+  RaceInfoDisplayGroup* displays = row->AddComponent<RaceInfoDisplayGroup>();
+  // Text in row units: a pixel of text is a pixel of the row.
+  const float characterSize = kCharacterSize / (unitsPerPixel * 720 / (2 * kHalfHeight));
+  auto group = [&](const char* name, engine::Ref<engine::SpriteDisplay>& picture, engine::Color tint) {
+    engine::GameObject* object = Child(row->transform(), name, {0, 0, 0});
+    picture = Panel(*Child(object->transform(), "Icon", {-24, 0, 0}), 40, 40, tint, 4);
+    return object;
+  };
+  auto text = [&](engine::GameObject& owner, const char* name) {
+    engine::TextLabel* label = Text(*Child(owner.transform(), name, {18, 0, 0}), 20);
+    label->SetCharacterSize(characterSize);
+    return label;
+  };
+  displays->distanceGroup = group("Distance", displays->distancePic, engine::Color::White());
+  displays->difficultyGroup = group("Difficulty", displays->difficultyPic, engine::Color::White());
+  engine::TextLabel* difficulty = text(*displays->difficultyGroup, "DifficultyText");
+  displays->difficultyDisplay = difficulty->gameObject().AddComponent<StringLabel>();
+  engine::Ref<engine::SpriteDisplay> cashIcon, premiumIcon;
+  displays->cashRewardGroup = group("CashReward", cashIcon, {0.3f, 0.8f, 0.35f, 1});
+  displays->cashRewardDisplay = text(*displays->cashRewardGroup, "CashValue");
+  displays->premiumRewardGroup = group("PremiumReward", premiumIcon, {0.95f, 0.8f, 0.2f, 1});
+  displays->premiumRewardDisplay = text(*displays->premiumRewardGroup, "PremiumValue");
+  return displays;
 }
 
 void OnLayer(engine::GameObject& root) {

@@ -16,6 +16,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
 
+class RaceInfoDisplayGroup;
 class StringLabel;
 
 namespace loader_layout {
@@ -40,6 +41,10 @@ StringLabel* Words(engine::Transform& parent, const std::string& name, engine::V
                    const std::string& textId = {});
 // A collider of `size` for a touch target on the object.
 void Touch(engine::GameObject& object, engine::Vector3 size);
+
+// The row of race figures (distance, difficulty, rewards), laid out in the
+// row's own units (a pixel of a 720-high screen) and `unitsPerPixel` big.
+RaceInfoDisplayGroup* InfoRow(engine::Transform& parent, engine::Vector3 at, float unitsPerPixel);
 
 // Puts the object and everything under it on the layer.
 void OnLayer(engine::GameObject& root);

@@ -21,6 +21,7 @@ void NormalRaceLoader::Setup() {
   const RaceData& data = *race->raceData;
   if (StringLabel* name = raceNameDisplay.Get()) name->RefreshWithId(data.NameId());
   if (StringLabel* description = descriptionDisplay.Get()) description->RefreshWithId(data.DescriptionId());
+  if (RaceInfoDisplayGroup* info = infoDisplayGroup.Get()) info->SetInfo(data, race->isPlayerBoosted);
   if (StringLabel* tip = tipDisplay.Get(); tip && !hintIds.empty())
     tip->RefreshWithId("hint_" + std::to_string(ArrayExtensions::GetRandom(hintIds)));
   const bool online = MultiplayerController::CanUseMultiplayer(data.Variant());

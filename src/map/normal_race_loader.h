@@ -8,6 +8,7 @@
 
 #include "engine/world/game_object.h"
 #include "engine/world/object.h"
+#include "map/info/race_info_display_group.h"
 #include "map/race_loader.h"
 #include "text/string_label.h"
 
@@ -21,6 +22,7 @@ class NormalRaceLoader : public RaceLoader {
   engine::Ref<StringLabel> raceNameDisplay;
   engine::Ref<StringLabel> descriptionDisplay;
   engine::Ref<StringLabel> tipDisplay;
+  engine::Ref<RaceInfoDisplayGroup> infoDisplayGroup;
   engine::Ref<engine::GameObject> multiplayerOpponentBox;
   // The tips shown: 1 to 37 but 14 and 16.
   std::vector<int32_t> hintIds = DefaultHintIds();

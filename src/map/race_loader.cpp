@@ -60,6 +60,9 @@ void RaceLoader::RaceNotLoaded() {
   if (Race::current && Race::current->raceData) PlayerData::AddFuel(Race::current->raceData->fuelCost);
   Race::current.reset();
   MenuControl::SetInputSuppressed(false);
+  // A race start may hold the input only after asking for the screen: let
+  // it go again on the next frame.
+  engine::Tweens::NewSequence()->AppendInterval(0)->AppendCallback([] { MenuControl::SetInputSuppressed(false); });
 }
 
 // --- The screen's life -----------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/s_touch_s_cam_controller.h"
+#include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/particle_system.h"
 #include "engine/world/game_object.h"
@@ -80,6 +81,29 @@ void RegisterBossPictures() {
 
 // --- Shared pieces -------------------------------------------------------------------
 
+// The row of a boss's steps: up to three boxes, the won ones ticked; the
+// next one pulses when asked.
+CheckboxGroup* Steps(Transform& parent, Vector3 at) {
+  GameObject* row = Child(parent, "Steps", at);
+  CheckboxGroup* steps = row->AddComponent<CheckboxGroup>();
+  steps->checkmarkWidth = 0.5f;
+  for (int s = 0; s < 3; ++s) {
+    GameObject* box = Child(row->transform(), "Step" + std::to_string(s), {0, 0, 0});
+    Panel(*box, 0.34f, 0.34f, {0.9f, 0.9f, 0.9f, 1}, 3);
+    GameObject* mark = Child(box->transform(), "Check", {0, 0, -0.01f});
+    engine::SpriteDisplay* check = Panel(*mark, 0.24f, 0.24f, {0.15f, 0.75f, 0.2f, 1}, 4);
+    check->SetEnabled(false);
+    steps->checkboxes.emplace_back(box);
+    steps->checkmarks.emplace_back(check);
+  }
+  // A pulse of the box's size.
+  steps->animClip = engine::AnimationClip::Create("StepPulse", 0.5f);
+  const engine::AnimationCurve pulse({{0, 1, 0, 0}, {0.25f, 1.5f, 0, 0}, {0.5f, 1, 0, 0}});
+  steps->animClip->SetTransformCurve("", engine::TransformChannel::LocalScaleX, pulse);
+  steps->animClip->SetTransformCurve("", engine::TransformChannel::LocalScaleY, pulse);
+  return steps;
+}
+
 GameObject* Root(const char* name) {
   GameObject* root = GameObject::Create(name);
   return root;
@@ -150,6 +174,7 @@ GameObject* BuildNormal() {
   Panel(*Child(at, "TipBand", {0, -3.65f, 0.5f}), 14, 1.3f, {0.12f, 0.15f, 0.25f, 1}, -5);
   Words(at, "TipTitle", {-6, -3.4f, 0}, 22, "loader_tip");
   loader->tipDisplay = Words(at, "Tip", {0, -3.85f, 0}, 24);
+  loader->infoDisplayGroup = InfoRow(at, {0, -2.4f, 0}, 0.02f);
   Spinner(at, {6.2f, -2.4f, 0});
   GameObject* online = Child(at, "MultiplayerOpponentBox", {-5.6f, -2.3f, 0}, false);
   Panel(*online, 2.6f, 0.9f, {0.2f, 0.55f, 0.3f, 1}, 0);
@@ -194,6 +219,8 @@ GameObject* BuildBoss() {
   loader->descriptionDisplay = description;
 
   loader->tierProgress = BuildBossStrip(at, {1.4f, -0.2f, 0});
+  loader->checkboxes = Steps(at, {-5.3f, -1.55f, 0});
+  loader->infoDisplayGroup = InfoRow(at, {-5.3f, -2.3f, 0}, 0.013f);
 
   GameObject* button = Child(at, "RaceButton", {5.4f, -3.8f, 0}, false);
   Panel(*button, 3.2f, 1.1f, {0.95f, 0.55f, 0.1f, 1}, 2);
@@ -240,18 +267,8 @@ TierBossProgressIndicator* BuildBossStrip(Transform& parent, Vector3 stripAt) {
     box->spriteBossName->SetSortingOrder(2);
     name->transform().SetLocalScale({0.6f, 0.6f, 1});
     box->bossCarName = Text(*Child(boxAt, "BossCarName", {0, -1.1f, 0}), 18);
-    GameObject* steps = Child(boxAt, "Steps", {0, -1.45f, 0});
-    box->checkboxGroup = steps;
-    for (int s = 0; s < 3; ++s) {
-      GameObject* step = Child(steps->transform(), "Step" + std::to_string(s), {0, 0, 0});
-      Panel(*step, 0.34f, 0.34f, {0.9f, 0.9f, 0.9f, 1}, 3);
-      GameObject* mark = Child(step->transform(), "Check", {0, 0, -0.01f});
-      engine::SpriteDisplay* check = Panel(*mark, 0.24f, 0.24f, {0.15f, 0.75f, 0.2f, 1}, 4);
-      check->SetEnabled(false);
-      box->stepBoxes.emplace_back(step);
-      box->stepMarks.emplace_back(check);
-    }
-    box->raceInfoDisplayGroup = Child(boxAt, "RaceInfo", {0, -2, 0}, false);
+    box->checkboxGroup = Steps(boxAt, {0, -1.45f, 0});
+    box->raceInfoDisplayGroup = InfoRow(boxAt, {0, -2.05f, 0}, 0.009f);
     indicator->bossBoxes.emplace_back(box);
     indicator->tierBossPics.emplace_back(box->spriteBoss);
     GameObject* checkmark = Child(boxAt, "BossCheckmark", {0.8f, 1.3f, -0.3f});

@@ -7,9 +7,10 @@
 #include "engine/animation/tweens.h"
 #include "garage/car_manager.h"
 #include "menu/pictures/menu_sprites.h"
+#include "race/career/race.h"
 
 void TierBossProgressIndicator::Setup(const BossRaceGroup& group, BossCompletion completion,
-                                      const BossRaceData* /*raceData*/, bool animate) {
+                                      const BossRaceData* raceData, bool animate) {
   const int32_t current = group.CurrentBoss();
   for (size_t b = 0; b < group.bossPicIds.size() && b < bossBoxes.size(); ++b) {
     BossBox* box = bossBoxes[b].Get();
@@ -34,10 +35,16 @@ void TierBossProgressIndicator::Setup(const BossRaceGroup& group, BossCompletion
     } else {
       if (engine::GameObject* active = box->activeGroup.Get()) active->SetActive(true);
       box->Active();
-      box->SetSteps(completion.totalSteps, completion.currentStep);
-      if (animate) box->AnimateNextStep(1);
-      // The race's own figures join the box with the map's information bar.
-      if (engine::GameObject* info = box->raceInfoDisplayGroup.Get()) info->SetActive(false);
+      if (CheckboxGroup* steps = box->checkboxGroup.Get()) {
+        steps->Set(completion.totalSteps, completion.currentStep);
+        if (animate) steps->AnimateForNextIn(1);
+      }
+      if (RaceInfoDisplayGroup* info = box->raceInfoDisplayGroup.Get()) {
+        if (raceData)
+          info->SetInfo(*raceData, Race::current && Race::current->isPlayerBoosted);
+        else
+          info->gameObject().SetActive(false);
+      }
     }
   }
   currentBoss = current;

@@ -43,7 +43,4 @@ class TierBossProgressIndicator : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> lockParticles;
   int32_t currentBoss = 0;
   std::vector<engine::Ref<BossBox>> bossBoxes;
-
-  // The step box that plays, once AnimateForNext has run on the current box.
-  engine::Ref<engine::GameObject> animatedStep;
 };

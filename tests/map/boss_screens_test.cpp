@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/physics/layer_mask.h"
@@ -73,6 +74,12 @@ class BossScreensTest : public EngineTest {
   }
   static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
   static float FaceScale(const BossBox& box) { return box.spriteBoss->transform().localScale().x; }
+  // The step box of the row that plays its pulse; null when none does.
+  static engine::GameObject* Pulsing(const BossBox& box) {
+    for (const auto& step : box.checkboxGroup->checkboxes)
+      if (step && step->GetComponent<engine::ClipPlayer>()) return step.Get();
+    return nullptr;
+  }
 };
 
 TEST_F(BossScreensTest, TheStripShowsTheBeatenTheCurrentAndTheLockedBosses) {
@@ -99,11 +106,11 @@ TEST_F(BossScreensTest, TheStripShowsTheBeatenTheCurrentAndTheLockedBosses) {
         << "box " << b;
   }
   // The current boss's two races, the first won.
-  const BossBox& current = *strip.bossBoxes[1];
+  const CheckboxGroup& steps = *strip.bossBoxes[1]->checkboxGroup;
   int shownSteps = 0, checked = 0;
-  for (size_t s = 0; s < current.stepBoxes.size(); ++s) {
-    shownSteps += Shown(current.stepBoxes[s]) ? 1 : 0;
-    checked += current.stepMarks[s]->enabled() ? 1 : 0;
+  for (size_t s = 0; s < steps.checkboxes.size(); ++s) {
+    shownSteps += Shown(steps.checkboxes[s]) ? 1 : 0;
+    checked += steps.checkmarks[s]->enabled() ? 1 : 0;
   }
   EXPECT_EQ(shownSteps, 2);
   EXPECT_EQ(checked, 1);
@@ -130,14 +137,14 @@ TEST_F(BossScreensTest, AfterTheRaceTheBossSpeaksAndContinueComesAsTheResultWant
       Engine::Step();
       if (continueAt < 0 && Shown(screen->continueButton)) continueAt = frame;
       if (cheerAt < 0 && screen->grat->isPlaying()) cheerAt = frame;
-      if (stepAt < 0 && current.pulsedStep) stepAt = frame;
+      if (stepAt < 0 && Pulsing(current)) stepAt = frame;
     }
     EXPECT_NEAR(continueAt, c.continueAt, 2) << c.name;
     if (c.cheers) {
       EXPECT_NEAR(cheerAt, 59, 2) << c.name;
       EXPECT_NEAR(stepAt, 59, 2) << c.name;
       // The step animated is the one just won: the first of boss 1.
-      EXPECT_EQ(current.pulsedStep.Get(), current.stepBoxes[0].Get()) << c.name;
+      EXPECT_EQ(Pulsing(current), current.checkboxGroup->checkboxes[0].Get()) << c.name;
     } else {
       EXPECT_EQ(cheerAt, -1) << c.name;
       EXPECT_EQ(stepAt, -1) << c.name;
@@ -184,7 +191,10 @@ TEST_F(BossScreensTest, TheBossLoadingScreenShowsTheBossAndAStillStrip) {
   TierBossProgressIndicator& strip = *screen->tierProgress;
   EXPECT_EQ(strip.currentBoss, 2);
   for (int frame = 0; frame < 120; ++frame) Engine::Step();
-  for (const auto& box : strip.bossBoxes) EXPECT_FALSE(box->pulsedStep);
+  for (const auto& box : strip.bossBoxes) EXPECT_FALSE(Pulsing(*box));
+  // The race's figures, on the screen and in the current box.
+  EXPECT_TRUE(screen->infoDisplayGroup->distancePic->sprite());
+  EXPECT_TRUE(strip.bossBoxes[2]->raceInfoDisplayGroup->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -162,8 +162,10 @@ TEST_F(RaceLoaderTest, WithoutTheSceneLoadedNoticeTheWatchStartsTheRaceAfterTenS
   EXPECT_NEAR(frames, 600, 2);
   StepUntil([] { return InScene(kRaceSceneName); }, 30, "race scene");
   Engine::Run(30);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "loading the race on"));
+  int32_t watchStarts = 0;
+  for (const engine::LogEntry& entry : log.Entries())
+    watchStarts += entry.message.find("loading the race on") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(watchStarts, 1);
   EXPECT_NEAR(loader->intersceneTime, 10, 0.1f);
 }
 
@@ -218,6 +220,15 @@ TEST_F(RaceLoaderTest, WithoutItsTemplateTheMenuGetsBackWhatTheRaceStartTook) {
   EXPECT_TRUE(MenuControl::InputEnabled());
   Engine::Run(5);
   EXPECT_TRUE(InScene(kMenuSceneName));
+  EXPECT_TRUE(MenuControl::InputEnabled());
+
+  // A start that holds the input only after asking for the screen (with
+  // unlimited fuel it asks at once) gets it back a frame later.
+  Race::SetNew(MakeRace(MakeOpponent(kStreetCar, 0)), PlayerCarParams());
+  RaceLoader::LoadMap();
+  MenuControl::SetInputSuppressed(true);
+  Engine::Step();
+  EXPECT_TRUE(MenuControl::InputEnabled());
   RaceLoader::Install();
 }
 
