@@ -154,7 +154,6 @@ texts.append(("loader_race", "RACE!"))
 texts.append(("loader_loading", "LOADING..."))
 texts.append(("loader_tip", "TIP"))
 texts.append(("afterboss_continue", "CONTINUE"))
-    texts.append((tid, tl))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):
