@@ -19,6 +19,7 @@
 #include "menu/menu_scene.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
+#include "race/physics/game_simulator.h"
 #include "race/scene/game_carrier_scene.h"
 #include "text/string_manager.h"
 
@@ -70,6 +71,9 @@ void PrepareGame(const BootOptions& options) {
   RegisterMenuScene();
   RegisterAfterBossScene();
   car_model_templates::Register();
+  // The cars' simulated times, which the race map's difficulty and the race
+  // start's cannot-win warning go by.
+  GameSimulator::InstallForCarParams();
   StartupSequence::Install();
   Held() = options;
 }

@@ -107,7 +107,13 @@ TEST_F(RaceLoadingWindowTest, FromTheMapsRaceButtonThroughTheLoadingScreenIntoTh
   ASSERT_TRUE(FramesUntil([] { return Settled(PaneType::Main); }, kFrameLimit)) << "the menu never settled";
   ClickOn("PlayButton");
   ASSERT_TRUE(FramesUntil([] { return Settled(PaneType::Map); }, kFrameLimit)) << "no map";
+  // The ranking race's pin, then the race button.
+  ClickOn("RankingRaceMapItem");
+  Frames(10);
+  Shot("map");
   ClickOn("RaceButton");
+  Frames(10);
+  Shot("map_clicked");
 
   // The loading screen, filled on its first frame, over the menu's way out.
   ASSERT_TRUE(FramesUntil([] { return RaceLoader::instance() && RaceLoader::instance()->watchdog; }, kFrameLimit))
