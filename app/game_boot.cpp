@@ -71,10 +71,9 @@ void PrepareGame(const BootOptions& options) {
   RegisterMenuScene();
   RegisterAfterBossScene();
   car_model_templates::Register();
-  // The cars' simulated times, which the race map's difficulty and the race
-  // start's cannot-win warning go by.
-  GameSimulator::InstallForCarParams();
   StartupSequence::Install();
+  // The menus grade every race by the current car's simulated time.
+  GameSimulator::InstallForCarParams();
   Held() = options;
 }
 
