@@ -98,7 +98,7 @@ RaceInfoDisplayGroup* InfoRow(engine::Transform& parent, engine::Vector3 at, flo
     return object;
   };
   auto text = [&](engine::GameObject& owner, const char* name) {
-    engine::TextLabel* label = Text(*Child(owner.transform(), name, {18, 0, 0}), 20);
+    engine::TextLabel* label = Text(*Child(owner.transform(), name, {18, 0, 0}), 14);
     label->SetCharacterSize(characterSize);
     return label;
   };

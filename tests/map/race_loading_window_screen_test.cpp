@@ -22,6 +22,7 @@
 #include "engine/world/game_object.h"
 #include "garage/car_manager.h"
 #include "garage/car_model.h"
+#include "map/boss_menu_loader.h"
 #include "map/boss_race_loader.h"
 #include "map/normal_race_loader.h"
 #include "map/race_loader.h"
@@ -188,6 +189,21 @@ TEST_F(RaceLoadingWindowTest, TheBossRacesScreenShowsTheBossAndTheStripAndWaitsF
   ClickOn("RaceButton");
   Frames(2);
   EXPECT_FALSE(held) << "the race button hides the screen";
+
+  // The race to its end, then the boss's words and the strip again, and
+  // Continue back to the menu.
+  race_window::RaceDriver::StartWithAI();
+  ASSERT_TRUE(FramesUntil([] { return engine::FindFirstComponent<BossMenuLoader>() != nullptr; }, 60 * 60))
+      << "no after-boss scene after the boss race";
+  BossMenuLoader& after = *engine::FindFirstComponent<BossMenuLoader>();
+  ASSERT_TRUE(FramesUntil([&] { return after.continueButton->activeSelf(); }, 200)) << "no Continue";
+  Frames(2);
+  const Image afterBoss = Shot("after_boss");
+  EXPECT_GT(Seen(afterBoss, "ContinueButton", {-1.3f, 0.4f, 0}).g, 140) << "the green Continue button";
+  EXPECT_GT(Seen(afterBoss, "TextBackground", {-5, 0.4f, 0}).r, 200) << "the boss's words on their card";
+  EXPECT_GT(Seen(afterBoss, "BossBox0", {1.19f, 0, 0}).r, 200) << "the strip, the current boss framed";
+  ClickOn("ContinueButton");
+  ASSERT_TRUE(FramesUntil([] { return MenuControl::instance != nullptr; }, kFrameLimit)) << "Continue leads to the menu";
 }
 
 }  // namespace
