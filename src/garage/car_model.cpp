@@ -99,7 +99,7 @@ void CarModel::Awake() {
 
 void CarModel::Start() {
   if (!wheelRenderers.empty())
-    if (engine::Renderer* first = wheelRenderers.front().Get()) {
+    if (engine::Renderer* first = wheelRenderers.front().Get(); first && first->sharedMaterial()) {
       wheelMaterial = std::make_shared<Material>(*first->sharedMaterial());
       for (const auto& wheel : wheelRenderers)
         if (engine::Renderer* live = wheel.Get()) live->SetMaterial(wheelMaterial);
