@@ -18,6 +18,8 @@
 #include "map/pages/ranking_race_map_item.h"
 #include "map/pages/street_race_map_item.h"
 #include "menu/displays/loading_spinner.h"
+#include "menu/pictures/menu_sprites.h"
+#include "support/engine_fixture.h"
 #include "online/multiplayer_controller.h"
 
 namespace {
@@ -207,6 +209,41 @@ TEST_F(MapItemsTest, SpinnersStopOnlyOnceTheirTiersLeaderboardsAreIn) {
   third->CheckMultiplayerLoadStatus(3);
   EXPECT_FALSE(spinning(3));
   MultiplayerController::SetIsInMultiplayerRace(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped content: every picture a pin can show, at any step of its
+// ladder, has its generated map picture.
+class ShippedMapPicturesTest : public EngineTest {};
+
+TEST_F(ShippedMapPicturesTest, EveryPictureAPinCanShowIsRegistered) {
+  ASSERT_TRUE(GameData::Init());
+  std::vector<RaceTier>& tiers = GameData::instance()->raceTiers;
+  ASSERT_EQ(tiers.size(), 5u);
+  menu_pictures::Register();
+  RegisterMapPictures(tiers);
+  engine::LogCapture log;
+  int pictures = 0;
+  const auto expectPicture = [&pictures](const std::string& id) {
+    if (id.empty()) return;
+    ++pictures;
+    EXPECT_NE(MenuSprites::Instance().GetMapGameObject(id, false), nullptr) << id;
+  };
+  for (RaceTier& tier : tiers) {
+    SCOPED_TRACE("tier " + std::to_string(tier.Tier()));
+    for (RaceGroupBase* group : tier.Groups()) expectPicture(group->MapPicId());
+    tier.influenceRaceGroup.SetCurrentStep(tier.influenceRaceGroup.MaxStep());
+    expectPicture(tier.influenceRaceGroup.MapPicId());
+    for (int32_t step = 0; step < tier.bossRaceGroup.MaxStep(); ++step) {
+      tier.bossRaceGroup.SetCurrentTotalStep(step);
+      expectPicture(tier.bossRaceGroup.MapPicId());
+    }
+  }
+  EXPECT_GT(pictures, 5 * 9);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "a picture is missing";
 }
 
 }  // namespace
