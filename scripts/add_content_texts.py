@@ -109,6 +109,54 @@ for tid, tl in [
         ("popup_unlocked_limited", "Limited races are open: only one car may enter each."),
         ("popup_unlocked_modified", "Modified races are open: cars up to a rating may enter.")]:
     texts.append((tid, tl))
+# The race loading screens' tips (14 and 16 are never shown), and their texts.
+TIPS = [
+    "Change gear when the needle reaches the green for a perfect shift.",
+    "A perfect start gives you the edge off the line.",
+    "Nitro works best once the car is already moving fast.",
+    "Upgrade your engine first for the biggest gain in power.",
+    "Lighter cars accelerate faster: try the body upgrades.",
+    "Better tyres keep the wheels from spinning at the start.",
+    "A quicker gearbox loses less time at every shift.",
+    "The mechanic's boost makes your car stronger for a few races.",
+    "Fuel refills by itself over time.",
+    "Win street races to earn stars in every tier.",
+    "Beat the ranking ladder to face the best drivers of the tier.",
+    "Bosses wait at the end of every tier. Beat their crew first.",
+    "Half-mile races reward a strong top speed.",
+    "",
+    "Shifting too early costs speed; too late costs more.",
+    "",
+    "Daily races change every day. Come back for new rivals.",
+    "Some races only let in cars of one maker.",
+    "Modified races have a rating limit: fit upgrades with care.",
+    "A new car is delivered to your garage after a short wait.",
+    "Paint and decals make your car your own.",
+    "Body kits can pay extra cash for every win.",
+    "Keep the needle in the green at the start line.",
+    "Perfect shifts pay a cash bonus after the race.",
+    "Check the race difficulty before you spend your fuel.",
+    "Sell nothing: every car counts towards your collection.",
+    "Friends can send you fuel when you run low.",
+    "Master races are for the strongest cars of the tier.",
+    "Limited races only let one car in. Do you own it?",
+    "Level up to unlock new cars at the dealer.",
+    "Quarter-mile races are won at the start line.",
+    "The turbo upgrade adds power at high engine speeds.",
+    "The intake upgrade lets the engine breathe more freely.",
+    "Nitrous upgrades make the boost last longer.",
+    "Watch the shift light: it turns green at the right moment.",
+    "Restarting a race costs fuel again.",
+    "Race often: experience unlocks new tiers.",
+]
+for n, tip in enumerate(TIPS, 1):
+    if tip:
+        texts.append(("hint_%d" % n, tip))
+texts.append(("multiplayer_restart", "The same rival is waiting for a rematch."))
+texts.append(("loader_race", "RACE!"))
+texts.append(("loader_loading", "LOADING..."))
+texts.append(("loader_tip", "TIP"))
+texts.append(("afterboss_continue", "CONTINUE"))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -77,7 +77,10 @@ void CarShowcase::ShowCar(const std::string& carId, int colorId, const std::stri
   currentModel = model;
   shownColor = cars.GetColor(colorId);
   shownDecalId = decalId;
-  Dress();
+  model->SetForMenu();
+  model->SetColor(shownColor);
+  model->SetDecal(shownDecalId);
+  model->DisconnectFlares();
 
   engine::Transform& body = model->transform();
   body.SetParent(spawnPoint.Get(), false);
@@ -113,14 +116,10 @@ void CarShowcase::ClearModel() {
   engine::SceneManager::FreeUnusedAssets();
 }
 
-void CarShowcase::Dress() {
-  if (CarModel* model = currentModel.Get()) model->Setup(shownColor, shownDecalId, false);
-}
-
 void CarShowcase::SetCurrentCarColor(const CarColorPreset& preset) {
   if (!currentModel) return;
   shownColor = preset;
-  Dress();
+  currentModel->SetColor(preset);
 }
 
 void CarShowcase::SetCurrentCarColorId(int colorId) {
@@ -136,7 +135,7 @@ void CarShowcase::SetCurrentCarColorIndex(int colorIndex) {
 void CarShowcase::SetCurrentCarDecal(const std::string& decalId) {
   if (!currentModel) return;
   shownDecalId = decalId;
-  Dress();
+  currentModel->SetDecal(decalId);
 }
 
 void CarShowcase::SetCurrentCarDecalToDefault() {

@@ -108,9 +108,6 @@ class CarShowcase : public engine::Behaviour {
 
  private:
   void UseRig(engine::Transform* rig);
-  // The model keeps its look only as a whole: a live change dresses it again
-  // with what it shows.
-  void Dress();
 
   CarColorPreset shownColor;
   std::string shownDecalId;

@@ -19,6 +19,7 @@
 #include "engine/world/time.h"
 #include "garage/car_manager.h"
 #include "garage/car_model.h"
+#include "garage/car_model_templates.h"
 #include "garage/car_showcase_dragger.h"
 #include "menu/widgets/widget_rig.h"
 #include "support/engine_fixture.h"
@@ -42,7 +43,18 @@ CarData Car(std::string id, std::string modelId, int tier, std::vector<int32_t> 
   CarDecalData first;
   first.decalId = "7";
   car.decals = {first};
+  CarPartGroupData kit;
+  kit.id = "k2";
+  kit.path = "Kits/9_1";
+  car.partGroups = {kit};
   return car;
+}
+
+DecalData Decal(std::string id, std::string texture) {
+  DecalData decal;
+  decal.id = std::move(id);
+  decal.textureName = "Decals/" + texture;
+  return decal;
 }
 
 void RegisterModel(const std::string& modelId, float length) {
@@ -63,11 +75,12 @@ class CarShowcaseTest : public EngineTest {
     EngineTest::SetUp();
     widget_rig::BuildMenuView();
     CarManager::Instance().IndexCatalog(
-        {Car("a", "Test_Car", 3, {2, 0}), Car("small", "Car_02", 1, {0}), Car("ghost", "Missing_Car", 1, {0})},
+        {Car("a", "Car_9", 3, {2, 0}), Car("small", "Car_02", 1, {0}), Car("ghost", "Missing_Car", 1, {0})},
         {CarColorPreset(Color::Red(), Color::Gray()), CarColorPreset(Color::Blue(), Color::Gray()),
          CarColorPreset(Color::Green(), Color::Gray())},
-        {Color::Yellow(), Color::Black()});
-    RegisterModel("Test_Car", 4.4f);
+        {Color::Yellow(), Color::Black()}, {}, {Decal("5", "stripes"), Decal("7", "flames"), Decal("9", "checker")});
+    // "a" wears a real model with its paint, decal and kit; the small one is bare.
+    car_model_templates::Register();
     RegisterModel("Car_02", 0);
 
     engine::BuildScope scope;
@@ -144,29 +157,34 @@ TEST_F(CarShowcaseTest, AShownCarStandsOnTheSpawnPointDressedAndIsChangedLive) {
   EXPECT_EQ(model->transform().localPosition(), Vector3::Zero());
   EXPECT_EQ(model->transform().localScale(), Vector3::One());
   EXPECT_LT(engine::Quaternion::Angle(model->transform().localRotation(), engine::Quaternion::Identity()), 1e-3f);
-  ASSERT_TRUE(model->colorPreset);
-  EXPECT_EQ(model->colorPreset->bodyColor, Color::Blue()) << "paint 1 of the whole list";
-  EXPECT_EQ(model->decalId, "5");
-  EXPECT_FALSE(model->animationsSetUp) << "no race animations in the menu";
-  EXPECT_FLOAT_EQ(model->plateRowOffset, -0.4f) << "the plate of tier 3";
-  EXPECT_NEAR(showcase->particleAnchor->localPosition().z, 4.4f * 0.5f - 2.32f + 0.3f, 1e-5f);
-  EXPECT_TRUE(model->GetComponent<engine::Animator>()->enabled());
+  ASSERT_TRUE(model->paintMaterial);
+  const auto paint = [&] { return model->paintMaterial->color(); };
+  const auto decal = [&](const char* id) {
+    const auto shown = model->paintMaterial->GetTexture("_DecalTex");
+    return shown && shown == CarManager::Instance().GetDecal(id)->GetTexture();
+  };
+  EXPECT_EQ(paint(), Color::Blue()) << "paint 1 of the whole list";
+  EXPECT_TRUE(decal("5"));
+  EXPECT_FALSE(model->animData) << "no race animations in the menu";
+  EXPECT_FALSE(model->isRaceMode);
+  EXPECT_NEAR(model->licenseRenderer->material()->mainTextureOffset().y, -0.4f, 1e-6f) << "the plate of tier 3";
+  EXPECT_NEAR(showcase->particleAnchor->localPosition().z, model->GetLength() * 0.5f - 2.32f + 0.3f, 1e-5f);
 
   // Paint 0 of the car's own list is preset 2.
   showcase->SetCurrentCarColorIndex(0);
-  EXPECT_EQ(model->colorPreset->bodyColor, Color::Green());
-  EXPECT_EQ(model->decalId, "5") << "a repaint keeps the decal";
+  EXPECT_EQ(paint(), Color::Green());
+  EXPECT_TRUE(decal("5")) << "a repaint keeps the decal";
   showcase->SetCurrentCarColorId(0);
-  EXPECT_EQ(model->colorPreset->bodyColor, Color::Red());
+  EXPECT_EQ(paint(), Color::Red());
   showcase->SetCurrentCarDecal("9");
-  EXPECT_EQ(model->decalId, "9");
-  EXPECT_EQ(model->colorPreset->bodyColor, Color::Red()) << "a new decal keeps the paint";
+  EXPECT_TRUE(decal("9"));
+  EXPECT_EQ(paint(), Color::Red()) << "a new decal keeps the paint";
   showcase->SetCurrentCarDecalToDefault();
-  EXPECT_EQ(model->decalId, "7");
+  EXPECT_TRUE(decal("7"));
   showcase->SetCurrentCarDecalColorId(1);
-  EXPECT_EQ(model->decalColor, Color::Black());
+  EXPECT_EQ(model->paintMaterial->GetColor("_Color1"), Color::Black());
   showcase->SetCurrentCarPartGroupId("a", "k2");
-  EXPECT_EQ(model->partGroupId, "k2");
+  EXPECT_TRUE(model->currentPartGroup) << "the kit is fitted on the body";
 }
 
 TEST_F(CarShowcaseTest, TheCurrentPlayerCarIsShownInItsOwnPaintDecalAndDecalColour) {
@@ -176,8 +194,9 @@ TEST_F(CarShowcaseTest, TheCurrentPlayerCarIsShownInItsOwnPaintDecalAndDecalColo
   owned.SetDecalColorId(1);
   showcase->ShowCurrentPlayerCar();
   ASSERT_TRUE(Model());
-  EXPECT_EQ(Model()->colorPreset->bodyColor, Color::Green());
-  EXPECT_EQ(Model()->decalColor, Color::Black());
+  ASSERT_TRUE(Model()->paintMaterial);
+  EXPECT_EQ(Model()->paintMaterial->color(), Color::Green());
+  EXPECT_EQ(Model()->paintMaterial->GetColor("_Color1"), Color::Black());
 }
 
 TEST_F(CarShowcaseTest, ANewCarReplacesTheOldAndACarWithoutAModelLeavesTheStageEmpty) {
@@ -215,7 +234,10 @@ TEST_F(CarShowcaseTest, OnlyTheSmallModelIsDrawnAtEightyFivePerCentWithItsAnimat
     showcase->ShowCar(c.carId, 0, "1");
     ASSERT_TRUE(Model()) << c.carId;
     EXPECT_EQ(Model()->transform().localScale(), Vector3(c.scale, c.scale, c.scale)) << c.carId;
-    EXPECT_EQ(Model()->GetComponent<engine::Animator>()->enabled(), c.animated) << c.carId;
+    // The bare small model has an animator of its own; the built models animate their body apart.
+    if (const auto* animator = Model()->GetComponent<engine::Animator>()) {
+      EXPECT_EQ(animator->enabled(), c.animated) << c.carId;
+    }
   }
 }
 

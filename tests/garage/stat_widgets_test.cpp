@@ -37,6 +37,8 @@ class BareMenus final : public MenuControl {
   void ShowAchievements() override {}
   void AwardPendingLevels() override {}
   void StartFromRaceResults() override {}
+  void GoRace(std::shared_ptr<RaceData>) override {}
+  void ForceRaceToDaily() override {}
   void QuitConfirmedAction() override {}
   engine::Camera* GetShowcaseCamera() const override { return nullptr; }
 };
