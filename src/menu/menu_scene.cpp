@@ -20,10 +20,11 @@
 #include "live/notifications_prompt_window.h"
 #include "map/map_pane.h"
 #include "map/ranking_window.h"
-#include "map/results_pane.h"
+#include "map/results/results_pane.h"
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
 #include "menu/menu_scene_main.h"
+#include "menu/menu_scene_results.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -191,6 +192,7 @@ void BuildMenuScene() {
 
   BuildInfoBarDisplays(*infoBar, *control);
   BuildMainScreen(*control->mainPane, *control);
+  BuildResultsScreen(*control->resultsPane);
   BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);

@@ -20,7 +20,7 @@
 #include "garage/car_showcase.h"
 #include "garage/i_menu_screens.h"
 #include "live/daily_pane.h"
-#include "map/results_pane.h"
+#include "map/results/results_pane.h"
 #include "menu/panes/main_pane.h"
 #include "menu/popups/popup_level.h"
 #include "live/achievement_manager.h"
