@@ -130,10 +130,13 @@ ResultsRacerInfo* BuildRacerPanel(Transform& root, const std::string& name, floa
 
   GameObject* badgeObject = Child(object->transform(), "InfoBadge", {0, 140, 0});
   RacerInfoBadge* badge = badgeObject->AddComponent<RacerInfoBadge>();
+  // The tier emblems are 2 menu units wide, avatars 0.75 pixels a unit.
   GameObject* tier = Child(badgeObject->transform(), "TierPic", {-120, 0, -1});
-  badge->tierPic = Panel(*tier, 70, 70, Color::White());
+  tier->transform().SetLocalScale(Vector3::One() * 38);
+  badge->tierPic = tier->AddComponent<engine::SpriteDisplay>();
   GameObject* avatar = Child(badgeObject->transform(), "MultiplayerPic", {-120, 0, -1}, false);
-  badge->multiplayerPic = Panel(*avatar, 70, 70, Color::White());
+  avatar->transform().SetLocalScale(Vector3::One() * 0.6f);
+  badge->multiplayerPic = avatar->AddComponent<engine::SpriteDisplay>();
   GameObject* bar = Child(badgeObject->transform(), "MainBar", {40, 0, 0});
   badge->mainBar = &bar->transform();
   badge->mainUnderlay = Panel(*bar, 230, 76, kUnderlayColor);
