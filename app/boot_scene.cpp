@@ -17,7 +17,7 @@ namespace {
 // boot scene runs the start-up itself; otherwise the loading scene does.
 bool RaceAskedFor() {
   const BootOptions& options = CurrentBootOptions();
-  return options.race || options.play;
+  return options.race;
 }
 
 }  // namespace
@@ -50,11 +50,7 @@ void BootController::StartedUp() {
     std::fflush(stdout);
   }
   if (CheckContentLoaded()) {
-    if (options.race) {
-      OpenRace();
-    } else if (options.play) {
-      OpenPlayerRaces();
-    }
+    if (options.race) OpenRace();
   }
   if (!RaceAskedFor()) engine::Destroy(&gameObject());
 }

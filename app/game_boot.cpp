@@ -5,7 +5,6 @@
 
 #include "app/boot_scene.h"
 #include "app/headless_race.h"
-#include "app/player_races.h"
 #include "startup/startup_sequence.h"
 #include "content/game_data.h"
 #include "engine/assets/preferences.h"
@@ -16,6 +15,7 @@
 #include "map/after_boss_scene.h"
 #include "map/loader_scene.h"
 #include "map/race_loader.h"
+#include "garage/car_model_templates.h"
 #include "menu/menu_scene.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
@@ -57,7 +57,6 @@ std::string ModeLine(const BootOptions& options) {
                ? "race: both cars driven by the AI; the game quits after the finish (Ctrl+C stops it sooner)\n"
                : "race: both cars driven by the AI; the game quits after the finish or the last frame\n";
   if (!options.realTime) return "";
-  if (options.play) return "a race to drive, and another after each finish; close the window or press Ctrl+C to quit\n";
   return "running until the game quits; press Ctrl+C to stop\n";
 }
 
@@ -70,6 +69,7 @@ void PrepareGame(const BootOptions& options) {
   RaceLoader::Install();
   RegisterMenuScene();
   RegisterAfterBossScene();
+  car_model_templates::Register();
   StartupSequence::Install();
   Held() = options;
 }
@@ -121,8 +121,4 @@ void OpenRace() {
   // Both cars are driven by the AI; their finish times are printed at the end.
   HeadlessRace::Create();
   engine::SceneManager::LoadScene(kRaceSceneName);
-}
-
-void OpenPlayerRaces() {
-  if (RaceSceneOrSay()) PlayerRaces::Create();
 }

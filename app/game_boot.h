@@ -15,9 +15,6 @@ struct BootOptions {
   bool realTime = false;
   // Open the race scene once start-up has run, both cars driven by the AI.
   bool race = false;
-  // Open the race scene for the player once start-up has run, and again
-  // each time the game is back in the menu.
-  bool play = false;
 };
 
 // Registers every scene of the game and installs the start-up steps; the
@@ -39,6 +36,3 @@ bool RaceSceneAvailable();
 // Loads the race scene (the player's car and the opponent driven by the AI);
 // without one it says so and changes nothing.
 void OpenRace();
-// The race the player drives, again after every finish; without a race
-// scene it says so and changes nothing.
-void OpenPlayerRaces();

@@ -62,8 +62,6 @@ void PrintHelp() {
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
       "  --race          open the race scene once started, both cars driven by the AI\n"
-      "  --play          open a race for the player to drive once started, and another after\n"
-      "                  each finish, in place of the menu\n"
       "  --help          show this text\n"
       "\n"
       "In the window the mouse is a finger on the screen, and these keys press the race's buttons:");
@@ -105,7 +103,6 @@ int main(int argc, char** argv) {
   CatchStopSignals();
   long frames = -1;
   bool race = false;
-  bool play = false;
   enum class Mode { Default, Window, Headless } mode = Mode::Default;
   std::string screenshot;
   engine::WindowSettings settings;
@@ -146,10 +143,6 @@ int main(int argc, char** argv) {
     }
     if (arg == "--race") {
       race = true;
-      continue;
-    }
-    if (arg == "--play") {
-      play = true;
       continue;
     }
     if (arg == "--data-dir") {
@@ -201,8 +194,8 @@ int main(int argc, char** argv) {
 
   // Without a frame count the loop keeps real time, so an idle game does not spin a core.
   const bool realTime = frames < 0;
-  PrepareGame({.report = true, .realTime = realTime, .race = race, .play = play && !race});
-  if ((race || play) && !RaceSceneAvailable()) {
+  PrepareGame({.report = true, .realTime = realTime, .race = race});
+  if (race && !RaceSceneAvailable()) {
     OpenRace();
     return 4;
   }

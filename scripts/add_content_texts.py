@@ -80,6 +80,79 @@ for tid, tl in [
         ("popup_button_delivery", "SKIP")]:
     texts.append((tid, tl))
 
+# The race map's information bar and its greetings.
+for tid, tl in [
+        ("difficulty_easy", "EASY"), ("difficulty_medium", "MEDIUM"), ("difficulty_hard", "HARD"),
+        ("difficulty_impossible", "IMPOSSIBLE"),
+        ("map_req_modified_label", "MAX RATING"), ("map_req_limited_label", "CAR NEEDED"),
+        ("map_tier_locked", "Beat the boss of tier {0} to open this tier."),
+        ("map_ranking_button", "LADDER"), ("map_race_button", "RACE"),
+        ("map_rank_1", "ROOKIE"), ("map_rank_2", "AMATEUR"), ("map_rank_3", "PRO"),
+        ("popup_watch_movie", "Watch a short video and get free fuel?"),
+        ("popup_boss_hello_label", "NEW TIER"),
+        ("tier2_boss_hello", "So you made it to my streets. Beat my crew first, then we talk."),
+        ("tier3_boss_hello", "The Phantom: Nobody sees me coming. Nobody catches me either."),
+        ("tier4_boss_hello", "The Giant: Big engines, bigger crew. Think you can keep up?"),
+        ("tier5_boss_hello", "The Legend: This is the top. Only the fastest stay here."),
+        ("popup_unlocked_limited", "Limited races are open: only one car may enter each."),
+        ("popup_unlocked_modified", "Modified races are open: cars up to a rating may enter.")]:
+    texts.append((tid, tl))
+# The race loading screens' tips (14 and 16 are never shown), and their texts.
+TIPS = [
+    "Change gear when the needle reaches the green for a perfect shift.",
+    "A perfect start gives you the edge off the line.",
+    "Nitro works best once the car is already moving fast.",
+    "Upgrade your engine first for the biggest gain in power.",
+    "Lighter cars accelerate faster: try the body upgrades.",
+    "Better tyres keep the wheels from spinning at the start.",
+    "A quicker gearbox loses less time at every shift.",
+    "The mechanic's boost makes your car stronger for a few races.",
+    "Fuel refills by itself over time.",
+    "Win street races to earn stars in every tier.",
+    "Beat the ranking ladder to face the best drivers of the tier.",
+    "Bosses wait at the end of every tier. Beat their crew first.",
+    "Half-mile races reward a strong top speed.",
+    "",
+    "Shifting too early costs speed; too late costs more.",
+    "",
+    "Daily races change every day. Come back for new rivals.",
+    "Some races only let in cars of one maker.",
+    "Modified races have a rating limit: fit upgrades with care.",
+    "A new car is delivered to your garage after a short wait.",
+    "Paint and decals make your car your own.",
+    "Body kits can pay extra cash for every win.",
+    "Keep the needle in the green at the start line.",
+    "Perfect shifts pay a cash bonus after the race.",
+    "Check the race difficulty before you spend your fuel.",
+    "Sell nothing: every car counts towards your collection.",
+    "Friends can send you fuel when you run low.",
+    "Master races are for the strongest cars of the tier.",
+    "Limited races only let one car in. Do you own it?",
+    "Level up to unlock new cars at the dealer.",
+    "Quarter-mile races are won at the start line.",
+    "The turbo upgrade adds power at high engine speeds.",
+    "The intake upgrade lets the engine breathe more freely.",
+    "Nitrous upgrades make the boost last longer.",
+    "Watch the shift light: it turns green at the right moment.",
+    "Restarting a race costs fuel again.",
+    "Race often: experience unlocks new tiers.",
+]
+for n, tip in enumerate(TIPS, 1):
+    if tip:
+        texts.append(("hint_%d" % n, tip))
+texts.append(("multiplayer_restart", "The same rival is waiting for a rematch."))
+texts.append(("loader_race", "RACE!"))
+texts.append(("loader_loading", "LOADING..."))
+texts.append(("loader_tip", "TIP"))
+texts.append(("afterboss_continue", "CONTINUE"))
+# The race map: its title, its pins' names and the daily countdown.
+for tier in range(1, 6):
+    texts.append(("tier_%d_label" % tier, "TIER %d" % tier))
+for tid, tl in [("map_label_influence_maponly", "Ranking"), ("map_label_zone_maponly", "Street"),
+                ("map_label_daily_maponly", "Daily"), ("map_label_restriction_maponly", "Modified"),
+                ("map_label_limited_maponly", "Limited"), ("map_label_master_maponly", "Master"),
+                ("map_repeat_race", "Race again in"), ("map_next_race_delay", "Next race in")]:
+    texts.append((tid, tl))
 # The results screen, its offer bar and the race share.
 for tid, tl in [
         ("results_race_finish", "Race finish"), ("results_ideal_shifts", "Perfect shifts"),

@@ -24,6 +24,7 @@
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
 #include "menu/menu_scene_main.h"
+#include "menu/menu_scene_map.h"
 #include "menu/menu_scene_results.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
@@ -192,6 +193,7 @@ void BuildMenuScene() {
 
   BuildInfoBarDisplays(*infoBar, *control);
   BuildMainScreen(*control->mainPane, *control);
+  BuildMapScreen(*control->mapPane);
   BuildResultsScreen(*control->resultsPane);
   BuildTutorialHints();
 

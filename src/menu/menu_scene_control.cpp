@@ -186,8 +186,6 @@ IPopup* MenuSceneControl::GetCleanPopup() { return PopupManager::GetCleanPopup()
 
 IPopup* MenuSceneControl::GetCleanBigCharPopup() { return PopupManager::GetCleanBigCharPopup(); }
 
-void MenuSceneControl::AutoAdjustAndGoRace(int32_t /*ratingLimit*/) { NotYet("the race start"); }
-
 void MenuSceneControl::DealerSetForSpecificTier(int32_t /*tier*/) { NotYet("the dealer's choice of tier"); }
 
 void MenuSceneControl::DealerSetForSpecificCar(const std::string& /*carId*/) { NotYet("the dealer's choice of car"); }

@@ -13,7 +13,11 @@
 #include "garage/race_requirement_resolver.h"
 #include "menu/control/menu_control.h"
 
+class CarParams;
+
 class MenuSceneControl final : public MenuControl, public IMenuScreens {
+  CALLABLE_METHODS(MenuSceneControl, MenuControl, LoadRaceMap)
+
  public:
   void ShowDealerFromMain() override;
   void ShowMechanic(MechanicPaneMode mode) override;
@@ -25,6 +29,9 @@ class MenuSceneControl final : public MenuControl, public IMenuScreens {
   void ShowAchievements() override;
   void AwardPendingLevels() override;
   void StartFromRaceResults() override;
+  using MenuControl::GoRace;
+  void GoRace(std::shared_ptr<RaceData> race) override;
+  void ForceRaceToDaily() override;
   void QuitConfirmedAction() override;
   engine::Camera* GetShowcaseCamera() const override;
   // The answer to the cloud-save question: once allowed, the save is read
@@ -53,4 +60,9 @@ class MenuSceneControl final : public MenuControl, public IMenuScreens {
 
  private:
   void NotYet(const std::string& what) const;
+  // The race start once every check has passed: fuel spent, the race made,
+  // a power boost used, and the loading screen on its way.
+  void ProceedWithRace(const std::shared_ptr<RaceData>& race, CarParams& carParams);
+  // The race loader, once the fuel gauge has dipped.
+  void LoadRaceMap();
 };

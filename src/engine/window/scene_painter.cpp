@@ -52,6 +52,23 @@ Color Brightened(Color color, const Renderer& renderer) {
   return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
+// A picture's material may grey it (0 full colour, 1 grey): "_GrayscaleFactor"
+// on a sprite, "_Grayscale" on a model; the larger counts.
+constexpr std::string_view kGrayscaleFactor = "_GrayscaleFactor";
+constexpr std::string_view kGrayscale = "_Grayscale";
+Color Greyed(Color color, const Renderer& renderer) {
+  const auto material = renderer.sharedMaterial();
+  if (!material) return color;
+  float amount = 0;
+  for (std::string_view property : {kGrayscaleFactor, kGrayscale})
+    if (material->HasProperty(property)) amount = std::max(amount, material->GetFloat(property));
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount <= 0) return color;
+  const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  const auto mix = [amount, grey](float value) { return value + (grey - value) * amount; };
+  return {mix(color.r), mix(color.g), mix(color.b), color.a};
+}
+
 // A stable scatter of particle number `serial` of a system: a direction and
 // how far along it (0..1).
 Vector3 Scatter(uint64_t seed, uint64_t serial, float& along) {
@@ -219,7 +236,7 @@ void ScenePainter::DrawCamera(const Camera& camera) {
   std::vector<Item> later;
   for (const MeshRenderer* mesh : meshes) {
     if (!OnLayer(view.mask, mesh->gameObject().layer)) continue;
-    const Color color = MaterialColor(*mesh);
+    const Color color = Greyed(MaterialColor(*mesh), *mesh);
     if (color.a >= 1) {
       DrawBox(view, *mesh, color);
     } else if (color.a > 0) {
@@ -443,7 +460,7 @@ void ScenePainter::DrawSprite(const View& view, const SpriteDisplay& display) {
     paint.tint = paint.tint * only.ToColor();
     paint.texture = nullptr;
   }
-  paint.tint = Brightened(paint.tint, display);
+  paint.tint = Greyed(Brightened(paint.tint, display), display);
   if (paint.tint.a <= 0) return;
   FillPolygon(view, scratchClip, scratchUv, paint);
   ++drawn.sprites;

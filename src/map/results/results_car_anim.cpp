@@ -12,18 +12,22 @@
 namespace {
 
 // The drive states, one per animated part; the player's end in _L and the
-// opponent's in _R.
+// opponent's in _R. Both front wheels play the front state, every back wheel
+// the back state.
 void PlayDrive(CarModel& model, const std::string& side) {
   const auto play = [](engine::Animator* animator, const std::string& state) {
     if (animator && animator->HasState(state)) animator->Play(state);
   };
+  const auto below = [](const engine::Ref<engine::Transform>& part) {
+    return part ? part->gameObject().GetComponentInChildren<engine::Animator>() : nullptr;
+  };
   play(model.GetComponent<engine::Animator>(), "drive_winlose_root_" + side);
-  engine::Transform& root = model.transform();
-  if (engine::Transform* body = root.Find("BodyGroup"))
-    play(body->gameObject().GetComponent<engine::Animator>(), "drive_winlose_body_" + side);
-  for (const char* wheel : {"Wheel_L", "Wheel_R"})
-    if (engine::Transform* front = root.Find(wheel))
-      play(front->gameObject().GetComponentInChildren<engine::Animator>(), "drive_winlose_wheel_Front_" + side);
+  if (model.bodyGroup)
+    play(model.bodyGroup->gameObject().GetComponent<engine::Animator>(), "drive_winlose_body_" + side);
+  for (const engine::Ref<engine::Transform>* wheel : {&model.frontWheelL, &model.frontWheelR})
+    play(below(*wheel), "drive_winlose_wheel_Front_" + side);
+  for (const std::vector<engine::Ref<engine::Transform>>* wheels : {&model.backWheelL, &model.backWheelR})
+    for (const engine::Ref<engine::Transform>& wheel : *wheels) play(below(wheel), "drive_winlose_wheel_Back_" + side);
 }
 
 void Dress(CarModel& model, engine::GameObject* box) {
@@ -59,6 +63,7 @@ void ResultsCarAnim::SpawnCars() {
   if (race->Variant() == RaceVariant::Daily) {
     const auto* daily = dynamic_cast<const DailyRaceData*>(race->raceData.get());
     if (CarModel* model = daily ? CarModel::Spawn(daily->carModelOverride) : nullptr) {
+      model->SetForMenu();
       model->Setup();
       Dress(*model, playerBox.Get());
       playerCarModel = model;
@@ -67,6 +72,7 @@ void ResultsCarAnim::SpawnCars() {
     CarParams& params = race->playerCarParams;
     const CarData* car = cars ? cars->GetCar(params.id) : nullptr;
     if (CarModel* model = car ? CarModel::Spawn(car->modelId) : nullptr) {
+      model->SetForMenu();
       model->Setup(params.GetColor(), params.decalId, false);
       model->SetPlate(tier);
       model->SetDecalColor(cars->GetDecalColor(params.decalColorId));
@@ -78,6 +84,7 @@ void ResultsCarAnim::SpawnCars() {
     CarParams& params = *opponent->carParams;
     const CarData* car = cars ? cars->GetCar(params.id) : nullptr;
     if (CarModel* model = car ? CarModel::Spawn(car->modelId) : nullptr) {
+      model->SetForMenu();
       model->Setup(opponent->currentColor ? *opponent->currentColor : params.GetColor(),
                    opponent->currentDecal.value_or(params.decalId), false);
       model->SetPlate(tier);

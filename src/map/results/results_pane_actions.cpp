@@ -30,7 +30,8 @@ void LeaveFor(PaneType type) {
 
 void ResultsPane::RestartAction() {
   MultiplayerController::SetRaceWasRestarted(true);
-  Debug::LogWarning(GetTag() + "the menus have no race start yet; the race is not restarted");
+  // The whole race start again: fuel, the car's entry rules and the rest.
+  if (MenuControl* control = MenuControl::instance.Get(); control && race) control->GoRace(race->raceData);
 }
 
 void ResultsPane::ShareAction() {

@@ -41,6 +41,7 @@ class GameObject;
 
 class Pane;
 class Race;
+class RaceData;
 class MainPane;
 class DealerPane;
 class GaragePane;
@@ -125,6 +126,18 @@ class MenuControl : public engine::Behaviour, public IEscapeBackable {
   // The entry after a race: books Race::current.
   virtual void StartFromRaceResults() = 0;
 
+  // Every race of the menus starts here: fuel, the car's entry rules, the
+  // cannot-win warning and the last-fuel daily offer each may stop it and
+  // open their screen or question instead; past them the fuel is spent,
+  // Race::current set and the loading screen follows. The race stays
+  // pending, so a question's buttons start it again with GoRace().
+  virtual void GoRace(std::shared_ptr<RaceData> race) = 0;
+  void GoRace() {
+    if (pendingRace) GoRace(pendingRace);
+  }
+  // Today's daily race instead.
+  virtual void ForceRaceToDaily() = 0;
+
   // The quit question's two buttons.
   virtual void QuitConfirmedAction() = 0;
   void QuitCancelledAction();
@@ -170,6 +183,14 @@ class MenuControl : public engine::Behaviour, public IEscapeBackable {
   PseudoStack<engine::Ref<Pane>> paneStack;
   // The next switch, forward or back, goes here instead, once.
   std::optional<PaneType> forceNextPane;
+
+  // The race start's memory, for this menu scene: the race last asked for,
+  // the race the cannot-win warning was shown for, and whether the last-fuel
+  // offer has been made.
+  std::shared_ptr<RaceData> pendingRace;
+  std::shared_ptr<RaceData> lastCheckedRace;
+  bool impossibleWarned = false;
+  bool lowFuelDailyAsked = false;
 
  protected:
   void OnApplicationPause(bool paused) override;

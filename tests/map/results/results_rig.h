@@ -34,23 +34,31 @@ namespace results_test {
 
 inline constexpr const char* kModelId = "ResultsTestCar";
 
-// Both drive states of the root and the body, and the front wheels'.
+// The drive states of the root, the body, the front wheels and a back wheel.
 inline void RegisterCarModel() {
   engine::Resources::RegisterTemplate(std::string("Prefabs/") + kModelId, [] {
     engine::GameObject* root = engine::GameObject::Create(kModelId);
-    root->AddComponent<CarModel>();
+    CarModel* model = root->AddComponent<CarModel>();
     engine::Animator* animator = root->AddComponent<engine::Animator>();
     for (const char* side : {"L", "R"})
       animator->AddState(std::string("drive_winlose_root_") + side,
                          engine::AnimationClip::Create(std::string("drive_") + side, 2));
-    for (const char* part : {"BodyGroup", "Wheel_L", "Wheel_R"}) {
-      engine::GameObject* child = engine::GameObject::Create(part);
+    const struct {
+      const char* name;
+      const char* state;
+    } parts[] = {{"BodyGroup", "drive_winlose_body_"},
+                 {"Wheel_L", "drive_winlose_wheel_Front_"},
+                 {"Wheel_R", "drive_winlose_wheel_Front_"},
+                 {"Wheel_BL", "drive_winlose_wheel_Back_"}};
+    for (const auto& part : parts) {
+      engine::GameObject* child = engine::GameObject::Create(part.name);
       child->transform().SetParent(&root->transform(), false);
       engine::Animator* partAnimator = child->AddComponent<engine::Animator>();
-      const std::string state = std::string(part) == "BodyGroup" ? "drive_winlose_body_" : "drive_winlose_wheel_Front_";
       for (const char* side : {"L", "R"})
-        partAnimator->AddState(state + side, engine::AnimationClip::Create(state + side, 2));
+        partAnimator->AddState(std::string(part.state) + side, engine::AnimationClip::Create(part.state, 2));
     }
+    model->Prepare();
+    model->backWheelL.emplace_back(root->transform().Find("Wheel_BL"));
     return root;
   });
 }

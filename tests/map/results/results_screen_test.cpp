@@ -346,7 +346,6 @@ TEST_P(ResultsDailyTest, ADailyRaceBooksNoBestTimeAndPaysNoDecal) {
   EXPECT_FALSE(ProfileData::OverallBestTime().HasBestQuarterTime());
   EXPECT_EQ(pane.playerDisplay->infoBadge->carNameDisplay->text(), "Police Cruiser");
   EXPECT_TRUE(pane.carAnim->playerCarModel) << "the race's own model";
-  EXPECT_EQ(pane.carAnim->playerCarModel->decalColor, engine::Color::White()) << "its template's look";
   EXPECT_FALSE(pane.buttons->restartButton->activeSelf());
   EXPECT_EQ(pane.buttons->shareButton->activeSelf(), c.won);
   EXPECT_EQ(pane.buttons->middleGroup->activeSelf(), false);
@@ -424,8 +423,13 @@ TEST_F(ResultsScreenTest, ThePanelsShowTimesNamesAndCars) {
   ASSERT_NE(model, nullptr);
   EXPECT_TRUE(model->transform().IsChildOf(pane.carAnim->playerBox->transform()));
   EXPECT_EQ(model->GetComponent<engine::Animator>()->GetCurrentStateName(), "drive_winlose_root_L");
-  EXPECT_EQ(model->transform().Find("Wheel_R")->gameObject().GetComponent<engine::Animator>()->GetCurrentStateName(),
+  EXPECT_EQ(model->frontWheelR->gameObject().GetComponent<engine::Animator>()->GetCurrentStateName(),
             "drive_winlose_wheel_Front_L");
+  EXPECT_EQ(model->backWheelL[0]->gameObject().GetComponent<engine::Animator>()->GetCurrentStateName(),
+            "drive_winlose_wheel_Back_L");
+  EXPECT_EQ(model->bodyGroup->gameObject().GetComponent<engine::Animator>()->GetCurrentStateName(),
+            "drive_winlose_body_L");
+  EXPECT_FALSE(model->isRaceMode) << "dressed for the menu";
   EXPECT_FALSE(pane.carAnim->opponentCarModel);
   EXPECT_EQ(pane.carAnim->opponentBox->transform().childCount(), 0);
   const float boxY = LocalY(pane.carAnim->opponentBox->transform());

@@ -1,0 +1,246 @@
+#include "menu/menu_scene_map.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/physics/box_collider.h"
+#include "engine/render/rich_text_label.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "engine/world/method_table.h"
+#include "map/info/race_info_bar.h"
+#include "map/info/race_info_display_group.h"
+#include "map/map_pane.h"
+#include "map/pages/daily_race_cooldown_display.h"
+#include "map/pages/map_pages_builder.h"
+#include "map/pages/race_button.h"
+#include "map/pages/rank_choose_item.h"
+#include "map/pages/rank_chooser.h"
+#include "menu/displays/progress_bar.h"
+#include "menu/pictures/menu_pictures.h"
+#include "menu/pictures/menu_sprites.h"
+#include "menu/widgets/menu_button.h"
+#include "menu/widgets/menu_button_flash.h"
+#include "race/career/race_manager.h"
+#include "text/rich_string_label.h"
+#include "text/spritable_rich_text.h"
+#include "text/string_label.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+// The bar is laid out in pixels of a screen 1000 high; the menus are 10
+// units high.
+constexpr float kPixelsToUnits = 0.01f;
+constexpr float kBarY = -3.9f;
+constexpr float kBarWidth = 1340;
+constexpr float kBarHeight = 220;
+// A text mesh's character size that makes a font size a line height in bar
+// pixels: a line is a tenth of a unit per point and character size.
+constexpr float kCharacterSize = 10;
+constexpr float kTouchDepth = 20;
+
+const Color kBarColor{0.08f, 0.1f, 0.16f, 1};
+const Color kRaceColor{0.95f, 0.55f, 0.1f, 1};
+const Color kPanelColor{0.16f, 0.2f, 0.3f, 1};
+const Color kTextColor = Color::White();
+
+GameObject* Child(Transform& parent, const std::string& name, Vector3 local, bool active = true) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetParent(&parent, false);
+  object->transform().SetLocalPosition(local);
+  object->SetActive(active);
+  return object;
+}
+
+engine::SpriteDisplay* Face(GameObject& object, float width, float height, Color color) {
+  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
+  display->SetSprite(menu_pictures::Panel(object.name, width, height));
+  display->SetColor(color);
+  return display;
+}
+
+engine::TextLabel* Mesh(Transform& parent, const std::string& name, Vector3 local, int pixels,
+                        engine::TextPivot pivot = engine::TextPivot::Center) {
+  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
+  label->SetFontSize(pixels);
+  label->SetCharacterSize(kCharacterSize);
+  label->SetColor(kTextColor);
+  label->SetAnchor(pivot);
+  label->SetAlignment(engine::TextAlignment::Center);
+  return label;
+}
+
+StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
+  engine::TextLabel* mesh = Mesh(parent, name, local, pixels);
+  StringLabel* label = mesh->gameObject().AddComponent<StringLabel>();
+  label->display = mesh;
+  label->SetId(textId);
+  return label;
+}
+
+RichStringLabel* Rich(Transform& parent, const std::string& name, Vector3 local, float size, float width, float lines,
+                      engine::TextAlignment alignment = engine::TextAlignment::Left) {
+  GameObject* object = Child(parent, name, local);
+  engine::RichTextLabel* rich = object->AddComponent<engine::RichTextLabel>();
+  rich->SetFontSize(size);
+  rich->SetRectSize({width, size * 1.2f * lines});
+  rich->SetWordWrapping(true);
+  rich->SetAlignment(alignment);
+  rich->SetColor(kTextColor);
+  SpritableRichText* spritable = object->AddComponent<SpritableRichText>();
+  spritable->richText = rich;
+  RichStringLabel* label = object->AddComponent<RichStringLabel>();
+  label->display = spritable;
+  return label;
+}
+
+template <class T = MenuButton>
+T* Touch(GameObject& object, float width, float height, engine::Behaviour& target, engine::MethodDelegate action,
+         const std::string& actionName) {
+  object.AddComponent<engine::BoxCollider>()->SetSize({width, height, kTouchDepth});
+  T* button = object.AddComponent<T>();
+  button->control = &target;
+  button->methodToCall = action;
+  button->actionName = actionName;
+  if (engine::SpriteDisplay* face = object.GetComponent<engine::SpriteDisplay>())
+    object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  return button;
+}
+
+// A small picture with its value beside it.
+GameObject* Display(Transform& row, const std::string& name, engine::Ref<engine::SpriteDisplay>& picture, Color tint) {
+  GameObject* group = Child(row, name, {0, 0, 0});
+  GameObject* icon = Child(group->transform(), name + "Pic", {-30, 0, 0});
+  picture = Face(*icon, 44, 44, tint);
+  return group;
+}
+
+void BuildDisplayGroup(RaceInfoDisplayGroup& displays) {
+  Transform& row = displays.transform();
+  displays.distanceGroup = Display(row, "Distance", displays.distancePic, Color::White());
+  displays.difficultyGroup = Display(row, "Difficulty", displays.difficultyPic, Color::White());
+  displays.difficultyDisplay = Words(displays.difficultyGroup->transform(), "DifficultyText", {20, 0, -1}, 20, "");
+  engine::Ref<engine::SpriteDisplay> cashIcon;
+  displays.cashRewardGroup = Display(row, "CashReward", cashIcon, {0.3f, 0.8f, 0.35f, 1});
+  displays.cashRewardDisplay = Mesh(displays.cashRewardGroup->transform(), "CashValue", {20, 0, -1}, 22);
+  engine::Ref<engine::SpriteDisplay> premiumIcon;
+  displays.premiumRewardGroup = Display(row, "PremiumReward", premiumIcon, {0.95f, 0.8f, 0.2f, 1});
+  displays.premiumRewardDisplay = Mesh(displays.premiumRewardGroup->transform(), "PremiumValue", {20, 0, -1}, 22);
+  displays.withoutPremiumStartX = displays.withPremiumStartX;
+  displays.withoutPremiumEndX = displays.withPremiumEndX;
+}
+
+RankChooser* BuildRankChooser(Transform& parent, MapPane& pane) {
+  GameObject* object = Child(parent, "RankChooser", {150, 50, -1}, false);
+  RankChooser* chooser = object->AddComponent<RankChooser>();
+  chooser->control = MapPaneLink(&pane);
+  const Color off{0.35f, 0.35f, 0.42f, 1};
+  const Color on{0.95f, 0.75f, 0.2f, 1};
+  for (int rank = 0; rank < 3; ++rank) {
+    const std::string name = "Rank" + std::to_string(rank);
+    chooser->spritesOff.push_back(menu_pictures::Panel(name + "Off", 60, 40));
+    chooser->spritesOn.push_back(menu_pictures::Panel(name + "On", 60, 40));
+    GameObject* itemObject = Child(object->transform(), name, {-80.0f + 80.0f * static_cast<float>(rank), 0, 0});
+    engine::SpriteDisplay* face = Face(*itemObject, 60, 40, rank == 0 ? on : off);
+    RankChooseItem* item = itemObject->AddComponent<RankChooseItem>();
+    item->control = chooser;
+    item->rank = static_cast<ZoneRank>(rank);
+    item->pic = face;
+    Touch(*itemObject, 60, 40, *item, METHOD_NAME(RankChooseItem, ButtonAction), "zone_rank");
+    Words(itemObject->transform(), "Label", {0, 0, -1}, 16, "map_rank_" + std::to_string(rank + 1));
+    chooser->items.push_back(item);
+  }
+  return chooser;
+}
+
+void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
+  Transform& root = bar.transform();
+  root.SetLocalPosition({0, kBarY, -0.3f});
+  root.SetLocalScale({kPixelsToUnits, kPixelsToUnits, kPixelsToUnits});
+  Face(*Child(root, "InfoBarBackground", {0, 0, 2}), kBarWidth, kBarHeight, kBarColor);
+
+  GameObject* info = Child(root, "RaceInfoGroup", {0, 0, 0});
+  Transform& group = info->transform();
+  bar.raceInfoGroup = info;
+  bar.pic = Child(group, "RacePicture", {-570, 20, -1});
+  bar.raceNameDisplay = Rich(group, "RaceName", {-230, 75, -1}, 34, 420, 1);
+  bar.raceDescriptionDisplay = Rich(group, "RaceDescription", {-230, 20, -1}, 20, 420, 2);
+  GameObject* row = Child(group, "InfoDisplays", {-250, -65, -1});
+  bar.infoDisplays = row->AddComponent<RaceInfoDisplayGroup>();
+  BuildDisplayGroup(*bar.infoDisplays);
+
+  GameObject* fuel = Child(group, "FuelCost", {300, -65, -1});
+  Face(*Child(fuel->transform(), "FuelIcon", {-30, 0, 0}), 36, 44, {0.3f, 0.85f, 0.35f, 1});
+  bar.fuelCostDisplay = Mesh(fuel->transform(), "FuelCostValue", {15, 0, -1}, 26);
+
+  GameObject* progress = Child(group, "GroupProgress", {150, -10, -1}, false);
+  Face(*Child(progress->transform(), "Track", {0, 0, 1}), 240, 16, {0.3f, 0.3f, 0.35f, 1});
+  GameObject* fillPivot = Child(progress->transform(), "Fill", {-120, 0, 0});
+  Face(*Child(fillPivot->transform(), "FillPicture", {120, 0, 0}), 240, 16, {0.35f, 0.65f, 1, 1});
+  ProgressBar* progressBar = progress->AddComponent<ProgressBar>();
+  progressBar->mainBar = &fillPivot->transform();
+  progressBar->Init();
+  bar.raceGroupProgressBar = progressBar;
+
+  for (const bool online : {false, true}) {
+    GameObject* ladder = Child(group, online ? "RankingGroupMultiplayer" : "RankingGroup", {150, 55, -1}, false);
+    Face(*ladder, 220, 50, kPanelColor);
+    Words(ladder->transform(), "Label", {0, 0, -1}, 20, "map_ranking_button");
+    Touch(*ladder, 220, 50, bar,
+          online ? METHOD_NAME(RaceInfoBar, ShowRankWindowMultiplayerAction) : METHOD_NAME(RaceInfoBar, ShowRankWindowAction),
+          "ranking");
+    (online ? bar.rankingGroupMultiplayer : bar.rankingGroup) = ladder;
+  }
+
+  GameObject* requirement = Child(group, "RequirementGroup", {150, 55, -1}, false);
+  Face(*requirement, 240, 56, kPanelColor);
+  bar.requirementLabelDisplay = Words(requirement->transform(), "RequirementLabel", {0, 12, -1}, 16, "");
+  bar.requirementDisplayNew = Rich(requirement->transform(), "RequirementValue", {0, -12, -1}, 20, 230, 1,
+                                   engine::TextAlignment::Center);
+  bar.requirementGroup = requirement;
+
+  GameObject* cooldown = Child(group, "RaceCooldown", {470, 90, -1}, false);
+  DailyRaceCooldownDisplay* countdown = cooldown->AddComponent<DailyRaceCooldownDisplay>();
+  countdown->label = Words(cooldown->transform(), "CooldownLabel", {-90, 0, 0}, 16, "");
+  countdown->display = Mesh(cooldown->transform(), "CooldownTime", {50, 0, 0}, 20);
+  bar.raceCooldownDisplay = countdown;
+
+  bar.rankChooser = BuildRankChooser(group, pane);
+
+  GameObject* button = Child(group, "RaceButton", {520, -10, -1});
+  Face(*button, 240, 130, kRaceColor);
+  RaceButton* race = Touch<RaceButton>(*button, 240, 130, pane, METHOD_NAME(MapPane, RaceAction), "race");
+  race->labelDisplay = Mesh(button->transform(), "RaceLabel", {0, 0, -1}, 40);
+  StringLabel* caption = race->labelDisplay->gameObject().AddComponent<StringLabel>();
+  caption->display = race->labelDisplay;
+  caption->SetId("map_race_button");
+  bar.raceButton = race;
+
+  GameObject* locked = Child(root, "TierLockedInfoGroup", {0, 0, 0}, false);
+  bar.tierLockedInfoGroup = locked;
+  bar.tierLockedInfoDisplay = Words(locked->transform(), "TierLockedText", {80, 0, -1}, 30, "map_tier_locked");
+  GameObject* lockedPic = Child(locked->transform(), "TierLockedPic", {-400, 20, -1});
+  bar.tierLockedPic = Face(*lockedPic, 1, 1, {0, 0, 0, 0});
+}
+
+}  // namespace
+
+void BuildMapScreen(MapPane& pane) {
+  RaceInfoBar::RegisterTemplates();
+  RegisterMapItemTemplates();
+  const int32_t tierCount = std::max<int32_t>(RaceManager::Instance().TierCount(), 1);
+  MapPagesParts parts = BuildMapPages(pane.transform(), MapPaneLink(&pane), tierCount);
+  pane.list = parts.list;
+  pane.tiers = parts.tiers;
+  pane.tierDisplay = parts.tierDisplay;
+  pane.chosenRaceIndicator = parts.chosenRaceIndicator;
+  RaceInfoBar* bar = Child(pane.transform(), "RaceInfoBar", {0, 0, 0})->AddComponent<RaceInfoBar>();
+  BuildInfoBar(*bar, pane);
+  pane.raceInfoBar = bar;
+}
