@@ -15,6 +15,7 @@ struct State {
   bool raceWasRestarted = false;
   bool declinedMultiplayer = false;
   bool lostConnection = false;
+  int32_t loadedLeaderboards = 0;
   std::shared_ptr<Opponent> nextUsedOpponent;
 };
 
@@ -74,6 +75,7 @@ bool MultiplayerController::DeclinedMultiplayer() { return S().declinedMultiplay
 void MultiplayerController::SetDeclinedMultiplayer(bool declined) { S().declinedMultiplayer = declined; }
 bool MultiplayerController::lostConnectionInThisSession() { return S().lostConnection; }
 void MultiplayerController::SetLostConnectionInThisSession(bool lost) { S().lostConnection = lost; }
-int32_t MultiplayerController::loadedLeaderboards() { return 0; }
+int32_t MultiplayerController::loadedLeaderboards() { return S().loadedLeaderboards; }
+void MultiplayerController::SetLoadedLeaderboards(int32_t tiers) { S().loadedLeaderboards = tiers; }
 
 std::shared_ptr<Opponent>& MultiplayerController::nextUsedOpponent() { return S().nextUsedOpponent; }

@@ -54,6 +54,8 @@ class MultiplayerController : public engine::Behaviour {
   static void SetLostConnectionInThisSession(bool lost);
   // Tiers, from tier 1 up, whose leaderboards are loaded.
   static int32_t loadedLeaderboards();
+  // Nothing loads them yet; set by whoever fetches them.
+  static void SetLoadedLeaderboards(int32_t tiers);
   // Leaderboards and the map's online state: nothing to refill or redraw
   // while online play is off.
   static void SetRankingOpponents() {}

@@ -47,8 +47,14 @@ void RaceMapItem::Setup(const RaceGroupBase& group) {
         child.transform().SetParent(nullptr, false);
         engine::Destroy(child);
       }
-      engine::GameObject* copy =
-          CreationHelper::SpawnLocal(MenuSprites::Instance().GetMapGameObject(picId, false), &holder, {0, kPictureDrop, 0});
+      engine::GameObject* copy = nullptr;
+      if (engine::TemplateRef picture = MenuSprites::Instance().GetMapGameObject(picId, false))
+        copy = engine::Resources::Instantiate(*picture);
+      if (copy) {
+        // Hung under the pin's picture as it was made: its own scale, not the world's.
+        copy->transform().SetParent(&holder, false);
+        copy->transform().SetLocalPosition({0, kPictureDrop, 0});
+      }
       // The group's own picture, not a boss race's override.
       if (copy && group.mapPicId.value_or("") == kLargeBossPicture)
         copy->transform().SetLocalScale({kLargeBossScale, kLargeBossScale, kLargeBossScale});
