@@ -19,6 +19,7 @@
 #include "menu/menu_scene.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
+#include "race/physics/game_simulator.h"
 #include "race/scene/game_carrier_scene.h"
 #include "text/string_manager.h"
 
@@ -71,6 +72,8 @@ void PrepareGame(const BootOptions& options) {
   RegisterAfterBossScene();
   car_model_templates::Register();
   StartupSequence::Install();
+  // The menus grade every race by the current car's simulated time.
+  GameSimulator::InstallForCarParams();
   Held() = options;
 }
 

@@ -20,6 +20,7 @@
 #include "menu/displays/progress_bar.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/pictures/menu_sprites.h"
+#include "menu/pictures/pixel_picture.h"
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_button_flash.h"
 #include "race/career/race_manager.h"
@@ -81,6 +82,11 @@ StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, in
   StringLabel* label = mesh->gameObject().AddComponent<StringLabel>();
   label->display = mesh;
   label->SetId(textId);
+  // The label takes the language's font at its own size; the character size
+  // brings that to the size asked for.
+  label->AutoInit();
+  label->Refresh();
+  mesh->SetCharacterSize(kCharacterSize * static_cast<float>(pixels) / static_cast<float>(mesh->EffectiveFontSize()));
   return label;
 }
 
@@ -118,6 +124,10 @@ GameObject* Display(Transform& row, const std::string& name, engine::Ref<engine:
   GameObject* group = Child(row, name, {0, 0, 0});
   GameObject* icon = Child(group->transform(), name + "Pic", {-30, 0, 0});
   picture = Face(*icon, 44, 44, tint);
+  // The menus' own pictures (distance, difficulty) are drawn at this size,
+  // not their own, which is made for an unscaled menu.
+  picture->SetFillMode(engine::SpriteFill::Sliced);
+  picture->SetSize({44, 44});
   return group;
 }
 
@@ -132,28 +142,35 @@ void BuildDisplayGroup(RaceInfoDisplayGroup& displays) {
   engine::Ref<engine::SpriteDisplay> premiumIcon;
   displays.premiumRewardGroup = Display(row, "PremiumReward", premiumIcon, {0.95f, 0.8f, 0.2f, 1});
   displays.premiumRewardDisplay = Mesh(displays.premiumRewardGroup->transform(), "PremiumValue", {20, 0, -1}, 22);
-  displays.withoutPremiumStartX = displays.withPremiumStartX;
-  displays.withoutPremiumEndX = displays.withPremiumEndX;
+  displays.withPremiumStartX = -190;
+  displays.withPremiumEndX = 190;
+  displays.withoutPremiumStartX = -190;
+  displays.withoutPremiumEndX = 130;
 }
 
 RankChooser* BuildRankChooser(Transform& parent, MapPane& pane) {
   GameObject* object = Child(parent, "RankChooser", {150, 50, -1}, false);
   RankChooser* chooser = object->AddComponent<RankChooser>();
   chooser->control = MapPaneLink(&pane);
-  const Color off{0.35f, 0.35f, 0.42f, 1};
-  const Color on{0.95f, 0.75f, 0.2f, 1};
+  // Lit and unlit faces: drawn pictures, as the chooser swaps sprites.
+  const auto card = [](const std::string& name, engine::ByteColor colour) {
+    PixelPicture picture(100, 40);
+    picture.Fill(colour);
+    return std::move(picture).ToSprite(name, 1);
+  };
   for (int rank = 0; rank < 3; ++rank) {
     const std::string name = "Rank" + std::to_string(rank);
-    chooser->spritesOff.push_back(menu_pictures::Panel(name + "Off", 60, 40));
-    chooser->spritesOn.push_back(menu_pictures::Panel(name + "On", 60, 40));
-    GameObject* itemObject = Child(object->transform(), name, {-80.0f + 80.0f * static_cast<float>(rank), 0, 0});
-    engine::SpriteDisplay* face = Face(*itemObject, 60, 40, rank == 0 ? on : off);
+    chooser->spritesOff.push_back(card(name + "Off", {90, 90, 107, 255}));
+    chooser->spritesOn.push_back(card(name + "On", {242, 191, 51, 255}));
+    GameObject* itemObject = Child(object->transform(), name, {-110.0f + 110.0f * static_cast<float>(rank), 0, 0});
+    engine::SpriteDisplay* face = itemObject->AddComponent<engine::SpriteDisplay>();
+    face->SetSprite(chooser->spritesOff.back());
     RankChooseItem* item = itemObject->AddComponent<RankChooseItem>();
     item->control = chooser;
     item->rank = static_cast<ZoneRank>(rank);
     item->pic = face;
-    Touch(*itemObject, 60, 40, *item, METHOD_NAME(RankChooseItem, ButtonAction), "zone_rank");
-    Words(itemObject->transform(), "Label", {0, 0, -1}, 16, "map_rank_" + std::to_string(rank + 1));
+    Touch(*itemObject, 100, 40, *item, METHOD_NAME(RankChooseItem, ButtonAction), "zone_rank");
+    Words(itemObject->transform(), "Label", {0, 0, -1}, 14, "map_rank_" + std::to_string(rank + 1));
     chooser->items.push_back(item);
   }
   return chooser;
@@ -171,7 +188,7 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   bar.pic = Child(group, "RacePicture", {-570, 20, -1});
   bar.raceNameDisplay = Rich(group, "RaceName", {-230, 75, -1}, 34, 420, 1);
   bar.raceDescriptionDisplay = Rich(group, "RaceDescription", {-230, 20, -1}, 20, 420, 2);
-  GameObject* row = Child(group, "InfoDisplays", {-250, -65, -1});
+  GameObject* row = Child(group, "InfoDisplays", {-160, -62, -1});
   bar.infoDisplays = row->AddComponent<RaceInfoDisplayGroup>();
   BuildDisplayGroup(*bar.infoDisplays);
 
@@ -216,10 +233,7 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   GameObject* button = Child(group, "RaceButton", {520, -10, -1});
   Face(*button, 240, 130, kRaceColor);
   RaceButton* race = Touch<RaceButton>(*button, 240, 130, pane, METHOD_NAME(MapPane, RaceAction), "race");
-  race->labelDisplay = Mesh(button->transform(), "RaceLabel", {0, 0, -1}, 40);
-  StringLabel* caption = race->labelDisplay->gameObject().AddComponent<StringLabel>();
-  caption->display = race->labelDisplay;
-  caption->SetId("map_race_button");
+  race->labelDisplay = Words(button->transform(), "RaceLabel", {0, 0, -1}, 40, "map_race_button")->display;
   bar.raceButton = race;
 
   GameObject* locked = Child(root, "TierLockedInfoGroup", {0, 0, 0}, false);

@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 
 #include "ads/ad_manager.h"
 #include "live/daily_manager.h"
 #include "map/map_scene_rig.h"
+#include "map/pages/chosen_race_indicator.h"
 #include "map/pages/map_tier_display.h"
+#include "map/pages/map_tier_list.h"
+#include "engine/world/time.h"
 #include "menu/popups/character_popup.h"
 #include "platform/local_clock.h"
 #include "player/game_session_info.h"
@@ -23,16 +27,19 @@
 namespace {
 
 using map_test::MapSceneTest;
+using map_test::Tier;
+
+void DailyWait(int32_t seconds) {
+  DailyManager::Instance().cooldownEnd = platform::LocalClock::LocalSecondsSince1970() + seconds;
+}
+
+void FinishLadders(RaceTier& tier) {
+  tier.bossRaceGroup.SetCurrentTotalStep(tier.bossRaceGroup.MaxStep());
+  tier.influenceRaceGroup.SetCurrentStep(tier.influenceRaceGroup.MaxStep());
+}
 
 class MapPaneTest : public MapSceneTest {
  protected:
-  static void DailyWait(int32_t seconds) {
-    DailyManager::Instance().cooldownEnd = platform::LocalClock::LocalSecondsSince1970() + seconds;
-  }
-  static void FinishLadders(RaceTier& tier) {
-    tier.bossRaceGroup.SetCurrentTotalStep(tier.bossRaceGroup.MaxStep());
-    tier.influenceRaceGroup.SetCurrentStep(tier.influenceRaceGroup.MaxStep());
-  }
   static MapItemType Chosen() { return Map().selectedItem->type; }
 };
 
@@ -44,6 +51,8 @@ struct OpeningCase {
   int32_t unlockedTier;
   int32_t shownTier;
 };
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 
 class MapOpeningTest : public MapPaneTest, public ::testing::WithParamInterface<OpeningCase> {};
 
@@ -86,6 +95,8 @@ struct ChoiceCase {
   std::optional<MapItemType> lastRaced;
   MapItemType chosen;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class MapChoiceTest : public MapPaneTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -131,6 +142,9 @@ TEST_F(MapPaneTest, TheChosenDailyPinOpensTheDailyScreenAndStartsNoRace) {
   EXPECT_EQ(Top(), PaneType::Map);
   for (const bool byRaceButton : {false, true}) {
     SCOPED_TRACE(byRaceButton ? "the race button" : "a second tap on the pin");
+    // Coming back, the map chooses by its priority again.
+    if (Chosen() != MapItemType::RaceDaily) TapPin(MapItemType::RaceDaily);
+    ASSERT_EQ(Chosen(), MapItemType::RaceDaily);
     if (byRaceButton)
       TapRaceButton();
     else
@@ -241,6 +255,10 @@ struct FuelOfferCase {
   bool videoReady;
   bool offered;
 };
+
+void PrintTo(const FuelOfferCase& c, std::ostream* os) {
+  *os << "fuel " << c.fuel << (c.videoReady ? ", a video ready" : ", no video");
+}
 
 class FreeFuelOfferTest : public MapPaneTest, public ::testing::WithParamInterface<FuelOfferCase> {};
 

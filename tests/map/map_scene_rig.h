@@ -24,6 +24,7 @@
 #include "map/info/race_info_bar.h"
 #include "map/map_pane.h"
 #include "map/pages/map_tier.h"
+#include "map/pages/race_button.h"
 #include "map/pages/race_map_item.h"
 #include "map/race_loader.h"
 #include "menu/control/menu_control.h"
@@ -31,6 +32,7 @@
 #include "menu/menu_scene.h"
 #include "menu/menu_scene_control.h"
 #include "menu/popups/popup.h"
+#include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "platform/fake_local_clock.h"
@@ -39,9 +41,12 @@
 #include "player/save_manager.h"
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
+#include "race/scene/game_carrier_scene.h"
 #include "support/engine_fixture.h"
 
 namespace map_test {
+
+inline RaceTier& Tier(int32_t tier) { return *RaceManager::Instance().GetTierData(tier); }
 
 // A pane switch of 0.3 s each way, the loader release and a popup's
 // entrance take well under two seconds.
@@ -75,7 +80,6 @@ class MapSceneTest : public EngineTest {
     CarManager::Instance().AddPlayerCar(carId);
     CarManager::Instance().SetCurrentPlayerCarId(carId);
   }
-  static RaceTier& Tier(int32_t tier) { return *RaceManager::Instance().GetTierData(tier); }
 
   template <class Condition>
   static bool FramesUntil(Condition done, int limit = kFrameLimit) {
@@ -155,6 +159,7 @@ class MapSceneTest : public EngineTest {
     ADD_FAILURE() << "the popup has no button " << labelId;
   }
 
+ public:
   platform::FakeLocalClock* clock = nullptr;
   // The player car's simulated quarter-mile time; a boost takes 0.3 s off.
   int32_t simTime = 14000;

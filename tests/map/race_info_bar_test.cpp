@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/assets/resources.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using map_test::MapSceneTest;
+using map_test::Tier;
 
 class RaceInfoBarTest : public MapSceneTest {
  protected:
@@ -74,6 +76,8 @@ struct LayoutCase {
   bool fourDisplays;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "cash " << c.cash << ", premium " << c.premium; }
+
 class DisplayLayoutTest : public RaceInfoBarTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 // With both rewards the four displays share the wide span in thirds;
@@ -116,6 +120,8 @@ struct AspectCase {
   float widening;
 };
 
+void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+
 class DisplaySpanTest : public EngineTest, public ::testing::WithParamInterface<AspectCase> {};
 
 // The four-display span widens once, on the first showing, by half the
@@ -150,6 +156,8 @@ struct PictureCase {
   const char* picId;
   float scale;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.picId; }
 
 class RacePictureTest : public RaceInfoBarTest, public ::testing::WithParamInterface<PictureCase> {};
 
@@ -232,6 +240,7 @@ TEST_F(RaceInfoBarTest, TheRankChooserOffersWhatTheCarCanWin) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     simTime = c.simTime;
+    CarManager::Instance().CurrentPlayerCar()->ResetSimdQuarterTime();
     Map().TierChanged(c.tier);
     Frames(60);
     TapPin(MapItemType::RaceZone);

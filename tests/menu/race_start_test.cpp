@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 namespace {
 
 using map_test::MapSceneTest;
+using map_test::Tier;
 
 constexpr const char* kLastFuel = "popup_last_fuel_daily_prompt";
 constexpr const char* kCannotWin = "popup_race_impossible_body";
@@ -49,6 +51,8 @@ struct StartCase {
   int32_t boostsAfter;
   bool boosted;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 void Slow(MapSceneTest& test) { test.simTime = kSlowCar; }
 void Online(MapSceneTest&) { MultiplayerController::SetIsInMultiplayerRace(true); }

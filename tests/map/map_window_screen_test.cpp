@@ -1,0 +1,156 @@
+// The race map in a real window, run by test.sh under a virtual display: a
+// returning player with one car boots into the main screen, clicks the race
+// button there and looks at the map (the tier's page with its pins, the
+// tier's title, the information bar), then clicks the street race's pin and
+// the race button and leaves the menus for the race.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/boot_scene.h"
+#include "app/game_boot.h"
+#include "engine/assets/preferences.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/window/image.h"
+#include "engine/world/game_object.h"
+#include "map/info/race_info_bar.h"
+#include "map/loader.h"
+#include "map/map_pane.h"
+#include "map/pages/map_tier.h"
+#include "map/pages/map_tier_display.h"
+#include "map/pages/race_button.h"
+#include "map/pages/race_map_item.h"
+#include "map/race_loader.h"
+#include "menu/control/menu_control.h"
+#include "menu/control/pane.h"
+#include "player/save_manager.h"
+#include "race/career/race.h"
+#include "race/control/race_control.h"
+#include "support/window_test.h"
+#include "text/rich_string_label.h"
+#include "text/string_label.h"
+
+namespace {
+
+using engine::ByteColor;
+using engine::Image;
+
+// The boot, the menu and a pane switch take well under 3 s; the way into
+// the race, through its loading screen, well under 10 s.
+constexpr int kFrameLimit = 180;
+constexpr int kRaceFrameLimit = 600;
+
+int Difference(ByteColor a, ByteColor b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class MapWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenWindow("map_");
+    if (IsSkipped() || HasFatalFailure()) return;
+    // A returning player past the tutorial, with the tier-1 car they bought.
+    engine::Preferences::SetString(
+        SaveManager::kSaveKey,
+        R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10",)"
+        R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
+    PrepareGame({});
+    engine::SceneManager::LoadScene(kBootSceneName);
+  }
+  template <class Condition>
+  bool FramesUntil(Condition done, int limit = kFrameLimit) {
+    return WindowTest::FramesUntil(done, limit);
+  }
+  void Click(int x, int y) {
+    for (bool down : {true, false}) {
+      Mouse(down, x, y);
+      Frames(2);
+    }
+  }
+  static bool Settled() {
+    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
+    return !Loader::instance && top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
+  }
+  static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
+  static MapPane& Map() { return *MenuControl::instance->mapPane; }
+  // The window pixel at the centre of the object's touch target.
+  static void Where(const engine::GameObject& object, int& x, int& y) {
+    const engine::Collider* collider = object.GetComponent<engine::Collider>();
+    ASSERT_TRUE(collider) << object.name << " takes no clicks";
+    PointOf(*MenuControl::instance->GetUICamera(), collider->bounds().center, x, y);
+  }
+  static RaceMapItem& Pin(MapItemType kind) {
+    return *Map().tiers[static_cast<size_t>(Map().currentTierIndex)]->GetRaceItem(kind);
+  }
+};
+
+TEST_F(MapWindowTest, TheMapOpensFromTheMainScreenAndItsRaceButtonLeavesForTheRace) {
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  ASSERT_EQ(Top(), PaneType::Main);
+  int x = 0, y = 0;
+  TouchPoint("PlayButton", x, y);
+  Click(x, y);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; })) << "the race button opens the map";
+  Frames(30);
+  const Image map = Shot("tier1");
+  // The title names the tier.
+  EXPECT_EQ(Map().tierDisplay->label->display->text(), "TIER 1");
+  // The page's ground, with the pins over it each in its own look.
+  int streetX = 0, streetY = 0, bossX = 0, bossY = 0;
+  Where(Pin(MapItemType::RaceZone).gameObject(), streetX, streetY);
+  Where(Pin(MapItemType::RaceBoss).gameObject(), bossX, bossY);
+  const engine::Transform* ground = Map().tiers[0]->transform().Find("Ground");
+  ASSERT_TRUE(ground);
+  int groundX = 0, groundY = 0;
+  PointOf(*MenuControl::instance->GetUICamera(),
+          ground->position() + engine::Vector3{-3.6f, -2.2f, 0}, groundX, groundY);
+  const ByteColor groundColour = At(map, groundX, groundY);
+  EXPECT_GT(Difference(At(map, streetX, streetY), groundColour), 60) << "the street pin stands out of the ground";
+  EXPECT_GT(Difference(At(map, bossX, bossY), groundColour), 60) << "and the boss pin";
+  EXPECT_NE(streetX, bossX);
+
+  // The information bar along the bottom: dark, the chosen race named, the
+  // race button orange.
+  RaceInfoBar& bar = *Map().raceInfoBar;
+  EXPECT_FALSE(bar.showingLocked);
+  int barX = 0, barY = 0;
+  PointOf(*MenuControl::instance->GetUICamera(), bar.transform().position() + engine::Vector3{-2.0f, -0.8f, 0}, barX,
+          barY);
+  const ByteColor barColour = At(map, barX, barY);
+  EXPECT_LT(barColour.r + barColour.g + barColour.b, 150) << "the bar is dark";
+  EXPECT_GT(barY, map.height * 3 / 4) << "at the bottom of the window";
+  int raceX = 0, raceY = 0;
+  Where(bar.raceButton->gameObject(), raceX, raceY);
+  const ByteColor race = At(map, raceX + 40, raceY + 30);
+  EXPECT_GT(race.r, 200) << "the race button is orange";
+  EXPECT_GT(race.r, race.b + 100);
+
+  // A click on the street pin chooses it; the marker moves over it.
+  Click(streetX, streetY);
+  Frames(20);
+  ASSERT_EQ(Map().selectedItem->type, MapItemType::RaceZone);
+  const Image chosen = Shot("street_chosen");
+  EXPECT_EQ(bar.raceNameDisplay->id, Map().currentChosenRace->NameId());
+
+  // The race button leaves the menus for the race.
+  Click(raceX, raceY);
+  ASSERT_TRUE(Race::current) << "the race is made";
+  EXPECT_EQ(Race::current->Variant(), RaceVariant::Zone);
+  ASSERT_TRUE(FramesUntil([] { return engine::FindFirstComponent<RaceLoader>() != nullptr; }, 90))
+      << "the loading screen comes";
+  ASSERT_TRUE(FramesUntil(
+      [] {
+        const RaceControl* control = engine::FindFirstComponent<RaceControl>();
+        return control && control->race && !MenuControl::instance;
+      },
+      kRaceFrameLimit))
+      << "the race scene never came";
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kRaceSceneName);
+  Shot("race");
+}
+
+}  // namespace
