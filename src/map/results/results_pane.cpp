@@ -250,5 +250,3 @@ void ResultsPane::ProfileAction() {
 // The follow-up popups come with their own screens; until then the roll-out
 // only marks itself done.
 void ResultsPane::RollOutPopups() { popupsRolledOut = true; }
-
-void ResultsPane::ReportResultToAnalytics() {}
