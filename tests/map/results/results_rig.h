@@ -70,6 +70,17 @@ inline void PrepareGame() {
   CarData player = FakeCarCollection::Car("7", 1, 250, 100);
   player.displayName = "Coupe";
   player.modelId = kModelId;
+  // The default, a cash decal and a gold decal, both paying a bonus.
+  CarDecalData plain;
+  CarDecalData silver;
+  silver.decalId = "5";
+  silver.price = Price(100, 0);
+  silver.cashBonus = 50;
+  CarDecalData gold;
+  gold.decalId = "6";
+  gold.price = Price(0, 10);
+  gold.cashBonus = 40;
+  player.decals = {plain, silver, gold};
   CarData rival = FakeCarCollection::Car("8", 1, 240, 95);
   rival.displayName = "Roadster";
   rival.modelId = "NoSuchModel";
@@ -86,6 +97,8 @@ inline void PrepareGame() {
   TutorialManager::Create();
   TutorialManager::Instance().DebugSetStep(TutorialStep::TutorialFinished);
   RegisterCarModel();
+  // The race's difficulty from a car a little quicker than the ladder's targets.
+  CarParams::Hooks().simulate = [](CarParams&, bool boosted) { return boosted ? 14700 : 15000; };
 }
 
 struct Finish {

@@ -463,6 +463,61 @@ TEST_F(ResultsScreenTest, AWinIsSharedOnceAndOnlyOnline) {
   EXPECT_EQ(share.silver, 500);
 }
 
+struct AnalyticsCase {
+  const char* name;
+  RaceVariant variant;
+  const char* decalId;
+  bool won;
+  const char* raceId;  // none: the last boss's id
+  const char* decalKind;
+};
+
+class ResultsAnalyticsTest : public ResultsScreenTest, public ::testing::WithParamInterface<AnalyticsCase> {};
+
+TEST_P(ResultsAnalyticsTest, RankingAndBossRacesReportTheirThreeEvents) {
+  const AnalyticsCase& c = GetParam();
+  Finish finish;
+  if (!c.won) finish.player = 13000;
+  const std::shared_ptr<Race> race = results_test::FinishRace(RaceOf(c.variant), finish);
+  race->playerCarParams.decalId = c.decalId;
+  race->playerCarParams.upgradeLevels.SetVal(UpgradeType::Engine, 3);
+  Open();
+  std::vector<std::string> names;
+  for (const AnalyticsEvent& event : Analytics::ReportedEvents())
+    if (event.name.rfind("race_end_", 0) == 0) names.push_back(event.name);
+  ASSERT_EQ(names, (std::vector<std::string>{"race_end_basic", "race_end_upg", "race_end_eco_skill"}));
+  const AnalyticsEvent basic = Analytics::ReportedEvents("race_end_basic")[0];
+  const std::string lastBoss = RaceManager::Instance().GetLastBossAnalyticsId().value_or("");
+  EXPECT_EQ(basic.TextParameter("race_id"), c.raceId ? std::string(c.raceId) : lastBoss);
+  EXPECT_EQ(basic.TextParameter("last_boss"), lastBoss);
+  EXPECT_EQ(basic.TextParameter("which_decal"), c.decalKind);
+  EXPECT_EQ(basic.IntParameter("win_status"), c.won ? 1 : 0);
+  EXPECT_EQ(basic.IntParameter("time_diff"), finish.player - finish.opponent);
+  EXPECT_EQ(basic.IntParameter("race_in_session"), 1);
+  EXPECT_EQ(Analytics::ReportedEvents("race_end_upg")[0].TextParameter("upg_engine"), "u3");
+  EXPECT_EQ(Analytics::ReportedEvents("race_end_upg")[0].TextParameter("upg_gearbox"), "u0");
+  const AnalyticsEvent economy = Analytics::ReportedEvents("race_end_eco_skill")[0];
+  EXPECT_EQ(economy.IntParameter("current_silver"), PlayerData::Cash()) << "after this race's reward";
+  EXPECT_EQ(economy.IntParameter("perfect_count"), finish.perfectShifts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RaceEnd, ResultsAnalyticsTest,
+    ::testing::Values(AnalyticsCase{"FirstRankingRaceWon", RaceVariant::Influence, "1", true, "ranking_1_1", "no_decal"},
+                      AnalyticsCase{"RankingLostCashDecal", RaceVariant::Influence, "5", false, "ranking_1_1", "s_decal"},
+                      AnalyticsCase{"BossGoldDecal", RaceVariant::Boss, "6", true, nullptr, "g_decal"}),
+    [](const ::testing::TestParamInfo<AnalyticsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsScreenTest, OtherRacesReportNoRaceEndEvents) {
+  for (RaceVariant variant : {RaceVariant::Zone, RaceVariant::Modified}) {
+    SCOPED_TRACE(static_cast<int>(variant));
+    results_test::FinishRace(RaceOf(variant), {});
+    Open();
+    EXPECT_TRUE(Analytics::ReportedEvents("race_end_basic").empty());
+    EXPECT_TRUE(Analytics::ReportedEvents("race_end_upg").empty());
+  }
+}
+
 TEST(RacerInfoBadgeTest, TheShownPictureSlidesBackToItsPlace) {
   engine::Engine::Reset();
   for (bool online : {false, true}) {
