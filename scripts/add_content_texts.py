@@ -169,7 +169,15 @@ for tid, tl in [
         ("results_winner", "WINNER"), ("results_loser", "LOSER"), ("tier_label", "Tier {0}"),
         ("share_raceWon_linkName", "I won a race!"), ("share_raceWon_caption", "Street racing at its best"),
         ("share_raceWon_description", "I beat {0} and I am number {1} in the {2} of {3}. Can you beat me?"),
-        ("share_raceWon_fuelReward", "{0}"), ("share_raceWon_silverReward", "{0}")]:
+        ("share_raceWon_fuelReward", "{0}"), ("share_raceWon_silverReward", "{0}"),
+        ("popup_get_decal", "Your car has no decal yet. Make it yours at the paint shop?"),
+        ("popup_consecutive_losses", "That race is tough. Upgrade your car and try again?"),
+        ("popup_special_promotion", "I have a special car for you, at a special price. Come and see!"),
+        ("popup_losses_mechanic", "A boost from the mechanic could win you that race."),
+        ("levelup_title", "LEVEL UP!"), ("levelup_collect", "COLLECT"), ("levelup_share", "SHARE"),
+        ("share_levelUp_linkName", "I reached a new level!"), ("share_levelUp_caption", "Street racing at its best"),
+        ("share_levelUp_description", "I reached level {0}. Can you keep up?"),
+        ("share_levelUp_fuelReward", "{0}"), ("share_levelUp_silverReward", "{0}")]:
     texts.append((tid, tl))
 
 for name in sorted(os.listdir(DIR)):

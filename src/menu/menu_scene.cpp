@@ -23,6 +23,7 @@
 #include "map/results/results_pane.h"
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
+#include "menu/menu_scene_level_popup.h"
 #include "menu/menu_scene_main.h"
 #include "menu/menu_scene_map.h"
 #include "menu/menu_scene_results.h"
@@ -195,6 +196,7 @@ void BuildMenuScene() {
   BuildMainScreen(*control->mainPane, *control);
   BuildMapScreen(*control->mapPane);
   BuildResultsScreen(*control->resultsPane);
+  BuildLevelPopup(*control->levelPopup);
   BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);

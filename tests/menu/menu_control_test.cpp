@@ -448,7 +448,7 @@ TEST_F(MenuControlTest, OneLevelIsAwardedPerCall) {
   control.AwardPendingLevels();
   EXPECT_EQ(PlayerData::Level(), level + 1);
   EXPECT_EQ(control.levelPopup->timesShown, 1);
-  EXPECT_EQ(control.levelPopup->shownLevel, level + 1);
+  EXPECT_EQ(control.levelPopup->level, level + 1);
   EXPECT_TRUE(control.levelPopup->gameObject().activeSelf());
   control.AwardPendingLevels();
   EXPECT_EQ(PlayerData::Level(), level + 2) << "the second level waits for the next call";

@@ -246,7 +246,3 @@ void ResultsPane::GoNext() {
 void ResultsPane::ProfileAction() {
   if (MenuControl* control = MenuControl::instance.Get()) control->GoBackTo(PaneType::Profile);
 }
-
-// The follow-up popups come with their own screens; until then the roll-out
-// only marks itself done.
-void ResultsPane::RollOutPopups() { popupsRolledOut = true; }

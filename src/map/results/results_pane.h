@@ -29,7 +29,8 @@ class ResultsPane : public Pane {
   CALLABLE_METHODS(ResultsPane, Pane, SkipAction, NextAction, RestartAction, ShareAction, ProfileAction,
                    FreeFuelAction, RefillAction, UpgradeAction, MechanicAction, SpecialPromoAction, CustomizeAction,
                    ShowBest, RefreshTopBarVals, BottomBarWillAppear, PlayBottomBarSound, OpponentWillHide,
-                   InterstitialAdClosed, RollOutPopups, ReportResultToAnalytics)
+                   InterstitialAdClosed, RollOutPopups, RankingWindowClosed, GoToSpecialPromotion, CheckForLevels,
+                   ReportResultToAnalytics)
 
  public:
   static constexpr float kBestDelay = 4;
@@ -70,6 +71,9 @@ class ResultsPane : public Pane {
   void OpponentWillHide();
   void InterstitialAdClosed();
   void RollOutPopups();
+  void RankingWindowClosed();
+  void GoToSpecialPromotion();
+  void CheckForLevels();
   void ReportResultToAnalytics();
 
   // Scene references.
