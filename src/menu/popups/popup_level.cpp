@@ -1,6 +1,7 @@
 #include "menu/popups/popup_level.h"
 
 #include <string>
+#include <utility>
 
 #include "core/escape_button_handler.h"
 #include "engine/animation/animation.h"
@@ -58,9 +59,12 @@ void PopupLevel::Update() {
     if (material) material->SetVector("_CutoffY", band);
 }
 
+// Once per showing: a second press on the way out grants nothing more.
 void PopupLevel::CollectReward() {
-  PlayerData::AddPremium(reward);
-  ProfileData::AddPremium(reward);
+  if (!gameObject().activeSelf()) return;
+  const int32_t granted = std::exchange(reward, 0);
+  PlayerData::AddPremium(granted);
+  ProfileData::AddPremium(granted);
   Close();
 }
 
