@@ -10,6 +10,7 @@
 #include "core/escape_button_handler.h"
 #include "engine/input/input.h"
 #include "live/daily_pane.h"
+#include "live/promotion_manager.h"
 #include "map/ranking_window.h"
 #include "menu/popups/character_popup.h"
 #include "menu/popups/popup_level.h"
@@ -182,6 +183,21 @@ TEST_F(FollowUpTest, TheRankingWindowAfterAWinRollsOutOnceMoreWhenClosedAndOnlyO
   engine::Input::PressBackKey();
   Engine::Step();
   EXPECT_FALSE(window.IsActive()) << "from the map the back key closes it";
+}
+
+TEST_F(FollowUpTest, TheBackKeyOnTheSpecialPromotionLeadsToTheDealerAsItsButtonDoes) {
+  Car().UnlockDecal("5");
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  PromotionManager::Instance().specialPromoCars[0] = "8";
+  GameSessionInfo::winCount = 7;
+  RaceAndSkip(StreetRace(), true);
+  ASSERT_EQ(Advice(), "popup_special_promotion");
+  engine::Input::PressBackKey();
+  Engine::Step();
+  EXPECT_EQ(PopupManager::Count(), 0);
+  ASSERT_TRUE(FramesUntil(menu_test::MenuSettled));
+  EXPECT_EQ(MenuControl::instance->GetCurrentPaneType(), PaneType::CarShop);
+  EXPECT_EQ(MenuControl::instance->paneStack.Count(), 2) << "the dealer in the results screen's place";
 }
 
 class LevelPopupTest : public FollowUpTest {
