@@ -26,6 +26,7 @@ if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/menu/popups/menu_popups_window_screen_tests
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/map/map_window_screen_tests
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/map/map_results_window_screen_tests
+  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/map/map_race_loading_window_screen_tests
   shots="$(mktemp -d)"
   xvfb-run -a -s "-screen 0 1280x720x24" \
     build/asan/app/dragstrip --window --frames 30 --screenshot "$shots/window.png" --data-dir "$(mktemp -d)"

@@ -80,6 +80,15 @@ for tid, tl in [
         ("popup_button_delivery", "SKIP")]:
     texts.append((tid, tl))
 
+# The race map: its title, its pins' names and the daily countdown.
+for tier in range(1, 6):
+    texts.append(("tier_%d_label" % tier, "TIER %d" % tier))
+for tid, tl in [("map_label_influence_maponly", "Ranking"), ("map_label_zone_maponly", "Street"),
+                ("map_label_daily_maponly", "Daily"), ("map_label_restriction_maponly", "Modified"),
+                ("map_label_limited_maponly", "Limited"), ("map_label_master_maponly", "Master"),
+                ("map_repeat_race", "Race again in"), ("map_next_race_delay", "Next race in")]:
+    texts.append((tid, tl))
+
 # The race map's information bar and its greetings.
 for tid, tl in [
         ("difficulty_easy", "EASY"), ("difficulty_medium", "MEDIUM"), ("difficulty_hard", "HARD"),
@@ -145,14 +154,6 @@ texts.append(("loader_race", "RACE!"))
 texts.append(("loader_loading", "LOADING..."))
 texts.append(("loader_tip", "TIP"))
 texts.append(("afterboss_continue", "CONTINUE"))
-# The race map: its title, its pins' names and the daily countdown.
-for tier in range(1, 6):
-    texts.append(("tier_%d_label" % tier, "TIER %d" % tier))
-for tid, tl in [("map_label_influence_maponly", "Ranking"), ("map_label_zone_maponly", "Street"),
-                ("map_label_daily_maponly", "Daily"), ("map_label_restriction_maponly", "Modified"),
-                ("map_label_limited_maponly", "Limited"), ("map_label_master_maponly", "Master"),
-                ("map_repeat_race", "Race again in"), ("map_next_race_delay", "Next race in")]:
-    texts.append((tid, tl))
 # The results screen, its offer bar and the race share.
 for tid, tl in [
         ("results_race_finish", "Race finish"), ("results_ideal_shifts", "Perfect shifts"),

@@ -28,7 +28,7 @@ using MaterialPtr = std::shared_ptr<Material>;
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 void ApplySceneAttributes(const MaterialPtr& material) {
-  if (material) ShaderGlobalAttributes::ApplyTo(*material);
+  if (material) CarModel::SetShaderAtributes(*material);
 }
 
 // The colour of `property` to white in 0.2 s and back after 0.2 s more.
@@ -45,6 +45,8 @@ void FlashProperty(const MaterialPtr& material, std::string_view property, const
 }
 
 }  // namespace
+
+void CarModel::SetShaderAtributes(engine::Material& material) { ShaderGlobalAttributes::ApplyTo(material); }
 
 CarModel* CarModel::Spawn(std::string_view modelId) {
   return dynamic_cast<CarModel*>(ICarModel::Spawn(modelId));

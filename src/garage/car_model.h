@@ -89,6 +89,10 @@ class CarModel : public ICarModel {
   void EnableDriver();
   // The paint, and the decal's colour, flash white and back.
   void Flash();
+  // The race's dust under the dust slots.
+  void SetParticles();
+  // The scene's shader settings, for each of them the material carries.
+  static void SetShaderAtributes(engine::Material& material);
 
   static std::string GetTag() { return "[CarModel] "; }
   static std::string GetTag(const std::string& what) { return "[CarModel/" + what + "] "; }
@@ -148,5 +152,4 @@ class CarModel : public ICarModel {
   // paint renderer's own.
   std::vector<std::shared_ptr<engine::Material>> PaintTargets();
   void SpawnFlames(const std::vector<engine::Ref<engine::GameObject>>& slots);
-  void SetParticles();
 };

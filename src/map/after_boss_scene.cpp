@@ -45,14 +45,14 @@ void BuildAfterBossScene() {
   tierPic->SetSortingOrder(3);
   StringLabel* name = Words(at, "RaceName", {0, 4.2f, 0}, 40);
   GameObject* words = Child(at, "TextBackground", {0, 2.9f, 0.5f});
-  Panel(*words, 11, 1.3f, {0.95f, 0.95f, 0.92f, 1}, -4);
+  Panel(*words, 13, 1.3f, {0.95f, 0.95f, 0.92f, 1}, -4);
   GameObject* triangle = Child(at, "TextBackgroundTriangle", {-4.5f, 2.5f, 0.5f});
   Panel(*triangle, 0.4f, 0.4f, {0.95f, 0.95f, 0.92f, 1}, -4);
-  StringLabel* description = Words(at, "Description", {0, 2.9f, 0}, 22);
+  StringLabel* description = Words(at, "Description", {0, 2.9f, 0}, 18);
   description->gameObject().GetComponent<engine::TextLabel>()->SetColor({0.1f, 0.1f, 0.12f, 1});
 
   GameObject* button = Child(at, "ContinueButton", {5.4f, -3.8f, 0}, false);
-  Panel(*button, 3.4f, 1.1f, {0.2f, 0.65f, 0.3f, 1}, 2);
+  Panel(*button, 3.4f, 1.1f, {0.2f, 0.65f, 0.3f, 1}, -1);
   Words(button->transform(), "Label", {0, 0, -0.01f}, 30, "afterboss_continue");
   Touch(*button, {3.4f, 1.1f, 0.2f});
 

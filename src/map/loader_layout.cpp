@@ -9,6 +9,7 @@
 #include "map/race_loader.h"
 #include "menu/pictures/menu_pictures.h"
 #include "text/string_label.h"
+#include "text/string_manager.h"
 
 namespace loader_layout {
 
@@ -60,6 +61,8 @@ engine::TextLabel* Text(engine::GameObject& object, int pixels, engine::Color co
   label->SetColor(color);
   label->SetAnchor(engine::TextPivot::Center);
   label->SetAlignment(engine::TextAlignment::Center);
+  // In the current font already, so the text's own refresh keeps this size.
+  label->SetFont(StringManager::CurrentFont());
   return label;
 }
 
@@ -82,25 +85,31 @@ RaceInfoDisplayGroup* InfoRow(engine::Transform& parent, engine::Vector3 at, flo
   row->transform().SetLocalScale({unitsPerPixel, unitsPerPixel, unitsPerPixel});
   RaceInfoDisplayGroup* displays = row->AddComponent<RaceInfoDisplayGroup>();
   // Text in row units: a pixel of text is a pixel of the row.
-  const float characterSize = kCharacterSize / (unitsPerPixel * 720 / (2 * kHalfHeight));
-  auto group = [&](const char* name, engine::Ref<engine::SpriteDisplay>& picture, engine::Color tint) {
+  const float characterSize = kCharacterSize / unitsPerPixel;
+  // The distance and difficulty pictures come from the menus' pictures, a
+  // menu unit big: their holders scale them to the row.
+  const float pictureScale = 0.6f / unitsPerPixel;
+  auto group = [&](const char* name, engine::Ref<engine::SpriteDisplay>& picture, engine::Color tint, bool menuPicture) {
     engine::GameObject* object = Child(row->transform(), name, {0, 0, 0});
-    picture = Panel(*Child(object->transform(), "Icon", {-24, 0, 0}), 40, 40, tint, 4);
+    engine::GameObject* icon = Child(object->transform(), "Icon", {-24, 0, 0});
+    const float scale = menuPicture ? pictureScale : 1;
+    icon->transform().SetLocalScale({scale, scale, 1});
+    picture = Panel(*icon, 40 / scale, 40 / scale, tint, 4);
     return object;
   };
   auto text = [&](engine::GameObject& owner, const char* name) {
-    engine::TextLabel* label = Text(*Child(owner.transform(), name, {18, 0, 0}), 20);
+    engine::TextLabel* label = Text(*Child(owner.transform(), name, {18, 0, 0}), 14);
     label->SetCharacterSize(characterSize);
     return label;
   };
-  displays->distanceGroup = group("Distance", displays->distancePic, engine::Color::White());
-  displays->difficultyGroup = group("Difficulty", displays->difficultyPic, engine::Color::White());
+  displays->distanceGroup = group("Distance", displays->distancePic, engine::Color::White(), true);
+  displays->difficultyGroup = group("Difficulty", displays->difficultyPic, engine::Color::White(), true);
   engine::TextLabel* difficulty = text(*displays->difficultyGroup, "DifficultyText");
   displays->difficultyDisplay = difficulty->gameObject().AddComponent<StringLabel>();
   engine::Ref<engine::SpriteDisplay> cashIcon, premiumIcon;
-  displays->cashRewardGroup = group("CashReward", cashIcon, {0.3f, 0.8f, 0.35f, 1});
+  displays->cashRewardGroup = group("CashReward", cashIcon, {0.3f, 0.8f, 0.35f, 1}, false);
   displays->cashRewardDisplay = text(*displays->cashRewardGroup, "CashValue");
-  displays->premiumRewardGroup = group("PremiumReward", premiumIcon, {0.95f, 0.8f, 0.2f, 1});
+  displays->premiumRewardGroup = group("PremiumReward", premiumIcon, {0.95f, 0.8f, 0.2f, 1}, false);
   displays->premiumRewardDisplay = text(*displays->premiumRewardGroup, "PremiumValue");
   return displays;
 }

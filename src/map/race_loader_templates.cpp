@@ -65,6 +65,11 @@ void RegisterBossPictures() {
       std::shared_ptr<engine::Sprite> face = Drawn(id + "_big", 120, 150, 30, FacePixel, seed);
       engine::Resources::RegisterSprite("Sprites/Map/" + id + "_big", *face);
       names.push_back(*Drawn(id + "_name", 120, 30, 40, NamePlatePixel, seed));
+      if (boss == 1) {
+        // The crew's races show the tier's boss pin, and its name plate.
+        const std::string pin = tier == 1 ? "map_boss" : "map_boss_" + std::to_string(tier);
+        names.push_back(*Drawn(pin + "_name", 120, 30, 40, NamePlatePixel, seed + 7));
+      }
       // The boss screen's character, sized for its holder's scale.
       const std::string templatePath = "Sprites/Map/Prefabs/" + id + "_big";
       if (engine::Resources::HasTemplate(templatePath)) continue;
@@ -177,7 +182,7 @@ GameObject* BuildNormal() {
   loader->infoDisplayGroup = InfoRow(at, {0, -2.4f, 0}, 0.02f);
   Spinner(at, {6.2f, -2.4f, 0});
   GameObject* online = Child(at, "MultiplayerOpponentBox", {-5.6f, -2.3f, 0}, false);
-  Panel(*online, 2.6f, 0.9f, {0.2f, 0.55f, 0.3f, 1}, 0);
+  Panel(*online, 2.6f, 0.9f, {0.2f, 0.55f, 0.3f, 1}, -1);
   Child(online->transform(), "OnlineBadge", {-0.9f, 0, -0.01f});
   loader->multiplayerOpponentBox = online;
   OnLayer(*root);
@@ -209,21 +214,22 @@ GameObject* BuildBoss() {
 
   loader->raceNameDisplay = Words(at, "RaceName", {1.2f, 4.2f, 0}, 40);
   GameObject* words = Child(at, "TextBackground", {1.2f, 2.9f, 0.5f});
-  Panel(*words, 8.5f, 1.3f, {0.95f, 0.95f, 0.92f, 1}, -4);
+  Panel(*words, 12.5f, 1.1f, {0.95f, 0.95f, 0.92f, 1}, -4);
   loader->textBackground = &words->transform();
-  GameObject* triangle = Child(at, "TextBackgroundTriangle", {-3.1f, 2.5f, 0.5f});
+  GameObject* triangle = Child(at, "TextBackgroundTriangle", {-4.6f, 2.2f, 0.5f});
   Panel(*triangle, 0.4f, 0.4f, {0.95f, 0.95f, 0.92f, 1}, -4);
   loader->textBackgroundTriangle = &triangle->transform();
-  StringLabel* description = Words(at, "Description", {1.2f, 2.9f, 0}, 22);
+  StringLabel* description = Words(at, "Description", {1.2f, 2.9f, 0}, 18);
   description->gameObject().GetComponent<engine::TextLabel>()->SetColor({0.1f, 0.1f, 0.12f, 1});
   loader->descriptionDisplay = description;
 
   loader->tierProgress = BuildBossStrip(at, {1.4f, -0.2f, 0});
   loader->checkboxes = Steps(at, {-5.3f, -1.55f, 0});
-  loader->infoDisplayGroup = InfoRow(at, {-5.3f, -2.3f, 0}, 0.013f);
+  loader->infoDisplayGroup = InfoRow(at, {-5.3f, -3.4f, 0}, 0.013f);
 
   GameObject* button = Child(at, "RaceButton", {5.4f, -3.8f, 0}, false);
-  Panel(*button, 3.2f, 1.1f, {0.95f, 0.55f, 0.1f, 1}, 2);
+  // Under its label, which draws at the order of a text (0).
+  Panel(*button, 3.2f, 1.1f, {0.95f, 0.55f, 0.1f, 1}, -1);
   Words(button->transform(), "Label", {0, 0, -0.01f}, 32, "loader_race");
   Touch(*button, {3.2f, 1.1f, 0.2f});
   Button* press = button->AddComponent<Button>();
@@ -268,7 +274,8 @@ TierBossProgressIndicator* BuildBossStrip(Transform& parent, Vector3 stripAt) {
     name->transform().SetLocalScale({0.6f, 0.6f, 1});
     box->bossCarName = Text(*Child(boxAt, "BossCarName", {0, -1.1f, 0}), 18);
     box->checkboxGroup = Steps(boxAt, {0, -1.45f, 0});
-    box->raceInfoDisplayGroup = InfoRow(boxAt, {0, -2.05f, 0}, 0.009f);
+    // The race's figures show with the current boss only.
+    box->raceInfoDisplayGroup = InfoRow(active->transform(), {0, -2.05f, -0.2f}, 0.009f);
     indicator->bossBoxes.emplace_back(box);
     indicator->tierBossPics.emplace_back(box->spriteBoss);
     GameObject* checkmark = Child(boxAt, "BossCheckmark", {0.8f, 1.3f, -0.3f});

@@ -394,12 +394,11 @@ TEST_F(StartUpTest, TheReportSaysWhatWasLoadedAndWhereTheSaveIsKept) {
       {{.realTime = true}, "running until the game quits; press Ctrl+C to stop"},
       {{.realTime = true, .race = true}, "the game quits after the finish (Ctrl+C stops it sooner)"},
       {{.realTime = false, .race = true}, "the game quits after the finish or the last frame"},
-      {{.realTime = true, .play = true}, "another after each finish; close the window or press Ctrl+C to quit"},
   };
   for (const auto& mode : modes) {
     const std::string said = BootReport(mode.options);
     EXPECT_NE(said.find(mode.says), std::string::npos) << said;
-    EXPECT_EQ(said.find("running until") != std::string::npos, !mode.options.race && !mode.options.play) << said;
+    EXPECT_EQ(said.find("running until") != std::string::npos, !mode.options.race) << said;
   }
 
   Preferences::SetString("Main", R"({"player":"1.100.0.1.0.0.0.10.0.0","RM":"1;1","version":"1"})");

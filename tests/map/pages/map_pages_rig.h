@@ -15,6 +15,7 @@
 #include "engine/world/game_object.h"
 #include "garage/car_manager.h"
 #include "live/daily_manager.h"
+#include "map/map_pane.h"
 #include "map/pages/map_pages_builder.h"
 #include "map/pages/race_map_item.h"
 #include "menu/pictures/menu_pictures.h"
@@ -28,15 +29,26 @@
 
 namespace map_rig {
 
-// What the pages told the pane, in order.
-class RecordingPane : public engine::Behaviour, public IMapPaneEvents {
+// What the pages told the pane, in order; the race map pane itself then
+// acts on it, so the pages' cases run through the real pane.
+class RecordingPane : public MapPane {
  public:
   void PlayerSelectedRace(RaceMapItem& item) override {
     calls.push_back("selected " + std::to_string(static_cast<int>(item.type)));
+    MapPane::PlayerSelectedRace(item);
   }
-  void TierChanged(int32_t tier) override { calls.push_back("tier " + std::to_string(tier)); }
-  void SlowRollFinished() override { calls.push_back("roll finished"); }
-  void ZoneRankChosen(int32_t rank) override { calls.push_back("rank " + std::to_string(rank)); }
+  void TierChanged(int32_t tier) override {
+    calls.push_back("tier " + std::to_string(tier));
+    MapPane::TierChanged(tier);
+  }
+  void SlowRollFinished() override {
+    calls.push_back("roll finished");
+    MapPane::SlowRollFinished();
+  }
+  void ZoneRankChosen(int32_t rank) override {
+    calls.push_back("rank " + std::to_string(rank));
+    MapPane::ZoneRankChosen(rank);
+  }
 
   std::vector<std::string> calls;
 };
@@ -82,6 +94,10 @@ class MapPagesTest : public TextTest {
     for (size_t i = 0; i < parts.tiers.size(); ++i) parts.tiers[i]->CreateItems(tiers[i]);
     parts.list->Init();
     parts.list->MoveToEnd();
+    pane->tiers = parts.tiers;
+    pane->list = parts.list;
+    pane->tierDisplay = parts.tierDisplay;
+    pane->chosenRaceIndicator = parts.chosenRaceIndicator;
   }
   MapTier& Page(int32_t tier) { return *parts.tiers[static_cast<size_t>(tier - 1)]; }
   RaceTier& Tier(int32_t tier) { return *RaceManager::Instance().GetTierData(tier); }

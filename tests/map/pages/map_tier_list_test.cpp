@@ -106,8 +106,11 @@ TEST_F(MapTierListTest, TheSlowRollEndsOnItsPageAndReportsTheTierThenItsEnd) {
   int frames = 0;
   for (; frames < limit && pane->calls.empty(); ++frames) {
     engine::Engine::Step();
-    // No settling fights the roll.
-    EXPECT_FALSE(list->enabled());
+    // No settling fights the roll; once it ends, the pane's showing of the
+    // tier lets the list settle again.
+    if (pane->calls.empty()) {
+      EXPECT_FALSE(list->enabled());
+    }
   }
   EXPECT_NEAR(frames, 5 * 60, 2);
   EXPECT_EQ(pane->calls, (Calls{"tier 3", "roll finished"}));
