@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
+#include "core/behaviour_extensions.h"
 #include "core/escape_backable.h"
+#include "core/escape_button_handler.h"
 #include "engine/world/method_table.h"
 #include "menu/control/window.h"
 
@@ -20,13 +23,32 @@ class RankingWindow : public Window, public IEscapeBackable {
     tier = shownTier;
     shownPreAdvance = preAdvance;
   }
-  // The advance of the last win; the back key waits for its end.
-  void AnimateForNext();
-  void Show() override;
-  void Hide() override;
-  void EscapeButtonAction() override;
+  // The advance's sequence, from the panel sliding in to the bounce.
+  static constexpr float kAdvanceSeconds = 1.4f;
+
+  // Defined here: the information bar below the map's library reaches the
+  // window too. The advance of the last win; the back key waits for its end.
+  void AnimateForNext() {
+    advancing = true;
+    escapeEnabled = false;
+    BehaviourExtensions::Reinvoke(*this, METHOD_NAME(RankingWindow, EnableEscape), kAdvanceSeconds);
+  }
+  void Show() override {
+    Window::Show();
+    EscapeButtonHandler::Register(*this);
+  }
+  void Hide() override {
+    Window::Hide();
+    EscapeButtonHandler::Deregister(*this);
+  }
+  void EscapeButtonAction() override {
+    if (escapeEnabled) Hide();
+  }
   // The close button: the action set for this showing, then Hide.
-  void ButtonAction();
+  void ButtonAction() {
+    if (std::function<void()> action = std::exchange(buttonAction, nullptr)) action();
+    Hide();
+  }
   // Runs once: a later showing from the map does not repeat the results
   // screen's follow-ups.
   void SetButtonAction(std::function<void()> action) { buttonAction = std::move(action); }

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/window/image.h"
 #include "engine/world/time.h"
+#include "menu/popups/popup_level.h"
 #include "results_rig.h"
 #include "text/format_helper.h"
 #include "support/window_test.h"
@@ -99,6 +100,26 @@ TEST_F(ResultsWindowTest, AClickEarlySkipsToTheBottomBar) {
   const Image skipped = Shot("skipped");
   EXPECT_TRUE(Greenish(PixelOf(skipped, "ResultsContinueButton", {0.8f, 0.2f, 0}))) << "the bar is in at once";
   EXPECT_TRUE(Greenish(PixelOf(skipped, "ResultPlate"))) << "the player's panel stands at its end";
+}
+
+TEST_F(ResultsWindowTest, APendingLevelComesUpAfterTheResultsAndItsRewardIsCollectedByClick) {
+  CarManager::Instance().CurrentPlayerCar()->UnlockDecal("5");
+  PlayerData::AddExp(PlayerData::NextLevelXP());
+  const int32_t premium = PlayerData::PremiumCurrency();
+  PopupLevel& popup = *MenuControl::instance->levelPopup;
+  ASSERT_TRUE(FramesUntil([&popup] { return popup.gameObject().activeSelf(); }, kFrameLimit))
+      << "the level-up popup after the results";
+  Frames(90);
+  const Image shown = Shot("level_up");
+  EXPECT_TRUE(Greenish(PixelOf(shown, "LevelCollectButton", {1.0f, 0.3f, 0}))) << "its collect button is in";
+  const int32_t reward = popup.reward;
+  Click("LevelCollectButton");
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+  EXPECT_EQ(PlayerData::PremiumCurrency(), premium + reward);
+  Frames(10);
+  Click("ResultsContinueButton");
+  ASSERT_TRUE(FramesUntil(menu_test::MenuSettled, kFrameLimit));
+  EXPECT_EQ(MenuControl::instance->GetCurrentPaneType(), PaneType::Main);
 }
 
 }  // namespace
