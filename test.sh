@@ -23,6 +23,7 @@ if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/app/app_boot_window_screen_tests
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/menu/menu_window_screen_tests
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/menu/widgets/menu_widgets_window_screen_tests
+  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/map/pages/map_pages_window_screen_tests
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/menu/popups/menu_popups_window_screen_tests
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/map/map_window_screen_tests
   xvfb-run -a -s "-screen 0 1280x720x24" build/asan/tests/map/map_results_window_screen_tests

@@ -140,11 +140,9 @@ void MapPane::ShowLastTier() {
 }
 
 void MapPane::ShowTier(int32_t tier) {
-  // A page the map does not have (a car above the content's tiers, a tier
+  // A tier the content does not have (a car above its tiers, a tier
   // remembered from other content) shows the nearest one.
-  const int32_t pages = std::max<int32_t>(1, std::min<int32_t>(static_cast<int32_t>(tiers.size()),
-                                                                RaceManager::Instance().TierCount()));
-  tier = std::clamp(tier, 1, pages);
+  tier = std::clamp(tier, 1, std::max<int32_t>(1, RaceManager::Instance().TierCount()));
   lastShownTier() = tier;
   if (raceInfoBar) raceInfoBar->currentTier = tier;
   currentTierIndex = tier - 1;

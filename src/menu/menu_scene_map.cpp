@@ -1,8 +1,10 @@
 #include "menu/menu_scene_map.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "content/game_data.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/sprite_display.h"
@@ -248,7 +250,12 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
 void BuildMapScreen(MapPane& pane) {
   RaceInfoBar::RegisterTemplates();
   RegisterMapItemTemplates();
-  const int32_t tierCount = std::max<int32_t>(RaceManager::Instance().TierCount(), 1);
+  // One page per tier of the content; the scene may be built before the
+  // content is loaded (the first scene of a process), and then has a page
+  // for each of the career's tiers.
+  const std::shared_ptr<GameData>& data = GameData::instance();
+  const int32_t tierCount = data && !data->raceTiers.empty() ? static_cast<int32_t>(data->raceTiers.size())
+                                                             : RaceManager::kMaxTier;
   MapPagesParts parts = BuildMapPages(pane.transform(), MapPaneLink(&pane), tierCount);
   pane.list = parts.list;
   pane.tiers = parts.tiers;

@@ -118,7 +118,7 @@ TEST_F(MapWindowTest, TheMapOpensFromTheMainScreenAndItsRaceButtonLeavesForTheRa
   RaceInfoBar& bar = *Map().raceInfoBar;
   EXPECT_FALSE(bar.showingLocked);
   int barX = 0, barY = 0;
-  PointOf(*MenuControl::instance->GetUICamera(), bar.transform().position() + engine::Vector3{-2.0f, -0.8f, 0}, barX,
+  PointOf(*MenuControl::instance->GetUICamera(), bar.transform().position() + engine::Vector3{-1.0f, 0.75f, 0}, barX,
           barY);
   const ByteColor barColour = At(map, barX, barY);
   EXPECT_LT(barColour.r + barColour.g + barColour.b, 150) << "the bar is dark";

@@ -19,12 +19,18 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// The menus are 10 units high; the map is laid out 768 high.
-constexpr float kMapToMenu = 10.0f / 768;
-constexpr float kPageHeight = 540;
+// The menus are 10 units high; the map is drawn a little smaller than one
+// map unit to a pixel of a 768-high screen, so that its pages fit between the
+// top info bar and the race information bar.
+constexpr float kMenuHeight = 10;
+constexpr float kMapToMenu = 0.0115f;
+constexpr float kMapY = 0.125f;
+constexpr float kPageHeight = 500;
+constexpr float kGroundY = 10;
 constexpr float kPageGap = 24;
 // Where the title stands over the pages.
 constexpr float kTitleY = 300;
+constexpr float kIndicatorsBelowTitle = 30;
 constexpr float kIndicatorSpacing = 36;
 
 // Each tier's map ground, from a cool green to a hot red, darkened.
@@ -51,7 +57,7 @@ engine::SpriteDisplay* Face(GameObject& object, float width, float height, Color
 MapTier* BuildPage(MapTierList& list, int32_t index, MapPaneLink pane) {
   GameObject* page = Child(list.transform(), "Tier" + std::to_string(index + 1),
                            {map_layout::PageWidth * static_cast<float>(index), 0, 0});
-  GameObject* ground = Child(page->transform(), "Ground", {0, 0, 4});
+  GameObject* ground = Child(page->transform(), "Ground", {0, kGroundY, 4});
   Face(*ground, map_layout::PageWidth - kPageGap, kPageHeight,
        kGrounds[static_cast<size_t>(index) % std::size(kGrounds)], -2);
   MapTier* tier = page->AddComponent<MapTier>();
@@ -71,6 +77,8 @@ ChosenRaceIndicator* BuildIndicator(MapTierList& list) {
   RendererExtensions::SetSpriteAlpha(*shadow, 0.5f);
   ChosenRaceIndicator* indicator = root->AddComponent<ChosenRaceIndicator>();
   indicator->shadow = &shade->transform();
+  // Above the pin's stars, place or boxes.
+  indicator->offset = {0, 110, 0};
   return indicator;
 }
 
@@ -90,7 +98,7 @@ MapTierDisplay* BuildTitle(engine::Transform& map, int32_t tierCount) {
   const float rowStart = -kIndicatorSpacing * static_cast<float>(tierCount - 1) / 2;
   for (int32_t i = 0; i < tierCount; ++i) {
     GameObject* dot = Child(root->transform(), "Indicator" + std::to_string(i + 1),
-                            {rowStart + kIndicatorSpacing * static_cast<float>(i), -34, 0});
+                            {rowStart + kIndicatorSpacing * static_cast<float>(i), -kIndicatorsBelowTitle, 0});
     Face(*dot, 16, 16, Color::White(), 1);
     display->tierIndicators.push_back(&dot->transform());
   }
@@ -102,7 +110,7 @@ MapTierDisplay* BuildTitle(engine::Transform& map, int32_t tierCount) {
 MapPagesParts BuildMapPages(engine::Transform& parent, MapPaneLink pane, int32_t tierCount) {
   if (const std::shared_ptr<GameData>& data = GameData::instance()) RegisterMapPictures(data->raceTiers);
   MapPagesParts parts;
-  GameObject* map = Child(parent, "Map", {0, -0.2f, 0});
+  GameObject* map = Child(parent, "Map", {0, kMapY, 0});
   map->transform().SetLocalScale({kMapToMenu, kMapToMenu, kMapToMenu});
 
   GameObject* listObject = Child(map->transform(), "MapTierList", {0, 0, 0});
@@ -112,15 +120,16 @@ MapPagesParts BuildMapPages(engine::Transform& parent, MapPaneLink pane, int32_t
   list->changeTierThreshold = map_layout::ChangeTierThreshold;
   list->end = 0;
   list->start = -map_layout::PageWidth * static_cast<float>(std::max(tierCount - 1, 0));
-  // A finger that crosses the screen moves the pages as far: the screen is
-  // 768 × aspect map units wide, and the roller moves 2 × camScale.
+  // A finger that crosses the screen moves the pages as far: the roller
+  // moves them 2 × camScale map units.
   const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-  list->camScale = 768 * aspect / 2;
+  list->camScale = kMenuHeight * aspect / kMapToMenu / 2;
   parts.list = list;
 
   // Behind the pins: a drag that starts between them scrolls the map too.
   GameObject* area = Child(map->transform(), "MapTouchArea", {0, 0, 10});
   area->AddComponent<engine::BoxCollider>()->SetSize({map_layout::PageWidth * 2, kPageHeight, 4});
+  area->transform().SetLocalPosition({0, kGroundY, 10});
   area->AddComponent<MenuRollerControl>()->roller = list;
 
   for (int32_t i = 0; i < tierCount; ++i) parts.tiers.push_back(BuildPage(*list, i, pane));

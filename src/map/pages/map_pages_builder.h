@@ -24,11 +24,10 @@ struct MapPagesParts {
   engine::Ref<ChosenRaceIndicator> chosenRaceIndicator;
 };
 
-// Units of the map's layout: pins and pages are placed in map pixels (a page
+// Units of the map's layout: pins and pages are placed in map units (a page
 // is 1024 wide), and the whole map is scaled to the menu's world units.
 namespace map_layout {
 inline constexpr float PageWidth = 1024;
-inline constexpr float PixelsToUnits = 0.01f;
 inline constexpr float ChangeTierThreshold = 150;
 }  // namespace map_layout
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/race_groups.h"
 #include "core/creation_helper.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/world/time.h"
@@ -64,7 +65,9 @@ void RaceMapItem::Setup(const RaceGroupBase& group) {
   initialPosition = {group.mapPosition.x, group.mapPosition.y, 0};
   const engine::Vector3 local = transform().localPosition();
   transform().SetLocalPosition({initialPosition.x, initialPosition.y, local.z});
-  if (group.Variant() == RaceVariant::Daily) manualGrayOut = true;
+  // A tier's daily chain without races of its own (only the first tier's
+  // are raced) is still the daily pin.
+  if (group.Variant() == RaceVariant::Daily || dynamic_cast<const DailyRaceGroup*>(&group)) manualGrayOut = true;
   SetClickable(group.CanRace());
   SetEnabled(false);
   tier = group.Tier();

@@ -15,9 +15,12 @@
 #include "engine/world/time.h"
 #include "map/pages/boss_race_map_item.h"
 #include "map/pages/map_pages_rig.h"
+#include "map/pages/mechanic_map_item.h"
 #include "map/pages/ranking_race_map_item.h"
 #include "map/pages/street_race_map_item.h"
 #include "menu/displays/loading_spinner.h"
+#include "menu/pictures/menu_sprites.h"
+#include "support/engine_fixture.h"
 #include "online/multiplayer_controller.h"
 
 namespace {
@@ -184,6 +187,19 @@ TEST_F(MapItemsTest, AnUnclickablePinTurnsGreyButTheDailyPinKeepsItsColour) {
   EXPECT_FLOAT_EQ(model->material()->GetFloat(RaceMapItem::ModelFactor), 1);
 }
 
+TEST_F(MapItemsTest, TheMechanicsPinShowsTheBoostedRacesLeftEachTimeItShows) {
+  PlayerData::SetMechanicRaces(3);
+  BuildPages();
+  auto* mechanic = dynamic_cast<MechanicMapItem*>(Page(1).GetItem(MapItemType::Mechanic));
+  ASSERT_NE(mechanic, nullptr);
+  EXPECT_TRUE(mechanic->raceGroup->activeSelf());
+  EXPECT_EQ(mechanic->raceDisplay->text(), "3");
+  PlayerData::SetMechanicRaces(0);
+  mechanic->SetActive(false);
+  mechanic->SetActive(true);
+  EXPECT_FALSE(mechanic->raceGroup->activeSelf());
+}
+
 TEST_F(MapItemsTest, SpinnersStopOnlyOnceTheirTiersLeaderboardsAreIn) {
   RaceManager::Instance().SetUnlockedTier(3);
   MultiplayerController::SetIsInMultiplayerRace(true);
@@ -207,6 +223,41 @@ TEST_F(MapItemsTest, SpinnersStopOnlyOnceTheirTiersLeaderboardsAreIn) {
   third->CheckMultiplayerLoadStatus(3);
   EXPECT_FALSE(spinning(3));
   MultiplayerController::SetIsInMultiplayerRace(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped content: every picture a pin can show, at any step of its
+// ladder, has its generated map picture.
+class ShippedMapPicturesTest : public EngineTest {};
+
+TEST_F(ShippedMapPicturesTest, EveryPictureAPinCanShowIsRegistered) {
+  ASSERT_TRUE(GameData::Init());
+  std::vector<RaceTier>& tiers = GameData::instance()->raceTiers;
+  ASSERT_EQ(tiers.size(), 5u);
+  menu_pictures::Register();
+  RegisterMapPictures(tiers);
+  engine::LogCapture log;
+  int pictures = 0;
+  const auto expectPicture = [&pictures](const std::string& id) {
+    if (id.empty()) return;
+    ++pictures;
+    EXPECT_NE(MenuSprites::Instance().GetMapGameObject(id, false), nullptr) << id;
+  };
+  for (RaceTier& tier : tiers) {
+    SCOPED_TRACE("tier " + std::to_string(tier.Tier()));
+    for (RaceGroupBase* group : tier.Groups()) expectPicture(group->MapPicId());
+    tier.influenceRaceGroup.SetCurrentStep(tier.influenceRaceGroup.MaxStep());
+    expectPicture(tier.influenceRaceGroup.MapPicId());
+    for (int32_t step = 0; step < tier.bossRaceGroup.MaxStep(); ++step) {
+      tier.bossRaceGroup.SetCurrentTotalStep(step);
+      expectPicture(tier.bossRaceGroup.MapPicId());
+    }
+  }
+  EXPECT_GT(pictures, 5 * 9);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "a picture is missing";
 }
 
 }  // namespace

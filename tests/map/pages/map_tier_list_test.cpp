@@ -99,6 +99,18 @@ TEST_F(MapTierListTest, ATapOnAPinSelectsItAndKeepsThePage) {
   EXPECT_EQ(list->currentElementIndex, 0);
 }
 
+TEST_F(MapTierListTest, ASwipeThatStartsOnAPinScrollsTheMapAndChoosesNothing) {
+  StartOn(0);
+  const engine::Vector2 boss = ScreenPoint(*list->transform().parent(), {0, 0, 0});
+  widget_rig::Down(boss);
+  widget_rig::MoveTo({boss.x - 200, boss.y});
+  widget_rig::MoveTo({boss.x - 400, boss.y});
+  widget_rig::Up({boss.x - 400, boss.y});
+  engine::Engine::Run(2);
+  EXPECT_EQ(list->currentElementIndex, 1);
+  EXPECT_EQ(pane->calls, Calls{"tier 2"});
+}
+
 TEST_F(MapTierListTest, TheSlowRollEndsOnItsPageAndReportsTheTierThenItsEnd) {
   StartOn(0);
   list->SlowRoll(2, 5);
