@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/window/image.h"
 #include "engine/world/time.h"
+#include "map/ranking_window.h"
 #include "menu/popups/popup_level.h"
 #include "results_rig.h"
 #include "text/format_helper.h"
@@ -107,6 +108,12 @@ TEST_F(ResultsWindowTest, APendingLevelComesUpAfterTheResultsAndItsRewardIsColle
   PlayerData::AddExp(PlayerData::NextLevelXP());
   const int32_t premium = PlayerData::PremiumCurrency();
   PopupLevel& popup = *MenuControl::instance->levelPopup;
+  // The won ranking race's ladder comes first; the level once it closes
+  // (the window has no button of its own to click yet).
+  RankingWindow& ladder = *MenuControl::instance->rankingWindow;
+  ASSERT_TRUE(FramesUntil([&ladder] { return ladder.IsActive(); }, kFrameLimit));
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+  ladder.ButtonAction();
   ASSERT_TRUE(FramesUntil([&popup] { return popup.gameObject().activeSelf(); }, kFrameLimit))
       << "the level-up popup after the results";
   Frames(90);
