@@ -178,7 +178,8 @@ for tid, tl in [
         ("levelup_title", "LEVEL UP!"), ("levelup_collect", "COLLECT"), ("levelup_share", "SHARE"),
         ("share_levelUp_linkName", "I reached a new level!"), ("share_levelUp_caption", "Street racing at its best"),
         ("share_levelUp_description", "I reached level {0}. Can you keep up?"),
-        ("share_levelUp_fuelReward", "{0}"), ("share_levelUp_silverReward", "{0}")]:
+        ("share_levelUp_fuelReward", "{0}"), ("share_levelUp_silverReward", "{0}"),
+        ("ranking_title", "RANKING"), ("ranking_grats", "YOU MOVED UP!")]:
     texts.append((tid, tl))
 
 for name in sorted(os.listdir(DIR)):

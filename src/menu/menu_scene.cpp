@@ -19,12 +19,13 @@
 #include "live/delivery_window.h"
 #include "live/notifications_prompt_window.h"
 #include "map/map_pane.h"
-#include "map/ranking_window.h"
+#include "map/ranking/ranking_window.h"
 #include "map/results/results_pane.h"
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
 #include "menu/menu_scene_level_popup.h"
 #include "menu/menu_scene_main.h"
+#include "menu/menu_scene_ranking.h"
 #include "menu/menu_scene_map.h"
 #include "menu/menu_scene_results.h"
 #include "menu/panes/main_pane.h"
@@ -197,6 +198,8 @@ void BuildMenuScene() {
   BuildMapScreen(*control->mapPane);
   BuildResultsScreen(*control->resultsPane);
   BuildLevelPopup(*control->levelPopup);
+  BuildRankingWindow(*control->rankingWindow);
+  BuildRankingWindow(*control->rankingWindowMultiplayer);
   BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);

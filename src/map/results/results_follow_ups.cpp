@@ -11,7 +11,7 @@
 #include "garage/dealer_pane.h"
 #include "live/daily_pane.h"
 #include "live/promotion_manager.h"
-#include "map/ranking_window.h"
+#include "map/ranking/ranking_window.h"
 #include "map/results/results_pane.h"
 #include "menu/control/menu_control.h"
 #include "menu/popups/character_popup.h"

@@ -11,7 +11,8 @@
 #include "engine/input/input.h"
 #include "live/daily_pane.h"
 #include "live/promotion_manager.h"
-#include "map/ranking_window.h"
+#include "map/ranking/ranking_window.h"
+#include "map/ranking/ranking_window_item.h"
 #include "menu/popups/character_popup.h"
 #include "menu/popups/popup_level.h"
 #include "menu/popups/popup_manager.h"
@@ -198,6 +199,97 @@ TEST_F(FollowUpTest, TheBackKeyOnTheSpecialPromotionLeadsToTheDealerAsItsButtonD
   ASSERT_TRUE(FramesUntil(menu_test::MenuSettled));
   EXPECT_EQ(MenuControl::instance->GetCurrentPaneType(), PaneType::CarShop);
   EXPECT_EQ(MenuControl::instance->paneStack.Count(), 2) << "the dealer in the results screen's place";
+}
+
+struct LadderCase {
+  const char* name;
+  int32_t won;
+  std::vector<int32_t> places;  // rows from the top; 0: hidden
+  int playerRow;
+};
+
+class RankingRowsTest : public FollowUpTest, public ::testing::WithParamInterface<LadderCase> {
+ protected:
+  // A ladder of `count` races, race i against "Driver i".
+  static InfluenceRaceGroup& Ladder(int32_t count, int32_t won) {
+    InfluenceRaceGroup& ladder = RaceManager::Instance().GetTierData(1)->influenceRaceGroup;
+    ladder.races = career_test::Ladder<InfluenceRaceData>(count, 16000);
+    for (int32_t i = 0; i < count; ++i) ladder.races[static_cast<size_t>(i)]->opponent->name = "Driver " + std::to_string(i);
+    ladder.SetCurrentStep(won);
+    return ladder;
+  }
+  static std::vector<int32_t> Places(const RankingWindow& window) {
+    std::vector<int32_t> places;
+    for (const engine::Ref<RankingWindowItem>& item : window.items)
+      places.push_back(item->gameObject().activeSelf() ? item->place : 0);
+    return places;
+  }
+};
+
+TEST_P(RankingRowsTest, FiveRowsAroundThePlayer) {
+  const LadderCase& c = GetParam();
+  results_test::OpenResults();
+  Ladder(20, c.won);
+  RankingWindow& window = *MenuControl::instance->rankingWindow;
+  window.SetForTier(1, false);
+  EXPECT_EQ(Places(window), c.places);
+  EXPECT_EQ(window.playerRow, c.playerRow);
+  const RankingWindowItem& player = *window.items[static_cast<size_t>(c.playerRow)];
+  EXPECT_EQ(player.underlay->sprite(), window.playerBG);
+  EXPECT_EQ(player.trophyDisplay->sprite(), window.GetTrophy(21 - c.won));
+  for (int row = 0; row < RankingWindow::kRows; ++row) {
+    const RankingWindowItem& item = *window.items[static_cast<size_t>(row)];
+    const std::shared_ptr<engine::Sprite> expected =
+        row < c.playerRow ? window.activeBG : row > c.playerRow ? window.inactiveBG : window.playerBG;
+    EXPECT_EQ(item.underlay->sprite(), expected) << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladder, RankingRowsTest,
+    ::testing::Values(LadderCase{"NoWinYet", 0, {17, 18, 19, 20, 21}, 4},
+                      LadderCase{"FiveWon", 5, {13, 14, 15, 16, 17}, 3},
+                      LadderCase{"EighteenWon", 18, {1, 2, 3, 4, 5}, 2},
+                      LadderCase{"NineteenWon", 19, {1, 2, 3, 4, 5}, 1},
+                      LadderCase{"AllWon", 20, {1, 2, 3, 4, 5}, 0}),
+    [](const ::testing::TestParamInfo<LadderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RankingRowsTest, TheAdvanceOfTheSixthWinLeavesThePlayerFifteenthAndTheRivalSixteenth) {
+  results_test::OpenResults();
+  RankingWindow& window = *MenuControl::instance->rankingWindow;
+  Ladder(20, 5);
+  window.SetForTier(1, false);
+  const std::vector<int32_t> before = Places(window);
+  Ladder(20, 6);
+  window.SetForTier(1, true);
+  EXPECT_EQ(Places(window), before) << "one win earlier";
+  const engine::Ref<RankingWindowItem> player = window.items[static_cast<size_t>(window.playerRow)];
+  const engine::Ref<RankingWindowItem> rival = window.items[static_cast<size_t>(window.playerRow - 1)];
+  window.Show();
+  window.AnimateForNext();
+  ASSERT_TRUE(FramesUntil([&window] { return window.escapeEnabled; }));
+  EXPECT_EQ(player->place, 15);
+  EXPECT_EQ(player->positionDisplay->text(), "15th");
+  EXPECT_EQ(rival->place, 16);
+  EXPECT_EQ(rival->underlay->sprite(), window.inactiveBG) << "the rival is beaten";
+  EXPECT_EQ(window.items[static_cast<size_t>(window.playerRow)], player);
+  EXPECT_GT(player->transform().localPosition().y, rival->transform().localPosition().y) << "the player's row rose";
+  EXPECT_FLOAT_EQ(window.progressTo, 6.0f / 20);
+}
+
+TEST_F(RankingRowsTest, AShortLadderFillsTheRowsItCanAndNamesAreCutOffline) {
+  results_test::OpenResults();
+  InfluenceRaceGroup& ladder = Ladder(3, 1);
+  ladder.races[1]->opponent->name = "Maximilian Longname";
+  RankingWindow& window = *MenuControl::instance->rankingWindow;
+  window.SetForTier(1, false);
+  std::vector<int32_t> shown = Places(window);
+  std::erase(shown, 0);
+  EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 4})) << "three rivals and the player";
+  bool cut = false;
+  for (const engine::Ref<RankingWindowItem>& item : window.items)
+    if (item->gameObject().activeSelf() && item->nameDisplay->text() == "Maximilia...") cut = true;
+  EXPECT_TRUE(cut);
 }
 
 class LevelPopupTest : public FollowUpTest {

@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "engine/window/image.h"
 #include "engine/world/time.h"
-#include "map/ranking_window.h"
+#include "map/ranking/ranking_window.h"
 #include "menu/popups/popup_level.h"
 #include "results_rig.h"
 #include "text/format_helper.h"
