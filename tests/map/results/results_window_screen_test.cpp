@@ -12,6 +12,7 @@
 #include "engine/window/image.h"
 #include "engine/world/time.h"
 #include "map/ranking/ranking_window.h"
+#include "map/ranking/ranking_window_item.h"
 #include "menu/popups/popup_level.h"
 #include "results_rig.h"
 #include "text/format_helper.h"
@@ -108,12 +109,20 @@ TEST_F(ResultsWindowTest, APendingLevelComesUpAfterTheResultsAndItsRewardIsColle
   PlayerData::AddExp(PlayerData::NextLevelXP());
   const int32_t premium = PlayerData::PremiumCurrency();
   PopupLevel& popup = *MenuControl::instance->levelPopup;
-  // The won ranking race's ladder comes first; the level once it closes
-  // (the window has no button of its own to click yet).
+  // The won ranking race's ladder comes first, the level once it closes.
   RankingWindow& ladder = *MenuControl::instance->rankingWindow;
   ASSERT_TRUE(FramesUntil([&ladder] { return ladder.IsActive(); }, kFrameLimit));
   EXPECT_FALSE(popup.gameObject().activeSelf());
-  ladder.ButtonAction();
+  BackKey(2);
+  EXPECT_TRUE(ladder.IsActive()) << "Escape waits for the advance";
+  ASSERT_TRUE(FramesUntil([&ladder] { return ladder.escapeEnabled; }, kFrameLimit));
+  const Image ranked = Shot("ranking");
+  const RankingWindowItem& player = *ladder.items[static_cast<size_t>(ladder.playerRow)];
+  int x = 0, y = 0;
+  PointOf(*MenuControl::instance->GetUICamera(), player.transform().position() + engine::Vector3{-1.5f, 0, 0}, x, y);
+  EXPECT_TRUE(Greenish(At(ranked, x, y))) << "the player's row";
+  Click("RankingCloseButton");
+  EXPECT_FALSE(ladder.IsActive());
   ASSERT_TRUE(FramesUntil([&popup] { return popup.gameObject().activeSelf(); }, kFrameLimit))
       << "the level-up popup after the results";
   Frames(90);
