@@ -31,8 +31,13 @@ class ResultsWindowTest : public WindowTest {
     WindowTest::SetUp();
     results_test::PrepareGame();
     OpenWindow("results_");
-    if (IsSkipped() || HasFatalFailure()) return;
-    results_test::FinishRace(results_test::RankingRace(), {});
+  }
+  // The results of a won race on the screen: a street race, or a ranking
+  // race, after which the ladder comes up.
+  void OpenAfter(bool ranking) {
+    results_test::FinishRace(ranking ? results_test::RankingRace()
+                                     : RaceManager::Instance().GetTierData(1)->zoneRaceGroup.races.front(),
+                             {});
     pane = &results_test::OpenResults();
     window.Present();
   }
@@ -62,6 +67,7 @@ class ResultsWindowTest : public WindowTest {
 };
 
 TEST_F(ResultsWindowTest, AfterAWonRaceThePanelsRowsAndBarShowAndContinueLeadsToMain) {
+  OpenAfter(false);
   Frames(60 * 4);
   const Image playing = Shot("panels");
   EXPECT_TRUE(Greenish(PixelOf(playing, "ResultPlate"))) << "the player's winner plate";
@@ -90,6 +96,7 @@ TEST_F(ResultsWindowTest, AfterAWonRaceThePanelsRowsAndBarShowAndContinueLeadsTo
 }
 
 TEST_F(ResultsWindowTest, AClickEarlySkipsToTheBottomBar) {
+  OpenAfter(false);
   Frames(50);
   int x = 0, y = 0;
   PointOf(*MenuControl::instance->GetUICamera(), {0, -1.5f, 0}, x, y);
@@ -106,6 +113,7 @@ TEST_F(ResultsWindowTest, AClickEarlySkipsToTheBottomBar) {
 
 TEST_F(ResultsWindowTest, APendingLevelComesUpAfterTheResultsAndItsRewardIsCollectedByClick) {
   CarManager::Instance().CurrentPlayerCar()->UnlockDecal("5");
+  OpenAfter(true);
   PlayerData::AddExp(PlayerData::NextLevelXP());
   const int32_t premium = PlayerData::PremiumCurrency();
   PopupLevel& popup = *MenuControl::instance->levelPopup;
