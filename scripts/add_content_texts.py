@@ -157,6 +157,33 @@ texts.append(("loader_race", "RACE!"))
 texts.append(("loader_loading", "LOADING..."))
 texts.append(("loader_tip", "TIP"))
 texts.append(("afterboss_continue", "CONTINUE"))
+# The results screen, its offer bar and the race share.
+for tid, tl in [
+        ("results_race_finish", "Race finish"), ("results_ideal_shifts", "Perfect shifts"),
+        ("results_ideal_start", "Perfect start"), ("results_decal_bonus", "Decal bonus"),
+        ("results_total", "TOTAL"), ("results_new_best", "NEW RECORD!"),
+        ("results_finish_speed", "Speed (mph)"), ("results_time_to_60", "0-60 mph"),
+        ("results_time_to_100", "0-100 mph"), ("results_continue", "CONTINUE"), ("results_share", "SHARE"),
+        ("results_restart", "RESTART"), ("results_offer_go", "GO"),
+        ("results_banner_freefuel", "Low on fuel? Watch a video for free fuel!"),
+        ("results_banner_refill", "Fill the tank for {0} {1}"),
+        ("results_banner_upgrades", "Upgrade your car to win more races!"),
+        ("results_banner_boost", "Beat them with a boost from the mechanic!"),
+        ("results_banner_dealer", "A special offer waits at the dealer!"),
+        ("results_winner", "WINNER"), ("results_loser", "LOSER"), ("tier_label", "Tier {0}"),
+        ("share_raceWon_linkName", "I won a race!"), ("share_raceWon_caption", "Street racing at its best"),
+        ("share_raceWon_description", "I beat {0} and I am number {1} in the {2} of {3}. Can you beat me?"),
+        ("share_raceWon_fuelReward", "{0}"), ("share_raceWon_silverReward", "{0}"),
+        ("popup_get_decal", "Your car has no decal yet. Make it yours at the paint shop?"),
+        ("popup_consecutive_losses", "That race is tough. Upgrade your car and try again?"),
+        ("popup_special_promotion", "I have a special car for you, at a special price. Come and see!"),
+        ("popup_losses_mechanic", "A boost from the mechanic could win you that race."),
+        ("levelup_title", "LEVEL UP!"), ("levelup_collect", "COLLECT"), ("levelup_share", "SHARE"),
+        ("share_levelUp_linkName", "I reached a new level!"), ("share_levelUp_caption", "Street racing at its best"),
+        ("share_levelUp_description", "I reached level {0}. Can you keep up?"),
+        ("share_levelUp_fuelReward", "{0}"), ("share_levelUp_silverReward", "{0}"),
+        ("ranking_title", "RANKING"), ("ranking_grats", "YOU MOVED UP!")]:
+    texts.append((tid, tl))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -18,14 +18,17 @@
 #include "live/delivery_window.h"
 #include "live/notifications_prompt_window.h"
 #include "map/map_pane.h"
-#include "map/ranking_window.h"
-#include "map/results_pane.h"
+#include "map/ranking/ranking_window.h"
+#include "map/results/results_pane.h"
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
+#include "menu/menu_scene_level_popup.h"
 #include "menu/menu_scene_main.h"
-#include "menu/menu_scene_options.h"
-#include "menu/menu_scene_showcase.h"
 #include "menu/menu_scene_map.h"
+#include "menu/menu_scene_options.h"
+#include "menu/menu_scene_ranking.h"
+#include "menu/menu_scene_results.h"
+#include "menu/menu_scene_showcase.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -188,6 +191,10 @@ void BuildMenuScene() {
   BuildMainScreen(*control->mainPane, *control);
   BuildOptionsScreen(static_cast<OptionsPane&>(*control->optionsPane));
   BuildMapScreen(*control->mapPane);
+  BuildResultsScreen(*control->resultsPane);
+  BuildLevelPopup(*control->levelPopup);
+  BuildRankingWindow(*control->rankingWindow);
+  BuildRankingWindow(*control->rankingWindowMultiplayer);
   BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);

@@ -20,7 +20,7 @@
 #include "live/delivery_window.h"
 #include "map/loader.h"
 #include "map/map_pane.h"
-#include "map/results_pane.h"
+#include "map/results/results_pane.h"
 #include "menu/panes/main_pane.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"

@@ -16,6 +16,8 @@ int32_t GameSessionInfo::winsInARow = 0;
 int32_t GameSessionInfo::totalWinCount = 0;
 int32_t GameSessionInfo::totalLoseCount = 0;
 int32_t GameSessionInfo::totalGameCount = 0;
+int32_t GameSessionInfo::resultsOfferShownTimes = 0;
+int32_t GameSessionInfo::resultsOfferClicks = 0;
 std::array<std::optional<bool>, GameSessionInfo::kRaceStatesCount> GameSessionInfo::lastRaceStates;
 int32_t GameSessionInfo::lastRaceStatesIndex = 0;
 bool GameSessionInfo::initDone = false;
@@ -43,6 +45,8 @@ void GameSessionInfo::ResetSession() {
   totalWinCount = 0;
   totalLoseCount = 0;
   totalGameCount = 0;
+  resultsOfferShownTimes = 0;
+  resultsOfferClicks = 0;
   lastRaceStates.fill(std::nullopt);
   lastRaceStatesIndex = 0;
   initDone = false;
@@ -69,7 +73,7 @@ void GameSessionInfo::RaceCompleted(const std::shared_ptr<RaceData>& raceData, b
     RaceWon(raceData);
   else
     RaceLost(raceData);
-  Increment(totalGameCount);
+  // The menu's entry after a race counts the game, forfeits included.
 }
 
 void GameSessionInfo::RaceWon(const std::shared_ptr<RaceData>& /*raceData*/) {

@@ -52,6 +52,9 @@ class GameSessionInfo {
   static int32_t totalLoseCount;
   // Races completed in this run, read by the rating prompt as its game count.
   static int32_t totalGameCount;
+  // Offer bars the results screen set up in this run, and clicks on them.
+  static int32_t resultsOfferShownTimes;
+  static int32_t resultsOfferClicks;
   // Ring of the last results: true won, false lost, empty no result yet.
   static std::array<std::optional<bool>, kRaceStatesCount> lastRaceStates;
   // The next entry to write.

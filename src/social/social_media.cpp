@@ -76,6 +76,29 @@ void SocialMedia::LoginToFb(std::function<void()> followUp) {
   });
 }
 
+void SocialMedia::TryShare(const Share& share, SocialNetwork network) {
+  SocialMedia* social = Instance();
+  if (!social) return;
+  social->pendingShare = share;
+  social->pendingShare->shareType = network;
+  if (social->IsLoggedIn(network)) {
+    social->Post();
+    return;
+  }
+  engine::Ref<SocialMedia> self(social);
+  if (network == SocialNetwork::Facebook)
+    social->LoginToFb([self] {
+      if (self) self->Post();
+    });
+}
+
+void SocialMedia::Post() {
+  if (!pendingShare) return;
+  const ShareKind kind = pendingShare->kind;
+  if (kind == ShareKind::ShareForFuel || kind == ShareKind::LevelUp || kind == ShareKind::RaceWon)
+    postedShares.push_back(*pendingShare);
+}
+
 void SocialMedia::GetFBName(std::function<void(const std::string& name)> callback) {
   if (!IsLoggedIn(SocialNetwork::Facebook)) return;
   platform::SocialNetworkClient::Current().GetUserName([callback](std::string name) {

@@ -17,6 +17,7 @@
 #include "engine/world/event.h"
 #include "engine/world/object.h"
 #include "platform/social_network_client.h"
+#include "social/share_list.h"
 
 class SocialMedia : public engine::Behaviour {
  public:
@@ -34,6 +35,13 @@ class SocialMedia : public engine::Behaviour {
   bool IsLoggedIn(platform::SocialNetwork network) const;
   // Starts the Facebook login; once it opens the session, the follow-up runs.
   void LoginToFb(std::function<void()> followUp = {});
+  // Posts the share on the network, logging in first when needed (the post
+  // follows the login). Only the race, level and fuel shares are posted.
+  static void TryShare(const Share& share, platform::SocialNetwork network);
+  // The share waiting to be posted or answered, and the ones posted.
+  std::optional<Share> pendingShare;
+  std::vector<Share> postedShares;
+
   // The Facebook user's name to the callback, once logged in.
   void GetFBName(std::function<void(const std::string& name)> callback);
   // The social promotion: nothing turns it on in this game.
@@ -52,6 +60,7 @@ class SocialMedia : public engine::Behaviour {
   std::optional<bool> lastDialogSucceeded;
 
  private:
+  void Post();
   void Connect(platform::SocialNetwork network, engine::GameObject* relay);
   void LoginFinished(platform::SocialNetwork network, bool success);
 

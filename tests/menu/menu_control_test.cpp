@@ -20,7 +20,7 @@
 #include "garage/car_showcase.h"
 #include "garage/i_menu_screens.h"
 #include "live/daily_pane.h"
-#include "map/results_pane.h"
+#include "map/results/results_pane.h"
 #include "menu/panes/main_pane.h"
 #include "menu/popups/popup_level.h"
 #include "live/achievement_manager.h"
@@ -449,7 +449,7 @@ TEST_F(MenuControlTest, OneLevelIsAwardedPerCall) {
   control.AwardPendingLevels();
   EXPECT_EQ(PlayerData::Level(), level + 1);
   EXPECT_EQ(control.levelPopup->timesShown, 1);
-  EXPECT_EQ(control.levelPopup->shownLevel, level + 1);
+  EXPECT_EQ(control.levelPopup->level, level + 1);
   EXPECT_TRUE(control.levelPopup->gameObject().activeSelf());
   control.AwardPendingLevels();
   EXPECT_EQ(PlayerData::Level(), level + 2) << "the second level waits for the next call";

@@ -101,7 +101,7 @@ TEST_F(GameSessionInfoTest, BalanceAndStreaks) {
   EXPECT_EQ(GameSessionInfo::winCount, 2);
   EXPECT_EQ(GameSessionInfo::totalWinCount, 2);
   EXPECT_EQ(GameSessionInfo::totalLoseCount, 3);
-  EXPECT_EQ(GameSessionInfo::totalGameCount, 5);
+  EXPECT_EQ(GameSessionInfo::totalGameCount, 0) << "the menu's entry counts the games, once each";
 }
 
 TEST_F(GameSessionInfoTest, TheRingOfTheLastTenResults) {

@@ -21,7 +21,7 @@
 #include "map/pages/daily_race_cooldown_display.h"
 #include "map/pages/race_button.h"
 #include "map/pages/rank_chooser.h"
-#include "map/ranking_window.h"
+#include "map/ranking/ranking_window.h"
 #include "menu/control/menu_control.h"
 #include "menu/displays/progress_bar.h"
 #include "engine/assets/resources.h"
