@@ -92,6 +92,26 @@ for tid, tl in [("map_label_influence_maponly", "Ranking"), ("map_label_zone_map
 texts.append(("dealer_tap_to_see_cars_tier", "Tap to see the tier {0} cars"))
 texts.append(("dealer_tap_to_see_cars_manu", "Tap to see the cars of {0}"))
 
+# The dealer's and the garage's screens.
+texts.append(("stat_power", "Power"))
+texts.append(("stat_weight", "Weight"))
+texts.append(("stat_grip", "Grip"))
+texts.append(("stat_gearbox", "Gearbox"))
+texts.append(("dealer_paint", "Paint"))
+texts.append(("dealer_or", "or"))
+texts.append(("dealer_skip", "SKIP"))
+texts.append(("dealer_special", "SPECIAL"))
+texts.append(("dealer_import", "Import"))
+texts.append(("dealer_no_import", "Delivered later"))
+texts.append(("dealer_reward_car", "Friends' reward"))
+texts.append(("dealer_promo_bonus", "+{0} cash bonus"))
+texts.append(("garage_use", "USE"))
+texts.append(("garage_in_use", "IN USE"))
+texts.append(("garage_no_cars", "No cars of this tier"))
+texts.append(("popup_boss_hello_label", "Hey there!"))
+texts.append(("popup_normal_promotion", "One of the dealer's cars is on sale right now. Take a look?"))
+texts.append(("popup_one_time", "This offer is for now only. Leave it anyway?"))
+
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):
         continue
