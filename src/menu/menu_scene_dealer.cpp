@@ -45,6 +45,7 @@ constexpr float kTargetDepth = 0.2f;
 constexpr const char* kMarkerTemplate = "Prefabs/CompactListItem";
 constexpr float kMarkerStep = 0.45f;
 constexpr float kTierStep = 3.8f;
+constexpr float kWordsScale = 0.5f;
 
 const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
 const Color kCashColor{0.2f, 0.6f, 0.3f, 1};
@@ -82,6 +83,8 @@ engine::TextLabel* Label(Transform& parent, const std::string& name, Vector3 loc
 // A label that shows a text id's text, with parameters when asked.
 StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
   engine::TextLabel* label = Label(parent, name, local, pixels);
+  // The language's font brings its own base size: the label is scaled to fit.
+  label->transform().SetLocalScale({kWordsScale, kWordsScale, 1});
   StringLabel* text = label->gameObject().AddComponent<StringLabel>();
   text->display = label;
   text->SetId(textId);
@@ -339,7 +342,7 @@ void BuildGarage(GaragePane& pane) {
                                {(static_cast<float>(tier) - 3) * kTierMarkerStep, 0, 0});
     CompactListItem* item = marker->AddComponent<CompactListItem>();
     item->width = kTierMarkerStep;
-    item->pic = Panel(*marker, 1.1f, 0.7f, kButtonColor, 1);
+    item->pic = Panel(*marker, 1.1f, 0.7f, kButtonColor);
     Label(marker->transform(), "TierName", {0, 0, -0.01f}, 24)->SetText("T" + id);
     Touch(*marker, 1.1f, 0.7f, *item, METHOD_NAME(CompactListItem, PressedAction), "garage_tier");
     item->Setup(*tierList, id);
