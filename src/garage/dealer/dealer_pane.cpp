@@ -171,7 +171,8 @@ void DealerPane::PrepareToHide() {
 void DealerPane::HideFinished() {
   Pane::HideFinished();
   enteredFromMain = false;
-  if (CarShowcase* stage = Showcase()) stage->SetActive(false);
+  if (CarShowcase* stage = Showcase(); stage && stageRequested) stage->SetActive(false);
+  stageRequested = false;
   ResetInfoBarCar();
 }
 
@@ -249,7 +250,7 @@ void DealerPane::ShowFilteredCars(CarFilterType kind, const std::string& id) {
   if (cars.empty()) {
     // Nothing to browse: the filter view stays.
     Debug::LogWarning(GetTag() + "no car for the filter \"" + id + "\"");
-    if (currentState == DealerPaneState::ShowCar && !currentCar) SetState(DealerPaneState::ChooseFilter);
+    SetState(DealerPaneState::ChooseFilter);
     return;
   }
   filteredCars = std::move(cars);
@@ -282,7 +283,12 @@ void DealerPane::CreateCarList() {
 
 void DealerPane::SetState(DealerPaneState state) {
   if (state == DealerPaneState::ShowCar) {
-    if (CarShowcase* stage = Showcase()) stage->SetActive(true);
+    // One request for the stage while the dealer holds it, however often the
+    // car view is entered; the hide gives it back.
+    if (CarShowcase* stage = Showcase(); stage && !stageRequested) {
+      stage->SetActive(true);
+      stageRequested = true;
+    }
     Toggle(filterGroup, false);
     Toggle(carGroup, true);
     if (currentCar) Refresh();

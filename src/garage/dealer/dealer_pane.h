@@ -79,6 +79,8 @@ class DealerPane : public Pane {
   engine::Ref<engine::GameObject> logoForCar38, logoForCar76;
   engine::Ref<engine::GameObject> rewardGroup;
   engine::Ref<engine::SpriteDisplay> rewardBtnUnderlay;
+  // The dealer holds one request for the car stage.
+  bool stageRequested = false;
 
   // Entry operations: the caller then asks for the dealer.
   void SetForSpecificTier(int32_t tier);

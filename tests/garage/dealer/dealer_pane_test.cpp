@@ -8,6 +8,7 @@
 
 #include "engine/render/text_label.h"
 #include "garage/car_manager.h"
+#include "garage/car_showcase.h"
 #include "garage/filter_list.h"
 #include "live/delivery_button_group.h"
 #include "live/delivery_window.h"
@@ -288,12 +289,24 @@ TEST_F(DealerPaneTest, AFilterWithoutCarsLogsAndKeepsTheFilterView) {
     EXPECT_TRUE(On(dealer.filterGroup));
     for (const CarData* car : dealer.filteredCars) EXPECT_TRUE(car);
   }
-  // From the car view, an empty filter keeps the car shown.
+  // From the car view too, an empty filter returns to the filters.
   dealer.SetForSpecificTier(2);
+  ASSERT_EQ(dealer.currentState, DealerPaneState::ShowCar);
   dealer.SetForSpecificCar("nope");
-  EXPECT_EQ(dealer.currentState, DealerPaneState::ShowCar);
-  ASSERT_TRUE(dealer.currentCar);
-  EXPECT_EQ(dealer.currentCar->id, "21");
+  EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
+  EXPECT_TRUE(On(dealer.filterGroup));
+}
+
+TEST_F(DealerPaneTest, TheStageIsHeldOnceWhileTheDealerShowsAndGivenBackWhenItHides) {
+  DealerPane& dealer = OpenDealer();
+  CarShowcase& stage = *MenuControl::instance->mainShowcase;
+  for (int tier : {1, 2, 1}) dealer.SetForSpecificTier(tier);
+  dealer.ChooseCurrentFilterAction();
+  EXPECT_EQ(stage.activeRequests, 1);
+  MenuControl::instance->GoBack();
+  ASSERT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; }));
+  EXPECT_EQ(stage.activeRequests, 0) << "no car behind the main screen";
+  EXPECT_FALSE(stage.stage->activeSelf());
 }
 
 TEST_F(DealerPaneTest, TheFirstCarStepMovesItsHintsAndEndsWithThePurchase) {
