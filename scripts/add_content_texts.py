@@ -184,6 +184,25 @@ for tid, tl in [
         ("share_levelUp_fuelReward", "{0}"), ("share_levelUp_silverReward", "{0}"),
         ("ranking_title", "RANKING"), ("ranking_grats", "YOU MOVED UP!")]:
     texts.append((tid, tl))
+# The dealer's and the garage's screens.
+texts.append(("stat_power", "Power"))
+texts.append(("stat_weight", "Weight"))
+texts.append(("stat_grip", "Grip"))
+texts.append(("stat_gearbox", "Gearbox"))
+texts.append(("dealer_paint", "Paint"))
+texts.append(("dealer_or", "or"))
+texts.append(("dealer_skip", "SKIP"))
+texts.append(("dealer_special", "SPECIAL"))
+texts.append(("dealer_import", "Import"))
+texts.append(("dealer_no_import", "Delivered later"))
+texts.append(("dealer_reward_car", "Friends' reward"))
+texts.append(("dealer_promo_bonus", "+{0} cash bonus"))
+texts.append(("garage_use", "USE"))
+texts.append(("garage_in_use", "IN USE"))
+texts.append(("garage_no_cars", "No cars of this tier"))
+texts.append(("popup_boss_hello_label", "Hey there!"))
+texts.append(("popup_normal_promotion", "One of the dealer's cars is on sale right now. Take a look?"))
+texts.append(("popup_one_time", "This offer is for now only. Leave it anyway?"))
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

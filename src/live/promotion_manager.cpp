@@ -63,9 +63,8 @@ std::optional<std::string> PromotionManager::GetBestNormalPromoCar() const {
   return std::nullopt;
 }
 
-float PromotionManager::GetNormalPromoDiscount(int32_t /*carTier*/, int32_t /*unlockedTier*/) const {
-  // No normal promotion is chosen yet, so none has a discount.
-  return 0;
+float PromotionManager::GetNormalPromoDiscount(int32_t carTier, int32_t unlockedTier) const {
+  return carTier == unlockedTier ? 0 : normalPromoDiscount;
 }
 
 std::optional<std::string> PromotionManager::GetCurrentSpecialPromoCar() const {

@@ -40,6 +40,9 @@ class PromotionManager : public engine::Behaviour, public IPromotions {
   // The discount, as a fraction, of a car of that tier for the player's
   // unlocked tier.
   float GetNormalPromoDiscount(int32_t carTier, int32_t unlockedTier) const;
+  // The fraction off a normal promotion car outside the unlocked tier; none
+  // until the live features choose promotions.
+  float normalPromoDiscount = 0;
   bool NotifiedAboutNormalPromotions() const { return notifiedAboutNormalPromotions; }
   void SetNotifiedAboutNormalPromotions(bool notified) { notifiedAboutNormalPromotions = notified; }
 

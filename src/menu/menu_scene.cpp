@@ -9,8 +9,8 @@
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "garage/customize_car_pane.h"
-#include "garage/dealer_pane.h"
-#include "garage/garage_pane.h"
+#include "garage/dealer/dealer_pane.h"
+#include "garage/dealer/garage_pane.h"
 #include "garage/mechanic_pane.h"
 #include "garage/quick_upgrades_window.h"
 #include "garage/upgrade_pane.h"
@@ -22,6 +22,7 @@
 #include "map/results/results_pane.h"
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
+#include "menu/menu_scene_dealer.h"
 #include "menu/menu_scene_level_popup.h"
 #include "menu/menu_scene_main.h"
 #include "menu/menu_scene_map.h"
@@ -195,6 +196,7 @@ void BuildMenuScene() {
   BuildLevelPopup(*control->levelPopup);
   BuildRankingWindow(*control->rankingWindow);
   BuildRankingWindow(*control->rankingWindowMultiplayer);
+  BuildCarScreens(*control);
   BuildTutorialHints();
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);

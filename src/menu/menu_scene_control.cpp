@@ -11,8 +11,8 @@
 #include "garage/car_manager.h"
 #include "garage/car_showcase.h"
 #include "garage/customize_car_pane.h"
-#include "garage/dealer_pane.h"
-#include "garage/garage_pane.h"
+#include "garage/dealer/dealer_pane.h"
+#include "garage/dealer/garage_pane.h"
 #include "garage/mechanic_pane.h"
 #include "garage/upgrade_pane.h"
 #include "live/achievement_manager.h"
@@ -186,15 +186,21 @@ IPopup* MenuSceneControl::GetCleanPopup() { return PopupManager::GetCleanPopup()
 
 IPopup* MenuSceneControl::GetCleanBigCharPopup() { return PopupManager::GetCleanBigCharPopup(); }
 
-void MenuSceneControl::DealerSetForSpecificTier(int32_t /*tier*/) { NotYet("the dealer's choice of tier"); }
-
-void MenuSceneControl::DealerSetForSpecificCar(const std::string& /*carId*/) { NotYet("the dealer's choice of car"); }
-
-void MenuSceneControl::DealerSetForSpecificManufacturer(const std::string& /*manufacturerId*/) {
-  NotYet("the dealer's choice of maker");
+void MenuSceneControl::DealerSetForSpecificTier(int32_t tier) {
+  if (dealerPane) dealerPane->SetForSpecificTier(tier);
 }
 
-void MenuSceneControl::GarageForceTier(int32_t /*tier*/) { NotYet("the garage's choice of tier"); }
+void MenuSceneControl::DealerSetForSpecificCar(const std::string& carId) {
+  if (dealerPane) dealerPane->SetForSpecificCar(carId);
+}
+
+void MenuSceneControl::DealerSetForSpecificManufacturer(const std::string& manufacturerId) {
+  if (dealerPane) dealerPane->SetForSpecificManufacturer(manufacturerId);
+}
+
+void MenuSceneControl::GarageForceTier(int32_t tier) {
+  if (garagePane) garagePane->ForceTier(tier);
+}
 
 void MenuSceneControl::InfoBarResetCar() {
   if (InfoBar* bar = InfoBar::instance.Get()) bar->ResetCar();

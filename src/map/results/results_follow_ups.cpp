@@ -8,7 +8,7 @@
 
 #include "engine/world/game_object.h"
 #include "garage/car_manager.h"
-#include "garage/dealer_pane.h"
+#include "garage/dealer/dealer_pane.h"
 #include "live/daily_pane.h"
 #include "live/promotion_manager.h"
 #include "map/ranking/ranking_window.h"
@@ -110,12 +110,14 @@ void ResultsPane::RollOutPopups() {
 
 void ResultsPane::RankingWindowClosed() { RollOutPopups(); }
 
-// The dealer opens in the results screen's place; it shows the promotion's
-// car once it has its own screen.
+// The dealer opens in the results screen's place, on the promotion's car.
 void ResultsPane::GoToSpecialPromotion() {
   MenuControl* control = MenuControl::instance.Get();
   if (!control) return;
-  if (DealerPane* dealer = control->dealerPane.Get()) dealer->gameObject().SetActive(true);
+  if (DealerPane* dealer = control->dealerPane.Get()) {
+    dealer->gameObject().SetActive(true);
+    dealer->SetForSpecialPromo();
+  }
   control->GoBackTo(PaneType::CarShop);
 }
 

@@ -1,0 +1,362 @@
+#include "menu/menu_scene_dealer.h"
+
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "engine/world/lifecycle.h"
+#include "engine/world/method_table.h"
+#include "garage/dealer/dealer_pane.h"
+#include "garage/dealer/garage_car_display.h"
+#include "garage/dealer/garage_pane.h"
+#include "garage/filter_display.h"
+#include "garage/filter_list.h"
+#include "garage/stat_display.h"
+#include "garage/stat_display_group.h"
+#include "live/delivery_button_group.h"
+#include "live/price_button_group.h"
+#include "live/special_price_button_group.h"
+#include "menu/control/menu_control.h"
+#include "menu/displays/colored_bar.h"
+#include "menu/displays/option_cycler.h"
+#include "menu/displays/rating_display.h"
+#include "menu/pictures/menu_pictures.h"
+#include "menu/widgets/compact_list.h"
+#include "menu/widgets/compact_list_item.h"
+#include "menu/widgets/menu_button.h"
+#include "menu/widgets/menu_button_flash.h"
+#include "menu/widgets/toggle_menu_button.h"
+#include "race/hud/hud_text.h"
+#include "text/string_label.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+// Text is laid out for a 720-pixel-high screen 10 units high.
+constexpr float kCharacterSize = 1 / (0.1f * 72);
+constexpr float kTargetDepth = 0.2f;
+constexpr const char* kMarkerTemplate = "Prefabs/CompactListItem";
+constexpr float kMarkerStep = 0.45f;
+constexpr float kTierStep = 3.8f;
+constexpr float kWordsScale = 0.5f;
+
+const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
+const Color kCashColor{0.2f, 0.6f, 0.3f, 1};
+const Color kPremiumColor{0.85f, 0.65f, 0.15f, 1};
+const Color kArrowColor{0.9f, 0.9f, 0.95f, 1};
+const Color kBoxColor{0.08f, 0.1f, 0.18f, 0.85f};
+const Color kStampColor{0.85f, 0.2f, 0.2f, 1};
+
+GameObject* Child(Transform& parent, const std::string& name, Vector3 local, bool active = true) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetParent(&parent, false);
+  object->transform().SetLocalPosition(local);
+  object->SetActive(active);
+  return object;
+}
+
+engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color, int order = 0) {
+  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
+  display->SetSprite(menu_pictures::Panel(object.name, width, height));
+  display->SetColor(color);
+  display->SetSortingOrder(order);
+  return display;
+}
+
+engine::TextLabel* Label(Transform& parent, const std::string& name, Vector3 local, int pixels) {
+  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
+  label->SetFontSize(pixels);
+  label->SetCharacterSize(kCharacterSize);
+  label->SetColor(Color::White());
+  label->SetAnchor(engine::TextPivot::Center);
+  label->SetAlignment(engine::TextAlignment::Center);
+  return label;
+}
+
+// A label that shows a text id's text, with parameters when asked.
+StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
+  engine::TextLabel* label = Label(parent, name, local, pixels);
+  // The language's font brings its own base size: the label is scaled to fit.
+  label->transform().SetLocalScale({kWordsScale, kWordsScale, 1});
+  StringLabel* text = label->gameObject().AddComponent<StringLabel>();
+  text->display = label;
+  text->SetId(textId);
+  return text;
+}
+
+template <class B = MenuButton>
+B* Touch(GameObject& object, float width, float height, engine::Behaviour& target, engine::MethodDelegate action,
+         const std::string& actionName) {
+  object.AddComponent<engine::BoxCollider>()->SetSize({width, height, kTargetDepth});
+  B* button = object.AddComponent<B>();
+  button->control = &target;
+  button->methodToCall = action;
+  button->actionName = actionName;
+  if (engine::SpriteDisplay* face = object.GetComponent<engine::SpriteDisplay>())
+    object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  return button;
+}
+
+GameObject* Button(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
+                   const std::string& textId, engine::Behaviour& target, engine::MethodDelegate action,
+                   const std::string& actionName) {
+  GameObject* object = Child(parent, name, local);
+  Panel(*object, width, height, color);
+  if (!textId.empty()) Words(object->transform(), "Label", {0, 0, -0.01f}, 24, textId);
+  Touch(*object, width, height, target, action, actionName);
+  return object;
+}
+
+// A name between two arrows; the arrows call the cycler by name.
+OptionCycler* Cycler(Transform& parent, const std::string& name, Vector3 local, float halfWidth, int pixels,
+                     const std::string& actionName) {
+  GameObject* object = Child(parent, name, local);
+  OptionCycler* cycler = object->AddComponent<OptionCycler>();
+  cycler->label = Label(object->transform(), "Name", {0, 0, 0}, pixels);
+  const struct {
+    const char* name;
+    float x;
+    engine::MethodDelegate action;
+  } arrows[] = {{"Previous", -halfWidth, METHOD_NAME(OptionCycler, PreviousButtonPressed)},
+                {"Next", halfWidth, METHOD_NAME(OptionCycler, NextButtonPressed)}};
+  for (const auto& arrow : arrows) {
+    GameObject* button = Child(object->transform(), name + arrow.name, {arrow.x, 0, 0});
+    engine::SpriteDisplay* face = Panel(*button, 0.7f, 0.7f, kArrowColor);
+    engine::TextLabel* sign = Label(button->transform(), "Arrow", {0, 0, -0.01f}, 30);
+    sign->SetText(arrow.x < 0 ? "<" : ">");
+    sign->SetColor({0.1f, 0.1f, 0.2f, 1});
+    Touch(*button, 0.9f, 0.9f, *cycler, arrow.action, actionName);
+    (arrow.x < 0 ? cycler->previousArrow : cycler->nextArrow) = face;
+  }
+  return cycler;
+}
+
+CompactList* Markers(Transform& parent, const std::string& name, Vector3 local) {
+  CompactList* list = Child(parent, name, local)->AddComponent<CompactList>();
+  list->itemPrefab = engine::Resources::LoadTemplate(kMarkerTemplate);
+  return list;
+}
+
+// One marker: a dot, pressed by name.
+GameObject* BuildMarker() {
+  GameObject* root = GameObject::Create("Marker");
+  CompactListItem* item = root->AddComponent<CompactListItem>();
+  item->width = kMarkerStep;
+  item->pic = Panel(*root, 0.3f, 0.3f, Color::White(), 1);
+  Touch(*root, 0.4f, 0.4f, *item, METHOD_NAME(CompactListItem, PressedAction), "shop_item");
+  return root;
+}
+
+// The four figures as labelled bars, and the rating under them.
+StatDisplayGroup* Stats(Transform& parent, Vector3 local) {
+  GameObject* object = Child(parent, "StatDisplayGroup", local);
+  Panel(*Child(object->transform(), "StatBox", {0, -0.75f, 0.02f}), 3, 3.3f, kBoxColor);
+  StatDisplayGroup* group = object->AddComponent<StatDisplayGroup>();
+  const struct {
+    const char* name;
+    const char* textId;
+    engine::Ref<StatDisplay> StatDisplayGroup::*field;
+  } rows[] = {{"Power", "stat_power", &StatDisplayGroup::power},
+              {"Weight", "stat_weight", &StatDisplayGroup::weight},
+              {"Grip", "stat_grip", &StatDisplayGroup::grip},
+              {"Gearbox", "stat_gearbox", &StatDisplayGroup::gearbox}};
+  float y = 0.5f;
+  for (const auto& row : rows) {
+    GameObject* line = Child(object->transform(), row.name, {0, y, 0});
+    Words(line->transform(), "Name", {-0.7f, 0.15f, 0}, 18, row.textId);
+    StatDisplay* stat = line->AddComponent<StatDisplay>();
+    stat->valueDisplay = Label(line->transform(), "Value", {0.9f, 0.15f, 0}, 18);
+    Panel(*Child(line->transform(), "Track", {0, -0.15f, 0.01f}), 2.6f, 0.12f, {0.3f, 0.3f, 0.35f, 1});
+    GameObject* pivot = Child(line->transform(), "BarPivot", {-1.3f, -0.15f, 0});
+    Panel(*Child(pivot->transform(), "Fill", {1.3f, 0, 0}), 2.6f, 0.12f, {0.35f, 0.65f, 1, 1});
+    engine::BuildScope scope;
+    ColoredBar* bar = pivot->AddComponent<ColoredBar>();
+    bar->mainBar = &pivot->transform();
+    stat->bar = bar;
+    group->*row.field = stat;
+    y -= 0.6f;
+  }
+  GameObject* rating = Child(object->transform(), "Rating", {0, y - 0.1f, 0});
+  RatingDisplay* display = rating->AddComponent<RatingDisplay>();
+  display->underlay = Panel(*rating, 1.4f, 0.5f, {0.9f, 0.5f, 0.1f, 1});
+  display->display = Label(rating->transform(), "RatingValue", {0, 0, -0.01f}, 24);
+  group->ratingDisplay = display;
+  return group;
+}
+
+DeliveryButtonGroup* Delivery(Transform& parent, Vector3 local, engine::Behaviour& pane, engine::MethodDelegate skip) {
+  GameObject* object = Child(parent, "DeliveryGroup", local, false);
+  DeliveryButtonGroup* group = object->AddComponent<DeliveryButtonGroup>();
+  Panel(*Child(object->transform(), "TimeBox", {-1.5f, 0, 0.01f}), 2.4f, 0.8f, kBoxColor);
+  group->timeLabel = Label(object->transform(), "DeliveryTime", {-1.5f, 0, 0}, 24);
+  GameObject* button = Button(object->transform(), "SkipButton", {1.5f, 0, 0}, 2.4f, 0.8f, kPremiumColor, "", pane,
+                              skip, "skip_delivery");
+  Words(button->transform(), "SkipLabel", {0, 0.18f, -0.01f}, 16, "dealer_skip");
+  group->priceLabel = Label(button->transform(), "SkipPrice", {0, -0.15f, -0.01f}, 22);
+  return group;
+}
+
+ToggleMenuButton* UseButton(Transform& parent, Vector3 local, engine::Behaviour& pane, engine::MethodDelegate use) {
+  GameObject* object = Child(parent, "UseButton", local, false);
+  engine::SpriteDisplay* face = Panel(*object, 2.8f, 0.8f, kCashColor);
+  StringLabel* label = Words(object->transform(), "Label", {0, 0, -0.01f}, 24, "garage_use");
+  ToggleMenuButton* button = Touch<ToggleMenuButton>(*object, 2.8f, 0.8f, pane, use, "change_car");
+  button->bg = face;
+  button->labelDisplay = label;
+  button->enabledText = "garage_use";
+  button->disabledText = "garage_in_use";
+  button->transparentWhenDisabled = false;
+  return button;
+}
+
+void BuildDealer(DealerPane& pane) {
+  Transform& root = pane.transform();
+  // The filter view.
+  GameObject* filters = Child(root, "FilterGroup", {0, 0, 0});
+  pane.filterGroup = filters;
+  GameObject* highlightObject = Child(filters->transform(), "TierHighlight", {0, -2.8f, 0.05f});
+  engine::SpriteDisplay* highlight = Panel(*highlightObject, 4.4f, 1.5f, {0.95f, 0.75f, 0.1f, 1});
+  {
+    engine::BuildScope scope;
+    GameObject* strip = Child(filters->transform(), "TierStrip", {0, -2.8f, 0});
+    FilterList* list = strip->AddComponent<FilterList>();
+    GameObject* slot = Child(strip->transform(), "Slot", {0, 0, 0});
+    list->slots.emplace_back(&slot->transform());
+    list->elementLength = kTierStep - 0.2f;
+    list->offset = 0.2f;
+    list->camScale = 5;
+    list->underlay = highlight;
+    list->singleSwipeElementLimitEnabled = true;
+    pane.filterList = list;
+  }
+  GameObject* filterLine = Child(filters->transform(), "FilterDisplay", {0, -4.2f, 0});
+  FilterDisplay* display = filterLine->AddComponent<FilterDisplay>();
+  display->label = Words(filterLine->transform(), "FilterLabel", {0, 0, 0}, 22, "");
+  pane.filterDisplay = display;
+
+  // The car view.
+  GameObject* cars = Child(root, "CarGroup", {0, 0, 0}, false);
+  pane.carGroup = cars;
+  Transform& car = cars->transform();
+  pane.carCycler = Cycler(car, "CarCycler", {0, 3.4f, 0}, 3, 30, "cycle_car");
+  pane.carCompactList = Markers(car, "CarMarkers", {0, 2.75f, 0});
+  pane.statDisplayGroup = Stats(car, {-5, 1.9f, 0});
+  GameObject* paint = Child(car, "PaintGroup", {0, -2.6f, 0});
+  Words(paint->transform(), "PaintLabel", {0, 0, 0}, 20, "dealer_paint");
+  pane.colorPicker = Cycler(paint->transform(), "ColorPicker", {0, 0, 0}, 1.6f, 20, "change_color");
+
+  GameObject* prices = Child(car, "PriceButtonGroup", {0, -3.7f, 0});
+  PriceButtonGroup* priceGroup = prices->AddComponent<PriceButtonGroup>();
+  GameObject* cash = Button(prices->transform(), "CashButton", {-1.6f, 0, 0}, 2.8f, 0.8f, kCashColor, "", pane,
+                            METHOD_NAME(DealerPane, BuyWithCashAction), "buy_car");
+  priceGroup->cashButton = cash;
+  priceGroup->cashLabel = Label(cash->transform(), "CashPrice", {0, 0, -0.01f}, 26);
+  GameObject* premium = Button(prices->transform(), "PremiumButton", {1.6f, 0, 0}, 2.8f, 0.8f, kPremiumColor, "", pane,
+                               METHOD_NAME(DealerPane, BuyWithPremiumAction), "buy_car");
+  priceGroup->premiumButton = premium;
+  priceGroup->premiumLabel = Label(premium->transform(), "PremiumPrice", {0, 0, -0.01f}, 26);
+  GameObject* orObject = Child(prices->transform(), "Or", {0, 0, 0});
+  Words(orObject->transform(), "OrLabel", {0, 0, 0}, 18, "dealer_or");
+  priceGroup->orObject = orObject;
+  pane.priceButtonGroup = priceGroup;
+
+  GameObject* special = Child(car, "SpecialPriceButtonGroup", {0, -3.7f, 0}, false);
+  SpecialPriceButtonGroup* specialGroup = special->AddComponent<SpecialPriceButtonGroup>();
+  specialGroup->oldPriceLabel = Label(special->transform(), "OldPrice", {-2.6f, 0, 0}, 22);
+  specialGroup->oldPriceLabel->SetColor({0.7f, 0.7f, 0.7f, 1});
+  GameObject* buy = Button(special->transform(), "SpecialBuyButton", {0, 0, 0}, 2.8f, 0.8f, kPremiumColor, "", pane,
+                           METHOD_NAME(DealerPane, BuyWithPremiumAction), "buy_car");
+  specialGroup->newPriceLabel = Label(buy->transform(), "NewPrice", {0, 0, -0.01f}, 26);
+  specialGroup->percentLabel = Label(special->transform(), "Percent", {2.4f, 0, 0}, 26);
+  specialGroup->bonusLabel = Words(special->transform(), "Bonus", {0, -0.7f, 0}, 18, "");
+  pane.specialPriceButtonGroup = specialGroup;
+
+  pane.deliveryGroup = Delivery(car, {0, -3.7f, 0}, pane, METHOD_NAME(DealerPane, SkipDeliveryAction));
+  pane.useCarButton = UseButton(car, {0, -3.7f, 0}, pane, METHOD_NAME(DealerPane, UseAction));
+
+  GameObject* discount = Child(car, "DiscountGroup", {5, 2.6f, 0}, false);
+  Panel(*discount, 1.4f, 0.8f, kStampColor);
+  Label(discount->transform(), "Minus", {-0.45f, 0, -0.01f}, 26)->SetText("-");
+  pane.discountDisplay = Label(discount->transform(), "DiscountValue", {0.05f, 0, -0.01f}, 26);
+  Label(discount->transform(), "PerCent", {0.5f, 0, -0.01f}, 26)->SetText("%");
+  pane.discountGroup = discount;
+
+  GameObject* reward = Child(car, "RewardGroup", {0, -3.7f, 0}, false);
+  pane.rewardBtnUnderlay = Panel(*reward, 3.2f, 0.8f, kPremiumColor);
+  Words(reward->transform(), "RewardLabel", {0, 0, -0.01f}, 22, "dealer_reward_car");
+  pane.rewardGroup = reward;
+
+  GameObject* stamp = Child(car, "SpecialStamp", {5, 1.6f, 0}, false);
+  Panel(*stamp, 1.6f, 0.6f, kStampColor);
+  Words(stamp->transform(), "StampLabel", {0, 0, -0.01f}, 18, "dealer_special");
+  pane.specialStamp = stamp;
+  GameObject* import = Child(car, "ImportPic", {5, -2.6f, 0}, false);
+  Panel(*import, 1.6f, 0.6f, {0.4f, 0.4f, 0.5f, 1});
+  Words(import->transform(), "ImportLabel", {0, 0, -0.01f}, 16, "dealer_import");
+  pane.importPic = import;
+  GameObject* noImport = Child(car, "NoImportStamp", {5, -3.3f, 0}, false);
+  Panel(*noImport, 1.6f, 0.5f, kPremiumColor);
+  Words(noImport->transform(), "NoImportLabel", {0, 0, -0.01f}, 14, "dealer_no_import");
+  pane.noImportStamp = noImport;
+  const struct {
+    const char* name;
+    engine::Ref<GameObject> DealerPane::*field;
+    Color color;
+  } logos[] = {{"LogoForCar38", &DealerPane::logoForCar38, {0.8f, 0.1f, 0.1f, 1}},
+               {"LogoForCar76", &DealerPane::logoForCar76, {0.1f, 0.3f, 0.8f, 1}}};
+  for (const auto& logo : logos) {
+    GameObject* object = Child(car, logo.name, {5, 3.5f, 0}, false);
+    Panel(*object, 1.2f, 0.9f, logo.color);
+    pane.*logo.field = object;
+  }
+}
+
+void BuildGarage(GaragePane& pane) {
+  Transform& root = pane.transform();
+  pane.carCycler = Cycler(root, "CarCycler", {0, 3.4f, 0}, 3, 30, "cycle_car");
+  pane.carList = Markers(root, "CarMarkers", {0, 2.75f, 0});
+  pane.carCountDisplay = Label(root, "CarCount", {0, 2.75f, 0}, 22);
+  pane.carCountDisplay->gameObject().SetActive(false);
+  pane.statDisplay = Stats(root, {-5, 1.9f, 0});
+  GameObject* none = Child(root, "NoCars", {0, 0.5f, 0}, false);
+  Panel(*none, 5, 1, kBoxColor);
+  Words(none->transform(), "NoCarsLabel", {0, 0, -0.01f}, 24, "garage_no_cars");
+  pane.noCars = none;
+  pane.useButton = UseButton(root, {0, -2.7f, 0}, pane, METHOD_NAME(GaragePane, UseAction));
+  pane.deliveryButton = Delivery(root, {0, -2.7f, 0}, pane, METHOD_NAME(GaragePane, SkipDeliveryAction));
+
+  // One marker a tier, its id the tier's number.
+  GameObject* tiers = Child(root, "TierMarkers", {0, -3.9f, 0});
+  CompactList* tierList = tiers->AddComponent<CompactList>();
+  constexpr float kTierMarkerStep = 1.3f;
+  for (int tier = 1; tier <= DealerPane::kTierCount; ++tier) {
+    const std::string id = std::to_string(tier);
+    GameObject* marker = Child(tiers->transform(), "TierMarker" + id,
+                               {(static_cast<float>(tier) - 3) * kTierMarkerStep, 0, 0});
+    CompactListItem* item = marker->AddComponent<CompactListItem>();
+    item->width = kTierMarkerStep;
+    item->pic = Panel(*marker, 1.1f, 0.7f, kButtonColor);
+    Label(marker->transform(), "TierName", {0, 0, -0.01f}, 24)->SetText("T" + id);
+    Touch(*marker, 1.1f, 0.7f, *item, METHOD_NAME(CompactListItem, PressedAction), "garage_tier");
+    item->Setup(*tierList, id);
+    tierList->items.emplace_back(item);
+  }
+  pane.tierFilterList = tierList;
+}
+
+}  // namespace
+
+void BuildCarScreens(MenuControl& control) {
+  if (!engine::Resources::HasTemplate(kMarkerTemplate))
+    engine::Resources::RegisterTemplate(kMarkerTemplate, BuildMarker);
+  GarageCarDisplay::RegisterTemplate();
+  if (DealerPane* dealer = control.dealerPane.Get()) BuildDealer(*dealer);
+  if (GaragePane* garage = control.garagePane.Get()) BuildGarage(*garage);
+}

@@ -1,0 +1,212 @@
+// The garage and the dealer in a real window (test.sh runs this under a
+// virtual display): the game boots over its packaged content into the menu,
+// the mouse clicks where the buttons are, and the pictures are looked at as
+// a person would. DRAGSTRIP_SHOTS names a folder to keep them in.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/boot_scene.h"
+#include "app/game_boot.h"
+#include "core/global.h"
+#include "engine/assets/material.h"
+#include "engine/assets/preferences.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/engine.h"
+#include "engine/math/bounds.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_label.h"
+#include "engine/window/image.h"
+#include "engine/world/game_object.h"
+#include "garage/car_manager.h"
+#include "garage/car_model.h"
+#include "garage/car_showcase.h"
+#include "garage/dealer/dealer_pane.h"
+#include "garage/dealer/garage_pane.h"
+#include "garage/filter_list.h"
+#include "garage/stat_display_group.h"
+#include "live/price_button_group.h"
+#include "menu/control/menu_control.h"
+#include "menu/control/pane.h"
+#include "menu/displays/option_cycler.h"
+#include "menu/displays/rating_display.h"
+#include "menu/widgets/button_list_item.h"
+#include "menu/widgets/toggle_menu_button.h"
+#include "player/save_manager.h"
+#include "support/window_test.h"
+
+namespace {
+
+using engine::ByteColor;
+using engine::GameObject;
+using engine::Image;
+
+constexpr int kBootFrameLimit = 60 * 10;
+
+bool Reddish(ByteColor c) { return c.r > c.g + 60 && c.r > c.b + 60; }
+bool Greenish(ByteColor c) { return c.g > c.r + 40 && c.g > c.b + 20; }
+
+// The share of pixels in a box round a point that are the car's red.
+float RedShare(const Image& shot, int x, int y, int half) {
+  int red = 0, all = 0;
+  for (int dy = -half; dy <= half; dy += 4)
+    for (int dx = -half; dx <= half; dx += 4) {
+      ++all;
+      if (Reddish(shot.at(std::clamp(x + dx, 0, shot.width - 1), std::clamp(y + dy, 0, shot.height - 1)))) ++red;
+    }
+  return static_cast<float>(red) / static_cast<float>(all);
+}
+
+engine::MeshRenderer* Block(engine::Transform& parent, const char* name, engine::Vector3 at, engine::Vector3 size,
+                            engine::Color color) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetParent(&parent, false);
+  object->transform().SetLocalPosition(at);
+  engine::MeshRenderer* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->SetLocalBounds(engine::Bounds::FromSize(engine::Vector3::Zero(), size));
+  auto material = std::make_shared<engine::Material>(name, "Scene/Lit");
+  material->SetColor(color);
+  renderer->SetSharedMaterial(std::move(material));
+  return renderer;
+}
+
+class CarScreensWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenWindow("car_screens_");
+    if (IsSkipped() || HasFatalFailure()) return;
+    // A returning player past the tutorial.
+    engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.0.0.0.0"})");
+    engine::Preferences::SetInt("SessionCount", 4);
+    PrepareGame({});
+    engine::SceneManager::LoadScene(kBootSceneName);
+    ASSERT_TRUE(FramesUntil([] { return Global::lateInitDone(); })) << "the game's start-up did not finish";
+    if (!MenuControl::instance) engine::SceneManager::LoadScene(kMenuSceneName);
+    ASSERT_TRUE(FramesUntil(Settled)) << "the menu never settled";
+  }
+  template <class Condition>
+  bool FramesUntil(Condition done, int limit = kBootFrameLimit) {
+    return WindowTest::FramesUntil(done, limit);
+  }
+  static bool Settled() {
+    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
+    return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
+  }
+  static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
+  void Click(int x, int y) {
+    for (bool down : {true, false}) {
+      Mouse(down, x, y);
+      Frames(2);
+    }
+  }
+  void ClickNamed(const std::string& name) {
+    int x = 0, y = 0;
+    TouchPoint(name, x, y);
+    Click(x, y);
+  }
+  void ClickObject(const GameObject& object) {
+    const engine::Collider* collider = object.GetComponent<engine::Collider>();
+    ASSERT_TRUE(collider) << object.name;
+    int x = 0, y = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), collider->bounds().center, x, y);
+    Click(x, y);
+  }
+  static int MenuX(const GameObject& object, int& y) {
+    int x = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), object.transform().position(), x, y);
+    return x;
+  }
+
+  // The first tier-1 car, drawn as a red block body until packaged models ship.
+  static std::string OwnRedCar() {
+    const std::vector<const CarData*> tier1 = CarManager::Instance().GetCarsByTier("1", false);
+    EXPECT_FALSE(tier1.empty());
+    if (tier1.empty()) return "";
+    const CarData& car = *tier1.front();
+    for (const CarData* any : CarManager::Instance().GetCars([](const CarData&) { return true; }, false))
+      engine::Resources::RegisterTemplate("Prefabs/" + any->modelId, [] {
+      GameObject* root = GameObject::Create("ShownCar");
+      root->AddComponent<CarModel>()->length = 4.4f;
+      Block(root->transform(), "Body_Main", {0, 0.55f, 0}, {1.9f, 0.7f, 4.4f}, {0.85f, 0.1f, 0.1f, 1});
+      Block(root->transform(), "Cabin", {0, 1.15f, -0.2f}, {1.6f, 0.5f, 2}, {0.15f, 0.17f, 0.22f, 1});
+      return root;
+      });
+    PlayerCar* owned = CarManager::Instance().BuyCar(car.id, true, 0, true);
+    EXPECT_TRUE(owned);
+    return car.id;
+  }
+};
+
+TEST_F(CarScreensWindowTest, TheGarageShowsTheOwnedCarOnTheStageAndTheDealersSecondTierOpensOnAClick) {
+  const std::string carId = OwnRedCar();
+  ASSERT_FALSE(carId.empty());
+  ClickNamed("GarageButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Garage; })) << "no garage";
+  Frames(3);
+  const Image garageShot = Shot("garage");
+  GaragePane& garage = *MenuControl::instance->garagePane;
+  CarShowcase& showcase = *MenuControl::instance->mainShowcase;
+  ASSERT_TRUE(showcase.currentModel) << "the car's model is on the stage";
+  EXPECT_EQ(showcase.currentCarId, carId);
+  int carX = 0, carY = 0;
+  PointOf(*showcase.GetCurrentCamera(), showcase.currentModel->transform().position() + engine::Vector3{0, 0.55f, 0},
+          carX, carY);
+  EXPECT_GT(RedShare(garageShot, carX, carY, 24), 0.7f) << "the red body on the stage";
+  // The name, its figures and rating, and the use button (faded: it is the current car).
+  EXPECT_EQ(garage.carCycler->label->text(), CarManager::Instance().GetCar(carId)->displayName);
+  EXPECT_FALSE(garage.statDisplay->power->valueDisplay->text().empty());
+  EXPECT_FALSE(garage.statDisplay->ratingDisplay->display->text().empty());
+  int useY = 0;
+  const int useX = MenuX(garage.useButton->gameObject(), useY);
+  EXPECT_TRUE(Greenish(At(garageShot, useX + 80, useY))) << "the use button's face";
+  EXPECT_FALSE(garage.useButton->isEnabled);
+  int statY = 0;
+  const int statX = MenuX(garage.statDisplay->gameObject(), statY);
+  EXPECT_LT(statX, garageShot.width / 3) << "the figures on the left, clear of the car";
+
+  BackKey();
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
+  ClickNamed("DealerButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::CarShop; })) << "no dealer";
+  DealerPane& dealer = *MenuControl::instance->dealerPane;
+  Frames(30);
+  Shot("dealer_filters");
+  GameObject* second = nullptr;
+  for (const engine::Ref<engine::Transform>& item : dealer.filterList->items) {
+    ButtonListItem* entry = item->gameObject().GetComponent<ButtonListItem>();
+    if (entry && entry->itemId == "T2") second = &entry->button->gameObject();
+  }
+  ASSERT_TRUE(second);
+  ClickObject(*second);
+  EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter) << "the first click brings T2 to the middle";
+  Frames(60);
+  ClickObject(*second);
+  Frames(3);
+  ASSERT_EQ(dealer.currentState, DealerPaneState::ShowCar);
+  ASSERT_TRUE(dealer.currentCar);
+  EXPECT_EQ(dealer.currentCar->tier, 2);
+  const Image cars = Shot("dealer_t2");
+  EXPECT_EQ(dealer.carCycler->label->text(), dealer.currentCar->displayName);
+  EXPECT_EQ(showcase.currentCarId, dealer.currentCar->id) << "the tier-2 car on the stage";
+  int cashY = 0;
+  const int cashX = MenuX(*dealer.priceButtonGroup->cashButton.Get(), cashY);
+  if (dealer.currentCar->price.HasCashPrice()) {
+    EXPECT_TRUE(Greenish(At(cars, cashX + 90, cashY))) << "the cash price";
+  }
+  // Back from the cars returns to the filters.
+  BackKey();
+  Frames(3);
+  EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
+  EXPECT_EQ(Top(), PaneType::CarShop);
+}
+
+}  // namespace
