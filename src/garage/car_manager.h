@@ -72,6 +72,8 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
                     std::vector<DecalData> catalogueDecals = {});
 
   const CarData* GetCar(const std::string& carId) const override;
+  // Every catalogue car, buyable or not, in catalogue order.
+  const std::vector<CarData>& CatalogueCars() const { return cars; }
   // Buyable cars in catalogue order that pass the filter, the owned ones left
   // out with `excludeOwned`.
   std::vector<const CarData*> GetCars(const std::function<bool(const CarData&)>& filter, bool excludeOwned) const;

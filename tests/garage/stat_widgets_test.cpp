@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/fake_car_collection.h"
 #include "content/game_data.h"
+#include "content/upgrade_vals.h"
+#include "content/file_manager.h"
 #include "engine/world/game_object.h"
 #include "garage/car_info_display.h"
 #include "garage/car_manager.h"
@@ -128,6 +131,33 @@ TEST_F(StatWidgetsTest, BarsFollowTheTiersBoundsUnclamped) {
   EXPECT_FLOAT_EQ(Of(*group->grip).main, 1) << "the top grip fills the bar";
   group->Set(StatGroup(2600, 2300, 93230, 0, 0, 0));
   EXPECT_GT(Of(*group->power).main, 1) << "above the bounds: longer than full";
+}
+
+// The shipped catalogue's figures are of its own scale: each tier's bars span
+// its cars from stock to fully upgraded, so none is drawn empty past its start
+// or longer than full.
+TEST_F(StatWidgetsTest, EveryShippedCarsBarsStayWithinItsTiersSpan) {
+  const std::optional<std::string> text = FileManager::ReadAllText(std::string(GameData::InternalDataFilePath));
+  ASSERT_TRUE(text);
+  std::shared_ptr<GameData> data = GameData::FromXMLText(*text);
+  ASSERT_TRUE(data);
+  CarManager::Instance().IndexCatalog(data->cars, data->carColors, data->carDecalColors, data->manufacturers,
+                                      data->decals);
+  int shown = 0;
+  for (const CarData& car : data->cars) {
+    if (car.tier < 1 || car.tier > 5) continue;
+    group->SetBoundsForTier(car.tier);
+    for (const StatGroup& stats : {car.stats, car.GetUpgradedStats(UpgradeVals::GetMax())}) {
+      group->Set(stats);
+      for (const StatDisplay* display : {group->power.Get(), group->weight.Get(), group->grip.Get(),
+                                         group->gearbox.Get()}) {
+        EXPECT_GE(Of(*display).main, 0) << "car " << car.id << " " << display->gameObject().name;
+        EXPECT_LE(Of(*display).main, 1) << "car " << car.id << " " << display->gameObject().name;
+      }
+      ++shown;
+    }
+  }
+  EXPECT_GT(shown, 10);
 }
 
 TEST_F(StatWidgetsTest, AChangeShowsAsAGainOrALossByWhichWayIsBetter) {
