@@ -8,7 +8,7 @@
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
-#include "garage/customize_car_pane.h"
+#include "garage/customize/customize_car_pane.h"
 #include "garage/dealer_pane.h"
 #include "garage/garage_pane.h"
 #include "garage/mechanic_pane.h"
@@ -24,6 +24,8 @@
 #include "menu/menu_scene_control.h"
 #include "menu/menu_scene_level_popup.h"
 #include "menu/menu_scene_main.h"
+#include "menu/menu_scene_customize.h"
+#include "menu/menu_scene_profile.h"
 #include "menu/menu_scene_map.h"
 #include "menu/menu_scene_options.h"
 #include "menu/menu_scene_ranking.h"
@@ -190,6 +192,9 @@ void BuildMenuScene() {
   BuildInfoBarDisplays(*infoBar, *control);
   BuildMainScreen(*control->mainPane, *control);
   BuildOptionsScreen(static_cast<OptionsPane&>(*control->optionsPane));
+  BuildCreditsWindow(*control->creditsWindow);
+  BuildProfileScreen(static_cast<ProfilePane&>(*control->profilePane));
+  BuildCustomizeScreen(static_cast<CustomizeCarPane&>(*control->carPane));
   BuildMapScreen(*control->mapPane);
   BuildResultsScreen(*control->resultsPane);
   BuildLevelPopup(*control->levelPopup);
@@ -205,6 +210,8 @@ void BuildMenuScene() {
 void RegisterMenuScene() {
   menu_pictures::Register();
   ButtonListItem::RegisterTemplates();
+  RegisterProfileTemplates();
+  RegisterCustomizeTemplates();
   PopupManager::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);
