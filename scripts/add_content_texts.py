@@ -195,7 +195,7 @@ texts += [("profile_best_car", "BEST: {0}"), ("profile_cars_owned", "CARS OWNED"
 # The customisation screen.
 texts += [("customize_paint", "PAINT"), ("customize_decal", "DECAL"), ("customize_kit", "BODY KIT"),
           ("customize_decal_color", "DECAL COLOUR"), ("customize_use", "USE"),
-          ("customize_paint_decals", "PAINT & DECALS"), ("customize_plate", "PLATE"), ("customize_next", "RACE"),
+          ("customize_paint_decals", "PAINT AND DECALS"), ("customize_plate", "PLATE"), ("customize_next", "RACE"),
           ("customize_plate_title", "YOUR PLATE (8 CHARACTERS)"), ("customize_plate_done", "DONE"),
           ("customize_plate_buy", "BUY"), ("customize_plate_back", "BACK")]
 
