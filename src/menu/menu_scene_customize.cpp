@@ -71,7 +71,7 @@ void Words(engine::TextLabel& label, const char* textId) {
 // A button calling `method` of `target` by name.
 GameObject* MakeButton(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
                    engine::Behaviour& target, engine::MethodDelegate method, const std::string& action,
-                   int order = 2) {
+                   int order = 0) {
   GameObject* object = Child(parent, name, local);
   engine::SpriteDisplay* face = Panel(*object, width, height, color, order);
   object->AddComponent<engine::BoxCollider>()->SetSize({width, height, kTargetDepth});
@@ -87,7 +87,7 @@ GameObject* MakeButton(Transform& parent, const std::string& name, Vector3 local
 OptionCycler* Cycler(Transform& parent, const std::string& name, Vector3 local, const char* captionId) {
   GameObject* object = Child(parent, name, local);
   OptionCycler* cycler = object->AddComponent<OptionCycler>();
-  Panel(*object, 4.4f, 0.9f, kBackColor, 1);
+  Panel(*object, 4.4f, 0.9f, kBackColor, 0);
   GameObject* previous = MakeButton(object->transform(), "Previous", {-1.85f, 0, -0.01f}, 0.6f, 0.7f, kArrowColor,
                                 *cycler, METHOD_NAME(OptionCycler, PreviousButtonPressed), name + " previous");
   GameObject* next = MakeButton(object->transform(), "Next", {1.85f, 0, -0.01f}, 0.6f, 0.7f, kArrowColor, *cycler,
@@ -129,7 +129,7 @@ void BuildDecalsBar(CustomizeCarPane& pane) {
   window->decalCompactList = markers;
 
   GameObject* use = Child(at, "UseButton", {0, -1.8f, 0});
-  engine::SpriteDisplay* useFace = Panel(*use, 3, 0.9f, kButtonColor, 2);
+  engine::SpriteDisplay* useFace = Panel(*use, 3, 0.9f, kButtonColor, 0);
   use->AddComponent<engine::BoxCollider>()->SetSize({3, 0.9f, kTargetDepth});
   ToggleMenuButton* toggle = use->AddComponent<ToggleMenuButton>();
   toggle->control = window;
@@ -158,32 +158,32 @@ void BuildDecalsBar(CustomizeCarPane& pane) {
 
 void BuildPlateWindow(CustomizeCarPane& pane) {
   GameObject* root = Child(pane.transform(), "PlateWindow", {0, 0, -1.5f});
-  Panel(*root, 7, 4.6f, kBackColor, 30);
+  Panel(*root, 7, 4.6f, kBackColor, 0);
   PlateWindow* window = root->AddComponent<PlateWindow>();
   window->control = &pane;
   pane.plateWindow = window;
   Transform& at = root->transform();
   Words(*Text(at, "Title", {0, 1.8f, -0.01f}, 26), "customize_plate_title");
   GameObject* input = MakeButton(at, "PlateInput", {0, 0.7f, -0.01f}, 4.5f, 1.1f, {0.9f, 0.9f, 0.85f, 1}, *window,
-                             METHOD_NAME(PlateWindow, InputAction), "plate input", 31);
+                             METHOD_NAME(PlateWindow, InputAction), "plate input");
   engine::TextLabel* plate = Text(input->transform(), "PlateText", {0, 0, -0.01f}, 40);
   plate->SetColor({0.1f, 0.1f, 0.2f, 1});
   window->plateTextDisplay = plate;
   GameObject* ok = MakeButton(at, "PlateConfirm", {0, -0.7f, -0.01f}, 2.4f, 0.8f, kButtonColor, *window,
-                          METHOD_NAME(PlateWindow, ConfirmAction), "plate confirm", 31);
+                          METHOD_NAME(PlateWindow, ConfirmAction), "plate confirm");
   Words(*Text(ok->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_done");
   GameObject* close = MakeButton(at, "PlateClose", {3.1f, 1.9f, -0.01f}, 0.7f, 0.7f, {0.8f, 0.25f, 0.2f, 1}, *window,
-                             METHOD_NAME(PlateWindow, CloseAction), "plate close", 31);
+                             METHOD_NAME(PlateWindow, CloseAction), "plate close");
   Text(close->transform(), "Label", {0, 0, -0.01f}, 26)->SetText("X");
 
   // The question after the typing: buy, or back to the keyboard.
   GameObject* confirmation = Child(at, "PlateConfirmation", {0, -1.2f, -0.05f});
-  Panel(*confirmation, 6, 1.8f, {0.12f, 0.18f, 0.3f, 1}, 32);
+  Panel(*confirmation, 6, 1.8f, {0.12f, 0.18f, 0.3f, 1}, 0);
   GameObject* buy = MakeButton(confirmation->transform(), "PlateBuy", {-1.4f, 0, -0.01f}, 2.4f, 0.8f, kBuyColor, *window,
-                           METHOD_NAME(PlateWindow, BuyAction), "plate buy", 33);
+                           METHOD_NAME(PlateWindow, BuyAction), "plate buy");
   Words(*Text(buy->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_buy");
   GameObject* back = MakeButton(confirmation->transform(), "PlateBack", {1.4f, 0, -0.01f}, 2.4f, 0.8f, kButtonColor,
-                            *window, METHOD_NAME(PlateWindow, BackAction), "plate back", 33);
+                            *window, METHOD_NAME(PlateWindow, BackAction), "plate back");
   Words(*Text(back->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_back");
   confirmation->SetActive(false);
   window->confirmationWindow = confirmation;

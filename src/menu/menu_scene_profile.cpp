@@ -72,6 +72,9 @@ void Caption(Transform& parent, const std::string& name, Vector3 local, const ch
 
 GameObject* BuildCarRow(const char* name, Color color) {
   GameObject* root = GameObject::Create(name);
+  // A spawned row keeps its world scale when it joins the list: made at the
+  // list's scale, it stays the list's size.
+  root->transform().SetLocalScale({kListScale, kListScale, 1});
   ProfileCarItem* item = root->AddComponent<ProfileCarItem>();
   Panel(*root, kRowWidth, kRowHeight, color, 0);
   Transform& at = root->transform();
@@ -144,7 +147,7 @@ void BuildProfileScreen(ProfilePane& pane) {
   }
 
   // The car list, its rows placed from the slot downwards.
-  GameObject* list = Child(root, "CarList", {2.9f, -0.5f, 0});
+  GameObject* list = Child(root, "CarList", {3.5f, -0.5f, 0});
   list->transform().SetLocalScale({kListScale, kListScale, 1});
   pane.carList = &list->transform();
   pane.carSlot = &Child(list->transform(), "CarSlot", {0, 0, 0})->transform();
