@@ -204,6 +204,20 @@ texts.append(("popup_boss_hello_label", "Hey there!"))
 texts.append(("popup_normal_promotion", "One of the dealer's cars is on sale right now. Take a look?"))
 texts.append(("popup_one_time", "This offer is for now only. Leave it anyway?"))
 
+# The profile screen.
+texts += [("profile_best_car", "BEST: {0}"), ("profile_cars_owned", "CARS OWNED"),
+          ("profile_best_quarter", "BEST 1/4 MILE"), ("profile_best_half", "BEST 1/2 MILE"),
+          ("profile_distance", "MILES RACED"), ("profile_total_cash", "CASH EARNED"),
+          ("profile_total_premium", "GOLD EARNED"), ("profile_unlocked_tier", "TIER REACHED"),
+          ("profile_tier_times", "BEST TIMES: TIER, 1/4, 1/2")]
+
+# The customisation screen.
+texts += [("customize_paint", "PAINT"), ("customize_decal", "DECAL"), ("customize_kit", "BODY KIT"),
+          ("customize_decal_color", "DECAL COLOUR"), ("customize_use", "USE"),
+          ("customize_paint_decals", "PAINT AND DECALS"), ("customize_plate", "PLATE"), ("customize_next", "RACE"),
+          ("customize_plate_title", "YOUR PLATE (8 CHARACTERS)"), ("customize_plate_done", "DONE"),
+          ("customize_plate_buy", "BUY"), ("customize_plate_back", "BACK")]
+
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):
         continue

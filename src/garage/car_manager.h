@@ -91,6 +91,7 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   CarColorPreset GetColor(const std::string& carId, int32_t colorIndex) const;
   // The colour at that position; white for an id outside the list.
   engine::Color GetDecalColor(int32_t decalColorId) const override;
+  int32_t DecalColorCount() const { return static_cast<int32_t>(decalColors.size()); }
   // "0" and ids the catalogue lacks give the empty decal "1".
   const DecalData* GetDecal(const std::string& decalId) const;
   // The car's first decal entry of that id; null when it has none.

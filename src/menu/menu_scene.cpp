@@ -8,7 +8,7 @@
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
-#include "garage/customize_car_pane.h"
+#include "garage/customize/customize_car_pane.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
 #include "garage/mechanic_pane.h"
@@ -22,11 +22,13 @@
 #include "map/results/results_pane.h"
 #include "menu/menu_scene_buttons.h"
 #include "menu/menu_scene_control.h"
+#include "menu/menu_scene_customize.h"
 #include "menu/menu_scene_dealer.h"
 #include "menu/menu_scene_level_popup.h"
 #include "menu/menu_scene_main.h"
 #include "menu/menu_scene_map.h"
 #include "menu/menu_scene_options.h"
+#include "menu/menu_scene_profile.h"
 #include "menu/menu_scene_ranking.h"
 #include "menu/menu_scene_results.h"
 #include "menu/menu_scene_showcase.h"
@@ -191,6 +193,9 @@ void BuildMenuScene() {
   BuildInfoBarDisplays(*infoBar, *control);
   BuildMainScreen(*control->mainPane, *control);
   BuildOptionsScreen(static_cast<OptionsPane&>(*control->optionsPane));
+  BuildCreditsWindow(*control->creditsWindow);
+  BuildProfileScreen(static_cast<ProfilePane&>(*control->profilePane));
+  BuildCustomizeScreen(static_cast<CustomizeCarPane&>(*control->carPane));
   BuildMapScreen(*control->mapPane);
   BuildResultsScreen(*control->resultsPane);
   BuildLevelPopup(*control->levelPopup);
@@ -207,6 +212,8 @@ void BuildMenuScene() {
 void RegisterMenuScene() {
   menu_pictures::Register();
   ButtonListItem::RegisterTemplates();
+  RegisterProfileTemplates();
+  RegisterCustomizeTemplates();
   PopupManager::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);

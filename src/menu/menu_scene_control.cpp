@@ -10,7 +10,7 @@
 #include "engine/world/time.h"
 #include "garage/car_manager.h"
 #include "garage/car_showcase.h"
-#include "garage/customize_car_pane.h"
+#include "garage/customize/customize_car_pane.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
 #include "garage/mechanic_pane.h"

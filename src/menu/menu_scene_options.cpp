@@ -7,7 +7,11 @@
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
+#include "engine/render/rich_text_label.h"
 #include "menu/panes/options_pane.h"
+#include "menu/widgets/roller_control.h"
+#include "menu/widgets/vertical_roller.h"
+#include "menu/windows/credits_window.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_button_flash.h"
@@ -103,4 +107,39 @@ void BuildOptionsScreen(OptionsPane& pane) {
   GameObject* credits = Switch(pane, "CreditsButton", {right, -1.5f, 0}, METHOD_NAME(OptionsPane, CreditsAction),
                                "credits", nullptr);
   Words(*Label(*credits), "options_credits");
+}
+
+void BuildCreditsWindow(CreditsWindow& window) {
+  constexpr float kWindowWidth = 9, kWindowHeight = 7.4f, kTextWidth = 8;
+  GameObject& root = window.gameObject();
+  root.transform().SetLocalPosition({0, -0.3f, -1});
+  Panel(root, kWindowWidth, kWindowHeight, {0.08f, 0.12f, 0.22f, 0.96f}, 20);
+
+  // The credits hang under the roller, which moves them up; the touch area
+  // over the window hands the finger to it.
+  GameObject* strip = Child(root.transform(), "Roller", {0, kWindowHeight / 2 - 0.6f, -0.01f});
+  VerticalRoller* roller = strip->AddComponent<VerticalRoller>();
+  engine::RichTextLabel* label =
+      Child(strip->transform(), "Credits", {0, 0, 0})->AddComponent<engine::RichTextLabel>();
+  label->SetFontSize(0.36f);
+  label->SetRectSize({kTextWidth, 0});
+  label->SetAlignment(engine::TextAlignment::Center);
+  label->SetWordWrapping(true);
+  window.label = label;
+  window.roller = roller;
+  GameObject* touch = Child(root.transform(), "RollerTouch", {0, 0, -0.02f});
+  touch->AddComponent<engine::BoxCollider>()->SetSize({kWindowWidth, kWindowHeight, kTargetDepth});
+  touch->AddComponent<RollerControl>()->roller = roller;
+
+  GameObject* close = Child(root.transform(), "CloseButton", {kWindowWidth / 2 - 0.5f, kWindowHeight / 2 - 0.5f, -0.05f});
+  engine::SpriteDisplay* face = Panel(*close, 0.8f, 0.8f, {0.8f, 0.25f, 0.2f, 1}, 22);
+  close->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.8f, kTargetDepth});
+  MenuButton* button = close->AddComponent<MenuButton>();
+  button->control = &window;
+  button->methodToCall = METHOD_NAME(CreditsWindow, HideAction);
+  button->actionName = "close credits";
+  close->AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  engine::TextLabel* cross = Label(*close);
+  cross->transform().SetLocalPosition({0, 0, -0.01f});
+  cross->SetText("X");
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "content/car_params.h"
 #include "content/game_data.h"
 #include "core/escape_button_handler.h"
 #include "core/options.h"
@@ -21,7 +22,12 @@
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
 #include "platform/stand_in_device_facts.h"
+#include "engine/render/rich_text_label.h"
+#include "menu/widgets/vertical_roller.h"
+#include "menu/windows/credits_window.h"
+#include "player/game_session_info.h"
 #include "player/player_data.h"
+#include "race/career/race.h"
 #include "player/save_manager.h"
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
@@ -133,6 +139,48 @@ TEST_F(OptionsPaneTest, TheDeveloperLanguageButtonsHideWhileTheOptionsShow) {
   MenuControl::instance->GoBack();
   EXPECT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; }));
   EXPECT_TRUE(DebugLangButtons::show());
+}
+
+// The switch loads the menu again: the next options screen is a new one,
+// naming the device's language, and a race already booked is not booked
+// again (here a forfeited one, counted as a game).
+TEST_F(OptionsPaneTest, TheLanguageSwitchReloadsTheMenuInTheOtherLanguageAndBooksNothingAgain) {
+  StringManager::SetForceEnglish(false);
+  const auto data = RaceManager::Instance().GetTierData(1)->influenceRaceGroup.GetCurrentRace();
+  CarParams car;
+  car.id = "7";
+  Race::SetNew(data, car);
+  Race::current->forfeited = true;
+  OptionsPane& first = OpenOptions("German");
+  const int32_t games = GameSessionInfo::totalGameCount;
+  EXPECT_EQ(first.languageLabel->text(), "English");
+
+  first.LanguageAction();
+  EXPECT_TRUE(StringManager::ForceEnglish());
+  EXPECT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; })) << "the menu did not come back";
+  MenuControl::instance->ShowOptions();
+  ASSERT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Options; }));
+  auto& second = static_cast<OptionsPane&>(*MenuControl::instance->optionsPane);
+  EXPECT_EQ(second.languageLabel->text(), "German");
+  EXPECT_EQ(GameSessionInfo::totalGameCount, games);
+}
+
+TEST_F(OptionsPaneTest, TheCreditsWindowScrollsTheGameDatasCreditsAndTheBackKeyClosesIt) {
+  auto data = std::make_shared<GameData>(*GameData::instance());
+  data->creditsJoined = "Design\nAnn\n\nCode\nBo\nCy\n\nThanks";
+  GameData::SetInstance(data);
+  OptionsPane& options = OpenOptions("English");
+  options.CreditsAction();
+  CreditsWindow& credits = *MenuControl::instance->creditsWindow;
+  ASSERT_TRUE(credits.IsActive());
+  EXPECT_EQ(credits.label->text(), *data->creditsJoined);
+  for (int i = 0; i < kFrameLimit && credits.roller->end == 0; ++i) Engine::Step();
+  const float lineHeight = credits.label->fontSize() * 1.2f;
+  EXPECT_NEAR(credits.roller->end, 8 * lineHeight, lineHeight / 2) << "first to last of eight lines";
+
+  EscapeButtonHandler::EscapePressed();
+  EXPECT_FALSE(credits.IsActive());
+  EXPECT_EQ(Top(), PaneType::Options) << "the back key went past the window";
 }
 
 }  // namespace

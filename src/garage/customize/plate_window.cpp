@@ -1,0 +1,80 @@
+#include "garage/customize/plate_window.h"
+
+#include "content/game_data.h"
+#include "core/currency_type.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "garage/customize/customize_car_pane.h"
+#include "menu/popups/popup_manager.h"
+#include "menu/windows/on_screen_keyboard_field.h"
+#include "platform/on_screen_keyboard.h"
+#include "player/player_data.h"
+
+void PlateWindow::OpenWithText(const std::optional<std::string>& text) {
+  plateText = text.value_or("");
+  Toggle(true);
+}
+
+void PlateWindow::Toggle(bool on) {
+  gameObject().SetActive(on);
+  ToggleKeyboard(on);
+}
+
+void PlateWindow::ToggleKeyboard(bool on) {
+  if (on) {
+    platform::OnScreenKeyboard::SetHideInput(true);
+    keyboard = platform::OnScreenKeyboard::Open(plateText);
+    if (keyboard) SetEnabled(true);
+    TrimInputAndDisplay();
+    return;
+  }
+  if (keyboard) keyboard->Close();
+  SetEnabled(false);
+  keyboard.reset();
+}
+
+void PlateWindow::TrimInputAndDisplay() {
+  if (keyboard) {
+    const std::string cut = OnScreenKeyboardField::FirstCharacters(keyboard->text(), MaxPlateLength);
+    if (cut.size() < keyboard->text().size()) keyboard->SetText(cut);
+    plateText = keyboard->text();
+  }
+  if (engine::TextLabel* display = plateTextDisplay.Get()) {
+    display->SetRichText(false);
+    display->SetText(plateText);
+  }
+}
+
+void PlateWindow::Update() {
+  if (!keyboard) return;
+  TrimInputAndDisplay();
+  if (!keyboard->active() || keyboard->wasCanceled()) {
+    ToggleKeyboard(false);
+  } else if (keyboard->done()) {
+    PlateTextInputFinished();
+  }
+}
+
+void PlateWindow::PlateTextInputFinished() {
+  ToggleKeyboard(false);
+  TrimInputAndDisplay();
+  if (engine::GameObject* confirmation = confirmationWindow.Get()) confirmation->SetActive(true);
+}
+
+void PlateWindow::InputAction() {
+  if (!keyboard) ToggleKeyboard(true);
+}
+
+void PlateWindow::CloseAction() {
+  if (CustomizeCarPane* pane = control.Get()) pane->GoBackFromPlate();
+}
+
+void PlateWindow::BuyAction() {
+  const GameData* data = GameData::instance().get();
+  const int32_t cost = data ? data->customPlateCost : 0;
+  if (!PlayerData::TrySpendingPremium(cost)) {
+    PopupManager::CreateInsufficientFundsPopup(CurrencyType::Premium);
+    return;
+  }
+  if (CustomizeCarPane* pane = control.Get()) pane->GoBackFromPlate(plateText);
+}

@@ -1,0 +1,217 @@
+#include "menu/menu_scene_customize.h"
+
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "garage/customize/customize_car_pane.h"
+#include "garage/customize/customize_decals_window.h"
+#include "garage/customize/decal_bonus_display.h"
+#include "garage/customize/plate_window.h"
+#include "menu/displays/option_cycler.h"
+#include "menu/pictures/menu_pictures.h"
+#include "menu/widgets/compact_list.h"
+#include "menu/widgets/compact_list_item.h"
+#include "menu/widgets/menu_button.h"
+#include "menu/widgets/menu_button_flash.h"
+#include "menu/widgets/toggle_menu_button.h"
+#include "race/hud/hud_text.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr const char* kMarkerTemplate = "Prefabs/DecalMarker";
+// Text is laid out for a 720-pixel-high screen 10 units high.
+constexpr float kCharacterSize = 1 / (0.1f * 72);
+constexpr float kTargetDepth = 0.2f;
+const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
+const Color kBuyColor{0.2f, 0.65f, 0.25f, 1};
+const Color kArrowColor{1, 0.85f, 0.2f, 1};
+const Color kBackColor{0.08f, 0.12f, 0.22f, 0.95f};
+
+GameObject* Child(Transform& parent, const std::string& name, Vector3 local) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetParent(&parent, false);
+  object->transform().SetLocalPosition(local);
+  return object;
+}
+
+engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color, int order) {
+  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
+  display->SetSprite(menu_pictures::Panel(object.name, width, height));
+  display->SetColor(color);
+  display->SetSortingOrder(order);
+  return display;
+}
+
+engine::TextLabel* Text(Transform& parent, const std::string& name, Vector3 local, int pixels) {
+  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
+  label->SetFontSize(pixels);
+  label->SetCharacterSize(kCharacterSize);
+  label->SetColor(Color::White());
+  label->SetAnchor(engine::TextPivot::Center);
+  label->SetAlignment(engine::TextAlignment::Center);
+  label->SetRichText(false);
+  return label;
+}
+
+void Words(engine::TextLabel& label, const char* textId) {
+  HudText* text = label.gameObject().AddComponent<HudText>();
+  text->label = &label;
+  text->id = textId;
+}
+
+// A button calling `method` of `target` by name.
+GameObject* MakeButton(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
+                   engine::Behaviour& target, engine::MethodDelegate method, const std::string& action,
+                   int order = 0) {
+  GameObject* object = Child(parent, name, local);
+  engine::SpriteDisplay* face = Panel(*object, width, height, color, order);
+  object->AddComponent<engine::BoxCollider>()->SetSize({width, height, kTargetDepth});
+  MenuButton* button = object->AddComponent<MenuButton>();
+  button->control = &target;
+  button->methodToCall = method;
+  button->actionName = action;
+  object->AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  return object;
+}
+
+// Arrows either side of the shown option; the option itself in the middle.
+OptionCycler* Cycler(Transform& parent, const std::string& name, Vector3 local, const char* captionId) {
+  GameObject* object = Child(parent, name, local);
+  OptionCycler* cycler = object->AddComponent<OptionCycler>();
+  Panel(*object, 4.4f, 0.9f, kBackColor, 0);
+  GameObject* previous = MakeButton(object->transform(), "Previous", {-1.85f, 0, -0.01f}, 0.6f, 0.7f, kArrowColor,
+                                *cycler, METHOD_NAME(OptionCycler, PreviousButtonPressed), name + " previous");
+  GameObject* next = MakeButton(object->transform(), "Next", {1.85f, 0, -0.01f}, 0.6f, 0.7f, kArrowColor, *cycler,
+                            METHOD_NAME(OptionCycler, NextButtonPressed), name + " next");
+  cycler->previousArrow = previous->GetComponent<engine::SpriteDisplay>();
+  cycler->nextArrow = next->GetComponent<engine::SpriteDisplay>();
+  Text(previous->transform(), "Label", {0, 0, -0.01f}, 26)->SetText("<");
+  Text(next->transform(), "Label", {0, 0, -0.01f}, 26)->SetText(">");
+  cycler->label = Text(object->transform(), "Option", {0, 0, -0.01f}, 22);
+  GameObject* pic = Child(object->transform(), "Pic", {0, 0, -0.01f});
+  pic->transform().SetLocalScale({0.6f, 0.6f, 1});
+  cycler->pic = pic->AddComponent<engine::SpriteDisplay>();
+  cycler->pic->SetSortingOrder(3);
+  if (captionId) Words(*Text(object->transform(), "Caption", {0, 0.65f, -0.01f}, 18), captionId);
+  return cycler;
+}
+
+GameObject* BuildMarker() {
+  GameObject* object = GameObject::Create("DecalMarker");
+  CompactListItem* item = object->AddComponent<CompactListItem>();
+  item->pic = Panel(*object, 0.3f, 0.3f, kArrowColor, 3);
+  return object;
+}
+
+void BuildDecalsBar(CustomizeCarPane& pane) {
+  GameObject* bar = Child(pane.transform(), "DecalsBar", {4, 0.6f, 0});
+  CustomizeDecalsWindow* window = bar->AddComponent<CustomizeDecalsWindow>();
+  pane.decalsBar = bar;
+  pane.paintAndDecalsWindow = window;
+  Transform& at = bar->transform();
+  window->colorPicker = Cycler(at, "ColorPicker", {0, 2.4f, 0}, "customize_paint");
+  window->decalCycler = Cycler(at, "DecalCycler", {0, 0.9f, 0}, "customize_decal");
+  window->partGroupCycler = Cycler(at, "PartGroupCycler", {0, 0.9f, 0}, "customize_kit");
+  window->decalColorPicker = Cycler(at, "DecalColorPicker", {0, -0.6f, 0}, "customize_decal_color");
+  window->decalColorPicker->label->SetText("");
+
+  CompactList* markers = Child(at, "DecalMarkers", {0, 0.2f, -0.01f})->AddComponent<CompactList>();
+  markers->itemPrefab = engine::Resources::LoadTemplate(kMarkerTemplate);
+  window->decalCompactList = markers;
+
+  GameObject* use = Child(at, "UseButton", {0, -1.8f, 0});
+  engine::SpriteDisplay* useFace = Panel(*use, 3, 0.9f, kButtonColor, 0);
+  use->AddComponent<engine::BoxCollider>()->SetSize({3, 0.9f, kTargetDepth});
+  ToggleMenuButton* toggle = use->AddComponent<ToggleMenuButton>();
+  toggle->control = window;
+  toggle->methodToCall = METHOD_NAME(CustomizeDecalsWindow, UseButtonAction);
+  toggle->actionName = "customize use";
+  toggle->bg = useFace;
+  toggle->transparentWhenDisabled = true;
+  use->AddComponent<MenuButtonFlash>()->sprites.push_back(useFace);
+  Words(*Text(use->transform(), "Label", {0, 0, -0.01f}, 24), "customize_use");
+  window->button = toggle;
+
+  GameObject* prices = Child(at, "PriceButtons", {0, -1.8f, 0});
+  window->priceButtons = prices;
+  GameObject* cash = MakeButton(prices->transform(), "BuyWithCash", {-1.1f, 0, 0}, 2, 0.9f, kBuyColor, *window,
+                            METHOD_NAME(CustomizeDecalsWindow, BuyWithCashAction), "customize buy");
+  window->cashPriceDisplay = Text(cash->transform(), "Price", {0, 0, -0.01f}, 24);
+  GameObject* premium = MakeButton(prices->transform(), "BuyWithPremium", {1.1f, 0, 0}, 2, 0.9f, {0.85f, 0.6f, 0.1f, 1},
+                               *window, METHOD_NAME(CustomizeDecalsWindow, BuyWithPremiumAction), "customize buy");
+  window->premiumPriceDisplay = Text(premium->transform(), "Price", {0, 0, -0.01f}, 24);
+
+  GameObject* bonus = Child(at, "Bonus", {0, -2.6f, 0});
+  DecalBonusDisplay* bonusDisplay = bonus->AddComponent<DecalBonusDisplay>();
+  bonusDisplay->bonusDisplay = Text(bonus->transform(), "Amount", {0, 0, 0}, 20);
+  window->bonusDisplay = bonusDisplay;
+}
+
+void BuildPlateWindow(CustomizeCarPane& pane) {
+  GameObject* root = Child(pane.transform(), "PlateWindow", {0, 0, -1.5f});
+  Panel(*root, 7, 4.6f, kBackColor, 0);
+  PlateWindow* window = root->AddComponent<PlateWindow>();
+  window->control = &pane;
+  pane.plateWindow = window;
+  Transform& at = root->transform();
+  Words(*Text(at, "Title", {0, 1.8f, -0.01f}, 26), "customize_plate_title");
+  GameObject* input = MakeButton(at, "PlateInput", {0, 0.7f, -0.01f}, 4.5f, 1.1f, {0.9f, 0.9f, 0.85f, 1}, *window,
+                             METHOD_NAME(PlateWindow, InputAction), "plate input");
+  engine::TextLabel* plate = Text(input->transform(), "PlateText", {0, 0, -0.01f}, 40);
+  plate->SetColor({0.1f, 0.1f, 0.2f, 1});
+  window->plateTextDisplay = plate;
+  GameObject* ok = MakeButton(at, "PlateConfirm", {0, -0.7f, -0.01f}, 2.4f, 0.8f, kButtonColor, *window,
+                          METHOD_NAME(PlateWindow, ConfirmAction), "plate confirm");
+  Words(*Text(ok->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_done");
+  GameObject* close = MakeButton(at, "PlateClose", {3.1f, 1.9f, -0.01f}, 0.7f, 0.7f, {0.8f, 0.25f, 0.2f, 1}, *window,
+                             METHOD_NAME(PlateWindow, CloseAction), "plate close");
+  Text(close->transform(), "Label", {0, 0, -0.01f}, 26)->SetText("X");
+
+  // The question after the typing: buy, or back to the keyboard.
+  GameObject* confirmation = Child(at, "PlateConfirmation", {0, -1.2f, -0.05f});
+  Panel(*confirmation, 6, 1.8f, {0.12f, 0.18f, 0.3f, 1}, 0);
+  GameObject* buy = MakeButton(confirmation->transform(), "PlateBuy", {-1.4f, 0, -0.01f}, 2.4f, 0.8f, kBuyColor, *window,
+                           METHOD_NAME(PlateWindow, BuyAction), "plate buy");
+  Words(*Text(buy->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_buy");
+  GameObject* back = MakeButton(confirmation->transform(), "PlateBack", {1.4f, 0, -0.01f}, 2.4f, 0.8f, kButtonColor,
+                            *window, METHOD_NAME(PlateWindow, BackAction), "plate back");
+  Words(*Text(back->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_back");
+  confirmation->SetActive(false);
+  window->confirmationWindow = confirmation;
+  root->SetActive(false);
+}
+
+}  // namespace
+
+void RegisterCustomizeTemplates() { engine::Resources::RegisterTemplate(kMarkerTemplate, BuildMarker); }
+
+void BuildCustomizeScreen(CustomizeCarPane& pane) {
+  BuildDecalsBar(pane);
+  GameObject* bar = Child(pane.transform(), "MainBar", {0, -4.1f, 0});
+  pane.mainBar = bar;
+  const struct {
+    const char* name;
+    float x;
+    engine::MethodDelegate method;
+    const char* action;
+    const char* textId;
+  } buttons[] = {{"PaintDecalsButton", -3.4f, METHOD_NAME(CustomizeCarPane, PaintDecalsAction), "paint decals",
+                  "customize_paint_decals"},
+                 {"PlateButton", 0, METHOD_NAME(CustomizeCarPane, ChoosePlateAction), "plate", "customize_plate"},
+                 {"NextButton", 3.4f, METHOD_NAME(CustomizeCarPane, NextAction), "next", "customize_next"}};
+  for (const auto& entry : buttons) {
+    GameObject* button =
+        MakeButton(bar->transform(), entry.name, {entry.x, 0, 0}, 3.2f, 0.9f, kButtonColor, pane, entry.method, entry.action);
+    Words(*Text(button->transform(), "Label", {0, 0, -0.01f}, 24), entry.textId);
+  }
+  BuildPlateWindow(pane);
+}

@@ -1,0 +1,79 @@
+#include "menu/windows/on_screen_keyboard_field.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/text_label.h"
+#include "platform/on_screen_keyboard.h"
+
+std::string OnScreenKeyboardField::FirstCharacters(std::string_view value, int count) {
+  if (count <= 0) return std::string(value);
+  size_t end = 0;
+  for (int n = 0; end < value.size() && n < count; ++n) {
+    ++end;
+    // Continuation bytes belong to the character before them.
+    while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) ++end;
+  }
+  return std::string(value.substr(0, end));
+}
+
+void OnScreenKeyboardField::Show(const std::string& value) {
+  if (engine::TextLabel* label = display.Get()) {
+    label->SetRichText(false);
+    label->SetText(value);
+  }
+}
+
+void OnScreenKeyboardField::SetText(std::string value) {
+  text = std::move(value);
+  Show(text);
+}
+
+void OnScreenKeyboardField::ToggleKeyboard(bool open) {
+  if (open) {
+    platform::OnScreenKeyboard::SetHideInput(true);
+    keyboard = platform::OnScreenKeyboard::Open(text);
+    if (keyboard) SetEnabled(true);
+    TrimInputAndDisplay();
+    return;
+  }
+  if (keyboard) keyboard->Close();
+  SetEnabled(false);
+  keyboard.reset();
+}
+
+void OnScreenKeyboardField::TrimInputAndDisplay() {
+  if (keyboard) {
+    const std::string cut = FirstCharacters(keyboard->text(), maxLength);
+    if (cut.size() < keyboard->text().size()) keyboard->SetText(cut);
+    text = keyboard->text();
+  }
+  Show(displayMaxLength > 0 ? FirstCharacters(text, displayMaxLength) : text);
+}
+
+void OnScreenKeyboardField::AddDoneCallback(int id, DoneCallback callback) {
+  doneCallback.emplace_back(id, std::move(callback));
+}
+
+void OnScreenKeyboardField::RemoveDoneCallback(int id) {
+  std::erase_if(doneCallback, [id](const auto& entry) { return entry.first == id; });
+}
+
+void OnScreenKeyboardField::InputDone() {
+  // A callback may remove itself.
+  const auto callbacks = doneCallback;
+  for (const auto& [id, callback] : callbacks)
+    if (callback) callback();
+}
+
+void OnScreenKeyboardField::Start() { SetEnabled(keyboard != nullptr); }
+
+void OnScreenKeyboardField::Update() {
+  if (!keyboard) return;
+  TrimInputAndDisplay();
+  if (!keyboard->active() || keyboard->wasCanceled()) {
+    ToggleKeyboard(false);
+  } else if (keyboard->done()) {
+    InputDone();
+  }
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A text field typed through the on-screen keyboard. The field takes whatever
+// the keyboard gives (there is no character filter), cut to maxLength
+// characters; the display shows at most displayMaxLength of them, as plain
+// text: a typed name is never read as markup or as a currency token.
+//
+// The field runs each frame only while its keyboard is open.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/world/component.h"
+#include "engine/world/object.h"
+
+namespace engine {
+class TextLabel;
+}
+namespace platform {
+class OnScreenKeyboard;
+}
+
+class OnScreenKeyboardField : public engine::Behaviour {
+ public:
+  using DoneCallback = std::function<void()>;
+
+  std::string text;
+  // 0 or less: no limit.
+  int maxLength = 0;
+  int displayMaxLength = 0;
+  std::shared_ptr<platform::OnScreenKeyboard> keyboard;
+  engine::Ref<engine::TextLabel> display;
+
+  void SetText(std::string value);
+  // True opens the keyboard with the field's text; false closes it.
+  void ToggleKeyboard(bool open);
+  void TrimInputAndDisplay();
+  // A callback is told apart by the id it was added with.
+  void AddDoneCallback(int id, DoneCallback callback);
+  void RemoveDoneCallback(int id);
+  void InputDone();
+
+  // The first `count` UTF-8 characters of `value` (all of it when count <= 0).
+  static std::string FirstCharacters(std::string_view value, int count);
+
+ protected:
+  void Start() override;
+
+ private:
+  void Update() override;
+  void Show(const std::string& value);
+
+  std::vector<std::pair<int, DoneCallback>> doneCallback;
+};
