@@ -1,12 +1,14 @@
 // The game in a real window in the player's language, run by test.sh under a
 // virtual display: the main menu and the race HUD of a German and a Russian
 // device, looked at label by label (drawn, in that language, inside its
-// button), and the options screen's language switch clicked: the menu
-// comes back in English at once and stays English at the next start.
+// button), the race map reached from the main screen's race button, and the
+// options screen's language switch clicked: the menu comes back in English
+// at once and stays English at the next start.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +22,15 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
+#include "engine/render/rich_text_label.h"
 #include "engine/render/text_label.h"
 #include "engine/window/image.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
+#include "map/info/race_info_bar.h"
 #include "map/loader.h"
+#include "map/map_pane.h"
+#include "map/pages/map_tier_display.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "platform/stand_in_device_facts.h"
@@ -32,6 +38,9 @@
 #include "race/hud/hud_text.h"
 #include "race_window_driver.h"
 #include "support/window_test.h"
+#include "text/rich_string_label.h"
+#include "text/spritable_rich_text.h"
+#include "text/string_label.h"
 #include "text/string_manager.h"
 
 namespace {
@@ -118,17 +127,17 @@ class LanguageWindowTest : public WindowTest {
   }
 
   // The window box of the button's touch target.
-  static Box BoxOf(const std::string& buttonName) {
+  static Box BoxOf(const std::string& buttonName) { return BoxOf(GameObject::Find(buttonName), buttonName); }
+  static Box BoxOf(const GameObject* button, const std::string& buttonName) {
     Box box;
-    const GameObject* button = GameObject::Find(buttonName);
     const engine::BoxCollider* collider = button ? button->GetComponent<engine::BoxCollider>() : nullptr;
     const engine::Camera* camera = button ? CameraOf(*button) : nullptr;
     EXPECT_TRUE(collider && camera) << buttonName;
     if (!collider || !camera) return box;
-    const engine::Vector3 centre = button->transform().position();
+    // The collider's size is in the button's own units, scaled with it.
     const engine::Vector3 half = collider->size() * 0.5f;
-    PointOf(*camera, centre + engine::Vector3{-half.x, half.y, 0}, box.left, box.top);
-    PointOf(*camera, centre + engine::Vector3{half.x, -half.y, 0}, box.right, box.bottom);
+    PointOf(*camera, button->transform().LocalToWorld({-half.x, half.y, 0}), box.left, box.top);
+    PointOf(*camera, button->transform().LocalToWorld({half.x, -half.y, 0}), box.right, box.bottom);
     return box;
   }
 
@@ -274,6 +283,136 @@ TEST_F(LanguageWindowTest, EveryLanguagesWordsFitTheMainMenusAndTheOptionsButton
   ASSERT_EQ(Top(), PaneType::Options);
   CheckEveryLanguageFits(kOptionsButtons, std::size(kOptionsButtons));
 }
+
+// The race map's texts: the tier's title, the pins' names and the
+// information bar's words, each in the frame it has to stay in.
+struct MapCase {
+  const char* language;
+  const char* code;
+};
+
+class LanguageMapWindowTest : public LanguageWindowTest, public ::testing::WithParamInterface<MapCase> {
+ protected:
+  // A text on the map, how to show and hide it, and its frame in the window.
+  struct MapText {
+    std::string what;
+    std::string id;
+    std::string shown;
+    std::function<void(bool)> show;
+    Box frame;
+  };
+
+  // The window box of a rect centred on the object, in its local units.
+  static Box RectBox(const engine::Transform& transform, float width, float height) {
+    const engine::Camera* camera = CameraOf(transform.gameObject());
+    Box box;
+    EXPECT_TRUE(camera) << transform.gameObject().name;
+    if (!camera) return box;
+    PointOf(*camera, transform.LocalToWorld({-width / 2, height / 2, 0}), box.left, box.top);
+    PointOf(*camera, transform.LocalToWorld({width / 2, -height / 2, 0}), box.right, box.bottom);
+    return box;
+  }
+  static bool OnScreen(const engine::Transform& transform) {
+    const engine::Camera* camera = CameraOf(transform.gameObject());
+    if (!camera) return false;
+    int x = 0, y = 0;
+    PointOf(*camera, transform.position(), x, y);
+    return x >= 0 && x < engine::Screen::width() && y >= 0 && y < engine::Screen::height();
+  }
+
+  std::vector<MapText> MapTexts() {
+    std::vector<MapText> texts;
+    MapPane& map = *MenuControl::instance->mapPane;
+    const Box window{0, 0, engine::Screen::width() - 1, engine::Screen::height() - 1};
+    for (StringLabel* label : map.gameObject().GetComponentsInChildren<StringLabel>()) {
+      engine::TextLabel* display = label->display.Get();
+      if (!display || label->id.empty() || !OnScreen(label->transform())) continue;
+      // A word on a button stays on it; any other inside the window.
+      const engine::Transform* parent = label->transform().parent();
+      const bool onButton = parent && parent->gameObject().GetComponent<engine::BoxCollider>();
+      texts.push_back({label->gameObject().name, label->id, display->text(),
+                       [display, text = display->text()](bool on) { display->SetText(on ? text : ""); },
+                       onButton ? BoxOf(&parent->gameObject(), parent->gameObject().name) : window});
+    }
+    for (RichStringLabel* label : map.gameObject().GetComponentsInChildren<RichStringLabel>()) {
+      engine::RichTextLabel* rich = label->display ? label->display->richText.Get() : nullptr;
+      if (!rich || label->id.empty() || !OnScreen(label->transform())) continue;
+      texts.push_back({label->gameObject().name, label->id, rich->text(),
+                       [rich, text = rich->text()](bool on) {
+                         rich->SetText(on ? text : "");
+                         rich->RebuildLayout();
+                       },
+                       RectBox(label->transform(), rich->rectWidth(), rich->rectHeight())});
+    }
+    return texts;
+  }
+
+  // The pixels a text draws: this frame painted with and without it.
+  std::vector<std::pair<int, int>> DrawnBy(const Image& with, const MapText& text) {
+    text.show(false);
+    window.Present();
+    Image without;
+    EXPECT_TRUE(window.Screenshot(without));
+    text.show(true);
+    window.Present();
+    std::vector<std::pair<int, int>> drawn;
+    for (int y = 0; y < with.height; ++y)
+      for (int x = 0; x < with.width; ++x) {
+        const engine::ByteColor a = with.at(x, y), b = without.at(x, y);
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) drawn.emplace_back(x, y);
+      }
+    return drawn;
+  }
+};
+
+TEST_P(LanguageMapWindowTest, TheRaceMapFromTheMainScreenIsInTheDevicesLanguageInsideItsLabels) {
+  const MapCase& c = GetParam();
+  OpenWindow(std::string("lang_") + c.code + "_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  Boot(c.language);
+  ASSERT_EQ(Top(), PaneType::Main);
+  Click("PlayButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }, kFrameLimit))
+      << "the race button opens the map";
+  Frames(30);
+  EXPECT_EQ(StringManager::currentLangId(), c.code);
+  const FileManager::TranslationTable english = Table("en");
+  const FileManager::TranslationTable language = Table(c.code);
+  window.Present();
+  const Image shot = Shot("map");
+
+  const std::vector<MapText> texts = MapTexts();
+  std::vector<std::string> seen;
+  int notEnglish = 0;
+  for (const MapText& text : texts) {
+    SCOPED_TRACE(text.what + " " + text.id);
+    seen.push_back(text.what);
+    ASSERT_TRUE(language.contains(text.id) && english.contains(text.id)) << text.id << " has no text";
+    EXPECT_FALSE(text.shown.empty());
+    EXPECT_EQ(text.shown.find("ARGH"), std::string::npos) << text.shown;
+    if (language.at(text.id) != english.at(text.id) && text.shown != english.at(text.id)) ++notEnglish;
+    const std::vector<std::pair<int, int>> drawn = DrawnBy(shot, text);
+    EXPECT_GT(drawn.size(), 40u) << "\"" << text.shown << "\" is hardly drawn";
+    // A glyph may reach a little past its box.
+    constexpr int kSlack = 3;
+    const Box& box = text.frame;
+    for (const auto& [x, y] : drawn) {
+      if (x >= box.left - kSlack && x <= box.right + kSlack && y >= box.top - kSlack && y <= box.bottom + kSlack)
+        continue;
+      ADD_FAILURE() << "\"" << text.shown << "\" spills out at (" << x << ", " << y << "), its frame spans x "
+                    << box.left << ".." << box.right << ", y " << box.top << ".." << box.bottom;
+      break;
+    }
+  }
+  // The title, the chosen race's name and text, the race button and the pins' names.
+  for (const char* name : {"Label", "RaceName", "RaceDescription", "RaceLabel", "Name"})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name << " is not on the map";
+  EXPECT_GE(notEnglish, static_cast<int>(texts.size()) / 2) << "most of the map is not English";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageMapWindowTest,
+                         ::testing::Values(MapCase{"Russian", "ru"}, MapCase{"German", "de"}),
+                         [](const ::testing::TestParamInfo<MapCase>& info) { return std::string(info.param.code); });
 
 // The race HUD's buttons, in the race scene after a real start-up.
 struct HudCase {
