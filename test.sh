@@ -35,13 +35,39 @@ build/asan/app/dragstrip --headless --frames 120 --data-dir "$(mktemp -d)"
 # The desktop window on a virtual display: the on-screen tests, and the game
 # writing a screenshot of its window.
 if command -v xvfb-run >/dev/null; then
-  # Every screen test binary of the build (named *_window_screen_tests), one at a time.
+  # Every screen test binary of the build (named *_window_screen_tests), each on a
+  # virtual display of its own, as many at once as there are cores: each runs on
+  # one core, and one after another they took most of this script's time.
   screen_tests="$(find build/asan/tests -type f -perm -u+x -name '*_window_screen_tests' | sort)"
   [[ -n "$screen_tests" ]] || { echo "no window screen tests were built"; exit 1; }
+  started=()
+  running() {
+    local n=0 out
+    for out in "${started[@]}"; do [[ -s "$out.rc" ]] || n=$((n + 1)); done
+    echo "$n"
+  }
+  display=100
   for test in $screen_tests; do
-    echo "window: $test"
-    xvfb-run -a -s "-screen 0 1280x720x24" "$test"
+    while (( $(running) >= jobs )); do sleep 0.5; done
+    out="$logs/$(basename "$test")"
+    ( rc=0; xvfb-run -a -n "$display" -s "-screen 0 1280x720x24" "$test" >"$out.log" 2>&1 || rc=$?
+      echo "$rc" >"$out.rc" ) &
+    started+=("$out")
+    display=$((display + 1))
   done
+  while (( $(running) > 0 )); do sleep 0.5; done
+  failed=0
+  for test in $screen_tests; do
+    out="$logs/$(basename "$test")"
+    if [[ "$(cat "$out.rc")" == 0 ]]; then
+      echo "window: $test passed"
+    else
+      cat "$out.log"
+      echo "window: $test failed"
+      failed=1
+    fi
+  done
+  [[ "$failed" == 0 ]] || exit 1
   shots="$(mktemp -d)"
   xvfb-run -a -s "-screen 0 1280x720x24" \
     build/asan/app/dragstrip --window --frames 30 --screenshot "$shots/window.png" --data-dir "$(mktemp -d)"
