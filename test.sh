@@ -14,7 +14,7 @@ jobs="$(nproc)"
 # Where the time goes, for keeping the whole run inside CI's budget.
 stage() { echo "test.sh: $1 after ${SECONDS} s on ${jobs} cores"; }
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON >/dev/null
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON -DDRAGSTRIP_TEST_PCH=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 stage "asan build done"
 
@@ -22,7 +22,7 @@ logs="$(mktemp -d)"
 # In a process group of its own, so a failed test stops the builds too.
 setsid nice -n 19 bash -c '
   set -euo pipefail
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON >/dev/null
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON -DDRAGSTRIP_TEST_PCH=ON >/dev/null
   cmake --build build/release -j"$1"
   FUZZ_BUILD_ONLY=1 fuzz/smoke.sh
 stage "all done"
