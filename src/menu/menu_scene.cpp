@@ -11,7 +11,7 @@
 #include "garage/customize/customize_car_pane.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
-#include "garage/mechanic_pane.h"
+#include "garage/mechanic/mechanic_pane.h"
 #include "garage/quick_upgrades_window.h"
 #include "garage/upgrade_pane.h"
 #include "live/daily_pane.h"
