@@ -31,6 +31,7 @@
 #include "player/save_manager.h"
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
+#include "race/career/race_scenes.h"
 #include "social/social_media.h"
 #include "support/engine_fixture.h"
 

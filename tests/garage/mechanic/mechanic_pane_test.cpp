@@ -39,6 +39,13 @@ class MechanicPaneTest : public MechanicTest {
     PlayerData::RefillFuel();
     PlayerData::TrySpendingFuel(PlayerData::MaxFuel() - fuel, false);
   }
+  static void PremiumTo(int32_t premium) {
+    const int32_t now = PlayerData::PremiumCurrency();
+    if (now > premium)
+      PlayerData::TrySpendingPremium(now - premium);
+    else
+      PlayerData::AddPremium(premium - now);
+  }
   static size_t Reports(const char* name) { return Analytics::ReportedEvents(name).size(); }
   static std::optional<int64_t> LastReport(const char* name, const char* key) {
     const std::vector<AnalyticsEvent> events = Analytics::ReportedEvents(name);
@@ -90,7 +97,7 @@ TEST_F(MechanicPaneTest, BoostedRacesLeftHideTheOffersUntilTheyAreUsedUp) {
 }
 
 TEST_F(MechanicPaneTest, ABoughtOfferChargesItsPriceAndShowsTheRacesLeft) {
-  PlayerData::AddPremium(20 - PlayerData::PremiumCurrency());
+  PremiumTo(20);
   MechanicPane& pane = OpenMechanic(MechanicPaneMode::Race);
   Tap(Offer(pane, 1));
   ASSERT_EQ(TopPopupBody(), "popup_pay_mech");
@@ -110,7 +117,7 @@ TEST_F(MechanicPaneTest, TheTutorialsFirstOfferIsFreeOnceAndFullPriceAfterwards)
     TutorialManager& tutorial = TutorialManager::Instance();
     tutorial.DebugSetStep(TutorialStep::BossRace);
     tutorial.mechanicStep = static_cast<int32_t>(step);
-    PlayerData::AddPremium(30 - PlayerData::PremiumCurrency());
+    PremiumTo(30);
     MechanicPane& pane = OpenMechanic(MechanicPaneMode::Race);
     ClosePopups();  // the tutorial's own word, when it has one
     MechanicButton& first = Offer(pane, 0);
@@ -157,7 +164,7 @@ TEST_F(MechanicPaneTest, EachOfferIsCountedAndReportedWhenItsConfirmationOpensEv
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     SetUp();
-    PlayerData::AddPremium(50 - PlayerData::PremiumCurrency());
+    PremiumTo(50);
     MechanicPane& pane = OpenMechanic(MechanicPaneMode::Race);
     for (int64_t time = 1; time <= 2; ++time) {
       Tap(Offer(pane, c.offer));
@@ -177,7 +184,7 @@ TEST_F(MechanicPaneTest, EachOfferIsCountedAndReportedWhenItsConfirmationOpensEv
 
 TEST_F(MechanicPaneTest, TooLittleGoldOpensTheMechanicsNotEnoughDialogAndChangesNothing) {
   // Short before the confirmation: no confirmation and no report.
-  PlayerData::AddPremium(4 - PlayerData::PremiumCurrency());
+  PremiumTo(4);
   MechanicPane& pane = OpenMechanic(MechanicPaneMode::Race);
   Tap(Offer(pane, 0));
   EXPECT_EQ(TopPopupBody(), "popup_mech_not_enough");
@@ -212,7 +219,9 @@ TEST_F(MechanicPaneTest, AFullTankDisablesTheRefillAndHidesTheCountdown) {
     EXPECT_EQ(pane.fullRefillButton->isEnabled, !c.full);
     EXPECT_EQ(Shown(&pane.fuelCountdownDisplay->gameObject()), !c.full);
     EXPECT_EQ(pane.IsInvoking(METHOD_NAME(MechanicPane, Refresh)), !c.full) << "the self-refresh";
-    if (!c.full) EXPECT_EQ(pane.fuelCountdownDisplay->secondsLeft, FreeFuelTimer::Instance()->NextRefillSeconds());
+    if (!c.full) {
+      EXPECT_EQ(pane.fuelCountdownDisplay->secondsLeft, FreeFuelTimer::Instance()->NextRefillSeconds());
+    }
   }
 }
 
@@ -235,7 +244,7 @@ TEST_F(MechanicPaneTest, TheCountdownRunsAndTheScreenRedrawsItselfOnceTheLastUni
 
 TEST_F(MechanicPaneTest, ARefillFillsTheTankReportsItAndClosesTheScreen) {
   FuelTo(3);
-  PlayerData::AddPremium(10 - PlayerData::PremiumCurrency());
+  PremiumTo(10);
   MechanicPane& pane = OpenMechanic(MechanicPaneMode::Fuel);
   Tap(*pane.fullRefillButton);
   EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel());
@@ -325,6 +334,7 @@ TEST_F(MechanicPaneTest, PostingAndFollowingPayOnceAndFadeTheirOffers) {
 
 TEST_F(MechanicPaneTest, OfflineTheSocialOffersAndTheVideoOpenTheirDialogsOnly) {
   FuelTo(2);
+  AdManager::InitInternal();
   AdManager::Network().rewardedVideoReady = true;
   MechanicPane& pane = OpenFreeFuel();
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::None;
