@@ -224,8 +224,8 @@ texts += [("mechanic_boost_title", "MECHANIC"),
           ("mechanic_races", "{0} RACES"), ("mechanic_boost_active", "Your car is boosted. Races left:"),
           ("upgrades_free", "FREE"), ("mechanic_fuel_title", "FUEL STATION"),
           ("mechanic_full_tank", "FILL THE TANK"), ("mechanic_free_fuel", "FREE FUEL"),
-          ("mechanic_next_fuel", "Next fuel in {0} min {1} s"), ("mechanic_post", "POST: +1 FUEL"),
-          ("mechanic_follow", "FOLLOW: +10 FUEL"), ("mechanic_watch", "WATCH A VIDEO")]
+          ("mechanic_next_fuel", "Next fuel in {0} min {1} s"), ("mechanic_post", "POST\\n+1 FUEL"),
+          ("mechanic_follow", "FOLLOW\\n+10 FUEL"), ("mechanic_watch", "WATCH\\nA VIDEO")]
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -139,7 +139,7 @@ void BuildFuelMode(MechanicPane& pane) {
   ScreenWords(refill->transform(), "Label", {0, 0.5f, -0.01f}, 30, "mechanic_full_tank");
   pane.refillCostDisplay = Price(refill->transform(), {0, -0.45f, -0.01f}, 0.35f, nullptr);
 
-  GameObject* free = Child(at, "FreeFuelButton", {2.6f, 0.2f, 0});
+  GameObject* free = Child(at, "MechanicFreeFuelButton", {2.6f, 0.2f, 0});
   Panel(*free, 4.6f, 2.4f, kButtonColor);
   Touch(*free, 4.6f, 2.4f, kScreenTargetDepth, pane, METHOD_NAME(MechanicPane, FreeFuelAction), "free_fuel");
   ScreenWords(free->transform(), "Label", {0, 0, -0.01f}, 30, "mechanic_free_fuel");
@@ -177,7 +177,7 @@ void BuildFreeFuel(MechanicPane& pane) {
     engine::SpriteDisplay* face = object->AddComponent<engine::SpriteDisplay>();
     face->SetSprite(*offer.card);
     Touch(*object, 3.4f, 2.6f, kScreenTargetDepth, pane, offer.action, offer.actionName);
-    ScreenWords(at, std::string(offer.name) + "Label", {offer.x, -1.3f, -0.01f}, 24, offer.textId);
+    ScreenWords(at, std::string(offer.name) + "Label", {offer.x, -1.5f, -0.01f}, 24, offer.textId);
     if (offer.icon) pane.*offer.icon = face;
   }
   GameObject* back = Child(at, "FreeFuelBack", {0, -2.6f, 0});

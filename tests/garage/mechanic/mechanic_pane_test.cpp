@@ -55,11 +55,9 @@ class MechanicPaneTest : public MechanicTest {
   // The free-fuel panel of the fuel mode, open.
   MechanicPane& OpenFreeFuel() {
     MechanicPane& pane = OpenMechanic(MechanicPaneMode::Fuel);
-    for (const char* name : {"FreeFuelButton"}) {
-      engine::Transform* button = pane.fuelGroup->transform().Find(name);
-      EXPECT_TRUE(button) << name;
-      if (button) Tap(button->gameObject());
-    }
+    engine::Transform* button = pane.fuelGroup->transform().Find("MechanicFreeFuelButton");
+    EXPECT_TRUE(button) << "the free-fuel button";
+    if (button) Tap(button->gameObject());
     return pane;
   }
   static bool Faded(const engine::Ref<engine::SpriteDisplay>& icon) {

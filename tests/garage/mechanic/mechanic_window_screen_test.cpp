@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <string>
+#include <vector>
 
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
+#include "content/file_manager.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_display.h"
@@ -38,7 +43,9 @@
 #include "player/save_manager.h"
 #include "social/social_media.h"
 #include "support/window_test.h"
+#include "race/hud/hud_text.h"
 #include "text/string_label.h"
+#include "text/string_manager.h"
 
 namespace {
 
@@ -51,6 +58,27 @@ constexpr int kBootFrameLimit = 600;
 constexpr int kFrameLimit = 180;
 
 int Brightness(ByteColor c) { return c.r + c.g + c.b; }
+
+// A window box, from the top-left.
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Holds(int x, int y) const { return x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1; }
+};
+
+// A label and the frame its text must stay in.
+struct Framed {
+  engine::TextLabel* label;
+  std::string id;
+  Box frame;
+};
+
+// The text with sample values in place of its parameters, the widest a
+// count or a time can be.
+std::string WithSamples(std::string text) {
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"{0}", "15"}, {"{1}", "59"}})
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) text.replace(at, 3, to);
+  return text;
+}
 
 class MechanicWindowTest : public WindowTest {
  protected:
@@ -112,6 +140,87 @@ class MechanicWindowTest : public WindowTest {
     if (!popup || popup->SpawnedButtons().empty()) return nullptr;
     return &popup->SpawnedButtons().back()->gameObject();
   }
+  // The window box of an object's touch target.
+  static Box BoxOf(const GameObject& object) {
+    Box box;
+    const engine::BoxCollider* collider = object.GetComponent<engine::BoxCollider>();
+    EXPECT_TRUE(collider) << object.name;
+    if (!collider) return box;
+    const engine::Vector3 half = collider->size() * 0.5f;
+    const engine::Camera& camera = *MenuControl::instance->GetUICamera();
+    PointOf(camera, object.transform().LocalToWorld({-half.x, half.y, 0}), box.left, box.top);
+    PointOf(camera, object.transform().LocalToWorld({half.x, -half.y, 0}), box.right, box.bottom);
+    return box;
+  }
+  // The label's text id, whichever kind of label shows it.
+  static std::string IdOf(const engine::TextLabel& label) {
+    if (const HudText* text = label.gameObject().GetComponent<HudText>()) return text->id;
+    if (const StringLabel* text = label.gameObject().GetComponent<StringLabel>()) return text->id;
+    return "";
+  }
+  // A box of the menus, in the object's own units round a point of it.
+  static Box Area(const GameObject& object, float width, float height, engine::Vector3 center) {
+    Box box;
+    const engine::Camera& camera = *MenuControl::instance->GetUICamera();
+    PointOf(camera, object.transform().LocalToWorld(center + engine::Vector3{-width / 2, height / 2, 0}), box.left,
+            box.top);
+    PointOf(camera, object.transform().LocalToWorld(center + engine::Vector3{width / 2, -height / 2, 0}), box.right,
+            box.bottom);
+    return box;
+  }
+  // The object's label of that name, to stay in the frame (the object's own
+  // touch target when none is given).
+  static Framed In(const GameObject& object, const std::string& labelName, std::optional<Box> frame = std::nullopt) {
+    engine::Transform* found = object.transform().Find(labelName);
+    EXPECT_TRUE(found) << object.name << "/" << labelName;
+    engine::TextLabel* label = found ? found->gameObject().GetComponent<engine::TextLabel>() : nullptr;
+    return {label, label ? IdOf(*label) : "", frame ? *frame : BoxOf(object)};
+  }
+  // The pixels a label draws: the frame painted with and without its text.
+  std::vector<std::pair<int, int>> Drawn(engine::TextLabel& label) {
+    window.Present();
+    Image with;
+    EXPECT_TRUE(window.Screenshot(with));
+    const std::string text = label.text();
+    label.SetText("");
+    window.Present();
+    Image without;
+    EXPECT_TRUE(window.Screenshot(without));
+    label.SetText(text);
+    std::vector<std::pair<int, int>> drawn;
+    for (int y = 0; y < with.height; ++y)
+      for (int x = 0; x < with.width; ++x) {
+        const ByteColor a = with.at(x, y), b = without.at(x, y);
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) drawn.emplace_back(x, y);
+      }
+    return drawn;
+  }
+  // Every language's text of each label, put on it in turn, is drawn inside
+  // its frame.
+  void CheckEveryLanguageFits(const std::vector<Framed>& labels) {
+    for (std::string_view code : StringManager::supportedLangs) {
+      const std::optional<FileManager::TranslationTable> table =
+          FileManager::ParseTranslationFile(std::string(StringManager::kTranslationPath) + std::string(code));
+      ASSERT_TRUE(table) << code;
+      for (const Framed& framed : labels) {
+        ASSERT_TRUE(framed.label);
+        ASSERT_TRUE(table->contains(framed.id)) << code << " lacks " << framed.id;
+        const std::string shown = framed.label->text();
+        const std::string text = WithSamples(table->at(framed.id));
+        framed.label->SetText(text);
+        const std::vector<std::pair<int, int>> drawn = Drawn(*framed.label);
+        EXPECT_GT(drawn.size(), 20u) << code << " " << framed.id << " is hardly drawn";
+        for (const auto& [x, y] : drawn) {
+          if (framed.frame.Holds(x, y)) continue;
+          ADD_FAILURE() << code << " " << framed.id << ": \"" << text << "\" spills out of its frame at (" << x
+                        << ", " << y << ")";
+          break;
+        }
+        framed.label->SetText(shown);
+      }
+    }
+  }
+
   void OpenFuelStation() {
     ClickNamed("FuelDisplay");
     ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Mechanic; })) << "the gauge opens the mechanic";
@@ -161,7 +270,7 @@ TEST_F(MechanicWindowTest, TheFreeFuelPanelShowsAnOfferPostedElevenHoursAgoFaded
   engine::Preferences::SetString(SocialMedia::kPrevTweetKey,
                                  std::to_string(platform::LocalClock::LocalTicks() - 11 * platform::LocalClock::kTicksPerHour));
   OpenFuelStation();
-  ClickNamed("FreeFuelButton");
+  ClickNamed("MechanicFreeFuelButton");
   Frames(5);
   MechanicPane& pane = Mechanic();
   ASSERT_TRUE(Shown(pane.freeFuelGroup.Get())) << "the free-fuel panel";
@@ -231,6 +340,51 @@ TEST_F(MechanicWindowTest, TheMapsMechanicSellsABoostAndThenShowsOnlyTheRacesLef
   EXPECT_EQ(pane.racesLeftDisplay->text(), std::to_string(second.raceCount));
   // Where the offers stood, only the panel with the count.
   EXPECT_LT(Brightness(ColourAt(boosted, pane.buttons[0]->gameObject(), {0, 0.9f, 0})), 200);
+}
+
+TEST_F(MechanicWindowTest, EveryLanguagesTextsStayInsideTheirButtonsAndPanels) {
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, false));
+  OpenFuelStation();
+  MechanicPane& pane = Mechanic();
+  // The panels' texts inside the backdrop, the buttons' inside their buttons,
+  // each free offer's name under its card, clear of its neighbours'.
+  const auto backdrop = [](const GameObject& group) { return Area(group, 12.4f, 7, {0, -0.2f, 0}); };
+  const auto named = [](const GameObject& group, const char* name) -> const GameObject& {
+    return group.transform().Find(name)->gameObject();
+  };
+  const GameObject& fuel = *pane.fuelGroup;
+  CheckEveryLanguageFits({In(fuel, "Title", backdrop(fuel)), In(named(fuel, "FullRefillButton"), "Label"),
+                          In(named(fuel, "MechanicFreeFuelButton"), "Label"),
+                          In(fuel, "FuelCountdown", backdrop(fuel))});
+
+  ClickNamed("MechanicFreeFuelButton");
+  Frames(3);
+  const GameObject& free = *pane.freeFuelGroup;
+  ASSERT_TRUE(Shown(&free));
+  std::vector<Framed> freeLabels{In(free, "Title", backdrop(free)), In(named(free, "FreeFuelBack"), "Label")};
+  for (const auto& [card, x] : {std::pair<const char*, float>{"PostButton", -3.8f}, {"FollowButton", 0}, {"WatchButton", 3.8f}})
+    freeLabels.push_back(In(free, std::string(card) + "Label", Area(free, 3.7f, 1.3f, {x, -1.55f, 0})));
+  CheckEveryLanguageFits(freeLabels);
+  BackKey(5);
+  BackKey(5);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
+
+  MenuControl::instance->ShowMechanic(MechanicPaneMode::Race);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Mechanic; }));
+  const GameObject& race = *pane.mainGroup;
+  const GameObject& offers = *pane.mechInactiveGroup;
+  std::vector<Framed> raceLabels{In(race, "Title", backdrop(race)), In(offers, "Info", backdrop(race))};
+  for (const engine::Ref<MechanicButton>& offer : pane.buttons) raceLabels.push_back(In(offer->gameObject(), "Races"));
+  CheckEveryLanguageFits(raceLabels);
+  // The free word of the tutorial's offer, in the cost's place.
+  MechanicButton& first = *pane.buttons[0];
+  first.SetFree(pane.mechanicData.helpDatas[0]);
+  CheckEveryLanguageFits({{first.costDisplay.Get(), MechanicButton::kFreeTextId, BoxOf(first.gameObject())}});
+
+  PlayerData::SetMechanicRaces(3);
+  pane.Refresh();
+  Frames(2);
+  CheckEveryLanguageFits({In(*pane.mechActiveGroup, "ActiveInfo", backdrop(race))});
 }
 
 }  // namespace
