@@ -110,9 +110,14 @@ void MechanicPane::RefreshRaceMode() {
     if (engine::TextLabel* label = racesLeftDisplay.Get()) label->SetText(std::to_string(racesLeft));
     return;
   }
+  // Content with fewer offers than buttons: the spare buttons stay away.
   const size_t offers = std::min(buttons.size(), mechanicData.helpDatas.size());
-  for (size_t i = 0; i < offers; ++i)
-    if (MechanicButton* button = buttons[i].Get()) button->SetData(mechanicData.helpDatas[i]);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    MechanicButton* button = buttons[i].Get();
+    if (!button) continue;
+    button->gameObject().SetActive(i < offers);
+    if (i < offers) button->SetData(mechanicData.helpDatas[i]);
+  }
   if (offers > 0 && FreeOfferStep()) {
     if (MechanicButton* first = buttons[0].Get()) first->SetFree(mechanicData.helpDatas[0]);
     Hint(&MenuTutorialItems::mechanicBuy, true);

@@ -94,6 +94,16 @@ TEST_F(MechanicPaneTest, BoostedRacesLeftHideTheOffersUntilTheyAreUsedUp) {
   }
 }
 
+TEST_F(MechanicPaneTest, ContentWithFewerOffersThanButtonsLeavesTheSpareButtonsAway) {
+  GameData::instance()->mechanic.helpDatas.resize(2);
+  MechanicPane& pane = OpenMechanic(MechanicPaneMode::Race);
+  EXPECT_TRUE(Shown(&Offer(pane, 1).gameObject()));
+  EXPECT_FALSE(Shown(&Offer(pane, 2).gameObject()));
+  pane.TryBuyingMechanic(2);
+  EXPECT_EQ(PopupManager::Top(), nullptr);
+  EXPECT_EQ(Reports("premium_boost"), 0u);
+}
+
 TEST_F(MechanicPaneTest, ABoughtOfferChargesItsPriceAndShowsTheRacesLeft) {
   PremiumTo(20);
   MechanicPane& pane = OpenMechanic(MechanicPaneMode::Race);
