@@ -222,7 +222,8 @@ void CustomizeDecalsWindow::ShowDecal(const std::string& id) {
   if (CompactList* markers = decalCompactList.Get()) markers->SetItemActive(id);
   if (OptionCycler* cycler = decalCycler.Get()) {
     const DecalData* decal = CarManager::Instance().GetDecal(id);
-    cycler->Set(MenuSprites::GetDecalIcon(decal && decal->iconName ? *decal->iconName : ""), true, true);
+    // A decal without an icon (the plain body) shows none rather than the error picture.
+    cycler->Set(decal && decal->iconName ? MenuSprites::GetDecalIcon(*decal->iconName) : nullptr, true, true);
   }
   RefreshTutorial();
 }
