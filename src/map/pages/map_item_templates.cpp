@@ -164,8 +164,10 @@ GameObject* BuildMechanicPin() {
   GameObject* picObject = Child(*root, "Pic", {0, 0, 0});
   engine::SpriteDisplay* pic = Face(*picObject, 96, 96, {0.45f, 0.47f, 0.52f, 1});
   PinButton(*item, *pic);
-  // Over the pin's top edge, clear of a race pin's name below a neighbour.
-  Words(*root, "Label", {0, 48 + 14, -2}, 20, "map_mechanic");
+  // The name below the pin, as a race pin's; not on the pin's face, which
+  // is too narrow for it in some languages.
+  GameObject* caption = Child(*root, "Caption", {0, -48 - 22, -2});
+  Words(*caption, "Label", {0, 0, 0}, 20, "map_mechanic");
   GameObject* badge = Child(*root, "RaceGroup", {40, 40, -3});
   Face(*badge, 34, 34, {0.95f, 0.55f, 0.1f, 1});
   item->raceGroup = badge;
