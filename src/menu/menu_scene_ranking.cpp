@@ -117,8 +117,15 @@ void BuildRankingWindow(RankingWindow& window, bool online) {
     RankingWindowItem* item = object->AddComponent<RankingWindowItem>();
     item->underlay = object->AddComponent<engine::SpriteDisplay>();
     item->positionDisplay = PixelLabel(object->transform(), "Place", {-250, 0, -1}, 24);
-    item->nameDisplay = PixelLabel(object->transform(), "Name", {-60, 0, -1}, 24);
-    item->carDisplay = PixelLabel(object->transform(), "Car", {150, 0, -1}, 20);
+    if (online) {
+      // Online names run to 25 characters: from the avatar on, and the car
+      // against the trophy.
+      item->nameDisplay = PixelLabel(object->transform(), "Name", {-160, 0, -1}, 20, engine::TextPivot::MiddleLeft);
+      item->carDisplay = PixelLabel(object->transform(), "Car", {240, 0, -1}, 18, engine::TextPivot::MiddleRight);
+    } else {
+      item->nameDisplay = PixelLabel(object->transform(), "Name", {-60, 0, -1}, 24);
+      item->carDisplay = PixelLabel(object->transform(), "Car", {150, 0, -1}, 20);
+    }
     GameObject* trophy = Child(object->transform(), "Trophy", {270, 0, -1});
     item->trophyDisplay = trophy->AddComponent<engine::SpriteDisplay>();
     if (online) AddAvatar(*item, fallback);

@@ -175,7 +175,8 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
   online.clear();
   for (size_t i = 0; i < ladder.races.size(); ++i) {
     auto player = std::make_shared<Opponent>();
-    player->name = "Online " + std::to_string(i);
+    // One name of the longest an online row shows whole.
+    player->name = i == 2 ? "Twenty-Five Characters Ok" : "Online " + std::to_string(i);
     // The first race's player (just above ours) gives a plain web address.
     player->multiplayerAvatarUrl = (i == 0 ? "http" : "https") + std::string("://pics.example/") + std::to_string(i);
     fetch.answers["https://pics.example/" + std::to_string(i)] = {{red.begin(), red.end()}, {}};
