@@ -221,6 +221,14 @@ texts += [("customize_paint", "PAINT"), ("customize_decal", "DECAL"), ("customiz
 # A place in a ladder, picked by the English ordinal's ending; the map's mechanic pin.
 texts += [("place_st", "{0}st"), ("place_nd", "{0}nd"), ("place_rd", "{0}rd"), ("place_th", "{0}th"),
           ("map_mechanic", "MECHANIC")]
+# The mechanic: boosts, the fuel station and the free fuel.
+texts += [("mechanic_boost_title", "MECHANIC"),
+          ("mechanic_boost_info", "A tuned engine: more power for your next races."),
+          ("mechanic_races", "{0} RACES"), ("mechanic_boost_active", "Your car is boosted. Races left:"),
+          ("upgrades_free", "FREE"), ("mechanic_fuel_title", "FUEL STATION"),
+          ("mechanic_full_tank", "FILL THE TANK"), ("mechanic_free_fuel", "FREE FUEL"),
+          ("mechanic_next_fuel", "Next fuel in {0} min {1} s"), ("mechanic_post", "POST\\n+1 FUEL"),
+          ("mechanic_follow", "FOLLOW\\n+10 FUEL"), ("mechanic_watch", "WATCH\\nA VIDEO")]
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -8,6 +8,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/world/game_object.h"
+#include "menu/pictures/decal_icons.h"
 #include "menu/pictures/menu_sprites.h"
 #include "menu/pictures/pixel_picture.h"
 
@@ -182,6 +183,7 @@ void Register() {
   // Drawn once per process; registering again only replaces the handles.
   static const Fixed fixed = DrawFixed();
   RegisterByContentPaths();
+  decal_icons::Register();
   engine::Resources::RegisterTemplate(std::string(MenuSprites::templatePath), [] {
     engine::GameObject* object = engine::GameObject::Create(std::string(MenuSprites::typeName));
     MenuSprites* sprites = object->AddComponent<MenuSprites>();
