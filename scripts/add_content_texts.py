@@ -218,6 +218,13 @@ texts += [("customize_paint", "PAINT"), ("customize_decal", "DECAL"), ("customiz
           ("customize_plate_title", "YOUR PLATE (8 CHARACTERS)"), ("customize_plate_done", "DONE"),
           ("customize_plate_buy", "BUY"), ("customize_plate_back", "BACK")]
 
+# The upgrade screen and the quick-upgrades window.
+texts += [("upgrade_stage_stock", "STOCK"), ("upgrade_stage", "STAGE {0}"),
+          ("popup_warning_wheelspin", "Your tyres can't put that much power down: the wheels will just spin. "
+           "Buy it anyway?"),
+          ("upgrade_fit", "FIT"), ("upgrade_fitted", "FITTED"), ("quick_upgrades_title", "LOWER YOUR RATING"),
+          ("quick_upgrades_limit", "RATING LIMIT")]
+
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):
         continue
