@@ -22,14 +22,6 @@ int Layer() {
   return layer;
 }
 
-engine::GameObject* Child(engine::Transform& parent, const std::string& name, engine::Vector3 local, bool active) {
-  engine::GameObject* object = engine::GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  object->SetActive(active);
-  return object;
-}
-
 engine::Camera* Camera(engine::Transform& parent, engine::Color background) {
   engine::GameObject* object = Child(parent, "LoaderCamera", {0, 0, -10});
   engine::Camera* camera = object->AddComponent<engine::Camera>();
@@ -44,14 +36,6 @@ engine::Camera* Camera(engine::Transform& parent, engine::Color background) {
   camera->SetCullingMask(mask);
   camera->SetEventMask(mask);
   return camera;
-}
-
-engine::SpriteDisplay* Panel(engine::GameObject& object, float width, float height, engine::Color color, int order) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(order);
-  return display;
 }
 
 engine::TextLabel* Text(engine::GameObject& object, int pixels, engine::Color color) {

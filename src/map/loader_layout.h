@@ -15,6 +15,7 @@
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
+#include "menu/widgets/menu_parts.h"
 
 class RaceInfoDisplayGroup;
 class StringLabel;
@@ -29,11 +30,11 @@ inline constexpr float kCameraDepth = 60;
 // Names the layer "RaceLoader" unless a layer has that name; its index.
 int Layer();
 
-engine::GameObject* Child(engine::Transform& parent, const std::string& name, engine::Vector3 local, bool active = true);
+using menu_parts::Child;
 // An orthographic camera on the layer, clearing to `background`.
 engine::Camera* Camera(engine::Transform& parent, engine::Color background);
 // A flat panel of one colour.
-engine::SpriteDisplay* Panel(engine::GameObject& object, float width, float height, engine::Color color, int order);
+using menu_parts::Panel;
 // A label of `pixels` high text, centred.
 engine::TextLabel* Text(engine::GameObject& object, int pixels, engine::Color color = engine::Color::White());
 // A label that shows a text id.

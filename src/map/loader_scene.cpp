@@ -11,6 +11,7 @@
 #include "map/loader.h"
 #include "menu/displays/progress_bar.h"
 #include "menu/pictures/menu_pictures.h"
+#include "menu/widgets/menu_parts.h"
 
 namespace {
 
@@ -22,19 +23,8 @@ constexpr float kCharacterSize = 1 / (0.1f * 720 / (2 * kHalfHeight));
 constexpr float kBarWidth = 8;
 constexpr float kBarHeight = 0.4f;
 
-GameObject* Child(engine::Transform& parent, const std::string& name, engine::Vector3 local) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  return object;
-}
-
-void Panel(GameObject& object, float width, float height, engine::Color color, int order) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(order);
-}
+using menu_parts::Child;
+using menu_parts::Panel;
 
 }  // namespace
 

@@ -39,6 +39,7 @@
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
 #include "menu/popups/popup_manager.h"
+#include "menu/widgets/menu_parts.h"
 #include "menu/windows/credits_window.h"
 #include "menu/windows/initial_name_window.h"
 #include "menu/widgets/button_list_item.h"
@@ -59,16 +60,12 @@ constexpr float kMenuHalfHeight = 5;
 constexpr float kPixelsPerUnit = 720 / (2 * kMenuHalfHeight);
 constexpr float kCharacterSize = 1 / (0.1f * kPixelsPerUnit);
 
-GameObject* Child(Transform& parent, const std::string& name, bool active = true) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->SetActive(active);
-  return object;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
 
 template <class T>
 T* Piece(Transform& parent, const std::string& name, bool active = true) {
-  return Child(parent, name, active)->AddComponent<T>();
+  return Child(parent, name, {}, active)->AddComponent<T>();
 }
 
 engine::Camera* BuildCamera() {
@@ -93,15 +90,6 @@ T* BuildPane(Transform& parent, const std::string& name, float showTime, float h
   return pane;
 }
 
-// A flat panel of one colour: a texture handle without pixels is drawn
-// filled with the display's tint.
-void Panel(GameObject& object, float width, float height, engine::Color color, int order) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(order);
-}
-
 // A label that shows the text of a text id, over what it sits on.
 void Words(Transform& parent, const std::string& name, engine::Vector3 local, int pixels, const char* textId) {
   GameObject* object = Child(parent, name);
@@ -123,7 +111,7 @@ GameObject* BuildQuitQuestion(Transform& parent) {
   // Labels draw at the order of a label without a renderer (0), so the
   // panels share it and nearer is drawn later.
   constexpr int kQuestionOrder = 0;
-  GameObject* quit = Child(parent, "QuitConfirmPopup", false);
+  GameObject* quit = Child(parent, "QuitConfirmPopup", {}, false);
   quit->transform().SetLocalPosition({0, 0, -1});
   Panel(*quit, 7, 3.5f, {0.08f, 0.12f, 0.25f, 1}, kQuestionOrder);
   Words(quit->transform(), "Question", {0, 0.7f, -0.01f}, 30, "menu_quit_question");

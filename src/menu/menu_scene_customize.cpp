@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/assets/resources.h"
-#include "engine/physics/box_collider.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -12,13 +11,11 @@
 #include "garage/customize/decal_bonus_display.h"
 #include "garage/customize/plate_window.h"
 #include "menu/displays/option_cycler.h"
-#include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/compact_list.h"
 #include "menu/widgets/compact_list_item.h"
 #include "menu/widgets/menu_button.h"
-#include "menu/widgets/menu_button_flash.h"
+#include "menu/widgets/menu_parts.h"
 #include "menu/widgets/toggle_menu_button.h"
-#include "race/hud/hud_text.h"
 
 namespace {
 
@@ -28,44 +25,19 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr const char* kMarkerTemplate = "Prefabs/DecalMarker";
-// Text is laid out for a 720-pixel-high screen 10 units high.
-constexpr float kCharacterSize = 1 / (0.1f * 72);
-constexpr float kTargetDepth = 0.2f;
 const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
 const Color kBuyColor{0.2f, 0.65f, 0.25f, 1};
 const Color kArrowColor{1, 0.85f, 0.2f, 1};
 const Color kBackColor{0.08f, 0.12f, 0.22f, 0.95f};
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  return object;
-}
-
-engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color, int order) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(order);
-  return display;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
+using menu_parts::ShowText;
 
 engine::TextLabel* Text(Transform& parent, const std::string& name, Vector3 local, int pixels) {
-  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(Color::White());
-  label->SetAnchor(engine::TextPivot::Center);
-  label->SetAlignment(engine::TextAlignment::Center);
+  engine::TextLabel* label = menu_parts::ScreenLabel(parent, name, local, pixels);
   label->SetRichText(false);
   return label;
-}
-
-void Words(engine::TextLabel& label, const char* textId) {
-  HudText* text = label.gameObject().AddComponent<HudText>();
-  text->label = &label;
-  text->id = textId;
 }
 
 // A button calling `method` of `target` by name.
@@ -73,13 +45,8 @@ GameObject* MakeButton(Transform& parent, const std::string& name, Vector3 local
                    engine::Behaviour& target, engine::MethodDelegate method, const std::string& action,
                    int order = 0) {
   GameObject* object = Child(parent, name, local);
-  engine::SpriteDisplay* face = Panel(*object, width, height, color, order);
-  object->AddComponent<engine::BoxCollider>()->SetSize({width, height, kTargetDepth});
-  MenuButton* button = object->AddComponent<MenuButton>();
-  button->control = &target;
-  button->methodToCall = method;
-  button->actionName = action;
-  object->AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  Panel(*object, width, height, color, order);
+  menu_parts::Touch(*object, width, height, menu_parts::kScreenTargetDepth, target, method, action);
   return object;
 }
 
@@ -101,7 +68,7 @@ OptionCycler* Cycler(Transform& parent, const std::string& name, Vector3 local, 
   pic->transform().SetLocalScale({0.6f, 0.6f, 1});
   cycler->pic = pic->AddComponent<engine::SpriteDisplay>();
   cycler->pic->SetSortingOrder(3);
-  if (captionId) Words(*Text(object->transform(), "Caption", {0, 0.65f, -0.01f}, 18), captionId);
+  if (captionId) ShowText(*Text(object->transform(), "Caption", {0, 0.65f, -0.01f}, 18), captionId);
   return cycler;
 }
 
@@ -130,15 +97,12 @@ void BuildDecalsBar(CustomizeCarPane& pane) {
 
   GameObject* use = Child(at, "UseButton", {0, -1.8f, 0});
   engine::SpriteDisplay* useFace = Panel(*use, 3, 0.9f, kButtonColor, 0);
-  use->AddComponent<engine::BoxCollider>()->SetSize({3, 0.9f, kTargetDepth});
-  ToggleMenuButton* toggle = use->AddComponent<ToggleMenuButton>();
-  toggle->control = window;
-  toggle->methodToCall = METHOD_NAME(CustomizeDecalsWindow, UseButtonAction);
-  toggle->actionName = "customize use";
+  ToggleMenuButton* toggle =
+      menu_parts::Touch<ToggleMenuButton>(*use, 3, 0.9f, menu_parts::kScreenTargetDepth, *window,
+                                          METHOD_NAME(CustomizeDecalsWindow, UseButtonAction), "customize use");
   toggle->bg = useFace;
   toggle->transparentWhenDisabled = true;
-  use->AddComponent<MenuButtonFlash>()->sprites.push_back(useFace);
-  Words(*Text(use->transform(), "Label", {0, 0, -0.01f}, 24), "customize_use");
+  ShowText(*Text(use->transform(), "Label", {0, 0, -0.01f}, 24), "customize_use");
   window->button = toggle;
 
   GameObject* prices = Child(at, "PriceButtons", {0, -1.8f, 0});
@@ -163,7 +127,7 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   window->control = &pane;
   pane.plateWindow = window;
   Transform& at = root->transform();
-  Words(*Text(at, "Title", {0, 1.8f, -0.01f}, 26), "customize_plate_title");
+  ShowText(*Text(at, "Title", {0, 1.8f, -0.01f}, 26), "customize_plate_title");
   GameObject* input = MakeButton(at, "PlateInput", {0, 0.7f, -0.01f}, 4.5f, 1.1f, {0.9f, 0.9f, 0.85f, 1}, *window,
                              METHOD_NAME(PlateWindow, InputAction), "plate input");
   engine::TextLabel* plate = Text(input->transform(), "PlateText", {0, 0, -0.01f}, 40);
@@ -171,7 +135,7 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   window->plateTextDisplay = plate;
   GameObject* ok = MakeButton(at, "PlateConfirm", {0, -0.7f, -0.01f}, 2.4f, 0.8f, kButtonColor, *window,
                           METHOD_NAME(PlateWindow, ConfirmAction), "plate confirm");
-  Words(*Text(ok->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_done");
+  ShowText(*Text(ok->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_done");
   GameObject* close = MakeButton(at, "PlateClose", {3.1f, 1.9f, -0.01f}, 0.7f, 0.7f, {0.8f, 0.25f, 0.2f, 1}, *window,
                              METHOD_NAME(PlateWindow, CloseAction), "plate close");
   Text(close->transform(), "Label", {0, 0, -0.01f}, 26)->SetText("X");
@@ -181,10 +145,10 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   Panel(*confirmation, 6, 1.8f, {0.12f, 0.18f, 0.3f, 1}, 0);
   GameObject* buy = MakeButton(confirmation->transform(), "PlateBuy", {-1.4f, 0, -0.01f}, 2.4f, 0.8f, kBuyColor, *window,
                            METHOD_NAME(PlateWindow, BuyAction), "plate buy");
-  Words(*Text(buy->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_buy");
+  ShowText(*Text(buy->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_buy");
   GameObject* back = MakeButton(confirmation->transform(), "PlateBack", {1.4f, 0, -0.01f}, 2.4f, 0.8f, kButtonColor,
                             *window, METHOD_NAME(PlateWindow, BackAction), "plate back");
-  Words(*Text(back->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_back");
+  ShowText(*Text(back->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_back");
   confirmation->SetActive(false);
   window->confirmationWindow = confirmation;
   root->SetActive(false);
@@ -211,7 +175,7 @@ void BuildCustomizeScreen(CustomizeCarPane& pane) {
   for (const auto& entry : buttons) {
     GameObject* button =
         MakeButton(bar->transform(), entry.name, {entry.x, 0, 0}, 3.2f, 0.9f, kButtonColor, pane, entry.method, entry.action);
-    Words(*Text(button->transform(), "Label", {0, 0, -0.01f}, 24), entry.textId);
+    ShowText(*Text(button->transform(), "Label", {0, 0, -0.01f}, 24), entry.textId);
   }
   BuildPlateWindow(pane);
 }

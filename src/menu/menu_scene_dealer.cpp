@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/assets/resources.h"
-#include "engine/physics/box_collider.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -23,13 +22,11 @@
 #include "menu/displays/colored_bar.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
-#include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/compact_list.h"
 #include "menu/widgets/compact_list_item.h"
 #include "menu/widgets/menu_button.h"
-#include "menu/widgets/menu_button_flash.h"
+#include "menu/widgets/menu_parts.h"
 #include "menu/widgets/toggle_menu_button.h"
-#include "race/hud/hud_text.h"
 #include "text/string_label.h"
 
 namespace {
@@ -39,9 +36,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Text is laid out for a 720-pixel-high screen 10 units high.
-constexpr float kCharacterSize = 1 / (0.1f * 72);
-constexpr float kTargetDepth = 0.2f;
 constexpr const char* kMarkerTemplate = "Prefabs/CompactListItem";
 constexpr float kMarkerStep = 0.45f;
 constexpr float kTierStep = 3.8f;
@@ -54,35 +48,15 @@ const Color kArrowColor{0.9f, 0.9f, 0.95f, 1};
 const Color kBoxColor{0.08f, 0.1f, 0.18f, 0.85f};
 const Color kStampColor{0.85f, 0.2f, 0.2f, 1};
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local, bool active = true) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  object->SetActive(active);
-  return object;
-}
-
-engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color, int order = 0) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(order);
-  return display;
-}
-
-engine::TextLabel* Label(Transform& parent, const std::string& name, Vector3 local, int pixels) {
-  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(Color::White());
-  label->SetAnchor(engine::TextPivot::Center);
-  label->SetAlignment(engine::TextAlignment::Center);
-  return label;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
+using menu_parts::ScreenLabel;
+using menu_parts::Touch;
+using menu_parts::kScreenTargetDepth;
 
 // A label that shows a text id's text, with parameters when asked.
 StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
-  engine::TextLabel* label = Label(parent, name, local, pixels);
+  engine::TextLabel* label = ScreenLabel(parent, name, local, pixels);
   // The language's font brings its own base size: the label is scaled to fit.
   label->transform().SetLocalScale({kWordsScale, kWordsScale, 1});
   StringLabel* text = label->gameObject().AddComponent<StringLabel>();
@@ -91,26 +65,13 @@ StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, in
   return text;
 }
 
-template <class B = MenuButton>
-B* Touch(GameObject& object, float width, float height, engine::Behaviour& target, engine::MethodDelegate action,
-         const std::string& actionName) {
-  object.AddComponent<engine::BoxCollider>()->SetSize({width, height, kTargetDepth});
-  B* button = object.AddComponent<B>();
-  button->control = &target;
-  button->methodToCall = action;
-  button->actionName = actionName;
-  if (engine::SpriteDisplay* face = object.GetComponent<engine::SpriteDisplay>())
-    object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
-  return button;
-}
-
 GameObject* Button(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
                    const std::string& textId, engine::Behaviour& target, engine::MethodDelegate action,
                    const std::string& actionName) {
   GameObject* object = Child(parent, name, local);
   Panel(*object, width, height, color);
   if (!textId.empty()) Words(object->transform(), "Label", {0, 0, -0.01f}, 24, textId);
-  Touch(*object, width, height, target, action, actionName);
+  Touch(*object, width, height, kScreenTargetDepth, target, action, actionName);
   return object;
 }
 
@@ -119,7 +80,7 @@ OptionCycler* Cycler(Transform& parent, const std::string& name, Vector3 local, 
                      const std::string& actionName) {
   GameObject* object = Child(parent, name, local);
   OptionCycler* cycler = object->AddComponent<OptionCycler>();
-  cycler->label = Label(object->transform(), "Name", {0, 0, 0}, pixels);
+  cycler->label = ScreenLabel(object->transform(), "Name", {0, 0, 0}, pixels);
   const struct {
     const char* name;
     float x;
@@ -129,10 +90,10 @@ OptionCycler* Cycler(Transform& parent, const std::string& name, Vector3 local, 
   for (const auto& arrow : arrows) {
     GameObject* button = Child(object->transform(), name + arrow.name, {arrow.x, 0, 0});
     engine::SpriteDisplay* face = Panel(*button, 0.7f, 0.7f, kArrowColor);
-    engine::TextLabel* sign = Label(button->transform(), "Arrow", {0, 0, -0.01f}, 30);
+    engine::TextLabel* sign = ScreenLabel(button->transform(), "Arrow", {0, 0, -0.01f}, 30);
     sign->SetText(arrow.x < 0 ? "<" : ">");
     sign->SetColor({0.1f, 0.1f, 0.2f, 1});
-    Touch(*button, 0.9f, 0.9f, *cycler, arrow.action, actionName);
+    Touch(*button, 0.9f, 0.9f, kScreenTargetDepth, *cycler, arrow.action, actionName);
     (arrow.x < 0 ? cycler->previousArrow : cycler->nextArrow) = face;
   }
   return cycler;
@@ -150,7 +111,7 @@ GameObject* BuildMarker() {
   CompactListItem* item = root->AddComponent<CompactListItem>();
   item->width = kMarkerStep;
   item->pic = Panel(*root, 0.3f, 0.3f, Color::White(), 1);
-  Touch(*root, 0.4f, 0.4f, *item, METHOD_NAME(CompactListItem, PressedAction), "shop_item");
+  Touch(*root, 0.4f, 0.4f, kScreenTargetDepth, *item, METHOD_NAME(CompactListItem, PressedAction), "shop_item");
   return root;
 }
 
@@ -172,7 +133,7 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local) {
     GameObject* line = Child(object->transform(), row.name, {0, y, 0});
     Words(line->transform(), "Name", {-0.7f, 0.15f, 0}, 18, row.textId);
     StatDisplay* stat = line->AddComponent<StatDisplay>();
-    stat->valueDisplay = Label(line->transform(), "Value", {0.9f, 0.15f, 0}, 18);
+    stat->valueDisplay = ScreenLabel(line->transform(), "Value", {0.9f, 0.15f, 0}, 18);
     Panel(*Child(line->transform(), "Track", {0, -0.15f, 0.01f}), 2.6f, 0.12f, {0.3f, 0.3f, 0.35f, 1});
     GameObject* pivot = Child(line->transform(), "BarPivot", {-1.3f, -0.15f, 0});
     Panel(*Child(pivot->transform(), "Fill", {1.3f, 0, 0}), 2.6f, 0.12f, {0.35f, 0.65f, 1, 1});
@@ -186,7 +147,7 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local) {
   GameObject* rating = Child(object->transform(), "Rating", {0, y - 0.1f, 0});
   RatingDisplay* display = rating->AddComponent<RatingDisplay>();
   display->underlay = Panel(*rating, 1.4f, 0.5f, {0.9f, 0.5f, 0.1f, 1});
-  display->display = Label(rating->transform(), "RatingValue", {0, 0, -0.01f}, 24);
+  display->display = ScreenLabel(rating->transform(), "RatingValue", {0, 0, -0.01f}, 24);
   group->ratingDisplay = display;
   return group;
 }
@@ -195,11 +156,11 @@ DeliveryButtonGroup* Delivery(Transform& parent, Vector3 local, engine::Behaviou
   GameObject* object = Child(parent, "DeliveryGroup", local, false);
   DeliveryButtonGroup* group = object->AddComponent<DeliveryButtonGroup>();
   Panel(*Child(object->transform(), "TimeBox", {-1.5f, 0, 0.01f}), 2.4f, 0.8f, kBoxColor);
-  group->timeLabel = Label(object->transform(), "DeliveryTime", {-1.5f, 0, 0}, 24);
+  group->timeLabel = ScreenLabel(object->transform(), "DeliveryTime", {-1.5f, 0, 0}, 24);
   GameObject* button = Button(object->transform(), "SkipButton", {1.5f, 0, 0}, 2.4f, 0.8f, kPremiumColor, "", pane,
                               skip, "skip_delivery");
   Words(button->transform(), "SkipLabel", {0, 0.18f, -0.01f}, 16, "dealer_skip");
-  group->priceLabel = Label(button->transform(), "SkipPrice", {0, -0.15f, -0.01f}, 22);
+  group->priceLabel = ScreenLabel(button->transform(), "SkipPrice", {0, -0.15f, -0.01f}, 22);
   return group;
 }
 
@@ -207,7 +168,7 @@ ToggleMenuButton* UseButton(Transform& parent, Vector3 local, engine::Behaviour&
   GameObject* object = Child(parent, "UseButton", local, false);
   engine::SpriteDisplay* face = Panel(*object, 2.8f, 0.8f, kCashColor);
   StringLabel* label = Words(object->transform(), "Label", {0, 0, -0.01f}, 24, "garage_use");
-  ToggleMenuButton* button = Touch<ToggleMenuButton>(*object, 2.8f, 0.8f, pane, use, "change_car");
+  ToggleMenuButton* button = Touch<ToggleMenuButton>(*object, 2.8f, 0.8f, kScreenTargetDepth, pane, use, "change_car");
   button->bg = face;
   button->labelDisplay = label;
   button->enabledText = "garage_use";
@@ -257,11 +218,11 @@ void BuildDealer(DealerPane& pane) {
   GameObject* cash = Button(prices->transform(), "CashButton", {-1.6f, 0, 0}, 2.8f, 0.8f, kCashColor, "", pane,
                             METHOD_NAME(DealerPane, BuyWithCashAction), "buy_car");
   priceGroup->cashButton = cash;
-  priceGroup->cashLabel = Label(cash->transform(), "CashPrice", {0, 0, -0.01f}, 26);
+  priceGroup->cashLabel = ScreenLabel(cash->transform(), "CashPrice", {0, 0, -0.01f}, 26);
   GameObject* premium = Button(prices->transform(), "PremiumButton", {1.6f, 0, 0}, 2.8f, 0.8f, kPremiumColor, "", pane,
                                METHOD_NAME(DealerPane, BuyWithPremiumAction), "buy_car");
   priceGroup->premiumButton = premium;
-  priceGroup->premiumLabel = Label(premium->transform(), "PremiumPrice", {0, 0, -0.01f}, 26);
+  priceGroup->premiumLabel = ScreenLabel(premium->transform(), "PremiumPrice", {0, 0, -0.01f}, 26);
   GameObject* orObject = Child(prices->transform(), "Or", {0, 0, 0});
   Words(orObject->transform(), "OrLabel", {0, 0, 0}, 18, "dealer_or");
   priceGroup->orObject = orObject;
@@ -269,12 +230,12 @@ void BuildDealer(DealerPane& pane) {
 
   GameObject* special = Child(car, "SpecialPriceButtonGroup", {0, -3.7f, 0}, false);
   SpecialPriceButtonGroup* specialGroup = special->AddComponent<SpecialPriceButtonGroup>();
-  specialGroup->oldPriceLabel = Label(special->transform(), "OldPrice", {-2.6f, 0, 0}, 22);
+  specialGroup->oldPriceLabel = ScreenLabel(special->transform(), "OldPrice", {-2.6f, 0, 0}, 22);
   specialGroup->oldPriceLabel->SetColor({0.7f, 0.7f, 0.7f, 1});
   GameObject* buy = Button(special->transform(), "SpecialBuyButton", {0, 0, 0}, 2.8f, 0.8f, kPremiumColor, "", pane,
                            METHOD_NAME(DealerPane, BuyWithPremiumAction), "buy_car");
-  specialGroup->newPriceLabel = Label(buy->transform(), "NewPrice", {0, 0, -0.01f}, 26);
-  specialGroup->percentLabel = Label(special->transform(), "Percent", {2.4f, 0, 0}, 26);
+  specialGroup->newPriceLabel = ScreenLabel(buy->transform(), "NewPrice", {0, 0, -0.01f}, 26);
+  specialGroup->percentLabel = ScreenLabel(special->transform(), "Percent", {2.4f, 0, 0}, 26);
   specialGroup->bonusLabel = Words(special->transform(), "Bonus", {0, -0.7f, 0}, 18, "");
   pane.specialPriceButtonGroup = specialGroup;
 
@@ -283,9 +244,9 @@ void BuildDealer(DealerPane& pane) {
 
   GameObject* discount = Child(car, "DiscountGroup", {5, 2.6f, 0}, false);
   Panel(*discount, 1.4f, 0.8f, kStampColor);
-  Label(discount->transform(), "Minus", {-0.45f, 0, -0.01f}, 26)->SetText("-");
-  pane.discountDisplay = Label(discount->transform(), "DiscountValue", {0.05f, 0, -0.01f}, 26);
-  Label(discount->transform(), "PerCent", {0.5f, 0, -0.01f}, 26)->SetText("%");
+  ScreenLabel(discount->transform(), "Minus", {-0.45f, 0, -0.01f}, 26)->SetText("-");
+  pane.discountDisplay = ScreenLabel(discount->transform(), "DiscountValue", {0.05f, 0, -0.01f}, 26);
+  ScreenLabel(discount->transform(), "PerCent", {0.5f, 0, -0.01f}, 26)->SetText("%");
   pane.discountGroup = discount;
 
   GameObject* reward = Child(car, "RewardGroup", {0, -3.7f, 0}, false);
@@ -322,7 +283,7 @@ void BuildGarage(GaragePane& pane) {
   Transform& root = pane.transform();
   pane.carCycler = Cycler(root, "CarCycler", {0, 3.4f, 0}, 3, 30, "cycle_car");
   pane.carList = Markers(root, "CarMarkers", {0, 2.75f, 0});
-  pane.carCountDisplay = Label(root, "CarCount", {0, 2.75f, 0}, 22);
+  pane.carCountDisplay = ScreenLabel(root, "CarCount", {0, 2.75f, 0}, 22);
   pane.carCountDisplay->gameObject().SetActive(false);
   pane.statDisplay = Stats(root, {-5, 1.9f, 0});
   GameObject* none = Child(root, "NoCars", {0, 0.5f, 0}, false);
@@ -343,8 +304,8 @@ void BuildGarage(GaragePane& pane) {
     CompactListItem* item = marker->AddComponent<CompactListItem>();
     item->width = kTierMarkerStep;
     item->pic = Panel(*marker, 1.1f, 0.7f, kButtonColor);
-    Label(marker->transform(), "TierName", {0, 0, -0.01f}, 24)->SetText("T" + id);
-    Touch(*marker, 1.1f, 0.7f, *item, METHOD_NAME(CompactListItem, PressedAction), "garage_tier");
+    ScreenLabel(marker->transform(), "TierName", {0, 0, -0.01f}, 24)->SetText("T" + id);
+    Touch(*marker, 1.1f, 0.7f, kScreenTargetDepth, *item, METHOD_NAME(CompactListItem, PressedAction), "garage_tier");
     item->Setup(*tierList, id);
     tierList->items.emplace_back(item);
   }

@@ -5,13 +5,9 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_display.h"
-#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
-#include "menu/pictures/menu_pictures.h"
 #include "menu/popups/popup_level.h"
-#include "menu/widgets/menu_button.h"
-#include "menu/widgets/menu_button_flash.h"
-#include "race/hud/hud_text.h"
+#include "menu/widgets/menu_parts.h"
 
 namespace {
 
@@ -22,51 +18,21 @@ using engine::Vector3;
 
 // Laid out in the pixels of a 720-pixel-high screen, as the results screen.
 constexpr float kLayoutScale = 10.0f / 720;
-constexpr float kCharacterSize = 10;
 constexpr float kTargetDepth = 15;
 // In front of the panes and the top bar, behind the popups' dialogs.
 constexpr float kDepth = -220;
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  return object;
-}
-
-engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  return display;
-}
-
-engine::TextLabel* Label(Transform& parent, const std::string& name, Vector3 local, int pixels, const char* textId = "") {
-  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(Color::White());
-  label->SetAnchor(engine::TextPivot::Center);
-  label->SetAlignment(engine::TextAlignment::Center);
-  if (*textId) {
-    HudText* text = label->gameObject().AddComponent<HudText>();
-    text->id = textId;
-    text->label = label;
-  }
-  return label;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
+using menu_parts::PixelLabel;
+using menu_parts::PixelWords;
 
 void LevelButton(Transform& parent, const std::string& name, float x, Color color, const char* textId, PopupLevel& popup,
             engine::MethodDelegate action, const char* actionName) {
   GameObject* object = Child(parent, name, {x, 0, 0});
-  engine::SpriteDisplay* face = Panel(*object, 240, 80, color);
-  Label(object->transform(), "Label", {0, 0, -1}, 28, textId);
-  object->AddComponent<engine::BoxCollider>()->SetSize({240, 80, kTargetDepth});
-  MenuButton* button = object->AddComponent<MenuButton>();
-  button->control = &popup;
-  button->methodToCall = action;
-  button->actionName = actionName;
-  object->AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  Panel(*object, 240, 80, color);
+  PixelWords(object->transform(), "Label", {0, 0, -1}, 28, textId);
+  menu_parts::Touch(*object, 240, 80, kTargetDepth, popup, action, actionName);
 }
 
 // The entrance's marked moments, in seconds.
@@ -92,20 +58,20 @@ void BuildLevelPopup(PopupLevel& popup) {
   // Takes the taps meant for the screen underneath.
   shade->AddComponent<engine::BoxCollider>()->SetSize({1400, 760, kTargetDepth});
 
-  Label(root, "Title", {0, 250, 0}, 44, "levelup_title");
+  PixelWords(root, "Title", {0, 250, 0}, 44, "levelup_title");
   GameObject* glow = Child(root, "Glow", {0, 70, 6});
   Panel(*glow, 300, 300, {0.95f, 0.8f, 0.2f, 0.5f});
   popup.glow = &glow->transform();
   GameObject* badge = Child(root, "LevelBadge", {0, 70, 0});
   Panel(*badge, 260, 160, {0.2f, 0.3f, 0.6f, 1});
   popup.levelLabel = &badge->transform();
-  popup.oldLevelDisplay = Label(badge->transform(), "OldLevel", {-70, 0, -1}, 40);
-  Label(badge->transform(), "Arrow", {0, 0, -1}, 40)->SetText(">");
-  popup.newLevelDisplay = Label(badge->transform(), "NewLevel", {70, 0, -1}, 64);
+  popup.oldLevelDisplay = PixelLabel(badge->transform(), "OldLevel", {-70, 0, -1}, 40);
+  PixelLabel(badge->transform(), "Arrow", {0, 0, -1}, 40)->SetText(">");
+  popup.newLevelDisplay = PixelLabel(badge->transform(), "NewLevel", {70, 0, -1}, 64);
 
   GameObject* icon = Child(root, "RewardIcon", {-50, -70, 0});
   popup.iconPic = Panel(*icon, 44, 44, {0.95f, 0.8f, 0.2f, 1});
-  popup.rewardDisplay = Label(root, "Reward", {30, -70, 0}, 40);
+  popup.rewardDisplay = PixelLabel(root, "Reward", {30, -70, 0}, 40);
 
   GameObject* buttons = Child(root, "ButtonGroup", {0, -220, 0});
   popup.buttonGroup = &buttons->transform();

@@ -4,16 +4,13 @@
 
 #include "core/mechanic_pane_mode.h"
 #include "engine/animation/animation.h"
-#include "engine/physics/box_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_display.h"
-#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
 #include "menu/control/menu_control.h"
 #include "menu/displays/colored_bar.h"
 #include "menu/panes/main_pane.h"
-#include "menu/pictures/menu_pictures.h"
 #include "menu/player_info/animated_display.h"
 #include "menu/player_info/animated_progress_bar.h"
 #include "menu/player_info/fuel_display.h"
@@ -22,8 +19,7 @@
 #include "menu/player_info/level_display.h"
 #include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/widgets/menu_button.h"
-#include "menu/widgets/menu_button_flash.h"
-#include "race/hud/hud_text.h"
+#include "menu/widgets/menu_parts.h"
 
 namespace {
 
@@ -32,9 +28,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Text is laid out for a 720-pixel-high screen 10 units high.
-constexpr float kCharacterSize = 1 / (0.1f * 72);
-constexpr float kTargetDepth = 0.2f;
 constexpr float kBarY = 4.45f;
 
 const Color kBarColor{0.1f, 0.1f, 0.16f, 1};
@@ -43,61 +36,20 @@ const Color kPlayColor{0.95f, 0.55f, 0.1f, 1};
 const Color kMarkColor{0.9f, 0.15f, 0.15f, 1};
 const Color kHintColor{1, 0.9f, 0.1f, 1};
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local, bool active = true) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  object->SetActive(active);
-  return object;
-}
-
-engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(0);
-  return display;
-}
-
-engine::TextLabel* Label(Transform& parent, const std::string& name, Vector3 local, int pixels,
-                         engine::TextPivot pivot = engine::TextPivot::Center) {
-  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(Color::White());
-  label->SetAnchor(pivot);
-  label->SetAlignment(engine::TextAlignment::Center);
-  return label;
-}
-
-// A label showing a text id's text.
-void Words(Transform& parent, Vector3 local, int pixels, const char* textId) {
-  engine::TextLabel* label = Label(parent, "Label", local, pixels);
-  HudText* text = label->gameObject().AddComponent<HudText>();
-  text->id = textId;
-  text->label = label;
-}
-
-// A touch target over the object's picture that calls the action on target.
-MenuButton* Touch(GameObject& object, float width, float height, engine::Behaviour& target,
-                  engine::MethodDelegate action, const std::string& actionName) {
-  object.AddComponent<engine::BoxCollider>()->SetSize({width, height, kTargetDepth});
-  MenuButton* button = object.AddComponent<MenuButton>();
-  button->control = &target;
-  button->methodToCall = action;
-  button->actionName = actionName;
-  if (engine::SpriteDisplay* face = object.GetComponent<engine::SpriteDisplay>())
-    object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
-  return button;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
+using menu_parts::ScreenLabel;
+using menu_parts::ScreenWords;
+using menu_parts::Touch;
+using menu_parts::kScreenTargetDepth;
 
 GameObject* MenuScreenButton(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
                    const char* textId, engine::Behaviour& target, engine::MethodDelegate action,
                    const std::string& actionName, int pixels = 26) {
   GameObject* object = Child(parent, name, local);
   Panel(*object, width, height, color);
-  Words(object->transform(), {0, 0, -0.01f}, pixels, textId);
-  Touch(*object, width, height, target, action, actionName);
+  ScreenWords(object->transform(), "Label", {0, 0, -0.01f}, pixels, textId);
+  Touch(*object, width, height, kScreenTargetDepth, target, action, actionName);
   return object;
 }
 
@@ -105,7 +57,7 @@ GameObject* MenuScreenButton(Transform& parent, const std::string& name, Vector3
 engine::Ref<GameObject> Mark(GameObject& button, const std::string& name, float width, float height) {
   GameObject* mark = Child(button.transform(), name, {width / 2 - 0.3f, height / 2 - 0.1f, -0.02f}, false);
   Panel(*mark, 0.8f, 0.36f, kMarkColor);
-  Words(mark->transform(), {0, 0, -0.01f}, 16, "main_new");
+  ScreenWords(mark->transform(), "Label", {0, 0, -0.01f}, 16, "main_new");
   return mark;
 }
 
@@ -113,7 +65,7 @@ AnimatedDisplay* Counter(Transform& parent, const std::string& name, Vector3 loc
   GameObject* holder = Child(parent, name, local);
   Panel(*Child(holder->transform(), "Icon", {-0.75f, 0, 0}), 0.32f, 0.32f, icon);
   AnimatedDisplay* display = holder->AddComponent<AnimatedDisplay>();
-  display->display = Label(holder->transform(), "Count", {0.15f, 0, -0.01f}, 24);
+  display->display = ScreenLabel(holder->transform(), "Count", {0.15f, 0, -0.01f}, 24);
   return display;
 }
 
@@ -132,7 +84,7 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
     if (backButton) backButton->actionName = name;
   };
 
-  bar.carDisplay = Label(root, "CarDisplay", {-3.9f, kBarY, 0}, 22);
+  bar.carDisplay = ScreenLabel(root, "CarDisplay", {-3.9f, kBarY, 0}, 22);
 
   FundsDisplay* funds = Child(root, "FundsDisplay", {0, 0, 0})->AddComponent<FundsDisplay>();
   funds->cashDisplay = Counter(funds->transform(), "CashDisplay", {-1.3f, kBarY, 0}, {0.3f, 0.8f, 0.35f, 1});
@@ -141,9 +93,9 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
 
   GameObject* levelObject = Child(root, "LevelDisplay", {2.6f, kBarY, 0});
   LevelDisplay* level = levelObject->AddComponent<LevelDisplay>();
-  Words(levelObject->transform(), {-0.7f, 0.12f, -0.01f}, 18, "infobar_level");
+  ScreenWords(levelObject->transform(), "Label", {-0.7f, 0.12f, -0.01f}, 18, "infobar_level");
   AnimatedDisplay* number = levelObject->AddComponent<AnimatedDisplay>();
-  number->display = Label(levelObject->transform(), "LevelNumber", {-0.25f, 0.12f, -0.01f}, 24);
+  number->display = ScreenLabel(levelObject->transform(), "LevelNumber", {-0.25f, 0.12f, -0.01f}, 24);
   level->display = number;
   Panel(*Child(levelObject->transform(), "LevelTrack", {0, -0.28f, 0.01f}), 1.6f, 0.14f, {0.3f, 0.3f, 0.35f, 1});
   // The fill grows from the track's left end.
@@ -179,7 +131,7 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   fuel->bar = segments;
   fuel->noninfColor = segmentColors[0];
   fuel->infColor = {0.35f, 0.75f, 1, 1};
-  fuel->countDisplay = Label(fuelObject->transform(), "FuelCount", {0.7f, 0, -0.02f}, 24);
+  fuel->countDisplay = ScreenLabel(fuelObject->transform(), "FuelCount", {0.7f, 0, -0.02f}, 24);
   GameObject* mark = Child(fuelObject->transform(), "NoFuelMark", {0.95f, 0.3f, -0.03f}, false);
   Panel(*mark, 0.25f, 0.25f, kMarkColor);
   fuel->noFuelMark = mark;
@@ -203,7 +155,7 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   fuel->openMechanic = [menu] {
     if (menu) menu->ShowMechanic(MechanicPaneMode::Fuel);
   };
-  Touch(*fuelObject, 2.2f, 0.8f, *fuel, METHOD_NAME(FuelDisplay, PressedAction), "fuel");
+  Touch(*fuelObject, 2.2f, 0.8f, kScreenTargetDepth, *fuel, METHOD_NAME(FuelDisplay, PressedAction), "fuel");
 }
 
 // The map button's two glows, a halo round it and a sheen over its top,

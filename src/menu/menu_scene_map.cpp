@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/game_data.h"
-#include "engine/physics/box_collider.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
@@ -20,11 +19,9 @@
 #include "map/pages/rank_choose_item.h"
 #include "map/pages/rank_chooser.h"
 #include "menu/displays/progress_bar.h"
-#include "menu/pictures/menu_pictures.h"
 #include "menu/pictures/menu_sprites.h"
 #include "menu/pictures/pixel_picture.h"
-#include "menu/widgets/menu_button.h"
-#include "menu/widgets/menu_button_flash.h"
+#include "menu/widgets/menu_parts.h"
 #include "race/career/race_manager.h"
 #include "text/rich_string_label.h"
 #include "text/spritable_rich_text.h"
@@ -43,9 +40,6 @@ constexpr float kPixelsToUnits = 0.01f;
 constexpr float kBarY = -3.9f;
 constexpr float kBarWidth = 1340;
 constexpr float kBarHeight = 220;
-// A text mesh's character size that makes a font size a line height in bar
-// pixels: a line is a tenth of a unit per point and character size.
-constexpr float kCharacterSize = 10;
 constexpr float kTouchDepth = 20;
 
 const Color kBarColor{0.08f, 0.1f, 0.16f, 1};
@@ -53,34 +47,13 @@ const Color kRaceColor{0.95f, 0.55f, 0.1f, 1};
 const Color kPanelColor{0.16f, 0.2f, 0.3f, 1};
 const Color kTextColor = Color::White();
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local, bool active = true) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  object->SetActive(active);
-  return object;
-}
-
-engine::SpriteDisplay* Face(GameObject& object, float width, float height, Color color) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  return display;
-}
-
-engine::TextLabel* Mesh(Transform& parent, const std::string& name, Vector3 local, int pixels,
-                        engine::TextPivot pivot = engine::TextPivot::Center) {
-  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(kTextColor);
-  label->SetAnchor(pivot);
-  label->SetAlignment(engine::TextAlignment::Center);
-  return label;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
+using menu_parts::PixelLabel;
+using menu_parts::Touch;
 
 StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
-  engine::TextLabel* mesh = Mesh(parent, name, local, pixels);
+  engine::TextLabel* mesh = PixelLabel(parent, name, local, pixels);
   StringLabel* label = mesh->gameObject().AddComponent<StringLabel>();
   label->display = mesh;
   label->SetId(textId);
@@ -88,7 +61,8 @@ StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, in
   // brings that to the size asked for.
   label->AutoInit();
   label->Refresh();
-  mesh->SetCharacterSize(kCharacterSize * static_cast<float>(pixels) / static_cast<float>(mesh->EffectiveFontSize()));
+  mesh->SetCharacterSize(menu_parts::kPixelCharacterSize * static_cast<float>(pixels) /
+                         static_cast<float>(mesh->EffectiveFontSize()));
   return label;
 }
 
@@ -108,24 +82,11 @@ RichStringLabel* Rich(Transform& parent, const std::string& name, Vector3 local,
   return label;
 }
 
-template <class T = MenuButton>
-T* Touch(GameObject& object, float width, float height, engine::Behaviour& target, engine::MethodDelegate action,
-         const std::string& actionName) {
-  object.AddComponent<engine::BoxCollider>()->SetSize({width, height, kTouchDepth});
-  T* button = object.AddComponent<T>();
-  button->control = &target;
-  button->methodToCall = action;
-  button->actionName = actionName;
-  if (engine::SpriteDisplay* face = object.GetComponent<engine::SpriteDisplay>())
-    object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
-  return button;
-}
-
 // A small picture with its value beside it.
 GameObject* Display(Transform& row, const std::string& name, engine::Ref<engine::SpriteDisplay>& picture, Color tint) {
   GameObject* group = Child(row, name, {0, 0, 0});
   GameObject* icon = Child(group->transform(), name + "Pic", {-30, 0, 0});
-  picture = Face(*icon, 44, 44, tint);
+  picture = Panel(*icon, 44, 44, tint);
   // The menus' own pictures (distance, difficulty) are drawn at this size,
   // not their own, which is made for an unscaled menu.
   picture->SetFillMode(engine::SpriteFill::Sliced);
@@ -140,10 +101,10 @@ void BuildDisplayGroup(RaceInfoDisplayGroup& displays) {
   displays.difficultyDisplay = Words(displays.difficultyGroup->transform(), "DifficultyText", {20, 0, -1}, 20, "");
   engine::Ref<engine::SpriteDisplay> cashIcon;
   displays.cashRewardGroup = Display(row, "CashReward", cashIcon, {0.3f, 0.8f, 0.35f, 1});
-  displays.cashRewardDisplay = Mesh(displays.cashRewardGroup->transform(), "CashValue", {20, 0, -1}, 22);
+  displays.cashRewardDisplay = PixelLabel(displays.cashRewardGroup->transform(), "CashValue", {20, 0, -1}, 22);
   engine::Ref<engine::SpriteDisplay> premiumIcon;
   displays.premiumRewardGroup = Display(row, "PremiumReward", premiumIcon, {0.95f, 0.8f, 0.2f, 1});
-  displays.premiumRewardDisplay = Mesh(displays.premiumRewardGroup->transform(), "PremiumValue", {20, 0, -1}, 22);
+  displays.premiumRewardDisplay = PixelLabel(displays.premiumRewardGroup->transform(), "PremiumValue", {20, 0, -1}, 22);
   displays.withPremiumStartX = -190;
   displays.withPremiumEndX = 190;
   displays.withoutPremiumStartX = -190;
@@ -171,7 +132,7 @@ RankChooser* BuildRankChooser(Transform& parent, MapPane& pane) {
     item->control = chooser;
     item->rank = static_cast<ZoneRank>(rank);
     item->pic = face;
-    Touch(*itemObject, 100, 40, *item, METHOD_NAME(RankChooseItem, ButtonAction), "zone_rank");
+    Touch(*itemObject, 100, 40, kTouchDepth, *item, METHOD_NAME(RankChooseItem, ButtonAction), "zone_rank");
     Words(itemObject->transform(), "Label", {0, 0, -1}, 14, "map_rank_" + std::to_string(rank + 1));
     chooser->items.push_back(item);
   }
@@ -182,7 +143,7 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   Transform& root = bar.transform();
   root.SetLocalPosition({0, kBarY, -0.3f});
   root.SetLocalScale({kPixelsToUnits, kPixelsToUnits, kPixelsToUnits});
-  Face(*Child(root, "InfoBarBackground", {0, 0, 2}), kBarWidth, kBarHeight, kBarColor);
+  Panel(*Child(root, "InfoBarBackground", {0, 0, 2}), kBarWidth, kBarHeight, kBarColor);
 
   GameObject* info = Child(root, "RaceInfoGroup", {0, 0, 0});
   Transform& group = info->transform();
@@ -195,13 +156,13 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   BuildDisplayGroup(*bar.infoDisplays);
 
   GameObject* fuel = Child(group, "FuelCost", {300, -65, -1});
-  Face(*Child(fuel->transform(), "FuelIcon", {-30, 0, 0}), 36, 44, {0.3f, 0.85f, 0.35f, 1});
-  bar.fuelCostDisplay = Mesh(fuel->transform(), "FuelCostValue", {15, 0, -1}, 26);
+  Panel(*Child(fuel->transform(), "FuelIcon", {-30, 0, 0}), 36, 44, {0.3f, 0.85f, 0.35f, 1});
+  bar.fuelCostDisplay = PixelLabel(fuel->transform(), "FuelCostValue", {15, 0, -1}, 26);
 
   GameObject* progress = Child(group, "GroupProgress", {150, -10, -1}, false);
-  Face(*Child(progress->transform(), "Track", {0, 0, 1}), 240, 16, {0.3f, 0.3f, 0.35f, 1});
+  Panel(*Child(progress->transform(), "Track", {0, 0, 1}), 240, 16, {0.3f, 0.3f, 0.35f, 1});
   GameObject* fillPivot = Child(progress->transform(), "Fill", {-120, 0, 0});
-  Face(*Child(fillPivot->transform(), "FillPicture", {120, 0, 0}), 240, 16, {0.35f, 0.65f, 1, 1});
+  Panel(*Child(fillPivot->transform(), "FillPicture", {120, 0, 0}), 240, 16, {0.35f, 0.65f, 1, 1});
   ProgressBar* progressBar = progress->AddComponent<ProgressBar>();
   progressBar->mainBar = &fillPivot->transform();
   progressBar->Init();
@@ -209,16 +170,16 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
 
   for (const bool online : {false, true}) {
     GameObject* ladder = Child(group, online ? "RankingGroupMultiplayer" : "RankingGroup", {150, 55, -1}, false);
-    Face(*ladder, 220, 50, kPanelColor);
+    Panel(*ladder, 220, 50, kPanelColor);
     Words(ladder->transform(), "Label", {0, 0, -1}, 20, "map_ranking_button");
-    Touch(*ladder, 220, 50, bar,
+    Touch(*ladder, 220, 50, kTouchDepth, bar,
           online ? METHOD_NAME(RaceInfoBar, ShowRankWindowMultiplayerAction) : METHOD_NAME(RaceInfoBar, ShowRankWindowAction),
           "ranking");
     (online ? bar.rankingGroupMultiplayer : bar.rankingGroup) = ladder;
   }
 
   GameObject* requirement = Child(group, "RequirementGroup", {150, 55, -1}, false);
-  Face(*requirement, 240, 56, kPanelColor);
+  Panel(*requirement, 240, 56, kPanelColor);
   bar.requirementLabelDisplay = Words(requirement->transform(), "RequirementLabel", {0, 12, -1}, 16, "");
   bar.requirementDisplayNew = Rich(requirement->transform(), "RequirementValue", {0, -12, -1}, 20, 230, 1,
                                    engine::TextAlignment::Center);
@@ -227,14 +188,14 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   GameObject* cooldown = Child(group, "RaceCooldown", {470, 90, -1}, false);
   DailyRaceCooldownDisplay* countdown = cooldown->AddComponent<DailyRaceCooldownDisplay>();
   countdown->label = Words(cooldown->transform(), "CooldownLabel", {-90, 0, 0}, 16, "");
-  countdown->display = Mesh(cooldown->transform(), "CooldownTime", {50, 0, 0}, 20);
+  countdown->display = PixelLabel(cooldown->transform(), "CooldownTime", {50, 0, 0}, 20);
   bar.raceCooldownDisplay = countdown;
 
   bar.rankChooser = BuildRankChooser(group, pane);
 
   GameObject* button = Child(group, "RaceButton", {520, -10, -1});
-  Face(*button, 240, 130, kRaceColor);
-  RaceButton* race = Touch<RaceButton>(*button, 240, 130, pane, METHOD_NAME(MapPane, RaceAction), "race");
+  Panel(*button, 240, 130, kRaceColor);
+  RaceButton* race = Touch<RaceButton>(*button, 240, 130, kTouchDepth, pane, METHOD_NAME(MapPane, RaceAction), "race");
   race->labelDisplay = Words(button->transform(), "RaceLabel", {0, 0, -1}, 40, "map_race_button")->display;
   bar.raceButton = race;
 
@@ -242,7 +203,7 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   bar.tierLockedInfoGroup = locked;
   bar.tierLockedInfoDisplay = Words(locked->transform(), "TierLockedText", {80, 0, -1}, 30, "map_tier_locked");
   GameObject* lockedPic = Child(locked->transform(), "TierLockedPic", {-400, 20, -1});
-  bar.tierLockedPic = Face(*lockedPic, 1, 1, {0, 0, 0, 0});
+  bar.tierLockedPic = Panel(*lockedPic, 1, 1, {0, 0, 0, 0});
 }
 
 }  // namespace

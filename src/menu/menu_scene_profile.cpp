@@ -10,12 +10,11 @@
 #include "menu/panes/profile_car_item.h"
 #include "menu/panes/profile_pane.h"
 #include "menu/panes/profile_tier_item.h"
-#include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_button_flash.h"
+#include "menu/widgets/menu_parts.h"
 #include "menu/windows/on_screen_keyboard_field.h"
 #include "player/profile_data.h"
-#include "race/hud/hud_text.h"
 
 namespace {
 
@@ -24,8 +23,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Text is laid out for a 720-pixel-high screen 10 units high.
-constexpr float kCharacterSize = 1 / (0.1f * 72);
 // The car rows are made 20 units apart: their list is drawn at this scale.
 constexpr float kListScale = 0.045f;
 constexpr float kRowWidth = 150, kRowHeight = 18;
@@ -34,29 +31,15 @@ const Color kOddRow{0.1f, 0.22f, 0.38f, 1};
 const Color kFieldColor{0.15f, 0.45f, 0.8f, 1};
 const Color kCaptionColor{0.75f, 0.85f, 1, 1};
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  return object;
-}
-
-engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color, int order) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(order);
-  return display;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
 
 // scale: world units per local unit of the parent.
 engine::TextLabel* Text(Transform& parent, const std::string& name, Vector3 local, int pixels,
                         engine::TextPivot anchor, float scale = 1, Color color = Color::White()) {
-  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize / scale);
+  engine::TextLabel* label =
+      menu_parts::Label(parent, name, local, pixels, menu_parts::kScreenCharacterSize / scale, anchor);
   label->SetColor(color);
-  label->SetAnchor(anchor);
   label->SetAlignment(anchor == engine::TextPivot::MiddleRight ? engine::TextAlignment::Right
                                                                 : engine::TextAlignment::Left);
   label->SetRichText(false);
@@ -64,10 +47,7 @@ engine::TextLabel* Text(Transform& parent, const std::string& name, Vector3 loca
 }
 
 void Caption(Transform& parent, const std::string& name, Vector3 local, const char* textId) {
-  engine::TextLabel* label = Text(parent, name, local, 22, engine::TextPivot::MiddleLeft, 1, kCaptionColor);
-  HudText* text = label->gameObject().AddComponent<HudText>();
-  text->label = label;
-  text->id = textId;
+  menu_parts::ShowText(*Text(parent, name, local, 22, engine::TextPivot::MiddleLeft, 1, kCaptionColor), textId);
 }
 
 GameObject* BuildCarRow(const char* name, Color color) {

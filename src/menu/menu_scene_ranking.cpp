@@ -5,13 +5,9 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_display.h"
-#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "map/ranking/ranking_window.h"
-#include "menu/pictures/menu_pictures.h"
-#include "menu/widgets/menu_button.h"
-#include "menu/widgets/menu_button_flash.h"
-#include "race/hud/hud_text.h"
+#include "menu/widgets/menu_parts.h"
 
 namespace {
 
@@ -22,60 +18,16 @@ using engine::Vector3;
 
 // Laid out in the pixels of a 720-pixel-high screen, as the results screen.
 constexpr float kLayoutScale = 10.0f / 720;
-constexpr float kCharacterSize = 10;
 constexpr float kTargetDepth = 15;
 // In front of the results screen, behind the level-up popup and the dialogs.
 constexpr float kDepth = -150;
 constexpr float kRowHeight = 70;
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  return object;
-}
-
-engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  return display;
-}
-
-// A picture drawn in its own colour, so one display can switch between them.
-std::shared_ptr<engine::Sprite> Solid(const std::string& name, float width, float height, Color color) {
-  constexpr float kPixelsPerUnit = 0.1f;
-  auto texture = std::make_shared<engine::Texture>();
-  texture->name = name;
-  texture->width = static_cast<int>(width * kPixelsPerUnit);
-  texture->height = static_cast<int>(height * kPixelsPerUnit);
-  texture->pixels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height),
-                         engine::ByteColor::FromColor(color));
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = name;
-  sprite->texture = texture;
-  sprite->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
-  sprite->pixelsPerUnit = kPixelsPerUnit;
-  return sprite;
-}
-
-engine::TextLabel* Label(Transform& parent, const std::string& name, Vector3 local, int pixels,
-                         engine::TextPivot pivot = engine::TextPivot::Center) {
-  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(Color::White());
-  label->SetAnchor(pivot);
-  label->SetAlignment(engine::TextAlignment::Center);
-  return label;
-}
-
-void Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const char* textId) {
-  engine::TextLabel* label = Label(parent, name, local, pixels);
-  HudText* text = label->gameObject().AddComponent<HudText>();
-  text->id = textId;
-  text->label = label;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
+using menu_parts::PixelLabel;
+using menu_parts::PixelWords;
+using menu_parts::Solid;
 
 }  // namespace
 
@@ -104,9 +56,9 @@ void BuildRankingWindow(RankingWindow& window) {
                                {0, (2 - i) * kRowHeight, 0});
     RankingWindowItem* item = object->AddComponent<RankingWindowItem>();
     item->underlay = object->AddComponent<engine::SpriteDisplay>();
-    item->positionDisplay = Label(object->transform(), "Place", {-250, 0, -1}, 24);
-    item->nameDisplay = Label(object->transform(), "Name", {-60, 0, -1}, 24);
-    item->carDisplay = Label(object->transform(), "Car", {150, 0, -1}, 20);
+    item->positionDisplay = PixelLabel(object->transform(), "Place", {-250, 0, -1}, 24);
+    item->nameDisplay = PixelLabel(object->transform(), "Name", {-60, 0, -1}, 24);
+    item->carDisplay = PixelLabel(object->transform(), "Car", {150, 0, -1}, 20);
     GameObject* trophy = Child(object->transform(), "Trophy", {270, 0, -1});
     item->trophyDisplay = trophy->AddComponent<engine::SpriteDisplay>();
     window.items[static_cast<size_t>(i)] = item;
@@ -122,19 +74,14 @@ void BuildRankingWindow(RankingWindow& window) {
   window.bar = progress;
 
   GameObject* grats = Child(body->transform(), "RankingGrats", {0, 240, -1});
-  Words(grats->transform(), "Label", {0, 0, 0}, 32, "ranking_grats");
+  PixelWords(grats->transform(), "Label", {0, 0, 0}, 32, "ranking_grats");
   window.gratsGroup = grats;
   GameObject* plain = Child(body->transform(), "RankingTitle", {0, 240, -1});
-  Words(plain->transform(), "Label", {0, 0, 0}, 32, "ranking_title");
+  PixelWords(plain->transform(), "Label", {0, 0, 0}, 32, "ranking_title");
   window.nonGratsGroup = plain;
 
   GameObject* close = Child(body->transform(), "RankingCloseButton", {0, -235, -1});
-  engine::SpriteDisplay* face = Panel(*close, 220, 64, {0.2f, 0.65f, 0.3f, 1});
-  Words(close->transform(), "Label", {0, 0, -1}, 26, "popup_ok");
-  close->AddComponent<engine::BoxCollider>()->SetSize({220, 64, kTargetDepth});
-  MenuButton* button = close->AddComponent<MenuButton>();
-  button->control = &window;
-  button->methodToCall = METHOD_NAME(RankingWindow, ButtonAction);
-  button->actionName = "ranking_close";
-  close->AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  Panel(*close, 220, 64, {0.2f, 0.65f, 0.3f, 1});
+  PixelWords(close->transform(), "Label", {0, 0, -1}, 26, "popup_ok");
+  menu_parts::Touch(*close, 220, 64, kTargetDepth, window, METHOD_NAME(RankingWindow, ButtonAction), "ranking_close");
 }

@@ -4,16 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/box_collider.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "map/results/results_pane.h"
-#include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_button.h"
-#include "menu/widgets/menu_button_flash.h"
-#include "race/hud/hud_text.h"
+#include "menu/widgets/menu_parts.h"
 #include "text/rich_string_label.h"
 #include "text/spritable_rich_text.h"
 
@@ -29,8 +26,6 @@ using engine::Vector3;
 // animation distances (a bar 600 below, a panel 800 down, a badge 15 aside)
 // are in those units. The menus are 10 units high.
 constexpr float kLayoutScale = 10.0f / 720;
-// Text sizes are in the same pixels.
-constexpr float kCharacterSize = 10;
 constexpr float kTargetDepth = 15;
 // Car models are a few units long; their boxes show them this large.
 constexpr float kCarScale = 32;
@@ -46,79 +41,19 @@ const Color kRestartColor{0.9f, 0.45f, 0.1f, 1};
 const Color kCashColor{0.3f, 0.8f, 0.35f, 1};
 const Color kGoldColor{0.95f, 0.8f, 0.2f, 1};
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local, bool active = true) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  object->SetActive(active);
-  return object;
-}
-
-engine::SpriteDisplay* Panel(GameObject& object, float width, float height, Color color, int order = 0) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(order);
-  return display;
-}
-
-// A plate drawn in its own colour, so two plates on one display differ.
-std::shared_ptr<engine::Sprite> Plate(const std::string& name, float width, float height, Color color) {
-  constexpr float kPixelsPerUnit = 0.1f;
-  auto texture = std::make_shared<engine::Texture>();
-  texture->name = name;
-  texture->width = static_cast<int>(width * kPixelsPerUnit);
-  texture->height = static_cast<int>(height * kPixelsPerUnit);
-  texture->pixels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height),
-                         engine::ByteColor::FromColor(color));
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = name;
-  sprite->texture = texture;
-  sprite->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
-  sprite->pixelsPerUnit = kPixelsPerUnit;
-  return sprite;
-}
-
-engine::TextLabel* Label(Transform& parent, const std::string& name, Vector3 local, int pixels,
-                         TextPivot pivot = TextPivot::Center) {
-  engine::TextLabel* label = Child(parent, name, local)->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(Color::White());
-  label->SetAnchor(pivot);
-  label->SetAlignment(engine::TextAlignment::Center);
-  return label;
-}
-
-// A label showing a text id's text.
-engine::TextLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const char* textId,
-                         TextPivot pivot = TextPivot::Center) {
-  engine::TextLabel* label = Label(parent, name, local, pixels, pivot);
-  HudText* text = label->gameObject().AddComponent<HudText>();
-  text->id = textId;
-  text->label = label;
-  return label;
-}
-
-MenuButton* Touch(GameObject& object, float width, float height, ResultsPane& pane, engine::MethodDelegate action,
-                  const std::string& actionName) {
-  object.AddComponent<engine::BoxCollider>()->SetSize({width, height, kTargetDepth});
-  MenuButton* button = object.AddComponent<MenuButton>();
-  button->control = &pane;
-  button->methodToCall = action;
-  button->actionName = actionName;
-  if (engine::SpriteDisplay* face = object.GetComponent<engine::SpriteDisplay>())
-    object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
-  return button;
-}
+using menu_parts::Child;
+using menu_parts::Panel;
+using menu_parts::PixelLabel;
+using menu_parts::PixelWords;
+using menu_parts::Touch;
 
 GameObject* ScreenButton(Transform& parent, const std::string& name, Vector3 local, float width, float height,
                          Color color, const char* textId, ResultsPane& pane, engine::MethodDelegate action,
                          const std::string& actionName) {
   GameObject* object = Child(parent, name, local);
   Panel(*object, width, height, color);
-  Words(object->transform(), "Label", {0, 0, -1}, 26, textId);
-  Touch(*object, width, height, pane, action, actionName);
+  PixelWords(object->transform(), "Label", {0, 0, -1}, 26, textId);
+  Touch(*object, width, height, kTargetDepth, pane, action, actionName);
   return object;
 }
 
@@ -140,16 +75,16 @@ ResultsRacerInfo* BuildRacerPanel(Transform& root, const std::string& name, floa
   GameObject* bar = Child(badgeObject->transform(), "MainBar", {40, 0, 0});
   badge->mainBar = &bar->transform();
   badge->mainUnderlay = Panel(*bar, 230, 76, kUnderlayColor);
-  badge->playerNameDisplay = Label(bar->transform(), "Name", {0, 16, -1}, 24);
-  badge->carNameDisplay = Label(bar->transform(), "CarName", {-20, -18, -1}, 18);
-  badge->ratingDisplay = Label(bar->transform(), "Rating", {90, -18, -1}, 18);
-  if (isPlayer) Touch(*bar, 230, 76, pane, METHOD_NAME(ResultsPane, ProfileAction), "profile");
+  badge->playerNameDisplay = PixelLabel(bar->transform(), "Name", {0, 16, -1}, 24);
+  badge->carNameDisplay = PixelLabel(bar->transform(), "CarName", {-20, -18, -1}, 18);
+  badge->ratingDisplay = PixelLabel(bar->transform(), "Rating", {90, -18, -1}, 18);
+  if (isPlayer) Touch(*bar, 230, 76, kTargetDepth, pane, METHOD_NAME(ResultsPane, ProfileAction), "profile");
   info->infoBadge = badge;
 
   GameObject* time = Child(object->transform(), "TimeGroup", {0, 55, 0});
   info->timeGroup = &time->transform();
   info->clockPic = Panel(*Child(time->transform(), "ClockPic", {-120, 0, -1}), 36, 36, kLineColor);
-  info->totalTimeDisplay = Label(time->transform(), "TotalTime", {20, 0, -1}, 48);
+  info->totalTimeDisplay = PixelLabel(time->transform(), "TotalTime", {20, 0, -1}, 48);
 
   GameObject* line = Child(object->transform(), "Divider", {0, 18, -1});
   Panel(*line, 290, 3, kLineColor);
@@ -166,15 +101,15 @@ ResultsRacerInfo* BuildRacerPanel(Transform& root, const std::string& name, floa
               {"To100Caption", "results_time_to_100", &ResultsRacerInfo::timeTo100Display}};
   float y = 0;
   for (const auto& row : rows) {
-    Words(stats->transform(), row.caption, {-60, y, -1}, 18, row.textId);
-    info->*row.value = Label(stats->transform(), std::string(row.caption) + "Value", {90, y, -1}, 20);
+    PixelWords(stats->transform(), row.caption, {-60, y, -1}, 18, row.textId);
+    info->*row.value = PixelLabel(stats->transform(), std::string(row.caption) + "Value", {90, y, -1}, 20);
     y -= 30;
   }
 
   GameObject* result = Child(object->transform(), "ResultGroup", {0, -145, 0});
   info->resultGroup = &result->transform();
-  info->winnerPlateSprite = Plate("WinnerPlate", 200, 50, {0.2f, 0.7f, 0.3f, 1});
-  info->loserPlateSprite = Plate("LoserPlate", 200, 50, {0.75f, 0.2f, 0.2f, 1});
+  info->winnerPlateSprite = menu_parts::Solid("WinnerPlate", 200, 50, {0.2f, 0.7f, 0.3f, 1});
+  info->loserPlateSprite = menu_parts::Solid("LoserPlate", 200, 50, {0.75f, 0.2f, 0.2f, 1});
   engine::SpriteDisplay* plate = Child(result->transform(), "ResultPlate", {0, 0, -1})->AddComponent<engine::SpriteDisplay>();
   plate->SetSprite(info->loserPlateSprite);
   info->resultPlate = plate;
@@ -184,8 +119,8 @@ ResultsRacerInfo* BuildRacerPanel(Transform& root, const std::string& name, floa
 ResultsReward* BuildRow(Transform& parent, const std::string& name, float y, const char* textId, Color currency) {
   GameObject* object = Child(parent, name, {0, y, 0});
   ResultsReward* row = object->AddComponent<ResultsReward>();
-  if (*textId) row->label = Words(object->transform(), "Caption", {-140, 0, -1}, 18, textId, TextPivot::MiddleLeft);
-  row->rewardDisplay = Label(object->transform(), "Amount", {80, 0, -1}, 22);
+  if (*textId) row->label = PixelWords(object->transform(), "Caption", {-140, 0, -1}, 18, textId, TextPivot::MiddleLeft);
+  row->rewardDisplay = PixelLabel(object->transform(), "Amount", {80, 0, -1}, 22);
   GameObject* coin = Child(object->transform(), "CurrencyIcon", {120, 0, -1});
   Panel(*coin, 18, 18, currency);
   row->currencyIcon = coin;
@@ -208,7 +143,7 @@ ResultsRewards* BuildRewards(Transform& root) {
   rewards->bonusDecalsReward = BuildRow(rows, "BonusDecalsReward", 30, "results_decal_bonus", kCashColor);
   rewards->totalCashReward = BuildRow(rows, "TotalCashReward", -30, "", kCashColor);
   rewards->totalPremiumReward = BuildRow(rows, "TotalPremiumReward", -70, "", kGoldColor);
-  rewards->totalLabel = &Words(rows, "TotalLabel", {-140, -30, -1}, 22, "results_total", TextPivot::MiddleLeft)->gameObject();
+  rewards->totalLabel = &PixelWords(rows, "TotalLabel", {-140, -30, -1}, 22, "results_total", TextPivot::MiddleLeft)->gameObject();
   return rewards;
 }
 
@@ -278,7 +213,7 @@ void BuildResultsScreen(ResultsPane& pane) {
 
   GameObject* best = Child(root, "NewBest", {0, 240, -2}, false);
   Panel(*best, 240, 44, {0.85f, 0.25f, 0.5f, 1});
-  Words(best->transform(), "Label", {0, 0, -1}, 24, "results_new_best");
+  PixelWords(best->transform(), "Label", {0, 0, -1}, 24, "results_new_best");
   pane.newBest = best;
 
   GameObject* bar = Child(root, "BottomBar", {0, -300, -3});
@@ -287,6 +222,6 @@ void BuildResultsScreen(ResultsPane& pane) {
 
   // In front of the panels and rows, behind the top bar.
   GameObject* skip = Child(root, "ResultsSkipArea", {0, 0, -20});
-  Touch(*skip, 1400, 760, pane, METHOD_NAME(ResultsPane, SkipAction), "skip");
+  Touch(*skip, 1400, 760, kTargetDepth, pane, METHOD_NAME(ResultsPane, SkipAction), "skip");
   pane.skipCollider = skip;
 }

@@ -13,6 +13,7 @@
 #include "garage/car_showcase.h"
 #include "garage/car_showcase_dragger.h"
 #include "menu/control/menu_control.h"
+#include "menu/widgets/menu_parts.h"
 
 namespace {
 
@@ -50,12 +51,7 @@ constexpr Rig kDealerRig{"CameraPivot2", 0.6f, 10, 30, -10};
 constexpr Vector3 kDealerEulers{0, -40, 0};
 constexpr Vector3 kCustomizeEulers{0, -15, 0};
 
-GameObject* Child(Transform& parent, const std::string& name, Vector3 local = Vector3::Zero()) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  return object;
-}
+using menu_parts::Child;
 
 Transform* BuildRig(Transform& world, const Rig& rig) {
   GameObject* pivot = Child(world, rig.name, {0, rig.height, 0});

@@ -10,6 +10,7 @@
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "menu/pictures/menu_pictures.h"
+#include "menu/widgets/menu_parts.h"
 #include "menu/widgets/menu_roller_control.h"
 #include "text/string_label.h"
 
@@ -18,6 +19,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
+using menu_parts::Child;
+using menu_parts::Panel;
 
 // The menus are 10 units high; the map is drawn a little smaller than one
 // map unit to a pixel of a 768-high screen, so that its pages fit between the
@@ -39,26 +42,11 @@ constexpr Color kGrounds[] = {
     {0.38f, 0.27f, 0.1f, 1}, {0.36f, 0.12f, 0.12f, 1},
 };
 
-GameObject* Child(engine::Transform& parent, const std::string& name, Vector3 local) {
-  GameObject* object = GameObject::Create(name);
-  object->transform().SetParent(&parent, false);
-  object->transform().SetLocalPosition(local);
-  return object;
-}
-
-engine::SpriteDisplay* Face(GameObject& object, float width, float height, Color color, int order = 0) {
-  engine::SpriteDisplay* display = object.AddComponent<engine::SpriteDisplay>();
-  display->SetSprite(menu_pictures::Panel(object.name, width, height));
-  display->SetColor(color);
-  display->SetSortingOrder(order);
-  return display;
-}
-
 MapTier* BuildPage(MapTierList& list, int32_t index, MapPaneLink pane) {
   GameObject* page = Child(list.transform(), "Tier" + std::to_string(index + 1),
                            {map_layout::PageWidth * static_cast<float>(index), 0, 0});
   GameObject* ground = Child(page->transform(), "Ground", {0, kGroundY, 4});
-  Face(*ground, map_layout::PageWidth - kPageGap, kPageHeight,
+  Panel(*ground, map_layout::PageWidth - kPageGap, kPageHeight,
        kGrounds[static_cast<size_t>(index) % std::size(kGrounds)], -2);
   MapTier* tier = page->AddComponent<MapTier>();
   tier->itemsAnchor = &Child(page->transform(), "Items", {0, 0, 0})->transform();
@@ -71,9 +59,9 @@ ChosenRaceIndicator* BuildIndicator(MapTierList& list) {
   // Far above the pages until a pin is chosen.
   GameObject* root = Child(list.transform(), "ChosenRaceIndicator", {0, 10000, -8});
   GameObject* arrow = Child(root->transform(), "Arrow", {0, 0, 0});
-  Face(*arrow, 26, 34, {1, 0.85f, 0.2f, 1}, 2);
+  Panel(*arrow, 26, 34, {1, 0.85f, 0.2f, 1}, 2);
   GameObject* shade = Child(root->transform(), "Shadow", {0, -26, 1});
-  engine::SpriteDisplay* shadow = Face(*shade, 26, 7, Color::Black(), 1);
+  engine::SpriteDisplay* shadow = Panel(*shade, 26, 7, Color::Black(), 1);
   RendererExtensions::SetSpriteAlpha(*shadow, 0.5f);
   ChosenRaceIndicator* indicator = root->AddComponent<ChosenRaceIndicator>();
   indicator->shadow = &shade->transform();
@@ -99,7 +87,7 @@ MapTierDisplay* BuildTitle(engine::Transform& map, int32_t tierCount) {
   for (int32_t i = 0; i < tierCount; ++i) {
     GameObject* dot = Child(root->transform(), "Indicator" + std::to_string(i + 1),
                             {rowStart + kIndicatorSpacing * static_cast<float>(i), -kIndicatorsBelowTitle, 0});
-    Face(*dot, 16, 16, Color::White(), 1);
+    Panel(*dot, 16, 16, Color::White(), 1);
     display->tierIndicators.push_back(&dot->transform());
   }
   return display;

@@ -1,0 +1,74 @@
+#pragma once
+// The pieces every menu screen is built of: children, panels, labels and
+// touch targets. Each builder keeps its own layout numbers and colours.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/box_collider.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/component.h"
+#include "engine/world/game_object.h"
+#include "engine/world/method_table.h"
+#include "engine/world/transform.h"
+#include "menu/widgets/menu_button.h"
+#include "menu/widgets/menu_button_flash.h"
+
+class HudText;
+
+namespace menu_parts {
+
+// Text laid out for a 720-pixel-high screen 10 units high.
+inline constexpr float kScreenCharacterSize = 1 / (0.1f * 72);
+// Screens laid out in pixels: a font size is a line height in those pixels.
+inline constexpr float kPixelCharacterSize = 10;
+// Touch targets of the screens laid out in menu units.
+inline constexpr float kScreenTargetDepth = 0.2f;
+
+engine::GameObject* Child(engine::Transform& parent, const std::string& name,
+                          engine::Vector3 local = engine::Vector3::Zero(), bool active = true);
+
+// The object's face: the menus' panel picture, tinted.
+engine::SpriteDisplay* Panel(engine::GameObject& object, float width, float height, engine::Color color, int order = 0);
+
+// A white single-line label, centred on its position unless anchored elsewhere.
+engine::TextLabel* Label(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
+                         float characterSize, engine::TextPivot pivot = engine::TextPivot::Center);
+// The same on a screen laid out in menu units, and on one laid out in pixels.
+engine::TextLabel* ScreenLabel(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
+                               engine::TextPivot pivot = engine::TextPivot::Center);
+engine::TextLabel* PixelLabel(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
+                              engine::TextPivot pivot = engine::TextPivot::Center);
+
+// The label shows the text id's text in the current language.
+HudText* ShowText(engine::TextLabel& label, const char* textId);
+
+// A label showing the text id's text, on either kind of screen.
+engine::TextLabel* ScreenWords(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
+                               const char* textId, engine::TextPivot pivot = engine::TextPivot::Center);
+engine::TextLabel* PixelWords(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
+                              const char* textId, engine::TextPivot pivot = engine::TextPivot::Center);
+
+// A picture drawn in its own colour, so one display can switch between them.
+std::shared_ptr<engine::Sprite> Solid(const std::string& name, float width, float height, engine::Color color);
+
+// A touch target over the object that calls action on target by name; the
+// object's face, if it has one, flashes when touched.
+template <class B = MenuButton>
+B* Touch(engine::GameObject& object, float width, float height, float depth, engine::Behaviour& target,
+         engine::MethodDelegate action, const std::string& actionName) {
+  object.AddComponent<engine::BoxCollider>()->SetSize({width, height, depth});
+  B* button = object.AddComponent<B>();
+  button->control = &target;
+  button->methodToCall = action;
+  button->actionName = actionName;
+  if (engine::SpriteDisplay* face = object.GetComponent<engine::SpriteDisplay>())
+    object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
+  return button;
+}
+
+}  // namespace menu_parts
