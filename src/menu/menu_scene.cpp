@@ -29,9 +29,11 @@
 #include "menu/menu_scene_map.h"
 #include "menu/menu_scene_options.h"
 #include "menu/menu_scene_profile.h"
+#include "menu/menu_scene_quick_upgrades.h"
 #include "menu/menu_scene_ranking.h"
 #include "menu/menu_scene_results.h"
 #include "menu/menu_scene_showcase.h"
+#include "menu/menu_scene_upgrades.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -191,6 +193,8 @@ void BuildMenuScene() {
   BuildRankingWindow(*control->rankingWindowMultiplayer);
   BuildCarScreens(*control);
   BuildTutorialHints();
+  BuildUpgradeScreen(*control->upgradePane);
+  BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
   AddQuitQuestionButtons(*control, *control->quitConfirmPopup);
@@ -202,6 +206,8 @@ void RegisterMenuScene() {
   ButtonListItem::RegisterTemplates();
   RegisterProfileTemplates();
   RegisterCustomizeTemplates();
+  RegisterUpgradeTemplates();
+  RegisterQuickUpgradesTemplates();
   PopupManager::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);

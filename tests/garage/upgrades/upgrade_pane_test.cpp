@@ -21,6 +21,7 @@
 #include "menu/widgets/toggle_menu_button.h"
 #include "player/player_data.h"
 #include "services/analytics.h"
+#include "text/format_helper.h"
 #include "upgrade_screens_fixture.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(UpgradePaneTest, TheTutorialsEngineIsFreeAndMovesTheHintsToTheWayOut) {
   EXPECT_TRUE(HintShown(&MenuTutorialItems::upgradeLeave));
   EXPECT_FALSE(HintShown(&MenuTutorialItems::upgradeBuy));
   EXPECT_EQ(pane.stage, 2) << "on to the next stage";
-  EXPECT_EQ(pane.priceButtonGroup->cashLabel->text(), "2,000") << "free no more";
+  EXPECT_EQ(pane.priceButtonGroup->cashLabel->text(), FormatHelper::FormatNumber(2000)) << "free no more";
 }
 
 TEST_F(UpgradePaneTest, ACashStageWithAWaitShowsTheDeliveryWindowThenItsCountdown) {

@@ -78,8 +78,10 @@ class UpgradeScreensTest : public car_screens::CarScreensTest {
   }
 
   static void Funds(int32_t cash, int32_t premium) {
-    PlayerData::AddCash(cash - PlayerData::Cash());
-    PlayerData::AddPremium(premium - PlayerData::PremiumCurrency());
+    if (PlayerData::Cash() > cash) PlayerData::TrySpendingCash(PlayerData::Cash() - cash);
+    if (PlayerData::Cash() < cash) PlayerData::AddCash(cash - PlayerData::Cash());
+    if (PlayerData::PremiumCurrency() > premium) PlayerData::TrySpendingPremium(PlayerData::PremiumCurrency() - premium);
+    if (PlayerData::PremiumCurrency() < premium) PlayerData::AddPremium(premium - PlayerData::PremiumCurrency());
   }
 
   // A finger drawn across the screen from one x to another at mid height,
