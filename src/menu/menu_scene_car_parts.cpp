@@ -32,6 +32,7 @@ const Color kTrackColor{0.3f, 0.3f, 0.35f, 1};
 const Color kFillColor{0.35f, 0.65f, 1, 1};
 const Color kGainColor{0.45f, 0.85f, 0.35f, 1};
 const Color kLossColor{0.9f, 0.3f, 0.25f, 1};
+const Color kRatingColor{0.9f, 0.5f, 0.1f, 1};
 
 // A bar part: a pivot at the bar's left end, one unit long at scale 1, so
 // the bar's fractions place the parts end to end.
@@ -131,9 +132,12 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
       changeable->lowerIsBetter = row.lowerIsBetter;
       changeable->labelDisplay = name->display;
       GameObject* change = Child(line->transform(), "Change", {0.95f, 0.15f, 0}, false);
-      changeable->changeArrowRenderer = Panel(*Child(change->transform(), "ChangeArrow", {-0.3f, 0, 0}), 0.2f, 0.2f,
-                                              Color::White(), 1);
-      changeable->changeDisplay = ScreenLabel(change->transform(), "ChangeValue", {0.05f, 0, 0}, 16);
+      // The arrow pictures are a unit square.
+      GameObject* arrow = Child(change->transform(), "ChangeArrow", {-0.2f, 0, 0});
+      arrow->transform().SetLocalScale({0.22f, 0.22f, 1});
+      changeable->changeArrowRenderer = arrow->AddComponent<engine::SpriteDisplay>();
+      changeable->changeArrowRenderer->SetSortingOrder(1);
+      changeable->changeDisplay = ScreenLabel(change->transform(), "ChangeValue", {0.15f, 0, 0}, 16);
       changeable->changeGroup = change;
       stat = changeable;
     } else {
@@ -157,7 +161,12 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
   }
   GameObject* rating = Child(object->transform(), "Rating", {0, y - 0.1f, 0});
   RatingDisplay* display = rating->AddComponent<RatingDisplay>();
-  display->underlay = Panel(*rating, withChanges ? 2.4f : 1.4f, 0.5f, {0.9f, 0.5f, 0.1f, 1});
+  // Drawn in its own colour: the rating's pop tints it and gives back white.
+  // Solid pictures are laid out in pixels: one a hundredth of the size.
+  GameObject* underlay = Child(rating->transform(), "RatingUnderlay", {0, 0, 0.01f});
+  underlay->transform().SetLocalScale({0.01f, 0.01f, 1});
+  display->underlay = underlay->AddComponent<engine::SpriteDisplay>();
+  display->underlay->SetSprite(menu_parts::Solid("RatingUnderlay", withChanges ? 240 : 140, 50, kRatingColor));
   display->display = ScreenLabel(rating->transform(), "RatingValue", {0, 0, -0.01f}, 24);
   if (withChanges) {
     GameObject* upgraded = Child(rating->transform(), "UpgradedRating", {0.5f, 0, -0.01f}, false);

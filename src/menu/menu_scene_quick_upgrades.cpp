@@ -70,7 +70,10 @@ void Columns(Transform& root, QuickUpgradesWindow& window) {
   for (size_t i = 0; i < window.upgradeOrder.size(); ++i) {
     const float x = kFirstColumnX + kColumnStep * static_cast<float>(i);
     const std::string n = std::to_string(i);
-    Words(root, "Header" + n, {x, kFirstStageY + 0.7f, -0.1f}, 16, NameId(window.upgradeOrder[i]));
+    // Narrower than the other labels: seven names across the columns.
+    Words(root, "Header" + n, {x, kFirstStageY + 0.65f, -0.1f}, 16, NameId(window.upgradeOrder[i]))
+        ->transform()
+        .SetLocalScale({0.36f, 0.36f, 1});
     Panel(*Child(root, "Column" + n, {x, kFirstStageY - 2.5f * kStageStep, 0.3f}), kItemWidth + 0.06f,
           kStageStep * 6 + 0.1f, {0.16f, 0.18f, 0.26f, 1});
     // Items go one unit behind their slot: the slot stands that far in front.
@@ -111,8 +114,9 @@ void BuildQuickUpgradesWindow(QuickUpgradesWindow& window) {
   root.SetLocalPosition({0, 0, kDepth});
   // Over the whole screen: nothing under the window takes a touch.
   GameObject* shade = Child(root, "QuickUpgradesShade", {0, 0, 1});
-  Panel(*shade, 14, 10.6f, {0.02f, 0.03f, 0.08f, 0.85f});
-  shade->AddComponent<engine::BoxCollider>()->SetSize({14, 10.6f, kScreenTargetDepth});
+  // Wide enough for any screen's sides.
+  Panel(*shade, 24, 10.6f, {0.02f, 0.03f, 0.08f, 0.85f});
+  shade->AddComponent<engine::BoxCollider>()->SetSize({24, 10.6f, kScreenTargetDepth});
   Panel(*Child(root, "QuickUpgradesBody", {0, -0.1f, 0.5f}), 12.9f, 9.2f, {0.1f, 0.12f, 0.2f, 1});
   Words(root, "QuickUpgradesTitle", {0, 4.05f, -0.1f}, 30, "quick_upgrades_title");
   Columns(root, window);

@@ -39,7 +39,8 @@ using menu_parts::Touch;
 constexpr float kKindButtonStep = 1.65f;
 constexpr float kPictureY = 0.9f;
 constexpr float kBottomY = -2.7f;
-const Color kKindColor{0.2f, 0.35f, 0.6f, 1};
+// The kind shown is drawn in full, the others faded.
+const Color kKindColor{0.9f, 0.55f, 0.15f, 1};
 const Color kHintColor{1, 0.9f, 0.1f, 1};
 
 // The kinds in their kind order, as the buttons name them and call them.
@@ -97,7 +98,7 @@ UpgradeButtonGroup* KindButtons(Transform& root, UpgradePane& pane) {
 void PartPicture(Transform& root, UpgradePane& pane) {
   pane.upgradeNameDisplay = ScreenLabel(root, "UpgradeName", {0, 2.45f, 0}, 30);
   GameObject* swipe = Child(root, "UpgradeSwipe", {0, kPictureY, 0.4f});
-  swipe->AddComponent<engine::BoxCollider>()->SetSize({5.2f, 2.6f, kScreenTargetDepth});
+  swipe->AddComponent<engine::BoxCollider>()->SetSize({6.4f, 2.8f, kScreenTargetDepth});
   UpgradeSwipe* area = swipe->AddComponent<UpgradeSwipe>();
   area->control = &pane;
   area->screenPercentThreshold = 0.12f;

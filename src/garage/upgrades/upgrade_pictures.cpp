@@ -36,17 +36,15 @@ std::string Name(UpgradeType type, int stage) {
   return std::string(MenuSprites::UpgradePrefix(type)) + std::to_string(stage);
 }
 
-// The kind's word over a row of five pips, as many lit as the stage; stock
-// is drawn paler.
-std::shared_ptr<engine::Sprite> Draw(UpgradeType type, int stage, int width, int height) {
-  const Look& look = kLooks[static_cast<size_t>(type)];
-  ByteColor face = look.face;
+// A word over a row of five pips, as many lit as the stage; stock is drawn
+// paler.
+std::shared_ptr<engine::Sprite> Draw(UpgradeType type, int stage, int width, int height, const std::string& word) {
+  ByteColor face = kLooks[static_cast<size_t>(type)].face;
   if (stage == 0) face = {static_cast<uint8_t>((face.r + 255) / 2), static_cast<uint8_t>((face.g + 255) / 2),
                           static_cast<uint8_t>((face.b + 255) / 2), 255};
   PixelPicture picture(width, height);
   picture.Fill(face);
   picture.Border(3, kInk);
-  const std::string word = stage == 0 ? std::string(look.word) + " 0" : look.word;
   const int cell = std::max(1, picture.CellToFit(word) * 3 / 4);
   picture.Words(word, cell, face.r * 3 + face.g * 6 + face.b < 1100 ? ByteColor{245, 245, 240, 255} : kInk);
   const int pip = std::max(3, width / 14);
@@ -67,11 +65,12 @@ std::string PrefabPath(UpgradeType type, int stage) { return "Sprites/Upgrades/P
 void Register() {
   for (UpgradeType type : allUpgradeTypes) {
     // The menus' own pictures have stages 1 to 5; the stock one comes here.
-    engine::Resources::RegisterSprite("Sprites/Upgrades/" + Name(type, 0), *Draw(type, 0, 96, 64));
+    engine::Resources::RegisterSprite("Sprites/Upgrades/" + Name(type, 0), *Draw(type, 0, 96, 64, "STOCK"));
     for (int stage = 0; stage < kStages; ++stage) {
       const std::string path = PrefabPath(type, stage);
       if (engine::Resources::HasTemplate(path)) continue;
-      const std::shared_ptr<engine::Sprite> sprite = Draw(type, stage, kWidth, kHeight);
+      const std::shared_ptr<engine::Sprite> sprite =
+          Draw(type, stage, kWidth, kHeight, kLooks[static_cast<size_t>(type)].word);
       engine::Resources::RegisterTemplate(path, [sprite, name = Name(type, stage)] {
         engine::GameObject* object = engine::GameObject::Create(name);
         engine::SpriteDisplay* display = object->AddComponent<engine::SpriteDisplay>();

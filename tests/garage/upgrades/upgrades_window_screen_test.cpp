@@ -27,6 +27,7 @@
 #include "garage/stat_display_group.h"
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/quick_upgrades_window_item.h"
+#include "garage/upgrades/upgrade_button_group.h"
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/price_button_group.h"
 #include "map/pages/race_button.h"
@@ -157,10 +158,11 @@ TEST_F(UpgradesWindowTest, TheUpgradeScreenBrowsesByArrowSwipeAndButtonAndBuysAS
   ClickObject(pane.arrowRight->gameObject());
   EXPECT_EQ(pane.upgradeType, UpgradeType::Gearbox);
   const Image gearbox = Shot("gearbox");
-  EXPECT_GT(Difference(AtObject(gearbox, pane.pic->gameObject(), {0, 0.3f, 0}), card), 60) << "another picture";
-  // A drag across the picture to the right, twice: on round the end.
+  EXPECT_GT(Difference(AtObject(gearbox, pane.pic->gameObject(), {0, 0.3f, 0}), card), 30) << "another picture";
+  // Drags across the picture's lower edge, clear of the arrows: to the
+  // right moves on, round from the last kind to the first.
   int px = 0, py = 0;
-  Where(pane.pic->gameObject(), px, py);
+  PointOf(*MenuControl::instance->GetUICamera(), pane.pic->position() + engine::Vector3{0, -0.85f, 0}, px, py);
   const int span = engine::Screen::width() / 4;
   Drag(px - span / 2, px + span / 2, py);
   EXPECT_EQ(pane.upgradeType, UpgradeType::Turbo);
