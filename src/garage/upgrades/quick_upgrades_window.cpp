@@ -54,6 +54,9 @@ void QuickUpgradesWindow::SetReqRating(int32_t rating) {
 }
 
 void QuickUpgradesWindow::Hide() {
+  // Closed already: the stages kept belong to someone else (the automatic
+  // lowering), who puts them back.
+  if (!IsActive()) return;
   Window::Hide();
   EscapeButtonHandler::Deregister(*this);
   CarManager& cars = CarManager::Instance();
