@@ -242,6 +242,12 @@ texts += [("tutorial_agent_youre_new", "Hey, you're new around here! Let's see w
           ("name_choose_terms", "Terms of Use"),
           ("rater_question", "Enjoying the game? Tell us what you think!"), ("rater_high", "LOVE IT"),
           ("rater_low", "NOT REALLY"), ("rater_no", "NOT NOW"), ("rater_thanks", "Thank you for your answer!")]
+# The upgrade screen and the quick-upgrades window.
+texts += [("upgrade_stage_stock", "STOCK"), ("upgrade_stage", "STAGE {0}"),
+          ("popup_warning_wheelspin", "Your tyres can't put that much power down: the wheels will just spin. "
+           "Buy it anyway?"),
+          ("upgrade_fit", "FIT"), ("upgrade_fitted", "FITTED"), ("quick_upgrades_title", "LOWER YOUR RATING"),
+          ("quick_upgrades_limit", "RATING LIMIT")]
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -12,8 +12,8 @@
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
 #include "garage/mechanic_pane.h"
-#include "garage/quick_upgrades_window.h"
-#include "garage/upgrade_pane.h"
+#include "garage/upgrades/quick_upgrades_window.h"
+#include "garage/upgrades/upgrade_pane.h"
 #include "live/daily_pane.h"
 #include "live/delivery_window.h"
 #include "live/notifications_prompt_window.h"
@@ -31,9 +31,11 @@
 #include "menu/menu_scene_options.h"
 #include "menu/menu_scene_rater.h"
 #include "menu/menu_scene_profile.h"
+#include "menu/menu_scene_quick_upgrades.h"
 #include "menu/menu_scene_ranking.h"
 #include "menu/menu_scene_results.h"
 #include "menu/menu_scene_showcase.h"
+#include "menu/menu_scene_upgrades.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -195,6 +197,8 @@ void BuildMenuScene() {
   BuildRankingWindow(*control->rankingWindowMultiplayer);
   BuildCarScreens(*control);
   BuildTutorialHints();
+  BuildUpgradeScreen(*control->upgradePane);
+  BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
   AddQuitQuestionButtons(*control, *control->quitConfirmPopup);
@@ -206,6 +210,8 @@ void RegisterMenuScene() {
   ButtonListItem::RegisterTemplates();
   RegisterProfileTemplates();
   RegisterCustomizeTemplates();
+  RegisterUpgradeTemplates();
+  RegisterQuickUpgradesTemplates();
   PopupManager::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);
