@@ -13,7 +13,7 @@
 
 #include "content/fake_car_collection.h"
 #include "garage/dealer/dealer_pane.h"
-#include "garage/mechanic_pane.h"
+#include "garage/mechanic/mechanic_pane.h"
 #include "map/map_scene_rig.h"
 #include "menu/menu_scene_control.h"
 #include "menu/panes/main_pane.h"

@@ -11,7 +11,7 @@
 #include "content/race_tier.h"
 #include "engine/world/resettable_static.h"
 #include "garage/dealer/dealer_pane.h"
-#include "garage/mechanic_pane.h"
+#include "garage/mechanic/mechanic_pane.h"
 #include "map/map_pane.h"
 #include "map/race_loader.h"
 #include "menu/control/menu_control.h"
@@ -271,7 +271,7 @@ void SideStepRules(PaneType pane) {
   if (tutorial.mechanicStep == M(MechanicTutorialStep::Started) && pane == PaneType::Mechanic) {
     MenuControl* menu = MenuControl::instance.Get();
     const MechanicPane* mechanic = menu ? menu->mechanicPane.Get() : nullptr;
-    if (!mechanic || mechanic->mode != MechanicPaneMode::Race) return;
+    if (!mechanic || mechanic->GetMode() != MechanicPaneMode::Race) return;
     TutorialScript::ShowPopup("mechanic", "popup_ok", nullptr, "tutorial_mechanic_intro");
     tutorial.mechanicStep = M(MechanicTutorialStep::Explained);
     tutorial.Save();
