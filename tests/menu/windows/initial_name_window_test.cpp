@@ -185,6 +185,8 @@ TEST_F(InitialNameWindowTest, ASignedInServicesNameIsOfferedAtTheFirstFrame) {
   service->signedIn = true;
   Open();
   EXPECT_EQ(Field().text, "Gamer <i>[gold]");
+  EXPECT_EQ(Field().display->text(), "Gamer <i>[gold]") << "shown as it is";
+  EXPECT_FALSE(Field().display->richText());
   EXPECT_EQ(InitialNameWindow::servicePlayerName(), "Gamer <i>[gold]");
   window->ConfirmAction();
   EXPECT_EQ(PlayerData::Name(), std::optional<std::string>("Gamer <i>[gold]"));
@@ -204,6 +206,7 @@ TEST_F(InitialNameWindowTest, ASocialNameReplacesTheServicesNameAndALaterSignInK
   Engine::Run(4);
   EXPECT_TRUE(window->socialNameUsed);
   EXPECT_EQ(Field().text, "Social [cash]");
+  EXPECT_EQ(Field().display->text(), "Social [cash]");
 
   // Signed out and in again: the service's name does not come back.
   service->signedIn = false;
