@@ -182,7 +182,9 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
 
   // Before and after a race with a rating cap: the current car's fitted
   // stages are kept (in memory and in "PreRaceUpgrades") and put back.
-  // Without a current car each logs and changes nothing.
+  // Without a current car each logs and changes nothing. While stages are
+  // kept, automatic fitting is held back; putting them back or dropping
+  // them lets it go on, fitting what arrived meanwhile a second later.
   void RecordPreRaceUpgrades();
   // Nothing without kept stages. The bought stages are never touched.
   void RestorePreRaceUpgrades();
@@ -198,7 +200,8 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
 
   // Empty before the first purchase.
   std::string firstBoughtCar;
-  // Set by the quick-upgrades window while it is shown.
+  // Set while the current car is lowered for a capped race: by the
+  // quick-upgrades window while it is shown, and while stages are kept.
   bool suppressAutomaticFitting = false;
   // The current car's fitted stages before a rating-capped race; none when
   // nothing is kept.

@@ -142,6 +142,8 @@ void CarManager::RecordPreRaceUpgrades() {
   }
   preRacePlayerUpgrades = car->GetUsedUpgrades();
   preRaceCarId = car->carId;
+  // A delivery fitted onto the lowered car would be undone by the restore.
+  suppressAutomaticFitting = true;
   SaveManager::Instance().SetString(kPreRaceUpgradesSection, preRaceCarId + ";" + StagesText(*preRacePlayerUpgrades));
 }
 
@@ -163,6 +165,10 @@ void CarManager::ClearPreRaceUpgrades() {
   preRacePlayerUpgrades.reset();
   preRaceCarId.clear();
   RemovePreRaceUpgradesSection();
+  // Nothing is lowered any more: what arrived meanwhile is fitted now
+  // rather than at the next start.
+  suppressAutomaticFitting = false;
+  if (!pendingDeliveries.empty()) RefreshPendingDeliveryTime(true);
 }
 
 void CarManager::RemovePreRaceUpgradesSection() {

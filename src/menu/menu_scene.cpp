@@ -12,8 +12,8 @@
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
 #include "garage/mechanic/mechanic_pane.h"
-#include "garage/quick_upgrades_window.h"
-#include "garage/upgrade_pane.h"
+#include "garage/upgrades/quick_upgrades_window.h"
+#include "garage/upgrades/upgrade_pane.h"
 #include "live/daily_pane.h"
 #include "live/delivery_window.h"
 #include "live/notifications_prompt_window.h"
@@ -28,11 +28,15 @@
 #include "menu/menu_scene_main.h"
 #include "menu/menu_scene_mechanic.h"
 #include "menu/menu_scene_map.h"
+#include "menu/menu_scene_name_window.h"
 #include "menu/menu_scene_options.h"
+#include "menu/menu_scene_rater.h"
 #include "menu/menu_scene_profile.h"
+#include "menu/menu_scene_quick_upgrades.h"
 #include "menu/menu_scene_ranking.h"
 #include "menu/menu_scene_results.h"
 #include "menu/menu_scene_showcase.h"
+#include "menu/menu_scene_upgrades.h"
 #include "menu/panes/main_pane.h"
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_pane.h"
@@ -183,6 +187,8 @@ void BuildMenuScene() {
   BuildMainScreen(*control->mainPane, *control);
   BuildOptionsScreen(static_cast<OptionsPane&>(*control->optionsPane));
   BuildCreditsWindow(*control->creditsWindow);
+  BuildNameWindow(*control->initialNameWindow);
+  BuildRaterWindow(*control->raterWindow);
   BuildProfileScreen(static_cast<ProfilePane&>(*control->profilePane));
   BuildCustomizeScreen(static_cast<CustomizeCarPane&>(*control->carPane));
   BuildMapScreen(*control->mapPane);
@@ -192,6 +198,8 @@ void BuildMenuScene() {
   BuildRankingWindow(*control->rankingWindowMultiplayer, true);
   BuildCarScreens(*control);
   BuildTutorialHints();
+  BuildUpgradeScreen(*control->upgradePane);
+  BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
   BuildMechanicScreen(*control->mechanicPane);
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
@@ -204,6 +212,8 @@ void RegisterMenuScene() {
   ButtonListItem::RegisterTemplates();
   RegisterProfileTemplates();
   RegisterCustomizeTemplates();
+  RegisterUpgradeTemplates();
+  RegisterQuickUpgradesTemplates();
   PopupManager::RegisterTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);

@@ -14,7 +14,8 @@
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
 #include "garage/mechanic/mechanic_pane.h"
-#include "garage/upgrade_pane.h"
+#include "garage/upgrades/quick_upgrades_window.h"
+#include "garage/upgrades/upgrade_pane.h"
 #include "live/achievement_manager.h"
 #include "live/daily_pane.h"
 #include "live/delivery_window.h"
@@ -152,8 +153,15 @@ void MenuSceneControl::ShowUpgrades(const std::string& carId, UpgradeType type, 
   ShowPane(PaneType::Upgrades, true);
 }
 
-void MenuSceneControl::ShowQuickUpgrades(int32_t /*requiredRating*/, int32_t /*targetTime*/, int32_t /*tier*/) {
-  NotYet("the quick upgrades");
+void MenuSceneControl::ShowQuickUpgrades(int32_t requiredRating, int32_t targetTime, int32_t tier) {
+  QuickUpgradesWindow* window = quickUpgradesWindow.Get();
+  if (!window) {
+    NotYet("the quick upgrades");
+    return;
+  }
+  window->SetTargetTime(targetTime, tier);
+  window->Show();
+  window->SetReqRating(requiredRating);
 }
 
 void MenuSceneControl::ShowLeaderboards() {

@@ -19,6 +19,7 @@
 #include "live/price_button_group.h"
 #include "live/special_price_button_group.h"
 #include "menu/control/menu_control.h"
+#include "menu/menu_scene_car_parts.h"
 #include "menu/displays/colored_bar.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
@@ -39,65 +40,22 @@ using engine::Vector3;
 constexpr const char* kMarkerTemplate = "Prefabs/CompactListItem";
 constexpr float kMarkerStep = 0.45f;
 constexpr float kTierStep = 3.8f;
-constexpr float kWordsScale = 0.5f;
 
-const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
-const Color kCashColor{0.2f, 0.6f, 0.3f, 1};
-const Color kPremiumColor{0.85f, 0.65f, 0.15f, 1};
-const Color kArrowColor{0.9f, 0.9f, 0.95f, 1};
-const Color kBoxColor{0.08f, 0.1f, 0.18f, 0.85f};
-const Color kStampColor{0.85f, 0.2f, 0.2f, 1};
-
+using car_parts::Button;
+using car_parts::Cycler;
+using car_parts::Delivery;
+using car_parts::kBoxColor;
+using car_parts::kButtonColor;
+using car_parts::kCashColor;
+using car_parts::kPremiumColor;
+using car_parts::kStampColor;
+using car_parts::Stats;
+using car_parts::Words;
 using menu_parts::Child;
 using menu_parts::Panel;
 using menu_parts::ScreenLabel;
 using menu_parts::Touch;
 using menu_parts::kScreenTargetDepth;
-
-// A label that shows a text id's text, with parameters when asked.
-StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
-  engine::TextLabel* label = ScreenLabel(parent, name, local, pixels);
-  // The language's font brings its own base size: the label is scaled to fit.
-  label->transform().SetLocalScale({kWordsScale, kWordsScale, 1});
-  StringLabel* text = label->gameObject().AddComponent<StringLabel>();
-  text->display = label;
-  text->SetId(textId);
-  return text;
-}
-
-GameObject* Button(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
-                   const std::string& textId, engine::Behaviour& target, engine::MethodDelegate action,
-                   const std::string& actionName) {
-  GameObject* object = Child(parent, name, local);
-  Panel(*object, width, height, color);
-  if (!textId.empty()) Words(object->transform(), "Label", {0, 0, -0.01f}, 24, textId);
-  Touch(*object, width, height, kScreenTargetDepth, target, action, actionName);
-  return object;
-}
-
-// A name between two arrows; the arrows call the cycler by name.
-OptionCycler* Cycler(Transform& parent, const std::string& name, Vector3 local, float halfWidth, int pixels,
-                     const std::string& actionName) {
-  GameObject* object = Child(parent, name, local);
-  OptionCycler* cycler = object->AddComponent<OptionCycler>();
-  cycler->label = ScreenLabel(object->transform(), "Name", {0, 0, 0}, pixels);
-  const struct {
-    const char* name;
-    float x;
-    engine::MethodDelegate action;
-  } arrows[] = {{"Previous", -halfWidth, METHOD_NAME(OptionCycler, PreviousButtonPressed)},
-                {"Next", halfWidth, METHOD_NAME(OptionCycler, NextButtonPressed)}};
-  for (const auto& arrow : arrows) {
-    GameObject* button = Child(object->transform(), name + arrow.name, {arrow.x, 0, 0});
-    engine::SpriteDisplay* face = Panel(*button, 0.7f, 0.7f, kArrowColor);
-    engine::TextLabel* sign = ScreenLabel(button->transform(), "Arrow", {0, 0, -0.01f}, 30);
-    sign->SetText(arrow.x < 0 ? "<" : ">");
-    sign->SetColor({0.1f, 0.1f, 0.2f, 1});
-    Touch(*button, 0.9f, 0.9f, kScreenTargetDepth, *cycler, arrow.action, actionName);
-    (arrow.x < 0 ? cycler->previousArrow : cycler->nextArrow) = face;
-  }
-  return cycler;
-}
 
 CompactList* Markers(Transform& parent, const std::string& name, Vector3 local) {
   CompactList* list = Child(parent, name, local)->AddComponent<CompactList>();
@@ -115,66 +73,9 @@ GameObject* BuildMarker() {
   return root;
 }
 
-// The four figures as labelled bars, and the rating under them.
-StatDisplayGroup* Stats(Transform& parent, Vector3 local) {
-  GameObject* object = Child(parent, "StatDisplayGroup", local);
-  Panel(*Child(object->transform(), "StatBox", {0, -0.75f, 0.02f}), 3, 3.3f, kBoxColor);
-  StatDisplayGroup* group = object->AddComponent<StatDisplayGroup>();
-  const struct {
-    const char* name;
-    const char* textId;
-    engine::Ref<StatDisplay> StatDisplayGroup::*field;
-  } rows[] = {{"Power", "stat_power", &StatDisplayGroup::power},
-              {"Weight", "stat_weight", &StatDisplayGroup::weight},
-              {"Grip", "stat_grip", &StatDisplayGroup::grip},
-              {"Gearbox", "stat_gearbox", &StatDisplayGroup::gearbox}};
-  float y = 0.5f;
-  for (const auto& row : rows) {
-    GameObject* line = Child(object->transform(), row.name, {0, y, 0});
-    Words(line->transform(), "Name", {-0.7f, 0.15f, 0}, 18, row.textId);
-    StatDisplay* stat = line->AddComponent<StatDisplay>();
-    stat->valueDisplay = ScreenLabel(line->transform(), "Value", {0.9f, 0.15f, 0}, 18);
-    Panel(*Child(line->transform(), "Track", {0, -0.15f, 0.01f}), 2.6f, 0.12f, {0.3f, 0.3f, 0.35f, 1});
-    GameObject* pivot = Child(line->transform(), "BarPivot", {-1.3f, -0.15f, 0});
-    Panel(*Child(pivot->transform(), "Fill", {1.3f, 0, 0}), 2.6f, 0.12f, {0.35f, 0.65f, 1, 1});
-    engine::BuildScope scope;
-    ColoredBar* bar = pivot->AddComponent<ColoredBar>();
-    bar->mainBar = &pivot->transform();
-    stat->bar = bar;
-    group->*row.field = stat;
-    y -= 0.6f;
-  }
-  GameObject* rating = Child(object->transform(), "Rating", {0, y - 0.1f, 0});
-  RatingDisplay* display = rating->AddComponent<RatingDisplay>();
-  display->underlay = Panel(*rating, 1.4f, 0.5f, {0.9f, 0.5f, 0.1f, 1});
-  display->display = ScreenLabel(rating->transform(), "RatingValue", {0, 0, -0.01f}, 24);
-  group->ratingDisplay = display;
-  return group;
-}
-
-DeliveryButtonGroup* Delivery(Transform& parent, Vector3 local, engine::Behaviour& pane, engine::MethodDelegate skip) {
-  GameObject* object = Child(parent, "DeliveryGroup", local, false);
-  DeliveryButtonGroup* group = object->AddComponent<DeliveryButtonGroup>();
-  Panel(*Child(object->transform(), "TimeBox", {-1.5f, 0, 0.01f}), 2.4f, 0.8f, kBoxColor);
-  group->timeLabel = ScreenLabel(object->transform(), "DeliveryTime", {-1.5f, 0, 0}, 24);
-  GameObject* button = Button(object->transform(), "SkipButton", {1.5f, 0, 0}, 2.4f, 0.8f, kPremiumColor, "", pane,
-                              skip, "skip_delivery");
-  Words(button->transform(), "SkipLabel", {0, 0.18f, -0.01f}, 16, "dealer_skip");
-  group->priceLabel = ScreenLabel(button->transform(), "SkipPrice", {0, -0.15f, -0.01f}, 22);
-  return group;
-}
-
 ToggleMenuButton* UseButton(Transform& parent, Vector3 local, engine::Behaviour& pane, engine::MethodDelegate use) {
-  GameObject* object = Child(parent, "UseButton", local, false);
-  engine::SpriteDisplay* face = Panel(*object, 2.8f, 0.8f, kCashColor);
-  StringLabel* label = Words(object->transform(), "Label", {0, 0, -0.01f}, 24, "garage_use");
-  ToggleMenuButton* button = Touch<ToggleMenuButton>(*object, 2.8f, 0.8f, kScreenTargetDepth, pane, use, "change_car");
-  button->bg = face;
-  button->labelDisplay = label;
-  button->enabledText = "garage_use";
-  button->disabledText = "garage_in_use";
-  button->transparentWhenDisabled = false;
-  return button;
+  return car_parts::ToggleButton(parent, "UseButton", local, 2.8f, 0.8f, kCashColor, "garage_use", "garage_in_use", pane,
+                                 use, "change_car");
 }
 
 void BuildDealer(DealerPane& pane) {

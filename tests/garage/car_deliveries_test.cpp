@@ -149,6 +149,33 @@ TEST_F(CarDeliveriesTest, HeldBackFittingRetriesEveryTenSeconds) {
   EXPECT_FALSE(FittingPending());
 }
 
+// Kept stages hold the fitting back, so nothing arrives on the lowered car
+// only to be undone by the restore; putting them back or dropping them lets
+// what arrived meanwhile be fitted a second later, in the same run.
+TEST_F(CarDeliveriesTest, KeptStagesHoldTheFittingBackUntilTheyAreBackOrDropped) {
+  const struct {
+    const char* name;
+    void (CarManager::*end)();
+  } cases[] = {{"put back", &CarManager::RestorePreRaceUpgrades}, {"dropped", &CarManager::ClearPreRaceUpgrades}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CarManager& cars = CarManager::Instance();
+    PlayerCar& car = cars.GetPlayerCar("12") ? Twelve() : OwnTwelve();
+    car.SetAllUpgrades(0);
+    car.SetOwnedUpgradeStage(UpgradeType::Engine, 1, false);
+    cars.RefreshPendingDeliveries();
+    cars.RecordPreRaceUpgrades();
+    EXPECT_TRUE(cars.suppressAutomaticFitting);
+    Play(20);
+    EXPECT_EQ(car.GetUsedUpgradeStage(UpgradeType::Engine), 0) << "arrived at 5 s, held back";
+    (cars.*c.end)();
+    EXPECT_FALSE(cars.suppressAutomaticFitting);
+    Play(1.5f);
+    EXPECT_EQ(car.GetUsedUpgradeStage(UpgradeType::Engine), 1) << "fitted a second later";
+    EXPECT_FALSE(FittingPending());
+  }
+}
+
 TEST_F(CarDeliveriesTest, AnEmptyListCancelsThePendingFitting) {
   PlayerCar& car = OwnTwelve();
   car.SetOwnedUpgradeStage(UpgradeType::Engine, 1, false);
