@@ -11,17 +11,21 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs="$(nproc)"
+# Where the time goes, for keeping the whole run inside CI's budget.
+stage() { echo "test.sh: $1 after ${SECONDS} s on ${jobs} cores"; }
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON >/dev/null
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON -DDRAGSTRIP_TEST_PCH=ON >/dev/null
 cmake --build build/asan -j"$jobs"
+stage "asan build done"
 
 logs="$(mktemp -d)"
 # In a process group of its own, so a failed test stops the builds too.
 setsid nice -n 19 bash -c '
   set -euo pipefail
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON >/dev/null
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON -DDRAGSTRIP_TEST_PCH=ON >/dev/null
   cmake --build build/release -j"$1"
   FUZZ_BUILD_ONLY=1 fuzz/smoke.sh
+stage "all done"
 ' side-builds "$jobs" >"$logs/side-builds.log" 2>&1 &
 side=$!
 trap 'kill -- "-$side" 2>/dev/null || true' EXIT
@@ -29,6 +33,7 @@ trap 'kill -- "-$side" 2>/dev/null || true' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 300
+stage "asan tests done"
 # The game itself must start and stop cleanly.
 build/asan/app/dragstrip --headless --frames 120 --data-dir "$(mktemp -d)"
 
@@ -68,6 +73,7 @@ if command -v xvfb-run >/dev/null; then
     fi
   done
   [[ "$failed" == 0 ]] || exit 1
+  stage "window tests done"
   shots="$(mktemp -d)"
   xvfb-run -a -s "-screen 0 1280x720x24" \
     build/asan/app/dragstrip --window --frames 30 --screenshot "$shots/window.png" --data-dir "$(mktemp -d)"
@@ -83,8 +89,10 @@ if ! wait "$side"; then
   exit 1
 fi
 trap - EXIT
+stage "optimised and clang builds done"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j"$jobs" --timeout 300
 build/release/app/dragstrip --headless --frames 120 --data-dir "$(mktemp -d)"
 
 # A few seconds of each fuzz target over its seeds (fuzz/README.md says how to run them longer).
 fuzz/smoke.sh
+stage "all done"

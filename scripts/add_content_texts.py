@@ -224,6 +224,14 @@ texts += [("upgrade_stage_stock", "STOCK"), ("upgrade_stage", "STAGE {0}"),
            "Buy it anyway?"),
           ("upgrade_fit", "FIT"), ("upgrade_fitted", "FITTED"), ("quick_upgrades_title", "LOWER YOUR RATING"),
           ("quick_upgrades_limit", "RATING LIMIT")]
+# The mechanic: boosts, the fuel station and the free fuel.
+texts += [("mechanic_boost_title", "MECHANIC"),
+          ("mechanic_boost_info", "A tuned engine: more power for your next races."),
+          ("mechanic_races", "{0} RACES"), ("mechanic_boost_active", "Your car is boosted. Races left:"),
+          ("upgrades_free", "FREE"), ("mechanic_fuel_title", "FUEL STATION"),
+          ("mechanic_full_tank", "FILL THE TANK"), ("mechanic_free_fuel", "FREE FUEL"),
+          ("mechanic_next_fuel", "Next fuel in {0} min {1} s"), ("mechanic_post", "POST\\n+1 FUEL"),
+          ("mechanic_follow", "FOLLOW\\n+10 FUEL"), ("mechanic_watch", "WATCH\\nA VIDEO")]
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

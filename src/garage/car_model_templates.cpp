@@ -10,6 +10,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "engine/render/blocks.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/world/game_object.h"
@@ -85,25 +86,11 @@ Shape ShapeOf(std::string_view modelId) {
 }
 
 MaterialPtr Paint(const std::string& name, Color color, const std::string& shader) {
-  auto material = std::make_shared<Material>(name, shader);
-  material->SetColor(color);
-  return material;
+  return engine::ColoredMaterial(name, color, shader);
 }
 
-GameObject* Piece(Transform* parent, const std::string& name, Vector3 localPosition) {
-  GameObject* object = GameObject::Create(name);
-  if (parent) object->transform().SetParent(parent, false);
-  object->transform().SetLocalPosition(localPosition);
-  return object;
-}
-
-MeshRenderer* Block(Transform* parent, const std::string& name, Vector3 center, Vector3 size, MaterialPtr material) {
-  GameObject* object = Piece(parent, name, center);
-  MeshRenderer* renderer = object->AddComponent<MeshRenderer>();
-  renderer->SetLocalBounds(engine::Bounds::FromSize(Vector3::Zero(), size));
-  renderer->SetSharedMaterial(std::move(material));
-  return renderer;
-}
+constexpr auto Piece = engine::PlacedObject;
+using engine::Block;
 
 struct Palette {
   MaterialPtr paint = Paint("CarPaint", {0.75f, 0.75f, 0.78f, 1}, std::string(CarModel::kGarageShader));

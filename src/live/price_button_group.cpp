@@ -3,6 +3,8 @@
 #include "text/format_helper.h"
 
 void PriceButtonGroup::Init() {
+  if (positionsTaken) return;
+  positionsTaken = true;
   if (cashButton) cashPosition = cashButton->transform().localPosition();
   if (premiumButton) premiumPosition = premiumButton->transform().localPosition();
 }

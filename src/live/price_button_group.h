@@ -18,12 +18,14 @@ class PriceButtonGroup : public engine::Behaviour {
   engine::Ref<engine::TextLabel> cashLabel;
   engine::Ref<engine::TextLabel> premiumLabel;
 
-  // Where the scene placed both buttons.
+  // Where the scene placed both buttons, taken the first time only: a later
+  // call would take a button SetPrice has moved for the one it placed.
   void Init();
   void SetActive(bool active) { gameObject().SetActive(active); }
   void SetPrice(const Price& price);
 
  private:
+  bool positionsTaken = false;
   engine::Vector3 cashPosition;
   engine::Vector3 premiumPosition;
 };

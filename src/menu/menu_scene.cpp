@@ -11,7 +11,7 @@
 #include "garage/customize/customize_car_pane.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
-#include "garage/mechanic_pane.h"
+#include "garage/mechanic/mechanic_pane.h"
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/daily_pane.h"
@@ -26,6 +26,7 @@
 #include "menu/menu_scene_dealer.h"
 #include "menu/menu_scene_level_popup.h"
 #include "menu/menu_scene_main.h"
+#include "menu/menu_scene_mechanic.h"
 #include "menu/menu_scene_map.h"
 #include "menu/menu_scene_options.h"
 #include "menu/menu_scene_profile.h"
@@ -195,6 +196,7 @@ void BuildMenuScene() {
   BuildTutorialHints();
   BuildUpgradeScreen(*control->upgradePane);
   BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
+  BuildMechanicScreen(*control->mechanicPane);
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
   AddQuitQuestionButtons(*control, *control->quitConfirmPopup);

@@ -13,7 +13,7 @@
 #include "garage/customize/customize_car_pane.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
-#include "garage/mechanic_pane.h"
+#include "garage/mechanic/mechanic_pane.h"
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/achievement_manager.h"

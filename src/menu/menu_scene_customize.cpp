@@ -2,19 +2,27 @@
 
 #include <string>
 
+#include "core/device.h"
 #include "engine/assets/resources.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
+#include "garage/customize/color_picker.h"
+#include "garage/customize/color_picker_element.h"
 #include "garage/customize/customize_car_pane.h"
 #include "garage/customize/customize_decals_window.h"
 #include "garage/customize/decal_bonus_display.h"
 #include "garage/customize/plate_window.h"
+#include "live/price_button_group.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/widgets/compact_list.h"
 #include "menu/widgets/compact_list_item.h"
+#include "menu/widgets/horizontal_scroll_list.h"
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_parts.h"
+#include "menu/widgets/roller_button.h"
 #include "menu/widgets/toggle_menu_button.h"
 
 namespace {
@@ -25,8 +33,14 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr const char* kMarkerTemplate = "Prefabs/DecalMarker";
+// The menu camera shows 10 units from top to bottom.
+constexpr float kHalfScreenHeight = 5;
+constexpr float kSwatchSize = 0.5f, kSwatchGap = 0.1f;
+// The room between a cycler's arrows.
+constexpr float kSwatchRowWidth = 3;
 const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
 const Color kBuyColor{0.2f, 0.65f, 0.25f, 1};
+const Color kPremiumColor{0.85f, 0.6f, 0.1f, 1};
 const Color kArrowColor{1, 0.85f, 0.2f, 1};
 const Color kBackColor{0.08f, 0.12f, 0.22f, 0.95f};
 
@@ -72,6 +86,38 @@ OptionCycler* Cycler(Transform& parent, const std::string& name, Vector3 local, 
   return cycler;
 }
 
+GameObject* BuildSwatch() {
+  GameObject* object = GameObject::Create("ColorPickerElement");
+  ColorPickerElement* element = object->AddComponent<ColorPickerElement>();
+  element->sprite = Panel(*object, kSwatchSize, kSwatchSize, Color::White(), 3);
+  object->AddComponent<engine::BoxCollider>()->SetSize({kSwatchSize, kSwatchSize, menu_parts::kScreenTargetDepth});
+  RollerButton* tap = object->AddComponent<RollerButton>();
+  tap->control = element;
+  tap->methodToCall = METHOD_NAME(ColorPickerElement, PressedAction);
+  return object;
+}
+
+// A row of swatches in the room between a cycler's arrows, dragged sideways.
+ColorPicker* Swatches(OptionCycler& cycler) {
+  GameObject* object = Child(cycler.transform(), "Swatches", {0, 0, -0.005f});
+  ColorPicker* picker = object->AddComponent<ColorPicker>();
+  engine::ClipArea* frame = object->AddComponent<engine::ClipArea>();
+  frame->size = {kSwatchRowWidth, 0.88f};
+  picker->frame = frame;
+  GameObject* strip = Child(object->transform(), "Strip");
+  GameObject* slot = Child(strip->transform(), "Slot");
+  HorizontalScrollList* list = strip->AddComponent<HorizontalScrollList>();
+  list->slots.emplace_back(&slot->transform());
+  list->elementLength = kSwatchSize;
+  list->offset = kSwatchGap;
+  // The row follows the finger and stays where it is let go; the chosen
+  // swatch, not the middle one, is the colour.
+  list->camScale = kHalfScreenHeight * Device::UIRange();
+  list->snapToElement = false;
+  picker->scrollList = list;
+  return picker;
+}
+
 GameObject* BuildMarker() {
   GameObject* object = GameObject::Create("DecalMarker");
   CompactListItem* item = object->AddComponent<CompactListItem>();
@@ -90,6 +136,9 @@ void BuildDecalsBar(CustomizeCarPane& pane) {
   window->partGroupCycler = Cycler(at, "PartGroupCycler", {0, 0.9f, 0}, "customize_kit");
   window->decalColorPicker = Cycler(at, "DecalColorPicker", {0, -0.6f, 0}, "customize_decal_color");
   window->decalColorPicker->label->SetText("");
+  // The swatches sit between the arrows and hide with their cycler.
+  window->colorSwatches = Swatches(*window->colorPicker);
+  window->decalColorSwatches = Swatches(*window->decalColorPicker);
 
   CompactList* markers = Child(at, "DecalMarkers", {0, 0.2f, -0.01f})->AddComponent<CompactList>();
   markers->itemPrefab = engine::Resources::LoadTemplate(kMarkerTemplate);
@@ -106,13 +155,19 @@ void BuildDecalsBar(CustomizeCarPane& pane) {
   window->button = toggle;
 
   GameObject* prices = Child(at, "PriceButtons", {0, -1.8f, 0});
-  window->priceButtons = prices;
-  GameObject* cash = MakeButton(prices->transform(), "BuyWithCash", {-1.1f, 0, 0}, 2, 0.9f, kBuyColor, *window,
-                            METHOD_NAME(CustomizeDecalsWindow, BuyWithCashAction), "customize buy");
-  window->cashPriceDisplay = Text(cash->transform(), "Price", {0, 0, -0.01f}, 24);
-  GameObject* premium = MakeButton(prices->transform(), "BuyWithPremium", {1.1f, 0, 0}, 2, 0.9f, {0.85f, 0.6f, 0.1f, 1},
-                               *window, METHOD_NAME(CustomizeDecalsWindow, BuyWithPremiumAction), "customize buy");
-  window->premiumPriceDisplay = Text(premium->transform(), "Price", {0, 0, -0.01f}, 24);
+  PriceButtonGroup* group = prices->AddComponent<PriceButtonGroup>();
+  GameObject* cash = MakeButton(prices->transform(), "BuyWithCash", {-1.2f, 0, 0}, 1.8f, 0.9f, kBuyColor, *window,
+                                METHOD_NAME(CustomizeDecalsWindow, BuyWithCashAction), "customize buy");
+  group->cashButton = cash;
+  group->cashLabel = Text(cash->transform(), "Price", {0, 0, -0.01f}, 24);
+  GameObject* premium = MakeButton(prices->transform(), "BuyWithPremium", {1.2f, 0, 0}, 1.8f, 0.9f, kPremiumColor,
+                                   *window, METHOD_NAME(CustomizeDecalsWindow, BuyWithPremiumAction), "customize buy");
+  group->premiumButton = premium;
+  group->premiumLabel = Text(premium->transform(), "Price", {0, 0, -0.01f}, 24);
+  GameObject* orObject = Child(prices->transform(), "Or", {0, 0, -0.01f});
+  ShowText(*Text(orObject->transform(), "OrLabel", {0, 0, 0}, 18), "dealer_or");
+  group->orObject = orObject;
+  window->priceButtons = group;
 
   GameObject* bonus = Child(at, "Bonus", {0, -2.6f, 0});
   DecalBonusDisplay* bonusDisplay = bonus->AddComponent<DecalBonusDisplay>();
@@ -156,7 +211,10 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
 
 }  // namespace
 
-void RegisterCustomizeTemplates() { engine::Resources::RegisterTemplate(kMarkerTemplate, BuildMarker); }
+void RegisterCustomizeTemplates() {
+  engine::Resources::RegisterTemplate(kMarkerTemplate, BuildMarker);
+  engine::Resources::RegisterTemplate(ColorPickerElement::kTemplate, BuildSwatch);
+}
 
 void BuildCustomizeScreen(CustomizeCarPane& pane) {
   BuildDecalsBar(pane);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -13,6 +14,8 @@
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_button_flash.h"
 #include "menu/widgets/menu_parts.h"
+#include "menu/widgets/menu_roller_control.h"
+#include "menu/widgets/vertical_roller.h"
 #include "menu/windows/on_screen_keyboard_field.h"
 #include "player/profile_data.h"
 
@@ -26,6 +29,9 @@ using engine::Vector3;
 // The car rows are made 20 units apart: their list is drawn at this scale.
 constexpr float kListScale = 0.045f;
 constexpr float kRowWidth = 150, kRowHeight = 18;
+constexpr float kShownRows = 5;
+// The menu camera shows 10 units from top to bottom.
+constexpr float kHalfScreenHeight = 5;
 const Color kEvenRow{0.15f, 0.3f, 0.5f, 1};
 const Color kOddRow{0.1f, 0.22f, 0.38f, 1};
 const Color kFieldColor{0.15f, 0.45f, 0.8f, 1};
@@ -126,9 +132,26 @@ void BuildProfileScreen(ProfilePane& pane) {
     pane.tierItems.push_back(item);
   }
 
-  // The car list, its rows placed from the slot downwards.
-  GameObject* list = Child(root, "CarList", {3.5f, -0.5f, 0});
-  list->transform().SetLocalScale({kListScale, kListScale, 1});
+  // The car list, its rows placed from the slot downwards, in a frame that
+  // shows kShownRows of them and hands a drag over it to the list's roller.
+  GameObject* frame = Child(root, "CarListFrame", {3.5f, -0.5f, 0});
+  frame->transform().SetLocalScale({kListScale, kListScale, 1});
+  const float viewHeight = kShownRows * pane.carItemHeight;
+  // The first row's top, half a gap above it, is the frame's top.
+  const float top = pane.carItemHeight / 2;
+  engine::ClipArea* clip = frame->AddComponent<engine::ClipArea>();
+  clip->size = {kRowWidth, viewHeight};
+  clip->center = {0, top - viewHeight / 2};
+  GameObject* touch = Child(frame->transform(), "CarListTouch", {0, top - viewHeight / 2, 0});
+  touch->AddComponent<engine::BoxCollider>()->SetSize(
+      {kRowWidth, viewHeight, menu_parts::kScreenTargetDepth / kListScale});
+  GameObject* list = Child(frame->transform(), "CarList");
+  VerticalRoller* roller = list->AddComponent<VerticalRoller>();
+  // The rows follow the finger.
+  roller->camScale = kHalfScreenHeight / kListScale;
+  touch->AddComponent<MenuRollerControl>()->roller = roller;
+  pane.carRoller = roller;
+  pane.carListViewHeight = viewHeight;
   pane.carList = &list->transform();
   pane.carSlot = &Child(list->transform(), "CarSlot", {0, 0, 0})->transform();
 }

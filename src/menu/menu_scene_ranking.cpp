@@ -7,6 +7,7 @@
 #include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
 #include "map/ranking/ranking_window.h"
+#include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
 
 namespace {
@@ -27,7 +28,7 @@ using menu_parts::Child;
 using menu_parts::Panel;
 using menu_parts::PixelLabel;
 using menu_parts::PixelWords;
-using menu_parts::Solid;
+using menu_pictures::Solid;
 
 }  // namespace
 

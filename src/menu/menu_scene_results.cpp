@@ -10,6 +10,7 @@
 #include "engine/world/game_object.h"
 #include "map/results/results_pane.h"
 #include "menu/widgets/menu_button.h"
+#include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
 #include "text/rich_string_label.h"
 #include "text/spritable_rich_text.h"
@@ -108,8 +109,8 @@ ResultsRacerInfo* BuildRacerPanel(Transform& root, const std::string& name, floa
 
   GameObject* result = Child(object->transform(), "ResultGroup", {0, -145, 0});
   info->resultGroup = &result->transform();
-  info->winnerPlateSprite = menu_parts::Solid("WinnerPlate", 200, 50, {0.2f, 0.7f, 0.3f, 1});
-  info->loserPlateSprite = menu_parts::Solid("LoserPlate", 200, 50, {0.75f, 0.2f, 0.2f, 1});
+  info->winnerPlateSprite = menu_pictures::Solid("WinnerPlate", 200, 50, {0.2f, 0.7f, 0.3f, 1});
+  info->loserPlateSprite = menu_pictures::Solid("LoserPlate", 200, 50, {0.75f, 0.2f, 0.2f, 1});
   engine::SpriteDisplay* plate = Child(result->transform(), "ResultPlate", {0, 0, -1})->AddComponent<engine::SpriteDisplay>();
   plate->SetSprite(info->loserPlateSprite);
   info->resultPlate = plate;

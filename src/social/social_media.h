@@ -7,6 +7,7 @@
 // screens.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/world/component.h"
 #include "engine/world/event.h"
 #include "engine/world/object.h"
+#include "platform/local_clock.h"
 #include "platform/social_network_client.h"
 #include "social/share_list.h"
 
@@ -24,6 +26,16 @@ class SocialMedia : public engine::Behaviour {
   static constexpr std::string_view typeName = "SocialMedia";
   // Whether a friend who sent a gift may be thanked with one: never at start.
   static constexpr const char* kCanAddDonorKey = "CAN_ADD_DONOR";
+  // 1 once the follow reward was taken.
+  static constexpr const char* kFollowedKey = "TWFollowed";
+  // The local date-time of the last rewarded post, as decimal ticks; empty
+  // when there was none.
+  static constexpr const char* kPrevTweetKey = "PrevTweetTimeTicks";
+  // One rewarded post per this long.
+  static constexpr int64_t kTweetWaitTicks = 12 * platform::LocalClock::kTicksPerHour;
+  static constexpr int32_t kFollowFuel = 10;
+  static constexpr const char* kFollowPage = "https://twitter.com/intent/follow?screen_name=dragstrip_game";
+  static constexpr const char* kDownloadLink = "https://example.com/dragstrip";
 
   // Once per process: the social object and both relays under the persistent
   // anchor, both clients initialised, and a login still valid from an earlier
@@ -41,6 +53,23 @@ class SocialMedia : public engine::Behaviour {
   // The share waiting to be posted or answered, and the ones posted.
   std::optional<Share> pendingShare;
   std::vector<Share> postedShares;
+
+  // The last rewarded post's time. A stored text that is no date-time (not
+  // all digits, or past the last date-time there is) is logged and read as
+  // no post at all, so the offer is open again rather than lost.
+  static std::optional<int64_t> PrevTweetTicks();
+  // A rewarded post lies 12 hours or less back (or ahead, on a clock set
+  // back since).
+  static bool TweetedRecently();
+  static bool FollowedOnTwitter();
+  // The post for a fuel unit, at most once in 12 hours: the time is stored
+  // before posting, so a post that fails still starts the wait. Callers check
+  // the connection first (the no-connection popup is theirs); without one
+  // nothing happens here.
+  void TweetForFuel();
+  // Once per install: the flag, 10 fuel units (none past a full tank) and
+  // the account's page in the browser. Without a connection nothing.
+  void FollowOnTwitter();
 
   // The Facebook user's name to the callback, once logged in.
   void GetFBName(std::function<void(const std::string& name)> callback);

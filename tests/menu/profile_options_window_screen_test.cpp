@@ -6,24 +6,31 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/text_label.h"
 #include "engine/window/image.h"
 #include "engine/world/game_object.h"
 #include "fake_car_collection.h"
 #include "garage/car_manager.h"
 #include "garage/car_model_templates.h"
+#include "garage/car_showcase.h"
+#include "garage/customize/color_picker.h"
+#include "garage/customize/color_picker_element.h"
 #include "garage/customize/customize_car_pane.h"
+#include "garage/customize/customize_decals_window.h"
 #include "garage/customize/plate_window.h"
 #include "menu/panes/profile_pane.h"
 #include "menu/widgets/vertical_roller.h"
 #include "menu/windows/credits_window.h"
 #include "menu/windows/on_screen_keyboard_field.h"
+#include "player/player_car.h"
 #include "menu_test_support.h"
 #include "race/scene/game_carrier_scene.h"
 #include "support/window_test.h"
@@ -34,6 +41,8 @@ using engine::ByteColor;
 using engine::Image;
 
 constexpr int kFrameLimit = 120;
+constexpr int kCarCount = 8;
+constexpr int32_t kWhite = 0, kRed = 1, kBlue = 2;
 
 class ScreensWindowTest : public WindowTest {
  protected:
@@ -41,13 +50,24 @@ class ScreensWindowTest : public WindowTest {
     WindowTest::SetUp();
     menu_test::PrepareMenu();
     auto data = std::make_shared<GameData>(*GameData::instance());
-    data->cars.push_back(FakeCarCollection::Car("21", 1, 200, 100));
-    data->creditsJoined = "Design\nAnn\n\nCode\nBo";
+    // Paints white, red and blue; more cars than the profile's list shows at once.
+    CarData first = FakeCarCollection::Car("21", 1, 200, 100);
+    first.colorIds = {kWhite, kRed, kBlue};
+    data->cars.push_back(first);
+    for (int i = 1; i < kCarCount; ++i) data->cars.push_back(FakeCarCollection::Car(std::to_string(21 + i), 1, 200, 100));
+    data->carColors.resize(std::max<size_t>(data->carColors.size(), kBlue + 1));
+    data->carColors[kWhite] = CarColorPreset(engine::Color::White(), engine::Color::White());
+    data->carColors[kRed] = CarColorPreset({0.9f, 0.1f, 0.1f, 1}, engine::Color::White());
+    data->carColors[kBlue] = CarColorPreset({0.1f, 0.2f, 0.95f, 1}, engine::Color::White());
+    // Credits longer than their window.
+    std::string credits;
+    for (int line = 0; line < 40; ++line) credits += "Credit line " + std::to_string(line) + "\n";
+    data->creditsJoined = credits;
     GameData::SetInstance(data);
     CarManager::Create();
     car_model_templates::Register();
     car_model_templates::RegisterModel("0");
-    CarManager::Instance().BuyCar("21", true, 0, true);
+    for (int i = kCarCount - 1; i >= 0; --i) CarManager::Instance().BuyCar(std::to_string(21 + i), true, 0, true);
     OpenWindow("screens_");
     if (IsSkipped() || HasFatalFailure()) return;
     engine::SceneManager::LoadScene(kMenuSceneName);
@@ -88,6 +108,35 @@ class ScreensWindowTest : public WindowTest {
     return At(shot, x, y);
   }
   static bool Same(ByteColor a, ByteColor b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+  // The window pixel a world point shows at through the menu's camera.
+  static void MenuPoint(engine::Vector3 world, int& x, int& y) { PointOf(*MenuControl::instance->GetUICamera(), world, x, y); }
+  // A finger pressed at one point, moved in steps to another and lifted.
+  void Drag(int x0, int y0, int x1, int y1) {
+    Mouse(true, x0, y0);
+    Frames(2);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+      MouseMove(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+      Frames(1);
+    }
+    Mouse(false, x1, y1);
+    Frames(2);
+  }
+  // Pixels that differ between two shots inside a window rectangle.
+  static int Changed(const Image& a, const Image& b, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, a.height); ++y)
+      for (int x = std::max(x0, 0); x < std::min(x1, a.width); ++x)
+        if (!Same(a.at(x, y), b.at(x, y))) ++count;
+    return count;
+  }
+  // The clip area's frame as window pixels [x0, x1) × [y0, y1).
+  static void FrameOf(const engine::ClipArea& area, int& x0, int& y0, int& x1, int& y1) {
+    engine::Vector3 corners[4];
+    area.WorldCorners(corners);
+    MenuPoint(corners[3], x0, y0);
+    MenuPoint(corners[1], x1, y1);
+  }
 };
 
 TEST_F(ScreensWindowTest, TheProfileNameIsTypedOnTheWindowsKeyboardAndStoredOnLeaving) {
@@ -148,6 +197,97 @@ TEST_F(ScreensWindowTest, ThePlateIsTypedOnTheWindowsKeyboardAndKeepsEightCharac
   EXPECT_TRUE(plate.confirmationWindow->activeSelf());
   const ByteColor buy = PixelOf(typed, "PlateBuy", {0.9f, 0.3f, 0});
   EXPECT_GT(buy.g, buy.r) << "the green buy button";
+}
+
+TEST_F(ScreensWindowTest, TheProfilesCarListScrollsByDragAndShowsOnlyInsideItsFrame) {
+  ClickOn("ProfileButton");
+  ASSERT_TRUE(Reached(PaneType::Profile));
+  auto& pane = static_cast<ProfilePane&>(*MenuControl::instance->profilePane);
+  ASSERT_EQ(pane.carItems.size(), static_cast<size_t>(kCarCount));
+  const engine::ClipArea* frame = pane.carList->parent()->gameObject().GetComponent<engine::ClipArea>();
+  ASSERT_TRUE(frame) << "the list's frame";
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  FrameOf(*frame, x0, y0, x1, y1);
+  Frames(3);
+  const Image before = Shot("profile_list");
+  const float startY = pane.carList->localPosition().y;
+  const int x = (x0 + x1) / 2;
+  Drag(x, y1 - 15, x, y0 + 15);
+  Frames(60);
+  const Image after = Shot("profile_list_dragged");
+  EXPECT_GT(pane.carList->localPosition().y, startY) << "the rows moved up";
+  EXPECT_GT(Changed(before, after, x0, y0, x1, y1), 500) << "other rows show in the frame";
+  EXPECT_EQ(Changed(before, after, x0, y0 - 30, x1, y0), 0) << "no row drawn above the frame";
+  EXPECT_EQ(Changed(before, after, x0, y1, x1, y1 + 30), 0) << "nor below it";
+
+  // Shown again, the list starts at its first row.
+  BackKey();
+  ASSERT_TRUE(Reached(PaneType::Main));
+  ClickOn("ProfileButton");
+  ASSERT_TRUE(Reached(PaneType::Profile));
+  EXPECT_FLOAT_EQ(pane.carList->localPosition().y, startY);
+}
+
+TEST_F(ScreensWindowTest, TheCreditsScrollByDragAndShowOnlyInsideTheirWindow) {
+  ClickOn("OptionsButton");
+  ASSERT_TRUE(Reached(PaneType::Options));
+  ClickOn("CreditsButton");
+  CreditsWindow& credits = *MenuControl::instance->creditsWindow;
+  ASSERT_TRUE(FramesUntil([&] { return credits.roller->end > 0; }, kFrameLimit));
+  const engine::ClipArea* frame = credits.gameObject().GetComponent<engine::ClipArea>();
+  ASSERT_TRUE(frame) << "the window's frame";
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  FrameOf(*frame, x0, y0, x1, y1);
+  Frames(2);
+  const Image shown = Shot("credits_long");
+  int letters = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const ByteColor c = At(shown, x, y);
+      if (c.r > 180 && c.g > 180 && c.b > 180) ++letters;
+    }
+  EXPECT_GT(letters, 200) << "the credits' white letters over the window's panel";
+  const int x = (x0 + x1) / 2;
+  Drag(x - 100, y1 - 20, x - 100, y0 + 60);
+  Frames(30);
+  const Image scrolled = Shot("credits_scrolled");
+  EXPECT_GT(credits.roller->position, credits.roller->start + 1) << "the credits moved up";
+  EXPECT_GT(Changed(shown, scrolled, x0, y0, x1, y1), 300) << "later lines show in the window";
+  EXPECT_EQ(Changed(shown, scrolled, x0, y0 - 40, x1, y0), 0) << "no line drawn above the window";
+  EXPECT_EQ(Changed(shown, scrolled, x0, y1, x1, y1 + 40), 0) << "nor below it";
+}
+
+TEST_F(ScreensWindowTest, ClickingAPaintSwatchPaintsTheCarOnTheStage) {
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  auto& pane = static_cast<CustomizeCarPane&>(*MenuControl::instance->carPane);
+  ColorPicker& swatches = *pane.paintAndDecalsWindow->colorSwatches;
+  ASSERT_EQ(swatches.elements.size(), 3u) << "one swatch a paint of the car";
+  const engine::GameObject* body = engine::GameObject::Find("Body_Lower");
+  ASSERT_TRUE(body);
+  int carX = 0, carY = 0;
+  PointOf(*MenuControl::instance->mainShowcase->GetCurrentCamera(), body->transform().position(), carX, carY);
+  Frames(3);
+  const ByteColor white = At(Shot("customize_white"), carX, carY);
+  EXPECT_LT(white.b, white.r + 30) << "a white car to start with";
+
+  int x = 0, y = 0;
+  MenuPoint(swatches.elements[kBlue]->transform().position(), x, y);
+  for (bool down : {true, false}) {
+    Mouse(down, x, y);
+    Frames(2);
+  }
+  Frames(3);
+  const Image painted = Shot("customize_blue");
+  const ByteColor blue = At(painted, carX, carY);
+  EXPECT_GT(blue.b, blue.r + 60) << "the body painted blue";
+  EXPECT_EQ(CarManager::Instance().CurrentPlayerCar()->currentColorId, kBlue) << "and saved";
+  MenuPoint(swatches.elements[kBlue]->transform().position(), x, y);
+  int middleX = 0, middleY = 0;
+  MenuPoint(swatches.transform().position(), middleX, middleY);
+  EXPECT_NEAR(x, middleX, 2) << "the chosen swatch comes to the middle of its row";
+  const ByteColor swatch = At(painted, x, y);
+  EXPECT_GT(swatch.b, swatch.r + 60) << "drawn there in blue";
 }
 
 }  // namespace

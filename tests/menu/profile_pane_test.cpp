@@ -18,6 +18,7 @@
 #include "garage/car_manager.h"
 #include "menu/panes/profile_car_item.h"
 #include "menu/panes/profile_tier_item.h"
+#include "menu/widgets/vertical_roller.h"
 #include "menu/windows/on_screen_keyboard_field.h"
 #include "menu_test_support.h"
 #include "race/scene/game_carrier_scene.h"
@@ -40,7 +41,8 @@ class ProfilePaneTest : public EngineTest {
     EngineTest::SetUp();
     menu_test::PrepareMenu();
     std::shared_ptr<GameData> data = std::make_shared<GameData>(*GameData::instance());
-    for (const char* id : {"11", "12", "13"}) data->cars.push_back(FakeCarCollection::Car(id, 1, 200, 100));
+    for (const char* id : {"11", "12", "13", "14", "15", "16", "17", "18"})
+      data->cars.push_back(FakeCarCollection::Car(id, 1, 200, 100));
     GameData::SetInstance(data);
     CarManager::Create();
     ProfileData::Reset();
@@ -135,6 +137,27 @@ TEST_F(ProfilePaneTest, TheCarRowsAlternateTwentyApartAndAreBuiltAfreshOnEachSho
   }
   EXPECT_EQ(profile.carItems[1]->bestTimeDisplay->text(), StringManager::Get("profile_best_car", "09.876"));
   EXPECT_EQ(profile.carItems[0]->bestTimeDisplay->text(), StringManager::Get("profile_best_car", "--.--"));
+}
+
+// The rows scroll only as far as they reach past the list's frame, and every
+// showing starts again at the first row.
+TEST_F(ProfilePaneTest, TheCarListScrollsAsFarAsItsRowsReachPastTheFrame) {
+  for (const char* id : {"11", "12", "13"}) CarManager::Instance().BuyCar(id, true, 0, true);
+  ProfilePane& profile = OpenProfile();
+  VerticalRoller& roller = *profile.carRoller;
+  ASSERT_GT(profile.carListViewHeight, 3 * profile.carItemHeight) << "three rows fit";
+  ASSERT_LT(profile.carListViewHeight, 8 * profile.carItemHeight) << "eight do not";
+  EXPECT_FLOAT_EQ(roller.end, roller.start) << "three rows do not scroll";
+  Leave();
+  for (const char* id : {"14", "15", "16", "17", "18"}) CarManager::Instance().BuyCar(id, true, 0, true);
+  ShowProfile();
+  EXPECT_FLOAT_EQ(roller.end - roller.start, 8 * profile.carItemHeight - profile.carListViewHeight);
+  roller.position = roller.end;
+  roller.ApplyMove();
+  Leave();
+  ShowProfile();
+  EXPECT_FLOAT_EQ(roller.position, roller.start);
+  EXPECT_FLOAT_EQ(profile.carList->localPosition().y, roller.start) << "back at the first row";
 }
 
 TEST_F(ProfilePaneTest, TheNameIsWrittenOnlyWhenItChanged) {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/world/time.h"
-#include "garage/mechanic_pane.h"
+#include "garage/mechanic/mechanic_pane.h"
 #include "live/daily_manager.h"
 #include "map/map_scene_rig.h"
 #include "menu/player_info/fuel_display.h"

@@ -9,8 +9,12 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
+#include "platform/fake_local_clock.h"
+#include "platform/link_opener.h"
 #include "platform/stand_in_device_facts.h"
 #include "platform/stand_in_social_network_client.h"
+#include "player/player_data.h"
+#include "player/save_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -100,6 +104,48 @@ TEST_F(SocialMediaTest, AFacebookLoginOpensTheSessionAndThenGivesTheName) {
   EXPECT_EQ(name, "Kim");
   EXPECT_FALSE(SocialMedia::GetSocialPromoStatus());
   EXPECT_FALSE(social.IsNewNotificationCenterNotif()) << "nothing waits, the tutorial runs";
+}
+
+TEST_F(SocialMediaTest, APostForFuelGoesOutAtMostOnceInTwelveHoursEvenWhenItFails) {
+  platform::FakeLocalClock& clock = platform::FakeLocalClock::Install(platform::LocalClock::TicksFromDate(2024, 5, 1, 9));
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  SocialMedia::Init();
+  SocialMedia& social = *SocialMedia::Instance();
+  social.TweetForFuel();
+  EXPECT_EQ(engine::Preferences::GetString(SocialMedia::kPrevTweetKey),
+            std::to_string(platform::LocalClock::LocalTicks()))
+      << "stored before the post, which waits for a login that never came";
+  EXPECT_TRUE(social.postedShares.empty());
+
+  Engine::SendMessage("TWEventListener", "OnLogin", "true");
+  Engine::Step();
+  clock.Advance(12 * platform::LocalClock::kTicksPerHour);
+  social.TweetForFuel();
+  EXPECT_TRUE(social.postedShares.empty()) << "12 hours are not past yet";
+  clock.Advance(platform::LocalClock::kTicksPerSecond);
+  social.TweetForFuel();
+  ASSERT_EQ(social.postedShares.size(), 1u);
+  EXPECT_EQ(social.postedShares[0].kind, ShareKind::ShareForFuel);
+  EXPECT_EQ(social.postedShares[0].shareType, SocialNetwork::Twitter);
+}
+
+TEST_F(SocialMediaTest, FollowingPaysTenFuelOncePerInstallAndNothingOffline) {
+  SaveManager::Create();
+  PlayerData::Load();
+  platform::StandInLinkOpener& links = platform::StandInLinkOpener::Install();
+  SocialMedia::Init();
+  SocialMedia& social = *SocialMedia::Instance();
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::MaxFuel(), false));
+  social.FollowOnTwitter();
+  EXPECT_EQ(PlayerData::Fuel(), 0) << "offline";
+  EXPECT_FALSE(SocialMedia::FollowedOnTwitter());
+
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  social.FollowOnTwitter();
+  social.FollowOnTwitter();
+  EXPECT_EQ(PlayerData::Fuel(), SocialMedia::kFollowFuel);
+  EXPECT_TRUE(SocialMedia::FollowedOnTwitter());
+  EXPECT_EQ(links.opened, std::vector<std::string>{SocialMedia::kFollowPage});
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
-// Cameras, the screen, renderers, sprites, text labels, lights, particles and
-// the tweens of what they draw. Uses animation/, assets/, world/ and math/.
+// Cameras, the screen, clip areas, renderers, sprites, text labels, lights,
+// particles and the tweens of what they draw. Uses animation/, assets/, world/ and math/.
 // Include this header for the whole module, or its headers one by one.
 
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/draw_tweens.h"
 #include "engine/render/light.h"
 #include "engine/render/lightmap_settings.h"

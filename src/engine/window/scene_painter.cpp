@@ -10,6 +10,7 @@
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/cameras.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -108,6 +109,7 @@ struct ScenePainter::View {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the camera's rect in image pixels
   int32_t mask = -1;
   float unitScale = 1;  // pixels per world unit: ortho as is, perspective at distance 1
+  PixelClip clip;       // the camera's rect, as the raster clips to it
 
   // Image position, depth and distance along the view of a world point; false
   // when it lies outside the near..far range.
@@ -144,12 +146,15 @@ void ScenePainter::Gather() {
   richLabels.clear();
   particles.clear();
   lights.clear();
+  anyClipArea = false;
   for (const auto& object : World::Objects()) {
     if (!object->IsAlive() || !object->activeInHierarchy()) continue;
     for (const auto& component : object->Components()) {
       Component* c = component.get();
       if (!c->IsAlive()) continue;
-      if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
+      if (auto* area = dynamic_cast<ClipArea*>(c)) {
+        anyClipArea = anyClipArea || area->enabled();
+      } else if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
         if (mesh->isVisible()) meshes.push_back(mesh);
       } else if (auto* sprite = dynamic_cast<SpriteDisplay*>(c)) {
         if (sprite->isVisible()) sprites.push_back(sprite);
@@ -215,8 +220,9 @@ void ScenePainter::DrawCamera(const Camera& camera) {
   view.unitScale = view.ortho ? rectHeight / (2 * std::max(camera.orthographicSize(), 1e-6f))
                               : rectHeight / (2 * std::tan(camera.fieldOfView() * math::kDeg2Rad * 0.5f));
 
-  raster.SetClip(static_cast<int>(std::lround(view.x0)), static_cast<int>(std::lround(view.y0)),
-                 static_cast<int>(std::lround(view.x1)), static_cast<int>(std::lround(view.y1)));
+  view.clip = {static_cast<int>(std::lround(view.x0)), static_cast<int>(std::lround(view.y0)),
+               static_cast<int>(std::lround(view.x1)), static_cast<int>(std::lround(view.y1))};
+  raster.SetClip(view.clip.x0, view.clip.y0, view.clip.x1, view.clip.y1);
   switch (camera.clearMode()) {
     case CameraClear::Skybox:
     case CameraClear::SolidColor: {
@@ -275,6 +281,13 @@ void ScenePainter::DrawCamera(const Camera& camera) {
     return a.creation < b.creation;
   });
   for (const Item& item : later) {
+    // Inside the frames it hangs under, if any; nothing when they leave no room.
+    const bool framed = anyClipArea && item.kind != Item::Box && item.kind != Item::Particles;
+    if (framed) {
+      PixelClip inside = view.clip;
+      if (!ClipOf(view, static_cast<const Component*>(item.what)->gameObject(), inside)) continue;
+      raster.SetClip(inside.x0, inside.y0, inside.x1, inside.y1);
+    }
     switch (item.kind) {
       case Item::Box:
         DrawBox(view, *static_cast<const MeshRenderer*>(item.what), item.color);
@@ -292,7 +305,39 @@ void ScenePainter::DrawCamera(const Camera& camera) {
         DrawParticles(view, *static_cast<const ParticleSystem*>(item.what));
         break;
     }
+    if (framed) raster.SetClip(view.clip.x0, view.clip.y0, view.clip.x1, view.clip.y1);
   }
+}
+
+bool ScenePainter::ClipOf(const View& view, const GameObject& object, PixelClip& inside) const {
+  for (const Transform* at = &object.transform(); at; at = at->parent()) {
+    const ClipArea* area = at->gameObject().GetComponent<ClipArea>();
+    if (!area || !area->enabled()) continue;
+    Vector3 corners[4];
+    area->WorldCorners(corners);
+    float lx = 0, ly = 0, hx = 0, hy = 0;
+    bool projected = true;
+    for (int k = 0; k < 4 && projected; ++k) {
+      float x, y, z, viewZ;
+      projected = view.Project(corners[k], x, y, z, viewZ);
+      if (k == 0) {
+        lx = hx = x;
+        ly = hy = y;
+      } else {
+        lx = std::min(lx, x);
+        hx = std::max(hx, x);
+        ly = std::min(ly, y);
+        hy = std::max(hy, y);
+      }
+    }
+    // A frame the view cannot place hides nothing.
+    if (!projected) continue;
+    inside.x0 = std::max(inside.x0, static_cast<int>(std::lround(lx)));
+    inside.y0 = std::max(inside.y0, static_cast<int>(std::lround(ly)));
+    inside.x1 = std::min(inside.x1, static_cast<int>(std::lround(hx)));
+    inside.y1 = std::min(inside.y1, static_cast<int>(std::lround(hy)));
+  }
+  return inside.x0 < inside.x1 && inside.y0 < inside.y1;
 }
 
 void ScenePainter::FillPolygon(const View& view, std::vector<Vector4>& clip, std::vector<Vector3>& uv,

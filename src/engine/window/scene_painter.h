@@ -10,7 +10,8 @@
 //   - then, back to front within each sorting order: see-through meshes,
 //     sprite displays as quads (their texture's pixels when it has them, else
 //     filled with their colour), 3D text labels and rich-text labels as text
-//     through the TextDrawer, particle systems as points;
+//     through the TextDrawer, particle systems as points; sprites and text
+//     under a clip area only inside its frame;
 //   - last, the immediate-mode GUI's last pass: boxes and their labels.
 // It only reads the state; nothing in the world changes. One pass over the
 // world's objects per picture finds what to draw (text labels are plain
@@ -29,6 +30,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class Light;
 class MeshRenderer;
 class ParticleSystem;
@@ -68,6 +70,10 @@ class ScenePainter {
  private:
   struct View;
   struct Item;
+  // Half-open pixel bounds, as Raster::SetClip takes them.
+  struct PixelClip {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
 
   void Gather();
   void DrawCamera(const Camera& camera);
@@ -76,6 +82,9 @@ class ScenePainter {
   void DrawText(const View& view, const TextLabel& label);
   void DrawRichText(const View& view, const RichTextLabel& label);
   void DrawParticles(const View& view, const ParticleSystem& system);
+  // Narrows inside to every clip area on the object and above it; false when
+  // nothing is left.
+  bool ClipOf(const View& view, const GameObject& object, PixelClip& inside) const;
   void DrawGUI();
   void DrawNoCamera();
   // A convex polygon in clip space, clipped to the view and filled.
@@ -93,6 +102,7 @@ class ScenePainter {
   std::vector<RichTextLabel*> richLabels;
   std::vector<ParticleSystem*> particles;
   std::vector<Light*> lights;
+  bool anyClipArea = false;
   std::vector<Vector4> scratchClip, scratchOut;
   std::vector<Vector3> scratchUv, scratchUvOut;
 };

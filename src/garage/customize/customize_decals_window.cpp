@@ -6,11 +6,12 @@
 #include "core/currency_type.h"
 #include "core/debug.h"
 #include "core/helper.h"
-#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
+#include "garage/customize/color_picker.h"
 #include "garage/car_manager.h"
 #include "garage/car_showcase.h"
 #include "garage/customize/decal_bonus_display.h"
+#include "live/price_button_group.h"
 #include "menu/control/menu_control.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/pictures/menu_sprites.h"
@@ -23,7 +24,6 @@
 #include "player/i_tutorial.h"
 #include "player/player_car.h"
 #include "player/player_data.h"
-#include "text/format_helper.h"
 #include "text/string_manager.h"
 
 namespace {
@@ -71,9 +71,18 @@ void CustomizeDecalsWindow::Init() {
     cycler->SetChangeAction([this](int step) { ChangeDecalColor(step); });
   if (OptionCycler* cycler = partGroupCycler.Get())
     cycler->SetChangeAction([this](int step) { ChangePartGroup(step); });
+  if (ColorPicker* swatches = colorSwatches.Get()) {
+    swatches->Init();
+    swatches->onColorChosen = [this](int index) { ChooseColor(index); };
+  }
+  if (ColorPicker* swatches = decalColorSwatches.Get()) {
+    swatches->Init();
+    swatches->onColorChosen = [this](int index) { ChooseDecalColor(index); };
+  }
 }
 
 void CustomizeDecalsWindow::LoadCurrentPlayerCar() {
+  if (PriceButtonGroup* prices = priceButtons.Get()) prices->Init();
   ShowPrice(false, Price());
   playerCar = CarManager::Instance().CurrentPlayerCar();
   const CarData* data = playerCar ? playerCar->Data() : nullptr;
@@ -90,7 +99,22 @@ void CustomizeDecalsWindow::LoadCurrentPlayerCar() {
   // Without a decal to choose, the decal arrows and colour have nothing to do.
   ShowCycler(decalCycler, !editsPartGroups && !decals.empty());
   ShowCycler(decalColorPicker, !editsPartGroups && !decals.empty());
+  LoadSwatches();
   Refresh();
+}
+
+void CustomizeDecalsWindow::LoadSwatches() {
+  const CarManager& cars = CarManager::Instance();
+  if (ColorPicker* swatches = colorSwatches.Get()) {
+    std::vector<engine::Color> paints;
+    for (int32_t id : colorIds) paints.push_back(cars.GetColor(id).bodyColor);
+    swatches->LoadColors(paints, colorIndex);
+  }
+  if (ColorPicker* swatches = decalColorSwatches.Get()) {
+    std::vector<engine::Color> colors;
+    for (int32_t id = 0; id < decalColorCount; ++id) colors.push_back(cars.GetDecalColor(id));
+    swatches->LoadColors(colors, decalColorIndex);
+  }
 }
 
 void CustomizeDecalsWindow::LoadColors(const std::vector<int32_t>& ids) {
@@ -164,16 +188,10 @@ void CustomizeDecalsWindow::Refresh() {
 }
 
 void CustomizeDecalsWindow::ShowPrice(bool show, const Price& price) {
-  if (engine::GameObject* group = priceButtons.Get()) group->SetActive(show);
-  if (!show) return;
-  if (engine::TextLabel* cash = cashPriceDisplay.Get()) {
-    cash->gameObject().SetActive(price.Cash() > 0);
-    cash->SetText(FormatHelper::FormatNumber(price.Cash()));
-  }
-  if (engine::TextLabel* premium = premiumPriceDisplay.Get()) {
-    premium->gameObject().SetActive(price.PremiumCurrency() > 0);
-    premium->SetText(FormatHelper::FormatNumber(price.PremiumCurrency()));
-  }
+  PriceButtonGroup* prices = priceButtons.Get();
+  if (!prices) return;
+  prices->SetActive(show);
+  if (show) prices->SetPrice(price);
 }
 
 void CustomizeDecalsWindow::ShowDecal(const std::string& id) {
@@ -204,7 +222,8 @@ void CustomizeDecalsWindow::ShowDecal(const std::string& id) {
   if (CompactList* markers = decalCompactList.Get()) markers->SetItemActive(id);
   if (OptionCycler* cycler = decalCycler.Get()) {
     const DecalData* decal = CarManager::Instance().GetDecal(id);
-    cycler->Set(MenuSprites::GetDecalIcon(decal && decal->iconName ? *decal->iconName : ""), true, true);
+    // A decal without an icon (the plain body) shows none rather than the error picture.
+    cycler->Set(decal && decal->iconName ? MenuSprites::GetDecalIcon(*decal->iconName) : nullptr, true, true);
   }
   RefreshTutorial();
 }
@@ -234,6 +253,17 @@ void CustomizeDecalsWindow::ShowPartGroup(const std::string& id) {
 void CustomizeDecalsWindow::ChangeColor(int step) {
   if (colorIds.empty() || !playerCar) return;
   colorIndex = Helper::ClampRepeat(colorIndex + step, 0, static_cast<int32_t>(colorIds.size()) - 1);
+  ApplyColor();
+  if (ColorPicker* swatches = colorSwatches.Get()) swatches->ShowChosen(colorIndex);
+}
+
+void CustomizeDecalsWindow::ChooseColor(int index) {
+  if (!playerCar || index < 0 || index >= static_cast<int>(colorIds.size())) return;
+  colorIndex = index;
+  ApplyColor();
+}
+
+void CustomizeDecalsWindow::ApplyColor() {
   const int32_t id = colorIds[static_cast<size_t>(colorIndex)];
   if (CarShowcase* showcase = Showcase()) showcase->SetCurrentCarColorId(id);
   playerCar->SetColorId(id);
@@ -252,6 +282,17 @@ void CustomizeDecalsWindow::ChangeDecal(int step) {
 void CustomizeDecalsWindow::ChangeDecalColor(int step) {
   if (decalColorCount == 0 || !playerCar) return;
   decalColorIndex = Helper::ClampRepeat(decalColorIndex + step, 0, decalColorCount - 1);
+  ApplyDecalColor();
+  if (ColorPicker* swatches = decalColorSwatches.Get()) swatches->ShowChosen(decalColorIndex);
+}
+
+void CustomizeDecalsWindow::ChooseDecalColor(int index) {
+  if (!playerCar || index < 0 || index >= decalColorCount) return;
+  decalColorIndex = index;
+  ApplyDecalColor();
+}
+
+void CustomizeDecalsWindow::ApplyDecalColor() {
   if (CarShowcase* showcase = Showcase()) showcase->SetCurrentCarDecalColorId(decalColorIndex);
   playerCar->SetDecalColorId(decalColorIndex);
 }

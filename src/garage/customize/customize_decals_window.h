@@ -14,15 +14,13 @@
 #include "engine/world/object.h"
 #include "engine/world/component.h"
 
-namespace engine {
-class GameObject;
-class TextLabel;
-}  // namespace engine
 class CarShowcase;
+class ColorPicker;
 class CompactList;
 class DecalBonusDisplay;
 class OptionCycler;
 class PlayerCar;
+class PriceButtonGroup;
 class ToggleMenuButton;
 
 class CustomizeDecalsWindow : public engine::Behaviour {
@@ -32,9 +30,10 @@ class CustomizeDecalsWindow : public engine::Behaviour {
  public:
   engine::Ref<OptionCycler> colorPicker, decalColorPicker;
   PlayerCar* playerCar = nullptr;
-  // The price of an unowned decal or kit: the group and its two amounts.
-  engine::Ref<engine::GameObject> priceButtons;
-  engine::Ref<engine::TextLabel> cashPriceDisplay, premiumPriceDisplay;
+  // Swatches of the paints and of the decal colours beside the arrows.
+  engine::Ref<ColorPicker> colorSwatches, decalColorSwatches;
+  // The price of an unowned decal or kit.
+  engine::Ref<PriceButtonGroup> priceButtons;
   engine::Ref<ToggleMenuButton> button;
   engine::Ref<DecalBonusDisplay> bonusDisplay;
   // None for a car whose catalogue entry lists no decal.
@@ -66,6 +65,9 @@ class CustomizeDecalsWindow : public engine::Behaviour {
   void ChangeColor(int step);
   void ChangeDecal(int step);
   void ChangeDecalColor(int step);
+  // A swatch tapped: that paint or decal colour, as the arrows would set it.
+  void ChooseColor(int index);
+  void ChooseDecalColor(int index);
   void ChangePartGroup(int step);
   void RefreshTutorial();
   std::string GetTag() const { return "[CustomizeDecalsWindow] "; }
@@ -77,5 +79,8 @@ class CustomizeDecalsWindow : public engine::Behaviour {
   void LoadDecalColors(int32_t count);
   void LoadPartGroups(const std::vector<CarPartGroupData>& list);
   void ShowPrice(bool show, const Price& price);
+  void ApplyColor();
+  void ApplyDecalColor();
+  void LoadSwatches();
   std::optional<Price> CurrentPrice() const;
 };

@@ -13,7 +13,7 @@
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "race/career/race_manager.h"
-#include "race/hud/race_pause_window.h"
+#include "services/additional_analytics_data.h"
 #include "services/analytics.h"
 #include "services/connectivity.h"
 #include "social/share_list.h"

@@ -1,5 +1,6 @@
 #include "menu/panes/profile_pane.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/composite_format.h"
@@ -13,6 +14,7 @@
 #include "menu/panes/profile_car_item.h"
 #include "menu/panes/profile_tier_item.h"
 #include "menu/pictures/menu_sprites.h"
+#include "menu/widgets/vertical_roller.h"
 #include "menu/windows/on_screen_keyboard_field.h"
 #include "player/best_time_pair.h"
 #include "player/player_car.h"
@@ -95,6 +97,18 @@ void ProfilePane::CreateCarList() {
     item->Set(name, std::to_string(car->GetParams().Rating()), best);
     carItems.push_back(item);
   }
+  RefreshCarScroll();
+}
+
+void ProfilePane::RefreshCarScroll() {
+  VerticalRoller* roller = carRoller.Get();
+  if (!roller) return;
+  roller->Init();
+  // Rows hang downwards from the list's origin: it moves up to show them.
+  const float rows = static_cast<float>(carItems.size()) * carItemHeight;
+  roller->start = roller->initialLocalPosition.y;
+  roller->end = roller->start + std::max(0.0f, rows - carListViewHeight);
+  roller->MoveToStart();
 }
 
 void ProfilePane::ClearCarList() {

@@ -22,6 +22,7 @@ class BestTimePair;
 class OnScreenKeyboardField;
 class ProfileCarItem;
 class ProfileTierItem;
+class VerticalRoller;
 
 class ProfilePane : public Pane {
   CALLABLE_METHODS(ProfilePane, Pane, NameAction)
@@ -45,6 +46,10 @@ class ProfilePane : public Pane {
   engine::Vector3 carSlotStart;
   std::vector<engine::Ref<ProfileCarItem>> carItems;
   float carItemHeight = 20;
+  // Drags the rows up and down when they are more than carListViewHeight
+  // (in the rows' units) shows; on carList's object.
+  engine::Ref<VerticalRoller> carRoller;
+  float carListViewHeight = 0;
   // One per tier, from tier 1.
   std::vector<engine::Ref<ProfileTierItem>> tierItems;
 
@@ -57,4 +62,8 @@ class ProfilePane : public Pane {
   static std::string GetFormattedTime(const BestTimePair& times, RaceDistance distance);
   void CreateCarList();
   void ClearCarList();
+
+ private:
+  // The rows' range, back at the first row.
+  void RefreshCarScroll();
 };

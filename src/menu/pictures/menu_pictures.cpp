@@ -3,10 +3,12 @@
 #include <array>
 #include <cctype>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/world/game_object.h"
+#include "menu/pictures/decal_icons.h"
 #include "menu/pictures/menu_sprites.h"
 #include "menu/pictures/pixel_picture.h"
 
@@ -127,17 +129,33 @@ void RegisterByContentPaths() {
 
 namespace menu_pictures {
 
-std::shared_ptr<engine::Sprite> Panel(const std::string& name, float width, float height) {
-  constexpr float kTexelsPerUnit = 10;
+namespace {
+
+// A picture of no pixels of its own, `width` × `height` units.
+std::pair<std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::Texture>> Blank(const std::string& name, float width,
+                                                                                   float height, float texelsPerUnit) {
   auto texture = std::make_shared<engine::Texture>();
   texture->name = name;
-  texture->width = static_cast<int>(width * kTexelsPerUnit);
-  texture->height = static_cast<int>(height * kTexelsPerUnit);
+  texture->width = static_cast<int>(width * texelsPerUnit);
+  texture->height = static_cast<int>(height * texelsPerUnit);
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = name;
   sprite->texture = texture;
   sprite->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
-  sprite->pixelsPerUnit = kTexelsPerUnit;
+  sprite->pixelsPerUnit = texelsPerUnit;
+  return {sprite, texture};
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> Panel(const std::string& name, float width, float height) {
+  return Blank(name, width, height, 10).first;
+}
+
+std::shared_ptr<engine::Sprite> Solid(const std::string& name, float width, float height, engine::Color color) {
+  auto [sprite, texture] = Blank(name, width, height, 0.1f);
+  texture->pixels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height),
+                         engine::ByteColor::FromColor(color));
   return sprite;
 }
 
@@ -145,6 +163,7 @@ void Register() {
   // Drawn once per process; registering again only replaces the handles.
   static const Fixed fixed = DrawFixed();
   RegisterByContentPaths();
+  decal_icons::Register();
   engine::Resources::RegisterTemplate(std::string(MenuSprites::templatePath), [] {
     engine::GameObject* object = engine::GameObject::Create(std::string(MenuSprites::typeName));
     MenuSprites* sprites = object->AddComponent<MenuSprites>();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/sprite.h"
+#include "engine/math/color.h"
 
 namespace menu_pictures {
 
@@ -22,5 +23,7 @@ void Register();
 // A shape without pixels, `width` × `height` units: drawn filled with its
 // display's colour.
 std::shared_ptr<engine::Sprite> Panel(const std::string& name, float width, float height);
+// A picture drawn in its own colour, so one display can switch between them.
+std::shared_ptr<engine::Sprite> Solid(const std::string& name, float width, float height, engine::Color color);
 
 }  // namespace menu_pictures

@@ -1,9 +1,11 @@
 #include "menu/pictures/menu_sprites.h"
 
+
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "core/persistent_anchor.h"
 #include "engine/world/game_object.h"
+#include "menu/pictures/decal_icons.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ MenuSprites::SpriteRef MenuSprites::GetCharacterNameSprite(const std::string& na
 
 MenuSprites::SpriteRef MenuSprites::GetDecalIcon(const std::string& decalName) {
   if (decalName.empty()) return Instance().errorSprite;
-  for (const SpriteRef& sprite : engine::Resources::LoadSpriteSheet("Sprites/spritesheet_decals_icons"))
+  for (const SpriteRef& sprite : engine::Resources::LoadSpriteSheet(decal_icons::kSheetPath))
     if (sprite && sprite->name == decalName) return sprite;
   return nullptr;
 }

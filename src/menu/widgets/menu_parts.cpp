@@ -1,8 +1,5 @@
 #include "menu/widgets/menu_parts.h"
 
-#include <cstddef>
-
-#include "engine/assets/texture.h"
 #include "menu/pictures/menu_pictures.h"
 #include "race/hud/hud_text.h"
 
@@ -69,22 +66,6 @@ engine::TextLabel* PixelWords(Transform& parent, const std::string& name, Vector
   engine::TextLabel* label = PixelLabel(parent, name, local, pixels, pivot);
   ShowText(*label, textId);
   return label;
-}
-
-std::shared_ptr<engine::Sprite> Solid(const std::string& name, float width, float height, Color color) {
-  constexpr float kPixelsPerUnit = 0.1f;
-  auto texture = std::make_shared<engine::Texture>();
-  texture->name = name;
-  texture->width = static_cast<int>(width * kPixelsPerUnit);
-  texture->height = static_cast<int>(height * kPixelsPerUnit);
-  texture->pixels.assign(static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height),
-                         engine::ByteColor::FromColor(color));
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = name;
-  sprite->texture = texture;
-  sprite->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
-  sprite->pixelsPerUnit = kPixelsPerUnit;
-  return sprite;
 }
 
 }  // namespace menu_parts

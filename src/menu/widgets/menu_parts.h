@@ -2,13 +2,11 @@
 // The pieces every menu screen is built of: children, panels, labels and
 // touch targets. Each builder keeps its own layout numbers and colours.
 
-#include <memory>
 #include <string>
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/box_collider.h"
-#include "engine/assets/sprite.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/component.h"
@@ -52,9 +50,6 @@ engine::TextLabel* ScreenWords(engine::Transform& parent, const std::string& nam
                                const char* textId, engine::TextPivot pivot = engine::TextPivot::Center);
 engine::TextLabel* PixelWords(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
                               const char* textId, engine::TextPivot pivot = engine::TextPivot::Center);
-
-// A picture drawn in its own colour, so one display can switch between them.
-std::shared_ptr<engine::Sprite> Solid(const std::string& name, float width, float height, engine::Color color);
 
 // A touch target over the object that calls action on target by name; the
 // object's face, if it has one, flashes when touched.

@@ -4,18 +4,10 @@
 #include "content/game_data.h"
 #include "content/race_data.h"
 #include "core/debug.h"
-#include "engine/assets/preferences.h"
 #include "player/player_data.h"
 #include "race/career/race.h"
 #include "race/hud/race_ui.h"
 #include "services/analytics.h"
-
-int32_t AdditionalAnalyticsData::TotalRefillsBought() { return engine::Preferences::GetInt(kRefillsKey, 0); }
-
-void AdditionalAnalyticsData::SetTotalRefillsBought(int32_t value) {
-  engine::Preferences::SetInt(kRefillsKey, value);
-  engine::Preferences::Save();
-}
 
 void RacePauseWindow::Start() {
   videoDismissedSubscription = AdManager::RewardedVideoDismissedEvent.Subscribe([this] { RestartAction(); });

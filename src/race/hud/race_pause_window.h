@@ -13,15 +13,9 @@
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
+#include "services/additional_analytics_data.h"
 
 class RaceUI;
-
-// The lifetime count of premium fuel refills, kept in the preferences store.
-struct AdditionalAnalyticsData {
-  static constexpr const char* kRefillsKey = "AADRefills";
-  static int32_t TotalRefillsBought();
-  static void SetTotalRefillsBought(int32_t value);
-};
 
 class RacePauseWindow : public engine::Behaviour {
  public:

@@ -14,6 +14,7 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/blocks.h"
 #include "engine/render/light.h"
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/mesh_renderer.h"
@@ -81,26 +82,11 @@ class Scatter {
 };
 
 MaterialPtr Paint(std::string name, Color color, std::string shader = "Scene/Lit") {
-  auto material = std::make_shared<Material>(std::move(name), std::move(shader));
-  material->SetColor(color);
-  return material;
+  return engine::ColoredMaterial(std::move(name), color, std::move(shader));
 }
 
-GameObject* Piece(Transform* parent, const std::string& name, Vector3 localPosition) {
-  GameObject* object = GameObject::Create(name);
-  if (parent) object->transform().SetParent(parent, false);
-  object->transform().SetLocalPosition(localPosition);
-  return object;
-}
-
-// A solid of `size` centred on `center` (in the parent's space).
-MeshRenderer* Block(Transform* parent, const std::string& name, Vector3 center, Vector3 size, MaterialPtr material) {
-  GameObject* object = Piece(parent, name, center);
-  MeshRenderer* renderer = object->AddComponent<MeshRenderer>();
-  renderer->SetLocalBounds(engine::Bounds::FromSize(Vector3::Zero(), size));
-  renderer->SetSharedMaterial(std::move(material));
-  return renderer;
-}
+constexpr auto Piece = engine::PlacedObject;
+using engine::Block;
 
 struct Palette {
   MaterialPtr asphalt = Paint("Road", {0.2f, 0.2f, 0.22f, 1}, "Scene/Road");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/input/gui.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rich_text_label.h"
@@ -291,6 +292,81 @@ TEST_F(ScenePainterTest, ARichTextLabelDrawsItsColouredGlyphsWhileEnabled) {
 
   label->SetEnabled(false);
   EXPECT_EQ(CountNear(Paint(), Color::Red(), 60), 0);
+}
+
+// A window's frame: what hangs under it shows only inside it, however far it
+// reaches, and frames inside frames show only where both allow.
+TEST_F(ScenePainterTest, AClipAreaShowsWhatHangsUnderItOnlyInsideItsFrame) {
+  Screen::SetResolution(100, 100);
+  // 25 pixels a unit; the frame's object at the middle of the picture.
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(2);
+  const struct {
+    const char* what;
+    Vector2 size, center;
+    bool enabled;
+    Vector2 innerSize, innerCenter;  // a second frame on the sprite itself, none when zero
+    int red;                         // pixels left of the 100 × 100 sheet
+    Rect inside;                     // image rows from the top
+  } cases[] = {
+      {"a 2 × 2 frame", {2, 2}, {0, 0}, true, {}, {}, 2500, {25, 25, 50, 50}},
+      {"a frame off its centre", {2, 2}, {1, 1}, true, {}, {}, 2500, {50, 0, 50, 50}},
+      {"a frame inside the frame", {2, 2}, {0, 0}, true, {2, 2}, {1, 1}, 625, {50, 25, 25, 25}},
+      {"a disabled frame", {2, 2}, {0, 0}, false, {}, {}, 10000, {0, 0, 100, 100}},
+      {"a frame off the screen", {2, 2}, {10, 0}, true, {}, {}, 0, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* window = GameObject::Create("Window");
+    auto* frame = window->AddComponent<ClipArea>();
+    frame->size = c.size;
+    frame->center = c.center;
+    frame->SetEnabled(c.enabled);
+    SpriteDisplay* sheet = MakeSprite("Sheet", {0, 0, 0}, {4, 4}, Color::Red());
+    sheet->transform().SetParent(&window->transform(), false);
+    if (c.innerSize.x > 0) {
+      auto* inner = sheet->gameObject().AddComponent<ClipArea>();
+      inner->size = c.innerSize;
+      inner->center = c.innerCenter;
+    }
+    const Image& picture = Paint();
+    EXPECT_NEAR(CountNear(picture, Color::Red(), 8), c.red, c.red / 20 + 1);
+    EXPECT_NEAR(CountNear(picture, Color::Red(), 8, c.inside), c.red, c.red / 20 + 1) << "all of it inside";
+    Destroy(window);
+    Engine::Step();
+  }
+}
+
+TEST_F(ScenePainterTest, TextUnderAClipAreaIsCutAtTheFrame) {
+  ASSERT_TRUE(text.available());
+  Screen::SetResolution(200, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(5);
+  GameObject* window = GameObject::Create("Window");
+  // The left half of the picture: x from -10 to 0 in the world.
+  auto* frame = window->AddComponent<ClipArea>();
+  frame->size = {10, 10};
+  frame->center = {-5, 0};
+  auto* label = GameObject::Create("Plain")->AddComponent<TextLabel>();
+  label->transform().SetParent(&window->transform(), false);
+  label->SetText("WWWWWWWW");
+  label->SetFontSize(30);
+  label->SetAnchor(TextPivot::Center);
+  label->SetColor(Color::Yellow());
+  auto* rich = GameObject::Create("Rich")->AddComponent<RichTextLabel>();
+  rich->transform().SetParent(&window->transform(), false);
+  rich->transform().SetLocalScale({0.1f, 0.1f, 1});
+  rich->SetText("<color=#FF0000>WWWWWWWWWWWW</color>");
+  rich->SetFontSize(30);
+  rich->SetRectSize({400, 40});
+  rich->SetAlignment(TextAlignment::Center);
+  rich->transform().SetLocalPosition({0, -2.5f, 0});
+  rich->RebuildLayout();
+  const Image& picture = Paint();
+  for (Color color : {Color::Yellow(), Color::Red()}) {
+    EXPECT_GT(CountNear(picture, color, 60, {0, 0, 100, 100}), 40) << "the left half shows";
+    EXPECT_EQ(CountNear(picture, color, 60, {100, 0, 100, 100}), 0) << "nothing right of the frame";
+  }
+  frame->SetEnabled(false);
+  EXPECT_GT(CountNear(Paint(), Color::Yellow(), 60, {100, 0, 100, 100}), 40) << "without the frame, both halves";
 }
 
 TEST_F(ScenePainterTest, ParticlesShowAsPointsWhileTheyLive) {

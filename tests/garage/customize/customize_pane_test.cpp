@@ -11,6 +11,7 @@
 
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "fake_car_collection.h"
@@ -19,9 +20,12 @@
 #include "garage/car_model_templates.h"
 #include "engine/assets/material.h"
 #include "garage/car_showcase.h"
+#include "garage/customize/color_picker.h"
+#include "garage/customize/color_picker_element.h"
 #include "garage/customize/customize_decals_window.h"
 #include "garage/customize/decal_bonus_display.h"
 #include "garage/customize/plate_window.h"
+#include "live/price_button_group.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/popups/popup.h"
 #include "menu/widgets/compact_list.h"
@@ -31,6 +35,7 @@
 #include "platform/on_screen_keyboard.h"
 #include "player/player_car.h"
 #include "support/engine_fixture.h"
+#include "text/format_helper.h"
 
 namespace {
 
@@ -138,6 +143,50 @@ TEST_F(CustomizePaneTest, PaintAndDecalColourAreSavedAtOnceAndSurviveLeaving) {
   EXPECT_EQ(Car().currentDecalColorId, 1);
 }
 
+// The swatches beside the arrows: a tap sets and saves the paint or decal
+// colour as the arrows do, the arrows move the chosen swatch, and the next
+// showing starts from what was saved.
+TEST_F(CustomizePaneTest, ATappedSwatchPaintsAndSavesAsTheArrowsDo) {
+  CustomizeCarPane& pane = Open("21");
+  CustomizeDecalsWindow& window = *pane.paintAndDecalsWindow;
+  ColorPicker& paints = *window.colorSwatches;
+  ASSERT_EQ(paints.elements.size(), 3u);
+  EXPECT_EQ(paints.elements[1]->sprite->color(), engine::Color(1, 0, 0, 1)) << "the car's second paint";
+  auto chosen = [](ColorPicker& picker) {
+    int found = -1;
+    for (auto& element : picker.elements)
+      if (element->transform().localScale().x > 1) found = found < 0 ? element->index : -2;
+    return found;
+  };
+  EXPECT_EQ(chosen(paints), 0);
+
+  paints.elements[2]->PressedAction();
+  EXPECT_EQ(Car().currentColorId, 2);
+  EXPECT_EQ(Paint()->color(), engine::Color(0, 0, 1, 1)) << "the stage shows it";
+  EXPECT_EQ(chosen(paints), 2);
+  window.ChangeColor(+1);
+  EXPECT_EQ(Car().currentColorId, 0) << "the arrows go on from the tapped paint";
+  EXPECT_EQ(chosen(paints), 0);
+  paints.ElementPressed(7);
+  EXPECT_EQ(Car().currentColorId, 0) << "no swatch there";
+
+  window.ChangeDecal(+1);
+  ColorPicker& decalColors = *window.decalColorSwatches;
+  ASSERT_TRUE(decalColors.gameObject().activeInHierarchy()) << "a real decal shows its colours";
+  ASSERT_EQ(decalColors.elements.size(), 3u);
+  decalColors.elements[2]->PressedAction();
+  EXPECT_EQ(Car().currentDecalColorId, 2);
+  window.ChangeDecal(-1);
+  EXPECT_FALSE(decalColors.gameObject().activeInHierarchy()) << "the no-decal has no colour to choose";
+
+  window.ChangeColor(+1);
+  Leave();
+  MenuControl::instance->ShowCustomize();
+  ASSERT_TRUE(StepUntil([] { return menu_test::MenuSettled() && Top() == PaneType::Customize; }));
+  EXPECT_EQ(chosen(paints), 1) << "the saved paint is chosen again";
+  EXPECT_EQ(chosen(decalColors), 2);
+}
+
 TEST_F(CustomizePaneTest, TheNoDecalHidesTheDecalColourArrows) {
   CustomizeCarPane& pane = Open("21");
   CustomizeDecalsWindow& window = *pane.paintAndDecalsWindow;
@@ -157,7 +206,7 @@ TEST_F(CustomizePaneTest, AnUnownedDecalIsPreviewedInColourZeroThenBoughtAndShow
   window.ChangeDecalColor(+2);
   window.ChangeDecal(+1);
   ASSERT_EQ(window.currentDecal->decalId, "4");
-  EXPECT_TRUE(window.priceButtons->activeSelf());
+  EXPECT_TRUE(Shown(window.priceButtons.Get()));
   EXPECT_FALSE(Shown(window.button.Get()));
   EXPECT_TRUE(StageShows("4"));
   EXPECT_EQ(DecalColor(), engine::Color::White()) << "a preview in the first colour";
@@ -171,7 +220,7 @@ TEST_F(CustomizePaneTest, AnUnownedDecalIsPreviewedInColourZeroThenBoughtAndShow
   confirm->ButtonAction(1);
   EXPECT_EQ(PlayerData::PremiumCurrency(), premium - 5);
   EXPECT_EQ(Car().GetCurrentDecalId(), std::optional<std::string>("4"));
-  EXPECT_FALSE(window.priceButtons->activeSelf());
+  EXPECT_FALSE(Shown(window.priceButtons.Get()));
   EXPECT_EQ(DecalColor(), engine::Color(0, 1, 0, 1)) << "the bought decal in the chosen colour";
 }
 
@@ -193,6 +242,39 @@ TEST_F(CustomizePaneTest, ADecalPricedInBothCurrenciesIsConfirmedAndChargedBoth)
   EXPECT_EQ(PlayerData::Cash(), cash - 1000);
   EXPECT_EQ(PlayerData::PremiumCurrency(), premium - 3);
   EXPECT_TRUE(Car().IsDecalOwned("5"));
+}
+
+// The dealer's price buttons: both with the "or" between, or the one price in
+// the cash button's place; every showing takes the places anew from the
+// scene's, not from where the last price moved a button.
+TEST_F(CustomizePaneTest, ThePriceButtonsShowTheDecalsCurrenciesInTheirPlaces) {
+  CustomizeCarPane& pane = Open("21");
+  CustomizeDecalsWindow& window = *pane.paintAndDecalsWindow;
+  PriceButtonGroup& prices = *window.priceButtons;
+  const engine::Vector3 cashPlace = prices.cashButton->transform().localPosition();
+  const engine::Vector3 premiumPlace = prices.premiumButton->transform().localPosition();
+  ASSERT_NE(cashPlace, premiumPlace);
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    window.ChangeDecal(+1);
+    ASSERT_EQ(window.currentDecal->decalId, "4");
+    EXPECT_FALSE(prices.cashButton->activeSelf());
+    EXPECT_TRUE(prices.premiumButton->activeSelf());
+    EXPECT_FALSE(prices.orObject->activeSelf());
+    EXPECT_EQ(prices.premiumButton->transform().localPosition(), cashPlace) << "premium alone in the cash place";
+    EXPECT_EQ(prices.premiumLabel->text(), "5");
+    Leave();
+    MenuControl::instance->ShowCustomize();
+    ASSERT_TRUE(StepUntil([] { return menu_test::MenuSettled() && Top() == PaneType::Customize; }));
+    window.ChangeDecal(+2);
+    ASSERT_EQ(window.currentDecal->decalId, "5");
+    EXPECT_TRUE(prices.cashButton->activeSelf());
+    EXPECT_TRUE(prices.premiumButton->activeSelf());
+    EXPECT_TRUE(prices.orObject->activeSelf());
+    EXPECT_EQ(prices.premiumButton->transform().localPosition(), premiumPlace) << "both side by side";
+    EXPECT_EQ(prices.cashLabel->text(), FormatHelper::FormatNumber(1000));
+    window.ChangeDecal(-2);
+  }
 }
 
 TEST_F(CustomizePaneTest, APremiumDecalWithoutEnoughPremiumOpensTheInsufficientFundsDialog) {
@@ -223,10 +305,11 @@ TEST_F(CustomizePaneTest, ACarWithKitsShowsKitMarkersAndHidesTheDecalArrows) {
   EXPECT_EQ(window.decalCompactList->items.size(), 2u);
   EXPECT_FALSE(Shown(window.decalCycler.Get()));
   EXPECT_FALSE(Shown(window.decalColorPicker.Get()));
+  EXPECT_FALSE(window.decalColorSwatches->gameObject().activeInHierarchy());
   EXPECT_TRUE(Shown(window.partGroupCycler.Get()));
   EXPECT_EQ(Car().GetCurrentPartGroupId(), std::optional<std::string>("k1"));
   window.ChangePartGroup(+1);
-  EXPECT_TRUE(window.priceButtons->activeSelf());
+  EXPECT_TRUE(Shown(window.priceButtons.Get()));
   window.BuyWithCashAction();
   ASSERT_TRUE(TopPopup());
   TopPopup()->ButtonAction(1);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/file_manager.h"
+#include "content/game_data.h"
 #include "core/persistent_anchor.h"
 #include "engine/assets/resources.h"
 #include "engine/world/game_object.h"
@@ -169,6 +173,26 @@ TEST_F(MenuSpritesTest, ASecondCreateReplacesTheInstanceUnderTheAnchorAndNothing
   MenuSprites::CleanUp();
   EXPECT_FALSE(MenuSprites::instance);
   EXPECT_TRUE(MenuSprites::Instance().errorSprite) << "made again on the next request";
+}
+
+// Every decal of the shipped game data with an icon finds a drawn one.
+TEST_F(MenuSpritesTest, EveryShippedDecalIconIsDrawn) {
+  const std::optional<std::string> shipped = FileManager::ReadAllText("assets/Resources/XML/Stats/gamedata.xml");
+  ASSERT_TRUE(shipped);
+  const std::shared_ptr<GameData> data = GameData::FromXMLText(*shipped);
+  ASSERT_TRUE(data);
+  int icons = 0;
+  for (const DecalData& decal : data->decals) {
+    if (!decal.iconName) continue;
+    ++icons;
+    const SpriteRef icon = MenuSprites::GetDecalIcon(*decal.iconName);
+    ASSERT_TRUE(icon) << *decal.iconName;
+    EXPECT_EQ(icon->name, *decal.iconName);
+    EXPECT_NE(icon, Sprites().errorSprite);
+    ASSERT_TRUE(icon->texture);
+    EXPECT_FALSE(icon->texture->pixels.empty()) << *decal.iconName << " is drawn, not a bare handle";
+  }
+  EXPECT_GE(icons, 5);
 }
 
 }  // namespace
