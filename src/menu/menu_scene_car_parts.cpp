@@ -10,6 +10,7 @@
 #include "menu/displays/colored_bar.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
+#include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
 #include "menu/widgets/toggle_menu_button.h"
 #include "text/string_label.h"
@@ -165,7 +166,7 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
   GameObject* underlay = Child(rating->transform(), "RatingUnderlay", {0, 0, 0.01f});
   underlay->transform().SetLocalScale({0.01f, 0.01f, 1});
   display->underlay = underlay->AddComponent<engine::SpriteDisplay>();
-  display->underlay->SetSprite(menu_parts::Solid("RatingUnderlay", withChanges ? 240 : 140, 50, kRatingColor));
+  display->underlay->SetSprite(menu_pictures::Solid("RatingUnderlay", withChanges ? 240 : 140, 50, kRatingColor));
   display->display = ScreenLabel(rating->transform(), "RatingValue", {0, 0, -0.01f}, 24);
   if (withChanges) {
     GameObject* upgraded = Child(rating->transform(), "UpgradedRating", {0.5f, 0, -0.01f}, false);
