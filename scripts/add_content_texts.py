@@ -218,6 +218,9 @@ texts += [("customize_paint", "PAINT"), ("customize_decal", "DECAL"), ("customiz
           ("customize_plate_title", "YOUR PLATE (8 CHARACTERS)"), ("customize_plate_done", "DONE"),
           ("customize_plate_buy", "BUY"), ("customize_plate_back", "BACK")]
 
+# A place in a ladder, picked by the English ordinal's ending; the map's mechanic pin.
+texts += [("place_st", "{0}st"), ("place_nd", "{0}nd"), ("place_rd", "{0}rd"), ("place_th", "{0}th"),
+          ("map_mechanic", "MECHANIC")]
 # The upgrade screen and the quick-upgrades window.
 texts += [("upgrade_stage_stock", "STOCK"), ("upgrade_stage", "STAGE {0}"),
           ("popup_warning_wheelspin", "Your tyres can't put that much power down: the wheels will just spin. "

@@ -104,7 +104,7 @@ def main(write, names, cars):
         for kind, pic, x, y, s in (("Influence", "map_influence", 200, -50, 10), ("Zone", "map_zone", -200, 200, 12),
                                    ("Boss", "map_boss", 0, 0, 15), ("Restriction", "map_mod", 150, 120, 9),
                                    ("Limited", "map_limited", 250, 60, 9), ("Master", "map_master", 300, -120, 11),
-                                   ("Mechanic", "", -200, 100, 10)):
+                                   ("Mechanic", "", -400, 120, 10)):
             mapinfo.append({0: tier, 1: kind, 2: (pic + sfx) if pic else "", 4: x, 5: y, 6: s})
         if tier == 1:
             mapinfo.append({0: 1, 1: "Daily", 2: "map_daily", 4: -200, 5: -50, 6: 10})

@@ -190,8 +190,8 @@ void BuildMenuScene() {
   BuildMapScreen(*control->mapPane);
   BuildResultsScreen(*control->resultsPane);
   BuildLevelPopup(*control->levelPopup);
-  BuildRankingWindow(*control->rankingWindow);
-  BuildRankingWindow(*control->rankingWindowMultiplayer);
+  BuildRankingWindow(*control->rankingWindow, false);
+  BuildRankingWindow(*control->rankingWindowMultiplayer, true);
   BuildCarScreens(*control);
   BuildTutorialHints();
   BuildUpgradeScreen(*control->upgradePane);

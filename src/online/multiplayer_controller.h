@@ -5,6 +5,7 @@
 // opponents and racing them join it with online play.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <memory>
@@ -32,9 +33,13 @@ class MultiplayerController : public engine::Behaviour {
   // Null before Init.
   static MultiplayerController* instance();
 
-  // Online play is usable now: never in this build, except during a race
-  // against a real player (there are none yet).
+  // Online play is usable now: when the server's switch allows it and the
+  // connection has not been lost in this run, or during a race against a
+  // real player. No server switches it on in this build, so it stays off
+  // unless a test sets the switch.
   static bool CanUseMultiplayer();
+  static bool multiplayerEnabled();
+  static void SetMultiplayerEnabled(bool enabled);
   // For ranking, street, modified, limited and master races the same answer;
   // false for the others.
   static bool CanUseMultiplayer(RaceVariant variant);
@@ -61,6 +66,17 @@ class MultiplayerController : public engine::Behaviour {
   static void SetRankingOpponents() {}
   static void RefreshMapPane() {}
   static void ConnectionStatePopup() {}
+
+  // The tier's best-time leaderboard (quarter or half mile); tier 1's for a
+  // tier outside 1..5.
+  static std::string GetLeaderboardIdForTier(int32_t tier, bool halfMile);
+
+  // A picture file the online service delivered, read only from the
+  // service's own picture folder (no way out of it through "..", a link or
+  // another absolute path), capped in size and decoded as an outside
+  // picture. Null, with one log line, for anything else.
+  static std::shared_ptr<engine::Texture> LoadPNG(const std::string& path);
+  static constexpr size_t kMaxPictureBytes = 512 * 1024;
 
   // The online opponent chosen for the next ranking race; null for none.
   static std::shared_ptr<Opponent>& nextUsedOpponent();

@@ -10,6 +10,7 @@ struct State {
   std::array<std::vector<std::shared_ptr<Opponent>>, MultiplayerPlayerData::kTierCount> rankingOpponents;
   // Name and online player id of every opponent raced.
   std::vector<std::pair<std::string, std::string>> used;
+  std::map<std::string, std::shared_ptr<Opponent>> playerEntries;
 };
 
 State& S() { return engine::ResettableStatic<MultiplayerPlayerData, State>(); }
@@ -35,6 +36,14 @@ bool MultiplayerPlayerData::WasUsed(const Opponent& opponent) {
 }
 
 std::shared_ptr<Opponent> MultiplayerPlayerData::OpponentCurrentPlayerFromScorePosition(
-    const std::string& /*leaderboardId*/) {
-  return nullptr;
+    const std::string& leaderboardId) {
+  const auto it = S().playerEntries.find(leaderboardId);
+  return it != S().playerEntries.end() ? it->second : nullptr;
+}
+
+void MultiplayerPlayerData::SetCurrentPlayerEntry(const std::string& leaderboardId, std::shared_ptr<Opponent> entry) {
+  if (entry)
+    S().playerEntries[leaderboardId] = std::move(entry);
+  else
+    S().playerEntries.erase(leaderboardId);
 }

@@ -4,6 +4,7 @@
 // every ladder place is empty and nothing is marked.
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,4 +25,7 @@ class MultiplayerPlayerData {
   // The player's own leaderboard entry as an opponent; none while no
   // leaderboard is loaded.
   static std::shared_ptr<Opponent> OpponentCurrentPlayerFromScorePosition(const std::string& leaderboardId);
+  // Set by whoever loads the boards: the player's own entry on one board
+  // (null removes it).
+  static void SetCurrentPlayerEntry(const std::string& leaderboardId, std::shared_ptr<Opponent> entry);
 };

@@ -35,8 +35,11 @@ class GameServiceClient {
 
   static inline engine::Event<std::string> SignInSucceeded;
   static inline engine::Event<std::string> SignInFailed;
-  // The local file path of a profile picture the service has loaded.
+  // The local file path of a profile picture the service has loaded; the
+  // file is one of the service's own, in PictureCacheFolder.
   static inline engine::Event<std::string> ProfileImageLoaded;
+  // The folder where the service keeps the pictures it has loaded.
+  virtual std::string PictureCacheFolder() const = 0;
 
   // A saved game that does not exist yet reads as a success with no bytes.
   virtual void ReadSavedGame(const std::string& name, ReadDone done) = 0;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "engine/world/lifecycle.h"
@@ -19,8 +20,7 @@ StandInImageFetch*& Live() {
 
 constexpr std::string_view kFileScheme = "file://";
 
-void Serve(const StandInImageFetch& fetch, ImageRequest& request) {
-  request.isDone = true;
+void Fill(const StandInImageFetch& fetch, ImageRequest& request) {
   if (const auto it = fetch.answers.find(request.address); it != fetch.answers.end()) {
     request.error = it->second.error;
     if (request.error.empty()) request.bytes = it->second.bytes;
@@ -36,6 +36,16 @@ void Serve(const StandInImageFetch& fetch, ImageRequest& request) {
     return;
   }
   request.error = "no network connection";
+}
+
+void Serve(const StandInImageFetch& fetch, ImageRequest& request) {
+  request.isDone = true;
+  Fill(fetch, request);
+  // A real download stops reading here; the bytes read so far are dropped.
+  if (request.error.empty() && request.maxBytes > 0 && request.bytes.size() > request.maxBytes) {
+    request.error = "download over " + std::to_string(request.maxBytes) + " bytes";
+    request.bytes.clear();
+  }
 }
 
 }  // namespace
@@ -67,9 +77,10 @@ StandInImageFetch::~StandInImageFetch() {
   if (Live() == this) Live() = nullptr;
 }
 
-std::shared_ptr<ImageRequest> StandInImageFetch::Get(const std::string& address) {
+std::shared_ptr<ImageRequest> StandInImageFetch::Get(const std::string& address, size_t maxBytes) {
   auto request = std::make_shared<ImageRequest>();
   request->address = address;
+  request->maxBytes = maxBytes;
   requested.push_back(address);
   waiting.push_back(request);
   return request;

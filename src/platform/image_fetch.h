@@ -18,6 +18,8 @@ namespace platform {
 
 struct ImageRequest {
   std::string address;
+  // A body longer than this fails the fetch and is dropped; 0: no cap.
+  size_t maxBytes = 0;
   bool isDone = false;
   // Empty on success.
   std::string error;
@@ -29,7 +31,8 @@ struct ImageRequest {
 class ImageFetch {
  public:
   virtual ~ImageFetch() = default;
-  virtual std::shared_ptr<ImageRequest> Get(const std::string& address) = 0;
+  virtual std::shared_ptr<ImageRequest> Get(const std::string& address, size_t maxBytes) = 0;
+  std::shared_ptr<ImageRequest> Get(const std::string& address) { return Get(address, 0); }
 
   static ImageFetch& Current();
   // Takes ownership; null puts a fresh stand-in back.
@@ -52,7 +55,8 @@ class StandInImageFetch final : public ImageFetch {
   StandInImageFetch(const StandInImageFetch&) = delete;
   StandInImageFetch& operator=(const StandInImageFetch&) = delete;
 
-  std::shared_ptr<ImageRequest> Get(const std::string& address) override;
+  using ImageFetch::Get;
+  std::shared_ptr<ImageRequest> Get(const std::string& address, size_t maxBytes) override;
   // Answers every waiting request now; the number answered.
   size_t DeliverAnswers();
 

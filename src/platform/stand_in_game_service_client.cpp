@@ -30,6 +30,11 @@ StandInGameServiceClient& StandInGameServiceClient::Install() {
   return standIn;
 }
 
+std::string StandInGameServiceClient::PictureCacheFolder() const {
+  return pictureCacheFolder.empty() ? engine::Application::persistentDataPath() + "/ServicePictures"
+                                    : pictureCacheFolder;
+}
+
 StandInGameServiceClient::StandInGameServiceClient() {
   // Answers are outside events: the frame polls for them at step 0.
   static const bool polled = [] {

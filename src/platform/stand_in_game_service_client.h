@@ -33,6 +33,8 @@ class StandInGameServiceClient final : public GameServiceClient {
   bool IsAuthenticated() const override { return signedIn; }
   std::string PlayerName() const override { return signedIn ? playerName : std::string(); }
   void Authenticate(Done done) override;
+  // pictureCacheFolder, else "ServicePictures" in the game's data folder.
+  std::string PictureCacheFolder() const override;
   void ReadSavedGame(const std::string& name, ReadDone done) override;
   void WriteSavedGame(const std::string& name, std::vector<uint8_t> data, SavedGameConflictPolicy policy,
                       Done done) override;
@@ -45,6 +47,7 @@ class StandInGameServiceClient final : public GameServiceClient {
   std::optional<std::string> SavedGameText(const std::string& name) const;
   void SetSavedGameText(const std::string& name, const std::string& text);
 
+  std::string pictureCacheFolder;
   bool accountAvailable = false;
   std::string playerName = "Player";
   bool signedIn = false;

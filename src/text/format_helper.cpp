@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "text/string_manager.h"
+
 namespace {
 
 std::string Decimal(int64_t value) {
@@ -95,6 +97,17 @@ std::string FormatHelper::IntToOrdinal(int32_t n) {
     case 3: return number + "rd";
     default: return number + "th";
   }
+}
+
+std::string FormatHelper::IntToPlace(int32_t n) {
+  if (n < 1) return Decimal(n);
+  const char* id = "place_th";
+  if (n % 100 < 11 || n % 100 > 13) {
+    if (n % 10 == 1) id = "place_st";
+    else if (n % 10 == 2) id = "place_nd";
+    else if (n % 10 == 3) id = "place_rd";
+  }
+  return StringManager::Has(id) ? StringManager::Get(id, n) : IntToOrdinal(n);
 }
 
 std::string FormatHelper::IntToRoman(int32_t n) {

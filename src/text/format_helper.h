@@ -28,6 +28,11 @@ class FormatHelper {
   static std::string FormatSeconds(float seconds);
   // "1st", "2nd", "3rd", "4th", "11th", "21st"; below 1 the plain number.
   static std::string IntToOrdinal(int32_t n);
+  // A place as the current language writes it ("9th", "9.", "9-е"): the
+  // English ordinal's ending picks the text "place_st", "place_nd",
+  // "place_rd" or "place_th", filled with the number. IntToOrdinal where
+  // no table has them, and below 1.
+  static std::string IntToPlace(int32_t n);
   // "I" to "IX" for 1 to 9, "X" for anything else.
   static std::string IntToRoman(int32_t n);
 

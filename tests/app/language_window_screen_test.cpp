@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -347,6 +348,38 @@ class LanguageMapWindowTest : public LanguageWindowTest, public ::testing::WithP
     return texts;
   }
 
+  // The English words (two ASCII letters or more) on the screen that no
+  // text id gives: each as "object \"text\"".
+  std::vector<std::string> UntranslatedWords() {
+    MapPane& map = *MenuControl::instance->mapPane;
+    std::vector<const engine::Component*> translated;
+    for (StringLabel* label : map.gameObject().GetComponentsInChildren<StringLabel>())
+      if (!label->id.empty()) translated.push_back(label->display.Get());
+    for (HudText* text : map.gameObject().GetComponentsInChildren<HudText>())
+      if (!text->id.empty()) translated.push_back(text->label.Get());
+    for (RichStringLabel* label : map.gameObject().GetComponentsInChildren<RichStringLabel>())
+      if (!label->id.empty() && label->display) translated.push_back(label->display->richText.Get());
+    const auto hasWord = [](const std::string& text) {
+      int run = 0;
+      for (const char c : text) {
+        // English is written in ASCII letters.
+        run = std::isalpha(static_cast<unsigned char>(c)) ? run + 1 : 0;
+        if (run >= 2) return true;
+      }
+      return false;
+    };
+    std::vector<std::string> words;
+    const auto check = [&](const engine::Component& label, const std::string& text) {
+      if (!label.gameObject().activeInHierarchy() || !OnScreen(label.transform()) || !hasWord(text)) return;
+      if (std::find(translated.begin(), translated.end(), &label) != translated.end()) return;
+      words.push_back(label.gameObject().name + " \"" + text + "\"");
+    };
+    for (engine::TextLabel* label : map.gameObject().GetComponentsInChildren<engine::TextLabel>()) check(*label, label->text());
+    for (engine::RichTextLabel* label : map.gameObject().GetComponentsInChildren<engine::RichTextLabel>())
+      check(*label, label->text());
+    return words;
+  }
+
   // The pixels a text draws: this frame painted with and without it.
   std::vector<std::pair<int, int>> DrawnBy(const Image& with, const MapText& text) {
     text.show(false);
@@ -404,6 +437,10 @@ TEST_P(LanguageMapWindowTest, TheRaceMapFromTheMainScreenIsInTheDevicesLanguageI
       break;
     }
   }
+  // Every other word on the map is English by construction, baked into a
+  // picture's caption or a number's ending: none may be shown.
+  for (const std::string& caption : UntranslatedWords())
+    ADD_FAILURE() << caption << " is on the map in every language";
   // The title, the chosen race's name and text, the race button and the pins' names.
   for (const char* name : {"Label", "RaceName", "RaceDescription", "RaceLabel", "Name"})
     EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name << " is not on the map";

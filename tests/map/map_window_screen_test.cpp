@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
@@ -26,6 +28,13 @@
 #include "map/pages/race_button.h"
 #include "map/pages/race_map_item.h"
 #include "map/race_loader.h"
+#include "map/ranking/ranking_window.h"
+#include "map/ranking/ranking_window_item.h"
+#include "online/multiplayer_controller.h"
+#include "online/multiplayer_player_data.h"
+#include "platform/image_fetch.h"
+#include "race/career/race_manager.h"
+#include "engine/window/png_writer.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "player/save_manager.h"
@@ -151,6 +160,74 @@ TEST_F(MapWindowTest, TheMapOpensFromTheMainScreenAndItsRaceButtonLeavesForTheRa
       << "the race scene never came";
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kRaceSceneName);
   Shot("race");
+}
+
+// Online, the ranking pin's ladder shows the leaderboard's players with
+// their pictures: each fetched from its secure address; a row whose address
+// is not secure keeps the default head, as does the player's own row.
+TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  MultiplayerController::SetMultiplayerEnabled(true);
+  platform::StandInImageFetch& fetch = platform::StandInImageFetch::Install();
+  const std::string red = engine::PngWriter::Encode(Image(8, 8, {220, 30, 30, 255}));
+  InfluenceRaceGroup& ladder = RaceManager::Instance().GetTierData(1)->influenceRaceGroup;
+  std::vector<std::shared_ptr<Opponent>>& online = MultiplayerPlayerData::rankingOpponents()[0];
+  online.clear();
+  for (size_t i = 0; i < ladder.races.size(); ++i) {
+    auto player = std::make_shared<Opponent>();
+    // One name of the longest an online row shows whole.
+    player->name = i == 2 ? "Twenty-Five Characters Ok" : "Online " + std::to_string(i);
+    // The first race's player (just above ours) gives a plain web address.
+    player->multiplayerAvatarUrl = (i == 0 ? "http" : "https") + std::string("://pics.example/") + std::to_string(i);
+    fetch.answers["https://pics.example/" + std::to_string(i)] = {{red.begin(), red.end()}, {}};
+    online.push_back(player);
+  }
+  int x = 0, y = 0;
+  TouchPoint("PlayButton", x, y);
+  Click(x, y);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
+  Where(Pin(MapItemType::RaceInfluence).gameObject(), x, y);
+  Click(x, y);
+  Frames(10);
+  TouchPoint("RankingGroupMultiplayer", x, y);
+  Click(x, y);
+  RankingWindow& window = *MenuControl::instance->rankingWindowMultiplayer;
+  ASSERT_TRUE(FramesUntil([&window] { return window.IsActive(); }, 30)) << "the online ladder opens";
+  Frames(10);
+  const Image shot = Shot("online_ladder");
+
+  ASSERT_EQ(window.playerRow, 4) << "no race won yet";
+  const auto avatarColour = [&](int row) {
+    const RankingWindowItem& item = *window.items[static_cast<size_t>(row)];
+    EXPECT_TRUE(item.multiplayerAvatar) << row;
+    int ax = 0, ay = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), item.multiplayerAvatar->transform().position(), ax, ay);
+    return At(shot, ax, ay);
+  };
+  for (int row = 0; row < 3; ++row) {
+    const ByteColor c = avatarColour(row);
+    EXPECT_TRUE(c.r > 180 && c.g < 80 && c.b < 80) << "row " << row << " shows its player's picture";
+  }
+  for (int row : {3, 4}) {
+    const ByteColor c = avatarColour(row);
+    EXPECT_LT(std::abs(c.r - c.b), 40) << "row " << row << " keeps the grey default";
+  }
+  EXPECT_EQ(window.items[0]->nameDisplay->text(), "Online 3");
+  // The map stays behind the window: the chosen pin's yellow marker and the
+  // tier dots do not show through it.
+  for (const char* behind : {"ChosenRaceIndicator", "Indicator1"}) {
+    const engine::GameObject* object = engine::GameObject::Find(behind);
+    ASSERT_TRUE(object) << behind;
+    PointOf(*MenuControl::instance->GetUICamera(), object->transform().position(), x, y);
+    const ByteColor c = At(shot, x, y);
+    EXPECT_LT(c.r + c.g, 400) << behind << " shows through the ladder at (" << x << ", " << y << ")";
+  }
+  EXPECT_EQ(fetch.requested.size(), 3u) << "the plain address is never fetched";
+
+  TouchPoint("RankingCloseButton", x, y);
+  Click(x, y);
+  Frames(3);
+  EXPECT_FALSE(window.IsActive());
 }
 
 }  // namespace

@@ -318,8 +318,9 @@ bool ScenePainter::ClipOf(const View& view, const GameObject& object, PixelClip&
     float lx = 0, ly = 0, hx = 0, hy = 0;
     bool projected = true;
     for (int k = 0; k < 4 && projected; ++k) {
-      float x, y, z, viewZ;
+      float x = 0, y = 0, z = 0, viewZ = 0;
       projected = view.Project(corners[k], x, y, z, viewZ);
+      if (!projected) break;
       if (k == 0) {
         lx = hx = x;
         ly = hy = y;

@@ -25,6 +25,7 @@
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_button_flash.h"
 #include "text/spritable_rich_text.h"
+#include "text/string_label.h"
 
 namespace {
 
@@ -61,6 +62,19 @@ engine::TextLabel* Caption(GameObject& parent, const std::string& name, Vector3 
   label->SetAnchor(engine::TextPivot::Center);
   label->SetAlignment(engine::TextAlignment::Center);
   label->SetText(std::move(text));
+  return label;
+}
+
+// A caption in the player's language.
+StringLabel* Words(GameObject& parent, const std::string& name, Vector3 local, int size, const char* textId) {
+  engine::TextLabel* mesh = Caption(parent, name, local, size, "");
+  StringLabel* label = mesh->gameObject().AddComponent<StringLabel>();
+  label->display = mesh;
+  label->SetId(textId);
+  label->AutoInit();
+  label->Refresh();
+  // The language's font comes at its own size; the character size brings it to the size asked for.
+  mesh->SetCharacterSize(kTextScale * static_cast<float>(size) / static_cast<float>(mesh->EffectiveFontSize()));
   return label;
 }
 
@@ -150,7 +164,10 @@ GameObject* BuildMechanicPin() {
   GameObject* picObject = Child(*root, "Pic", {0, 0, 0});
   engine::SpriteDisplay* pic = Face(*picObject, 96, 96, {0.45f, 0.47f, 0.52f, 1});
   PinButton(*item, *pic);
-  Caption(*root, "Label", {0, 0, -2}, 20, "MECHANIC");
+  // The name below the pin, as a race pin's; not on the pin's face, which
+  // is too narrow for it in some languages.
+  GameObject* caption = Child(*root, "Caption", {0, -48 - 22, -2});
+  Words(*caption, "Label", {0, 0, 0}, 20, "map_mechanic");
   GameObject* badge = Child(*root, "RaceGroup", {40, 40, -3});
   Face(*badge, 34, 34, {0.95f, 0.55f, 0.1f, 1});
   item->raceGroup = badge;
@@ -158,25 +175,25 @@ GameObject* BuildMechanicPin() {
   return root;
 }
 
-// A map picture: a flat card of its kind's colour with its kind's name. It
-// is a model, so the pin's grey look reaches it through "_Grayscale".
+// A map picture: a flat card of its kind's colour, with no words: the pin
+// shows its name in the player's language below it. It is a model, so the
+// pin's grey look reaches it through "_Grayscale".
 struct PictureLook {
   std::string_view prefix;
-  const char* label;
   Color face;
 };
 constexpr PictureLook kLooks[] = {
-    {"map_influence", "RANKING", {0.2f, 0.45f, 0.85f, 1}}, {"map_zone", "STREET", {0.25f, 0.7f, 0.3f, 1}},
-    {"map_boss", "BOSS", {0.8f, 0.2f, 0.2f, 1}},           {"boss_", "BOSS", {0.8f, 0.2f, 0.2f, 1}},
-    {"rivalrace", "RIVAL", {0.75f, 0.25f, 0.45f, 1}},      {"map_daily", "DAILY", {0.55f, 0.3f, 0.75f, 1}},
-    {"map_mod", "MODIFIED", {0.9f, 0.5f, 0.15f, 1}},       {"map_limited", "LIMITED", {0.15f, 0.6f, 0.6f, 1}},
-    {"map_master", "MASTER", {0.85f, 0.7f, 0.15f, 1}},
+    {"map_influence", {0.2f, 0.45f, 0.85f, 1}}, {"map_zone", {0.25f, 0.7f, 0.3f, 1}},
+    {"map_boss", {0.8f, 0.2f, 0.2f, 1}},        {"boss_", {0.8f, 0.2f, 0.2f, 1}},
+    {"rivalrace", {0.75f, 0.25f, 0.45f, 1}},    {"map_daily", {0.55f, 0.3f, 0.75f, 1}},
+    {"map_mod", {0.9f, 0.5f, 0.15f, 1}},        {"map_limited", {0.15f, 0.6f, 0.6f, 1}},
+    {"map_master", {0.85f, 0.7f, 0.15f, 1}},
 };
 
 PictureLook LookOf(const std::string& id) {
   for (const PictureLook& look : kLooks)
     if (id.rfind(look.prefix, 0) == 0) return look;
-  return {"", "RACE", {0.5f, 0.5f, 0.55f, 1}};
+  return {"", {0.5f, 0.5f, 0.55f, 1}};
 }
 
 bool IsBig(const std::string& id) {
@@ -195,7 +212,6 @@ void RegisterPicture(const std::string& id) {
     auto material = std::make_shared<engine::Material>(name);
     material->SetColor(look.face);
     card->SetSharedMaterial(std::move(material));
-    Caption(*root, "Label", {0, 0, -2}, 18, look.label);
     return root;
   });
 }

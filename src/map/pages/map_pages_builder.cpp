@@ -59,9 +59,11 @@ ChosenRaceIndicator* BuildIndicator(MapTierList& list) {
   // Far above the pages until a pin is chosen.
   GameObject* root = Child(list.transform(), "ChosenRaceIndicator", {0, 10000, -8});
   GameObject* arrow = Child(root->transform(), "Arrow", {0, 0, 0});
-  Panel(*arrow, 26, 34, {1, 0.85f, 0.2f, 1}, 2);
+  // In front of the pins by depth alone: a sorting order would draw it over
+  // the windows and popups in front of the map too.
+  Panel(*arrow, 26, 34, {1, 0.85f, 0.2f, 1});
   GameObject* shade = Child(root->transform(), "Shadow", {0, -26, 1});
-  engine::SpriteDisplay* shadow = Panel(*shade, 26, 7, Color::Black(), 1);
+  engine::SpriteDisplay* shadow = Panel(*shade, 26, 7, Color::Black());
   RendererExtensions::SetSpriteAlpha(*shadow, 0.5f);
   ChosenRaceIndicator* indicator = root->AddComponent<ChosenRaceIndicator>();
   indicator->shadow = &shade->transform();
@@ -86,8 +88,8 @@ MapTierDisplay* BuildTitle(engine::Transform& map, int32_t tierCount) {
   const float rowStart = -kIndicatorSpacing * static_cast<float>(tierCount - 1) / 2;
   for (int32_t i = 0; i < tierCount; ++i) {
     GameObject* dot = Child(root->transform(), "Indicator" + std::to_string(i + 1),
-                            {rowStart + kIndicatorSpacing * static_cast<float>(i), -kIndicatorsBelowTitle, 0});
-    Panel(*dot, 16, 16, Color::White(), 1);
+                            {rowStart + kIndicatorSpacing * static_cast<float>(i), -kIndicatorsBelowTitle, -1});
+    Panel(*dot, 16, 16, Color::White());
     display->tierIndicators.push_back(&dot->transform());
   }
   return display;

@@ -12,5 +12,5 @@ void RankingRaceMapItem::Setup(const RaceGroupBase& group) {
   RaceMapItem::Setup(group);
   const auto* ladder = dynamic_cast<const InfluenceRaceGroup*>(&group);
   engine::TextLabel* place = positionDisplay.Get();
-  if (ladder && place) place->SetText(FormatHelper::IntToOrdinal(ladder->MaxStep() - ladder->CurrentStep() + 1));
+  if (ladder && place) place->SetText(FormatHelper::IntToPlace(ladder->MaxStep() - ladder->CurrentStep() + 1));
 }

@@ -2,12 +2,14 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/escape_button_handler.h"
 #include "core/string_extensions.h"
 #include "engine/animation/tweens.h"
 #include "garage/car_manager.h"
 #include "online/multiplayer_controller.h"
+#include "online/multiplayer_player_data.h"
 #include "player/player_data.h"
 #include "race/audio/menu_audio.h"
 #include "race/career/race_manager.h"
@@ -49,39 +51,58 @@ void RankingWindow::SetForTier(int32_t shownTier, bool preAdvance) {
   else if (k == m) b = 2;
   else if (k == m + 1) b = 3;
   playerRow = 3 - b;
+  if (engine::SpriteDisplay* character = characterPic.Get()) {
+    const std::vector<engine::Transform*> below = character->transform().Children();
+    for (engine::Transform* child : below) engine::Destroy(&child->gameObject());
+  }
   for (const engine::Ref<RankingWindowItem>& item : items)
     if (item) item->gameObject().SetActive(false);
-  const auto row = [this](int index) -> RankingWindowItem* {
-    if (index < 0 || index >= kRows || !items[static_cast<size_t>(index)]) return nullptr;
+  // A row is shown once filled, so a row that wakes up loads its own avatar.
+  const auto fill = [this](int index, auto&&... values) {
+    if (index < 0 || index >= kRows || !items[static_cast<size_t>(index)]) return;
     RankingWindowItem* item = items[static_cast<size_t>(index)].Get();
+    item->Set(std::forward<decltype(values)>(values)...);
     item->gameObject().SetActive(true);
-    return item;
   };
+  const bool online = MultiplayerController::CanUseMultiplayer();
   const auto opponentOf = [&ladder](int32_t i) -> std::shared_ptr<Opponent> {
     return i >= 0 && i < static_cast<int32_t>(ladder.races.size()) && ladder.races[static_cast<size_t>(i)]
                ? ladder.races[static_cast<size_t>(i)]->GetOpponent()
                : nullptr;
+  };
+  // Online, the ladder's places are held by real players; the cars stay the races' own.
+  const auto onlineOf = [online, shownTier](int32_t i) -> std::shared_ptr<Opponent> {
+    if (!online || shownTier < 1 || shownTier > MultiplayerPlayerData::kTierCount || i < 0) return nullptr;
+    const auto& opponents = MultiplayerPlayerData::rankingOpponents()[static_cast<size_t>(shownTier - 1)];
+    return static_cast<size_t>(i) < opponents.size() ? opponents[static_cast<size_t>(i)] : nullptr;
+  };
+  const auto avatarOf = [](const std::shared_ptr<Opponent>& player) {
+    return player && player->multiplayerAvatarUrl ? *player->multiplayerAvatarUrl : std::string();
   };
   // Beaten opponents below the player; a race the ladder lacks leaves its row hidden.
   int n = 0;
   for (int32_t i = s - 1 - b; i <= s - 1; ++i, ++n) {
     const std::shared_ptr<Opponent> opponent = opponentOf(i);
     if (!opponent) continue;
-    if (RankingWindowItem* item = row(4 - n))
-      item->Set(m + 1 - i, StringExtensions::ShortenTo(opponent->Name(), kNameLength), CarNameOf(opponent),
-                GetTrophy(m + 1 - i), inactiveBG, "", false);
+    const std::shared_ptr<Opponent> player = onlineOf(i);
+    fill(4 - n, m + 1 - i, StringExtensions::ShortenTo((player ? player : opponent)->Name(), kNameLength),
+         CarNameOf(opponent), GetTrophy(m + 1 - i), inactiveBG, avatarOf(player), false);
   }
-  if (RankingWindowItem* item = row(playerRow)) {
-    const CarData* car = CarManager::Exists() ? CarManager::Instance().CurrentPlayerCarData() : nullptr;
-    item->Set(m + 1 - s, StringExtensions::ShortenTo(PlayerData::Name().value_or(""), kNameLength),
-              car ? car->displayName : std::string(), GetTrophy(m + 1 - s), playerBG, "", false);
-  }
+  const std::shared_ptr<Opponent> self =
+      online ? MultiplayerPlayerData::OpponentCurrentPlayerFromScorePosition(
+                   MultiplayerController::GetLeaderboardIdForTier(shownTier, false))
+             : nullptr;
+  const CarData* car = CarManager::Exists() ? CarManager::Instance().CurrentPlayerCarData() : nullptr;
+  fill(playerRow, m + 1 - s,
+       StringExtensions::ShortenTo(self ? self->Name() : PlayerData::Name().value_or(""), kNameLength),
+       car ? car->displayName : std::string(), GetTrophy(m + 1 - s), playerBG, avatarOf(self), self != nullptr);
   n = 0;
   for (int32_t i = s; i <= s + 2 - b; ++i, ++n) {
     const std::shared_ptr<Opponent> opponent = opponentOf(i);
     if (!opponent) continue;
-    if (RankingWindowItem* item = row(playerRow - 1 - n))
-      item->Set(m - i, opponent->Name(), CarNameOf(opponent), GetTrophy(m - i), activeBG, "", false);
+    const std::shared_ptr<Opponent> player = onlineOf(i);
+    fill(playerRow - 1 - n, m - i, (player ? player : opponent)->Name(), CarNameOf(opponent), GetTrophy(m - i),
+         activeBG, avatarOf(player), false);
   }
   progressFrom = m > 0 ? static_cast<float>(s) / static_cast<float>(m) : 0;
   progressTo = m > 0 ? static_cast<float>(s + 1) / static_cast<float>(m) : 0;
@@ -170,6 +191,12 @@ void RankingWindow::BounceUp() {
     engine::Tweens::Float(1, 0, 0.6f, [shown](float p) {
       if (shown) shown->material()->SetFloat("_Progress", p);
     })->SetOwner(*this);
+  }
+  if (engine::ParticleSystem* burst = particles.Get(); burst && player->trophyDisplay &&
+                                                       player->trophyDisplay->gameObject().activeSelf()) {
+    const engine::Vector3 at = player->trophyDisplay->transform().position();
+    burst->transform().SetPosition({at.x, at.y, burst->transform().position().z});
+    burst->Play();
   }
   if (MenuAudio* audio = MenuAudio::instance.Get()) audio->PlayGratification();
 }

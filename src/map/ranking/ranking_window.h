@@ -13,6 +13,8 @@
 
 #include "core/escape_backable.h"
 #include "engine/assets/sprite.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
 #include "engine/world/transform.h"
@@ -47,6 +49,8 @@ class RankingWindow : public Window, public IEscapeBackable {
   std::shared_ptr<engine::Sprite> GetTrophy(int32_t place) const;
 
   engine::Ref<engine::Transform> body;
+  // Whatever hangs below the character picture is cleared at every SetForTier.
+  engine::Ref<engine::SpriteDisplay> characterPic;
   std::shared_ptr<engine::Sprite> inactiveBG;
   std::shared_ptr<engine::Sprite> activeBG;
   std::shared_ptr<engine::Sprite> playerBG;
@@ -56,6 +60,8 @@ class RankingWindow : public Window, public IEscapeBackable {
   engine::Ref<engine::Transform> itemParent;
   std::array<engine::Ref<RankingWindowItem>, kRows> items;
   int playerRow = 4;
+  // Bursts at the player's trophy as the advance ends.
+  engine::Ref<engine::ParticleSystem> particles;
   engine::Ref<ProgressBar> bar;
   float progressFrom = 0;
   float progressTo = 0;

@@ -30,6 +30,24 @@ SpriteRef Card(const std::string& name, std::string_view label, ByteColor face, 
   return std::move(picture).ToSprite(name, menu_pictures::kPixelsPerUnit);
 }
 
+// A gauge of four rising bars, `bars` of them filled.
+SpriteRef Gauge(const std::string& path, int bars, ByteColor face) {
+  constexpr int kWidth = 96, kHeight = 64, kBars = 4, kBarWidth = 14, kGap = 6;
+  PixelPicture picture(kWidth, kHeight);
+  picture.Fill(face);
+  picture.Border(2, kInk);
+  const int left = (kWidth - kBars * kBarWidth - (kBars - 1) * kGap) / 2;
+  for (int i = 0; i < kBars; ++i) {
+    const int height = 12 + i * 10;
+    const int x = left + i * (kBarWidth + kGap);
+    const int y = kHeight - 10 - height;
+    picture.FillRect(x, y, kBarWidth, height, kInk);
+    if (i >= bars) picture.FillRect(x + 2, y + 2, kBarWidth - 4, height - 4, face);
+  }
+  SpriteRef card = std::move(picture).ToSprite(path.substr(path.rfind('/') + 1), menu_pictures::kPixelsPerUnit);
+  return engine::Resources::RegisterSprite(path, *card);
+}
+
 SpriteRef Registered(const std::string& path, std::string_view label, ByteColor face, int width = 64,
                      int height = 64) {
   SpriteRef card = Card(path.substr(path.rfind('/') + 1), label, face, width, height);
@@ -78,16 +96,18 @@ Fixed DrawFixed() {
                   {"body", "BODY", {150, 150, 160, 255}}, {"tires", "TYRE", {60, 60, 60, 255}},
                   {"gearbox", "GEAR", {140, 90, 50, 255}}};
   for (const auto& u : upgrades) f.upgrades.push_back(at((std::string("upgrade_") + u.name).c_str(), u.label, u.face));
+  // No words: the information bar names the difficulty in the player's
+  // language beside it. One to four bars of a gauge instead.
   const struct {
     const char* name;
-    const char* label;
+    int bars;
     ByteColor face;
-  } difficulties[] = {{"easy", "EASY", {80, 200, 80, 255}},
-                      {"challenging", "HARD", {230, 210, 50, 255}},
-                      {"difficult", "HARDER", {240, 130, 30, 255}},
-                      {"impossible", "NO WAY", {200, 30, 30, 255}}};
+  } difficulties[] = {{"easy", 1, {80, 200, 80, 255}},
+                      {"challenging", 2, {230, 210, 50, 255}},
+                      {"difficult", 3, {240, 130, 30, 255}},
+                      {"impossible", 4, {200, 30, 30, 255}}};
   for (const auto& d : difficulties)
-    f.difficulties.push_back(at((std::string("difficulty_") + d.name).c_str(), d.label, d.face, 96));
+    f.difficulties.push_back(Gauge(std::string("Sprites/Menu/difficulty_") + d.name, d.bars, d.face));
   const struct {
     const char* name;
     const char* label;

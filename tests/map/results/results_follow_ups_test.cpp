@@ -14,6 +14,9 @@
 #include "map/ranking/ranking_window.h"
 #include "map/ranking/ranking_window_item.h"
 #include "menu/popups/character_popup.h"
+#include "online/multiplayer_controller.h"
+#include "online/multiplayer_player_data.h"
+#include "core/string_extensions.h"
 #include "menu/popups/popup_level.h"
 #include "menu/popups/popup_manager.h"
 #include "platform/stand_in_social_network_client.h"
@@ -218,6 +221,12 @@ class RankingRowsTest : public FollowUpTest, public ::testing::WithParamInterfac
     ladder.SetCurrentStep(won);
     return ladder;
   }
+  // The display name of race i's own car.
+  static std::string RankingCarName(int32_t i) {
+    const auto& race = RaceManager::Instance().GetTierData(1)->influenceRaceGroup.races[static_cast<size_t>(i)];
+    const CarData* car = CarManager::Instance().GetCar(race->GetOpponent()->carParams->id);
+    return car ? car->displayName : std::string();
+  }
   static std::vector<int32_t> Places(const RankingWindow& window) {
     std::vector<int32_t> places;
     for (const engine::Ref<RankingWindowItem>& item : window.items)
@@ -290,6 +299,86 @@ TEST_F(RankingRowsTest, AShortLadderFillsTheRowsItCanAndNamesAreCutOffline) {
   for (const engine::Ref<RankingWindowItem>& item : window.items)
     if (item->gameObject().activeSelf() && item->nameDisplay->text() == "Maximilia...") cut = true;
   EXPECT_TRUE(cut);
+}
+
+TEST_F(RankingRowsTest, OnlineTheRowsShowTheLeaderboardsPlayersWithTheRacesOwnCars) {
+  results_test::OpenResults();
+  Ladder(20, 5);
+  MultiplayerController::SetMultiplayerEnabled(true);
+  std::vector<std::shared_ptr<Opponent>>& online = MultiplayerPlayerData::rankingOpponents()[0];
+  online.assign(20, nullptr);
+  const auto player = [](const std::string& name, const std::string& avatar) {
+    auto opponent = std::make_shared<Opponent>();
+    opponent->name = name;
+    if (!avatar.empty()) opponent->multiplayerAvatarUrl = avatar;
+    return opponent;
+  };
+  online[4] = player("Sixteen Characters", "https://pics.example/4.png");  // beaten, below
+  online[5] = player("A Name Of Twenty-Five Chr", "content://service/5");  // next to beat
+  online[7] = player("A Name Of Thirty Characters Ok", "");                // two above that
+  MultiplayerPlayerData::SetCurrentPlayerEntry(MultiplayerController::GetLeaderboardIdForTier(1, false),
+                                               player("Me On The Leaderboard", "content://service/me"));
+  RankingWindow& window = *MenuControl::instance->rankingWindow;
+  window.SetForTier(1, false);
+
+  struct Row {
+    int32_t place;
+    std::string name;
+    std::string avatar;
+  };
+  // Rows from the top: races 7, 6, 5 to beat, the player, race 4 beaten.
+  const std::vector<Row> rows = {{13, "A Name Of Thirty Chara...", ""},
+                                 {14, "Driver 6", ""},
+                                 {15, "A Name Of Twenty-Five Chr", "content://service/5"},
+                                 {16, "Me On The Le...", ""},
+                                 {17, "Sixteen Char...", "https://pics.example/4.png"}};
+  for (size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE(r);
+    const RankingWindowItem& item = *window.items[r];
+    EXPECT_EQ(item.place, rows[r].place);
+    EXPECT_EQ(item.nameDisplay->text(), rows[r].name);
+    EXPECT_EQ(item.avatarUrl, rows[r].avatar) << "the player's own picture is never fetched";
+  }
+  const std::vector<std::string> cars = {RankingCarName(7), RankingCarName(6), RankingCarName(5),
+                                         window.items[3]->carDisplay->text(), RankingCarName(4)};
+  for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(window.items[r]->carDisplay->text(), cars[r]) << r;
+  EXPECT_FALSE(window.nonGratsGroup->activeSelf());
+
+  // No entry of the player's own: the offline player row.
+  MultiplayerPlayerData::SetCurrentPlayerEntry(MultiplayerController::GetLeaderboardIdForTier(1, false), nullptr);
+  window.SetForTier(1, false);
+  EXPECT_EQ(window.items[3]->nameDisplay->text(), StringExtensions::ShortenTo(PlayerData::Name().value_or(""), 15));
+}
+
+TEST_F(RankingRowsTest, TheAdvanceToATrophyBurstsAtItAndEveryFillClearsTheCharacterPicture) {
+  results_test::OpenResults();
+  RankingWindow& window = *MenuControl::instance->rankingWindow;
+  ASSERT_TRUE(window.particles && window.characterPic);
+  engine::GameObject* leftover = engine::GameObject::Create("Leftover");
+  leftover->transform().SetParent(&window.characterPic->transform(), false);
+  Ladder(20, 18);
+  window.SetForTier(1, true);
+  Engine::Step();
+  EXPECT_TRUE(window.characterPic->transform().Children().empty()) << "cleared by the fill";
+  window.Show();
+  window.AnimateForNext();
+  ASSERT_TRUE(FramesUntil([&window] { return window.escapeEnabled; }));
+  const RankingWindowItem& player = *window.items[static_cast<size_t>(window.playerRow)];
+  EXPECT_EQ(player.place, 3);
+  EXPECT_EQ(player.trophyDisplay->sprite(), window.trophyBronze);
+  EXPECT_TRUE(window.particles->isPlaying()) << "the burst at the new trophy";
+  const engine::Vector3 cup = player.trophyDisplay->transform().position();
+  EXPECT_NEAR(window.particles->transform().position().x, cup.x, 1e-3);
+  EXPECT_NEAR(window.particles->transform().position().y, cup.y, 1e-3);
+
+  // Fourth place has no trophy: no burst.
+  window.particles->Stop();
+  Ladder(20, 17);
+  window.SetForTier(1, true);
+  window.AnimateForNext();
+  ASSERT_TRUE(FramesUntil([&window] { return window.escapeEnabled; }));
+  EXPECT_EQ(window.items[static_cast<size_t>(window.playerRow)]->place, 4);
+  EXPECT_FALSE(window.particles->isPlaying());
 }
 
 class LevelPopupTest : public FollowUpTest {

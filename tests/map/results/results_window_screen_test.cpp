@@ -6,11 +6,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/window/image.h"
 #include "engine/world/time.h"
+#include "live/promotion_manager.h"
+#include "menu/popups/character_popup.h"
+#include "menu/popups/popup_manager.h"
+#include "platform/stand_in_device_facts.h"
+#include "player/game_session_info.h"
+#include "text/rich_string_label.h"
 #include "map/ranking/ranking_window.h"
 #include "map/ranking/ranking_window_item.h"
 #include "menu/popups/popup_level.h"
@@ -145,5 +152,107 @@ TEST_F(ResultsWindowTest, APendingLevelComesUpAfterTheResultsAndItsRewardIsColle
   ASSERT_TRUE(FramesUntil(menu_test::MenuSettled, kFrameLimit));
   EXPECT_EQ(MenuControl::instance->GetCurrentPaneType(), PaneType::Main);
 }
+
+// The four pieces of advice after the results, each shown in front of the
+// results screen and answered by a click on one of its buttons or by Escape.
+struct AdviceCase {
+  const char* name;
+  const char* body;
+  // The races before the one whose results bring the advice.
+  std::function<void()> before;
+  bool lastWon;
+  // "PopupButtonOrange", "PopupButtonGrey" or "" for Escape.
+  const char* answer;
+  PaneType after;
+};
+
+class ResultsAdviceWindowTest : public ResultsWindowTest, public ::testing::WithParamInterface<AdviceCase> {
+ public:
+  static std::shared_ptr<RaceData> Street() { return RaceManager::Instance().GetTierData(1)->zoneRaceGroup.races.front(); }
+  // A race's results run and skipped, as a player tapping through them.
+  static void RaceAndSkip(bool won) {
+    PopupManager::ClearAll();
+    results_test::Finish finish;
+    if (!won) finish.player = 16000;
+    results_test::FinishRace(Street(), finish);
+    results_test::OpenResults().SkipAction();
+  }
+  static std::string Advice() {
+    engine::GameObject* top = PopupManager::Top();
+    const CharacterPopup* popup = top ? top->GetComponent<CharacterPopup>() : nullptr;
+    return popup && popup->bodyDisplay ? popup->bodyDisplay->id : std::string();
+  }
+
+ protected:
+  static bool Orange(ByteColor c) { return c.r > 180 && c.r > c.g + 30 && c.g > c.b + 30; }
+};
+
+TEST_P(ResultsAdviceWindowTest, TheAdviceShowsInFrontOfTheResultsAndItsAnswerLeadsOn) {
+  const AdviceCase& c = GetParam();
+  c.before();
+  results_test::Finish finish;
+  if (!c.lastWon) finish.player = 16000;
+  PopupManager::ClearAll();
+  results_test::FinishRace(Street(), finish);
+  pane = &results_test::OpenResults();
+  Frames(10);
+  int x = 0, y = 0;
+  PointOf(*MenuControl::instance->GetUICamera(), {0, -1.5f, 0}, x, y);
+  Mouse(true, x, y);
+  Frames(2);
+  Mouse(false, x, y);
+  ASSERT_TRUE(FramesUntil([] { return PopupManager::Count() > 0; }, kFrameLimit)) << "no advice came";
+  Frames(40);
+  ASSERT_EQ(Advice(), c.body);
+  const Image shown = Shot(c.name);
+  EXPECT_TRUE(Orange(PixelOf(shown, "PopupButtonOrange"))) << "its orange button is drawn in front";
+  if (*c.answer) {
+    Click(c.answer);
+  } else {
+    BackKey(3);
+  }
+  EXPECT_EQ(PopupManager::Count(), 0) << "the answer closes it";
+  ASSERT_TRUE(FramesUntil(menu_test::MenuSettled, kFrameLimit));
+  EXPECT_EQ(MenuControl::instance->GetCurrentPaneType(), c.after);
+  const Image after = Shot((std::string(c.name) + "_after").c_str());
+  if (c.after == PaneType::Results) {
+    int bx = 0, by = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), {0, -1.5f, 0}, bx, by);
+    EXPECT_FALSE(Orange(At(after, bx, by))) << "the advice has gone from the screen";
+  }
+}
+
+void NoDecalPrompt() { CarManager::Instance().CurrentPlayerCar()->UnlockDecal("5"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Advice, ResultsAdviceWindowTest,
+    ::testing::Values(
+        // The second results screen of a car without a decal; "sure" opens the customisation.
+        AdviceCase{"DecalPrompt", "popup_get_decal", [] { ResultsAdviceWindowTest::RaceAndSkip(true); }, true,
+                   "PopupButtonOrange", PaneType::Customize},
+        // The third loss in a row; "no thanks" stays on the results.
+        AdviceCase{"ConsecutiveLosses", "popup_consecutive_losses",
+                   [] {
+                     NoDecalPrompt();
+                     for (int i = 0; i < 2; ++i) ResultsAdviceWindowTest::RaceAndSkip(false);
+                   },
+                   false, "PopupButtonGrey", PaneType::Results},
+        // The special promotion; Escape leads to the dealer as its button does.
+        AdviceCase{"SpecialPromotion", "popup_special_promotion",
+                   [] {
+                     NoDecalPrompt();
+                     platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+                     PromotionManager::Instance().specialPromoCars[0] = "8";
+                     GameSessionInfo::winCount = 7;
+                   },
+                   true, "", PaneType::CarShop},
+        // The second loss in a row; "OK" opens the mechanic.
+        AdviceCase{"Mechanic", "popup_losses_mechanic",
+                   [] {
+                     NoDecalPrompt();
+                     ResultsAdviceWindowTest::RaceAndSkip(false);
+                   },
+                   false, "PopupButtonOrange", PaneType::Mechanic}),
+    [](const ::testing::TestParamInfo<AdviceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "platform/picture_decoder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/window/image.h"
+#include "engine/window/png_writer.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+engine::Image Picture(int width, int height) {
+  engine::Image image(width, height, {10, 20, 30, 255});
+  image.at(width - 1, 0) = {200, 100, 50, 128};
+  return image;
+}
+
+Bytes Png(int width, int height) {
+  const std::string file = engine::PngWriter::Encode(Picture(width, height));
+  return Bytes(file.begin(), file.end());
+}
+
+Bytes Bmp(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  const engine::Image image = Picture(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const engine::ByteColor c = image.at(x, y);
+      auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+      uint8_t* texel = row + x * 4;
+      texel[0] = c.r, texel[1] = c.g, texel[2] = c.b, texel[3] = c.a;
+    }
+  std::vector<uint8_t> buffer(static_cast<size_t>(width * height * 4 + 1024));
+  SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  SDL_SaveBMP_RW(surface, out, 0);
+  buffer.resize(static_cast<size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(surface);
+  return buffer;
+}
+
+// The size the header claims, rewritten (a PNG's check sum is not read before it is refused).
+Bytes ClaimingPng(uint32_t width, uint32_t height) {
+  Bytes bytes = Png(4, 4);
+  for (int i = 0; i < 4; ++i) {
+    bytes[static_cast<size_t>(16 + i)] = static_cast<uint8_t>(width >> (24 - 8 * i));
+    bytes[static_cast<size_t>(20 + i)] = static_cast<uint8_t>(height >> (24 - 8 * i));
+  }
+  return bytes;
+}
+
+TEST(PictureDecoderTest, PngAndBmpFilesGiveTheirPictureTopRowFirst) {
+  for (const auto& [kind, bytes] : {std::pair{"png", Png(5, 3)}, std::pair{"bmp", Bmp(5, 3)}}) {
+    SCOPED_TRACE(kind);
+    std::string error;
+    const auto texture = platform::DecodePicture(bytes, error);
+    ASSERT_TRUE(texture) << error;
+    EXPECT_EQ(texture->width, 5);
+    EXPECT_EQ(texture->height, 3);
+    ASSERT_TRUE(texture->HasPixels());
+    EXPECT_EQ(texture->pixels[0].r, 10);
+    const engine::ByteColor corner = texture->pixels[4];
+    EXPECT_EQ(corner.r, 200);
+    EXPECT_EQ(corner.g, 100);
+  }
+}
+
+TEST(PictureDecoderTest, WhatIsNoWholePictureWithinTheLimitsIsRefusedWithItsReason) {
+  const Bytes png = Png(8, 8);
+  const Bytes bmp = Bmp(4, 4);
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", {}, "no bytes"},
+      {"text", Bytes{'<', 'h', 't', 'm', 'l', '>', ' ', 'e', 'r', 'r', 'o', 'r'}, "not a PNG or BMP"},
+      {"a JPEG", Bytes{0xff, 0xd8, 0xff, 0xe0, 0, 16, 'J', 'F', 'I', 'F', 0}, "not a PNG or BMP"},
+      {"a cut PNG", Bytes(png.begin(), png.begin() + 60), "undecodable"},
+      {"a PNG of 0 x 8", ClaimingPng(0, 8), "outside 1..1024"},
+      {"a PNG claiming 60000 x 60000", ClaimingPng(60000, 60000), "outside 1..1024"},
+      {"a PNG claiming 2^32 - 1 wide", ClaimingPng(0xffffffffu, 1), "outside 1..1024"},
+      {"a file over the byte cap", Png(300, 300), "over the limit"},
+      {"a BMP header alone", Bytes(bmp.begin(), bmp.begin() + 30), "undecodable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_FALSE(platform::DecodePicture(c.bytes, error, {.maxBytes = 64 * 1024, .maxSide = 1024}));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+}  // namespace
