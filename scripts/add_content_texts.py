@@ -221,6 +221,30 @@ texts += [("customize_paint", "PAINT"), ("customize_decal", "DECAL"), ("customiz
 # A place in a ladder, picked by the English ordinal's ending; the map's mechanic pin.
 texts += [("place_st", "{0}st"), ("place_nd", "{0}nd"), ("place_rd", "{0}rd"), ("place_th", "{0}th"),
           ("map_mechanic", "MECHANIC")]
+# The tutorial's agent, the name entry and the rating question.
+texts += [("tutorial_agent_youre_new", "Hey, you're new around here! Let's see what you can do. Take this car for a spin."),
+          ("tutorial_agent_try_opponent", "Not bad! Now try it against a real opponent."),
+          ("tutorial_agent_try_again", "Tough luck. Want to try that race again?"),
+          ("tutorial_agent_buy_car", "Time to get a car of your own. Here is some cash: go to the dealer and pick one."),
+          ("tutorial_agent_zone_race_intro", "This is the race map. Win street races to earn cash. Try this one!"),
+          ("tutorial_agent_boss_won", "Great win! Next up: a ranking race. Beat the driver above you to climb the ladder."),
+          ("tutorial_agent_boss_failed", "Don't worry, you'll beat them next time. Now try a ranking race: beat the driver above you to climb the ladder."),
+          ("tutorial_agent_inf_race_intro", "This is a ranking race. Beat your rival to take their place on the ladder."),
+          ("tutorial_agent_inf_race_won", "You beat your rival and climbed the ladder!"),
+          ("tutorial_agent_after_first_zone_race", "Keep climbing. The boss of this tier is waiting for you."),
+          ("tutorial_agent_daily_race_intro", "A daily race! Every day there is a new chain of wanted drivers. Catch them all for big rewards."),
+          ("tutorial_agent_upgrade_intro", "Losing races? Upgrade your car to make it faster."),
+          ("tutorial_agent_upgrade_outro", "Nice upgrade! Your car is faster now. Keep upgrading to stay ahead."),
+          ("tutorial_agent_nitro_intro", "Nitrous gives you a burst of speed. Want to fit some?"),
+          ("tutorial_mechanic_intro", "I'm the mechanic. I can tune your engine for a few races. The first tune is on me!"),
+          ("tutorial_race_label", "Test Drive"), ("tutorial_race_desc", "Get to know the car."),
+          ("name_choose_title", "WHAT'S YOUR NAME?"), ("name_choose_tap_to_enter", "Tap here to enter your name"),
+          ("name_choose_confirm", "CONFIRM"), ("name_choose_skip", "SKIP"),
+          ("name_choose_or", "or take your name from"), ("name_choose_service", "GAME SERVICE"),
+          ("name_choose_social", "FACEBOOK"), ("name_choose_privacy", "Privacy Policy"),
+          ("name_choose_terms", "Terms of Use"),
+          ("rater_question", "Enjoying the game? Tell us what you think!"), ("rater_high", "LOVE IT"),
+          ("rater_low", "NOT REALLY"), ("rater_no", "NOT NOW"), ("rater_thanks", "Thank you for your answer!")]
 # The upgrade screen and the quick-upgrades window.
 texts += [("upgrade_stage_stock", "STOCK"), ("upgrade_stage", "STAGE {0}"),
           ("popup_warning_wheelspin", "Your tyres can't put that much power down: the wheels will just spin. "

@@ -28,7 +28,9 @@
 #include "menu/menu_scene_main.h"
 #include "menu/menu_scene_mechanic.h"
 #include "menu/menu_scene_map.h"
+#include "menu/menu_scene_name_window.h"
 #include "menu/menu_scene_options.h"
+#include "menu/menu_scene_rater.h"
 #include "menu/menu_scene_profile.h"
 #include "menu/menu_scene_quick_upgrades.h"
 #include "menu/menu_scene_ranking.h"
@@ -185,6 +187,8 @@ void BuildMenuScene() {
   BuildMainScreen(*control->mainPane, *control);
   BuildOptionsScreen(static_cast<OptionsPane&>(*control->optionsPane));
   BuildCreditsWindow(*control->creditsWindow);
+  BuildNameWindow(*control->initialNameWindow);
+  BuildRaterWindow(*control->raterWindow);
   BuildProfileScreen(static_cast<ProfilePane&>(*control->profilePane));
   BuildCustomizeScreen(static_cast<CustomizeCarPane&>(*control->carPane));
   BuildMapScreen(*control->mapPane);

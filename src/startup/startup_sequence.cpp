@@ -17,6 +17,7 @@
 #include "live/notifications.h"
 #include "live/promotion_manager.h"
 #include "menu/popups/popup_manager.h"
+#include "menu/tutorial/script/tutorial_script.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "online/game_services.h"
 #include "online/multiplayer_controller.h"
@@ -135,6 +136,7 @@ Global::Sequence StartupSequence::Build() {
       {"TutorialManager.Create",
        [] {
          TutorialManager::Create();
+         TutorialScript::Install();
          return UnderAnchor(TutorialManager::typeName);
        }},
       {"AchievementManager.Create",

@@ -181,13 +181,16 @@ TEST_F(LoaderTest, WaitsForTheEntryInterstitialAtMostFiveSeconds) {
 }
 
 TEST_F(LoaderTest, ReportsTheSessionStart) {
-  // First launch: one held-back event and nothing reported.
+  // First launch: the held-back event, sent once the name window showed,
+  // and no session start reported.
   Boot();
   ASSERT_FALSE(Loader::instance);
   ASSERT_TRUE(GameSessionInfo::IsFirst());
-  const AnalyticsEvent* start = Analytics::PendingEvent("1st_session_start");
-  ASSERT_TRUE(start);
-  EXPECT_EQ(start->IntParameter("loader"), 1);
+  EXPECT_FALSE(Analytics::PendingEvent("1st_session_start"));
+  const std::vector<AnalyticsEvent> first = Analytics::ReportedEvents("1st_session_start");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].IntParameter("loader"), 1);
+  EXPECT_EQ(first[0].IntParameter("name_popup"), 1);
   EXPECT_TRUE(Analytics::ReportedEvents("session_start_basic").empty());
   EXPECT_TRUE(Analytics::ReportedEvents("session_start_adv").empty());
   EXPECT_TRUE(engine::FindFirstComponent<FirstSessionAnalyticsTimer>()) << "the first session is timed";

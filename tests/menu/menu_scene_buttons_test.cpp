@@ -18,6 +18,7 @@
 #include "engine/world/game_object.h"
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
+#include "menu/tutorial/tutorial_manager.h"
 #include "menu/menu_scene_control.h"
 #include "menu/pictures/menu_sprites.h"
 #include "menu/widgets/button_list_item.h"
@@ -46,6 +47,8 @@ class MenuSceneButtonsTest : public EngineTest {
     EngineTest::SetUp();
     GameData::SetInstance(career_test::MakeCareer(2));
     SaveManager::Create();
+    // Past the tutorial, so no name window covers the buttons.
+    SaveManager::Instance().SetString(TutorialManager::TutorialSaveKey, std::string("100.0.0.0.0"));
     RaceManager::Create();
     PlayerData::Load();
     EscapeButtonHandler::Init();

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the menu tests: the parts of the game the menu scene reads (a
-// small career, the store, the player, the back key's listener, the popup
-// stack) and the menu scene registered.
+// small career, the store, a player past the tutorial, the back key's
+// listener, the popup stack) and the menu scene registered.
 
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
 #include "menu/popups/popup_manager.h"
+#include "menu/tutorial/tutorial_manager.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/career/race_manager.h"
@@ -25,6 +26,8 @@ inline void PrepareMenu() {
   data->levels = {{100, 5, false}, {200, 6, false}, {300, 7, false}};
   GameData::SetInstance(data);
   SaveManager::Create();
+  // A player past the tutorial: a new one meets the name window first.
+  SaveManager::Instance().SetString(TutorialManager::TutorialSaveKey, std::string("100.0.0.0.0"));
   RaceManager::Create();
   PlayerData::Load();
   EscapeButtonHandler::Init();

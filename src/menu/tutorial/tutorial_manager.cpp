@@ -177,6 +177,10 @@ void TutorialManager::Save() {
                                                          std::to_string(nitroStep));
 }
 
+void TutorialManager::Refresh() {
+  if (lastLoadedPane && paneScript) paneScript(*lastLoadedPane);
+}
+
 void TutorialManager::RefreshTut() {
   if (!IsDone()) return;
   if (RaceTier* tier = FirstTier()) tier->UnlockAllRaces();

@@ -5,9 +5,13 @@
 // limited and modified races; once it is finished, the whole tier is open.
 // Other parts of the game report what the player did as a TutorialEvent;
 // the manager moves the steps, saves them and announces main-step changes.
-// What the tutorial shows on each screen comes with the screens' script.
+// What the tutorial shows on each screen is its script (menu/tutorial/
+// script/), which needs the screens above this folder: it attaches itself
+// here, and the manager runs it again on Refresh.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,11 +61,9 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   }
   // The pane the tutorial's script is on becomes Main (a new menu scene
   // starts there).
-  void ResetPane() { currentPane = PaneType::Main; }
-  PaneType CurrentPane() const { return currentPane; }
-  // The script runs again for the pane last shown.
-  void Refresh() { ++refreshes; }
-  int refreshes = 0;
+  void ResetPane() { lastLoadedPane = PaneType::Main; }
+  // The script runs again for the pane last shown, when it has one.
+  void Refresh();
   // The tutorial keeps the player from the action of that tag ("escape" is
   // the back key): while allowedActions holds entries and the tutorial is
   // not finished, only the tags listed (exactly) are allowed. Nothing is
@@ -73,11 +75,26 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   // ranking race, which always saves).
   void TutorialEventCompleted(TutorialEvent event) override;
 
+  // The main step, announced to the step's listeners.
+  void ChangeStep(TutorialStep next);
+  // The main step without announcing it (the first car's cash is granted so).
+  void SetStepQuietly(TutorialStep next) { step = next; }
+
   // Developer operations, not called by the game.
   void DebugSetStep(TutorialStep value) {
     step = value;
     Save();
   }
+
+  // The script: run for a pane that has finished showing, and attached by
+  // the script itself.
+  std::function<void(PaneType)> paneScript;
+  // The script's hold on the menu's pane reports, for as long as the manager lives.
+  engine::Subscription paneLoadedSubscription;
+  // The pane last reported as shown; Refresh runs the script for it again.
+  std::optional<PaneType> lastLoadedPane;
+  // The first agent popup offers to skip the tutorial; nothing sets it.
+  bool skipOffered = false;
 
   // Set and cleared by the tutorial's script.
   std::vector<std::string> allowedActions;
@@ -95,10 +112,8 @@ class TutorialManager : public engine::Behaviour, public ITutorial {
   void OnDestroy() override;
 
  private:
-  void ChangeStep(TutorialStep next);
   // Tier 1 locked but for its limited and modified races.
   static void LockFirstTier();
 
   TutorialStep step = TutorialStep::NotStarted;
-  PaneType currentPane = PaneType::Main;
 };

@@ -45,6 +45,8 @@
 #include "menu/widgets/horizontal_roller.h"
 #include "platform/current_activity.h"
 #include "race/scene/game_carrier_scene.h"
+#include "engine/assets/preferences.h"
+#include "player/save_manager.h"
 #include "support/window_test.h"
 
 namespace {
@@ -67,6 +69,8 @@ class MenuWidgetsWindowTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("menu_");
     if (IsSkipped() || HasFatalFailure()) return;
+    // A player past the tutorial: a new one meets the name window first.
+    engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.0.0.0.0"})");
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil([] { return Global::lateInitDone(); })) << "the game's start-up did not finish";
