@@ -134,10 +134,9 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
       changeable->labelDisplay = name->display;
       GameObject* change = Child(line->transform(), "Change", {0.95f, 0.15f, 0}, false);
       // The arrow pictures are a unit square.
-      GameObject* arrow = Child(change->transform(), "ChangeArrow", {-0.2f, 0, 0});
+      GameObject* arrow = Child(change->transform(), "ChangeArrow", {-0.2f, 0, -0.01f});
       arrow->transform().SetLocalScale({0.22f, 0.22f, 1});
       changeable->changeArrowRenderer = arrow->AddComponent<engine::SpriteDisplay>();
-      changeable->changeArrowRenderer->SetSortingOrder(1);
       changeable->changeDisplay = ScreenLabel(change->transform(), "ChangeValue", {0.15f, 0, 0}, 16);
       changeable->changeGroup = change;
       stat = changeable;

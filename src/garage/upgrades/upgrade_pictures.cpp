@@ -75,7 +75,6 @@ void Register() {
         engine::GameObject* object = engine::GameObject::Create(name);
         engine::SpriteDisplay* display = object->AddComponent<engine::SpriteDisplay>();
         display->SetSprite(sprite);
-        display->SetSortingOrder(1);
         return object;
       });
     }

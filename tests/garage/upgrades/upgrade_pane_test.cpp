@@ -139,7 +139,8 @@ TEST_F(UpgradePaneTest, ACashStageWithAWaitShowsTheDeliveryWindowThenItsCountdow
   EXPECT_TRUE(DeliveryWindow::instance->IsActive());
   EXPECT_EQ(DeliveryWindow::instance->waitSeconds, 600);
   EXPECT_EQ(DeliveryWindow::instance->skipPrice, 15);
-  EXPECT_TRUE(DeliveryWindow::instance->shownObject) << "the part's picture";
+  ASSERT_TRUE(DeliveryWindow::instance->shownObject) << "the part's picture";
+  EXPECT_EQ(DeliveryWindow::instance->shownObject->name, "body_1");
   EXPECT_TRUE(car.IsUpgradeBeingDelivered(UpgradeType::Body, 0));
   EXPECT_EQ(car.GetUsedUpgradeStage(UpgradeType::Body), 0) << "not fitted before it arrives";
 

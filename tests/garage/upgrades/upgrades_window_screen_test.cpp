@@ -184,7 +184,9 @@ TEST_F(UpgradesWindowTest, TheUpgradeScreenBrowsesByArrowSwipeAndButtonAndBuysAS
   const int32_t before = PlayerData::Cash();
   ClickObject(*pane.priceButtonGroup->cashButton);
   Frames(20);
-  Shot("confirmation");
+  const Image confirmation = Shot("confirmation");
+  EXPECT_LT(Brightness(AtObject(confirmation, pane.pic->gameObject(), {0.5f, -0.4f, 0})), 300)
+      << "the dialog covers the part's picture";
   ClickPopupButton("popup_buy");
   EXPECT_EQ(car->GetMaxOwnedStage(UpgradeType::Nitro, true), 1);
   EXPECT_LT(PlayerData::Cash(), before);
