@@ -22,8 +22,7 @@ void PlateWindow::Toggle(bool on) {
 
 void PlateWindow::ToggleKeyboard(bool on) {
   if (on) {
-    platform::OnScreenKeyboard::SetHideInput(true);
-    keyboard = platform::OnScreenKeyboard::Open(plateText);
+    keyboard = OnScreenKeyboardField::OpenKeyboard(plateText);
     if (keyboard) SetEnabled(true);
     TrimInputAndDisplay();
     return;
@@ -34,11 +33,7 @@ void PlateWindow::ToggleKeyboard(bool on) {
 }
 
 void PlateWindow::TrimInputAndDisplay() {
-  if (keyboard) {
-    const std::string cut = OnScreenKeyboardField::FirstCharacters(keyboard->text(), MaxPlateLength);
-    if (cut.size() < keyboard->text().size()) keyboard->SetText(cut);
-    plateText = keyboard->text();
-  }
+  if (keyboard) plateText = OnScreenKeyboardField::TrimmedText(*keyboard, MaxPlateLength);
   if (engine::TextLabel* display = plateTextDisplay.Get()) {
     display->SetRichText(false);
     display->SetText(plateText);
@@ -48,10 +43,15 @@ void PlateWindow::TrimInputAndDisplay() {
 void PlateWindow::Update() {
   if (!keyboard) return;
   TrimInputAndDisplay();
-  if (!keyboard->active() || keyboard->wasCanceled()) {
-    ToggleKeyboard(false);
-  } else if (keyboard->done()) {
-    PlateTextInputFinished();
+  switch (OnScreenKeyboardField::StateOf(*keyboard)) {
+    case OnScreenKeyboardField::KeyboardState::Closed:
+      ToggleKeyboard(false);
+      break;
+    case OnScreenKeyboardField::KeyboardState::Done:
+      PlateTextInputFinished();
+      break;
+    case OnScreenKeyboardField::KeyboardState::Typing:
+      break;
   }
 }
 

@@ -17,6 +17,22 @@ std::string OnScreenKeyboardField::FirstCharacters(std::string_view value, int c
   return std::string(value.substr(0, end));
 }
 
+std::shared_ptr<platform::OnScreenKeyboard> OnScreenKeyboardField::OpenKeyboard(const std::string& value) {
+  platform::OnScreenKeyboard::SetHideInput(true);
+  return platform::OnScreenKeyboard::Open(value);
+}
+
+std::string OnScreenKeyboardField::TrimmedText(platform::OnScreenKeyboard& keyboard, int count) {
+  const std::string cut = FirstCharacters(keyboard.text(), count);
+  if (cut.size() < keyboard.text().size()) keyboard.SetText(cut);
+  return keyboard.text();
+}
+
+OnScreenKeyboardField::KeyboardState OnScreenKeyboardField::StateOf(const platform::OnScreenKeyboard& keyboard) {
+  if (!keyboard.active() || keyboard.wasCanceled()) return KeyboardState::Closed;
+  return keyboard.done() ? KeyboardState::Done : KeyboardState::Typing;
+}
+
 void OnScreenKeyboardField::Show(const std::string& value) {
   if (engine::TextLabel* label = display.Get()) {
     label->SetRichText(false);
@@ -31,8 +47,7 @@ void OnScreenKeyboardField::SetText(std::string value) {
 
 void OnScreenKeyboardField::ToggleKeyboard(bool open) {
   if (open) {
-    platform::OnScreenKeyboard::SetHideInput(true);
-    keyboard = platform::OnScreenKeyboard::Open(text);
+    keyboard = OpenKeyboard(text);
     if (keyboard) SetEnabled(true);
     TrimInputAndDisplay();
     return;
@@ -43,11 +58,7 @@ void OnScreenKeyboardField::ToggleKeyboard(bool open) {
 }
 
 void OnScreenKeyboardField::TrimInputAndDisplay() {
-  if (keyboard) {
-    const std::string cut = FirstCharacters(keyboard->text(), maxLength);
-    if (cut.size() < keyboard->text().size()) keyboard->SetText(cut);
-    text = keyboard->text();
-  }
+  if (keyboard) text = TrimmedText(*keyboard, maxLength);
   Show(displayMaxLength > 0 ? FirstCharacters(text, displayMaxLength) : text);
 }
 
@@ -71,9 +82,14 @@ void OnScreenKeyboardField::Start() { SetEnabled(keyboard != nullptr); }
 void OnScreenKeyboardField::Update() {
   if (!keyboard) return;
   TrimInputAndDisplay();
-  if (!keyboard->active() || keyboard->wasCanceled()) {
-    ToggleKeyboard(false);
-  } else if (keyboard->done()) {
-    InputDone();
+  switch (StateOf(*keyboard)) {
+    case KeyboardState::Closed:
+      ToggleKeyboard(false);
+      break;
+    case KeyboardState::Done:
+      InputDone();
+      break;
+    case KeyboardState::Typing:
+      break;
   }
 }

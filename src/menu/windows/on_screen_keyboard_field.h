@@ -45,6 +45,14 @@ class OnScreenKeyboardField : public engine::Behaviour {
   // The first `count` UTF-8 characters of `value` (all of it when count <= 0).
   static std::string FirstCharacters(std::string_view value, int count);
 
+  // What every screen typed into does with its keyboard: opens it over the
+  // text with its own input line hidden (the screen shows the text), cuts
+  // what was typed to `count` characters, and reads where it stands.
+  enum class KeyboardState { Typing, Closed, Done };
+  static std::shared_ptr<platform::OnScreenKeyboard> OpenKeyboard(const std::string& value);
+  static std::string TrimmedText(platform::OnScreenKeyboard& keyboard, int count);
+  static KeyboardState StateOf(const platform::OnScreenKeyboard& keyboard);
+
  protected:
   void Start() override;
 
