@@ -37,6 +37,7 @@
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/career/race.h"
+#include "support/popup_probe.h"
 #include "support/window_test.h"
 
 namespace {
@@ -79,28 +80,8 @@ class TutorialWindowTest : public WindowTest {
     PointOf(*MenuControl::instance->GetUICamera(), object.transform().position(), x, y);
     ClickAt(x, y);
   }
-  static void Key(SDL_Keycode key) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.key.keysym.sym = key;
-      Push(e);
-    }
-  }
-  static void Type(const char* characters) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, characters, sizeof(e.text.text) - 1);
-    Push(e);
-  }
-  static Popup* TopPopup() {
-    GameObject* top = PopupManager::Top();
-    return top ? top->GetComponent<Popup>() : nullptr;
-  }
-  static std::string TopPopupBody() {
-    Popup* popup = TopPopup();
-    return popup && popup->bodyDisplay ? popup->bodyDisplay->id : "";
-  }
+  static Popup* TopPopup() { return popup_probe::Top(); }
+  static std::string TopPopupBody() { return popup_probe::TopBody(); }
   // The popup with that body, in place once its entrance has ended.
   bool PopupSays(const std::string& bodyId) {
     const bool shown = FramesUntil([&bodyId] { return Settled() && TopPopupBody() == bodyId; }, kFrameLimit);

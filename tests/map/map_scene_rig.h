@@ -43,6 +43,7 @@
 #include "race/career/race_manager.h"
 #include "race/scene/game_carrier_scene.h"
 #include "support/engine_fixture.h"
+#include "support/popup_probe.h"
 
 namespace map_test {
 
@@ -138,14 +139,8 @@ class MapSceneTest : public EngineTest {
   static void TapRaceButton() { Tap(Bar().raceButton->gameObject()); }
 
   // The popup on top of the stack, if any.
-  static Popup* TopPopup() {
-    engine::GameObject* top = PopupManager::Top();
-    return top ? top->GetComponent<Popup>() : nullptr;
-  }
-  static std::string TopPopupBody() {
-    Popup* popup = TopPopup();
-    return popup && popup->bodyDisplay ? popup->bodyDisplay->id : "";
-  }
+  static Popup* TopPopup() { return popup_probe::Top(); }
+  static std::string TopPopupBody() { return popup_probe::TopBody(); }
   // The popup's button with that label, tapped.
   static void TapPopupButton(const std::string& labelId) {
     Popup* popup = TopPopup();

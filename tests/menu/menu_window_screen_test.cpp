@@ -61,20 +61,6 @@ class MenuWindowTest : public WindowTest {
     return WindowTest::FramesUntil(done, limit);
   }
 
-  static void Key(SDL_Keycode key) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.key.keysym.sym = key;
-      Push(e);
-    }
-  }
-  static void Type(const char* characters) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, characters, sizeof(e.text.text) - 1);
-    Push(e);
-  }
 
   // The pixel the menu camera shows the named object at, off its centre by
   // `offset` world units (clear of its label).

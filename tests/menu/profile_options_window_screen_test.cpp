@@ -85,20 +85,6 @@ class ScreensWindowTest : public WindowTest {
     return FramesUntil([type] { return menu_test::MenuSettled() && MenuControl::instance->paneStack.Peek()->type == type; },
                        kFrameLimit);
   }
-  static void Key(SDL_Keycode key) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.key.keysym.sym = key;
-      Push(e);
-    }
-  }
-  static void Type(const char* characters) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, characters, sizeof(e.text.text) - 1);
-    Push(e);
-  }
   static ByteColor PixelOf(const Image& shot, const std::string& objectName, engine::Vector3 offset = {}) {
     const engine::GameObject* object = engine::GameObject::Find(objectName);
     EXPECT_TRUE(object) << objectName;

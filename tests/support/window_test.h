@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/math/color.h"
@@ -98,6 +99,21 @@ class WindowTest : public EngineTest {
     motion.motion.x = x;
     motion.motion.y = y;
     Push(motion);
+  }
+  // A key pressed and released, and characters typed, as the desktop sends them.
+  static void Key(SDL_Keycode key) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.keysym.sym = key;
+      Push(e);
+    }
+  }
+  static void Type(const char* characters) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, characters, sizeof(e.text.text) - 1);
+    Push(e);
   }
   // Escape down and up, with `framesAfter` frames after the release.
   void BackKey(int framesAfter = 1) {

@@ -35,6 +35,7 @@
 #include "platform/on_screen_keyboard.h"
 #include "player/player_car.h"
 #include "support/engine_fixture.h"
+#include "support/popup_probe.h"
 #include "text/format_helper.h"
 
 namespace {
@@ -122,10 +123,7 @@ class CustomizePaneTest : public EngineTest {
     return paint && paint->GetTexture("_DecalTex") == CarManager::Instance().GetDecal(decalId)->GetTexture();
   }
   static engine::Color DecalColor() { return Paint() ? Paint()->GetColor("_Color1") : engine::Color(); }
-  static Popup* TopPopup() {
-    engine::GameObject* top = PopupManager::Top();
-    return top ? top->GetComponent<Popup>() : nullptr;
-  }
+  static Popup* TopPopup() { return popup_probe::Top(); }
   static bool Shown(engine::Behaviour* part) { return part && part->gameObject().activeSelf(); }
 };
 

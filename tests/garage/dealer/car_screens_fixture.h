@@ -36,6 +36,7 @@
 #include "race/career/race_manager.h"
 #include "race/career/race_scenes.h"
 #include "support/engine_fixture.h"
+#include "support/popup_probe.h"
 
 namespace car_screens {
 
@@ -126,25 +127,13 @@ class CarScreensTest : public EngineTest {
     engine::Engine::Step();
   }
 
-  static Popup* TopPopup() {
-    engine::GameObject* top = PopupManager::Top();
-    return top ? top->GetComponent<Popup>() : nullptr;
-  }
-  static std::string TopPopupBody() {
-    Popup* popup = TopPopup();
-    return popup && popup->bodyDisplay ? popup->bodyDisplay->id : "";
-  }
+  static Popup* TopPopup() { return popup_probe::Top(); }
+  static std::string TopPopupBody() { return popup_probe::TopBody(); }
   // Presses the popup's button of that label (the close follows a frame later).
   static bool PressPopupButton(const std::string& labelId) {
-    Popup* popup = TopPopup();
-    if (!popup) return false;
-    for (size_t i = 0; i < popup->buttonParams.size(); ++i) {
-      if (popup->buttonParams[i].labelId != labelId) continue;
-      popup->ButtonAction(static_cast<int>(i));
-      Frames(2);
-      return true;
-    }
-    return false;
+    if (!popup_probe::Press(labelId)) return false;
+    Frames(2);
+    return true;
   }
   static void ClosePopups() {
     PopupManager::ClearAll();

@@ -34,6 +34,7 @@
 #include "race/career/race_scenes.h"
 #include "social/social_media.h"
 #include "support/engine_fixture.h"
+#include "support/popup_probe.h"
 
 namespace mechanic_test {
 
@@ -100,25 +101,13 @@ class MechanicTest : public EngineTest {
   }
   static void Tap(const engine::Behaviour& button) { Tap(button.gameObject()); }
 
-  static Popup* TopPopup() {
-    engine::GameObject* top = PopupManager::Top();
-    return top ? top->GetComponent<Popup>() : nullptr;
-  }
-  static std::string TopPopupBody() {
-    Popup* popup = TopPopup();
-    return popup && popup->bodyDisplay ? popup->bodyDisplay->id : "";
-  }
+  static Popup* TopPopup() { return popup_probe::Top(); }
+  static std::string TopPopupBody() { return popup_probe::TopBody(); }
   // Presses the popup's button of that label (the close follows a frame later).
   static bool PressPopupButton(const std::string& labelId) {
-    Popup* popup = TopPopup();
-    if (!popup) return false;
-    for (size_t i = 0; i < popup->buttonParams.size(); ++i) {
-      if (popup->buttonParams[i].labelId != labelId) continue;
-      popup->ButtonAction(static_cast<int>(i));
-      Frames(2);
-      return true;
-    }
-    return false;
+    if (!popup_probe::Press(labelId)) return false;
+    Frames(2);
+    return true;
   }
   static void ClosePopups() {
     PopupManager::ClearAll();

@@ -58,6 +58,7 @@
 #include "race/control/race_control.h"
 #include "race/physics/car.h"
 #include "support/engine_fixture.h"
+#include "support/popup_probe.h"
 
 namespace {
 
@@ -116,14 +117,8 @@ class WholeRoadTest : public EngineTest {
   }
   static RaceControl* Control() { return engine::FindFirstComponent<RaceControl>(); }
 
-  static Popup* TopPopup() {
-    engine::GameObject* top = PopupManager::Top();
-    return top ? top->GetComponent<Popup>() : nullptr;
-  }
-  static std::string TopPopupBody() {
-    Popup* popup = TopPopup();
-    return popup && popup->bodyDisplay ? popup->bodyDisplay->id : "";
-  }
+  static Popup* TopPopup() { return popup_probe::Top(); }
+  static std::string TopPopupBody() { return popup_probe::TopBody(); }
   // The popup shows with that body, once its entrance has ended.
   static bool PopupSays(const std::string& bodyId) {
     return FramesUntil([&bodyId] { return Settled() && TopPopupBody() == bodyId; }, kMenuFrameLimit);

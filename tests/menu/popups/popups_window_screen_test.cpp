@@ -26,6 +26,7 @@
 #include "menu/popups/popup_manager.h"
 #include "menu_test_support.h"
 #include "race/scene/game_carrier_scene.h"
+#include "support/popup_probe.h"
 #include "support/window_test.h"
 
 namespace {
@@ -71,10 +72,7 @@ class PopupsWindowTest : public WindowTest {
     Frames(3);
   }
   void BackKey() { WindowTest::BackKey(2); }
-  static Popup* TopPopup() {
-    engine::GameObject* top = PopupManager::Top();
-    return top ? top->GetComponent<Popup>() : nullptr;
-  }
+  static Popup* TopPopup() { return popup_probe::Top(); }
   static engine::Vector3 ButtonAt(const Popup& popup, int index) {
     return popup.SpawnedButtons().at(static_cast<size_t>(index))->transform().position();
   }
