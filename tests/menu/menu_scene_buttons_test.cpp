@@ -18,6 +18,7 @@
 #include "engine/world/game_object.h"
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
+#include "menu/menu_test_support.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/menu_scene_control.h"
 #include "menu/pictures/menu_sprites.h"
@@ -62,23 +63,10 @@ class MenuSceneButtonsTest : public EngineTest {
     EXPECT_TRUE(Settled()) << "the menu never settled";
     return *engine::FindFirstComponent<MenuSceneControl>();
   }
-  static bool Settled() {
-    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
-    return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
-  }
+  static bool Settled() { return menu_test::MenuSettled(); }
 
   // A finger down and up again on the object, where the menu camera shows it.
-  static void Tap(const engine::GameObject& object) {
-    const engine::Collider* collider = object.GetComponent<engine::Collider>();
-    ASSERT_TRUE(collider) << object.name << " takes no touches";
-    const engine::Camera* camera = MenuControl::instance->GetUICamera();
-    const engine::Vector3 screen = camera->WorldToScreen(collider->bounds().center);
-    Input::FeedTouch(0, TouchStage::Down, {screen.x, screen.y});
-    Engine::Step();
-    Input::FeedTouch(0, TouchStage::Up, {screen.x, screen.y});
-    Engine::Step();
-    Engine::Step();
-  }
+  static void Tap(const engine::GameObject& object) { menu_test::TapObject(object); }
   static engine::GameObject& Child(const engine::GameObject& parent, const std::string& name) {
     for (engine::Transform* child : parent.transform().Children())
       if (child->gameObject().name == name) return child->gameObject();

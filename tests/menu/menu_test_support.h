@@ -3,12 +3,18 @@
 // small career, the store, a player past the tutorial, the back key's
 // listener, the popup stack) and the menu scene registered.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "race/career/career_test_support.h"
 #include "content/game_data.h"
 #include "core/behaviour_extensions.h"
 #include "core/escape_button_handler.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
@@ -39,6 +45,19 @@ inline void PrepareMenu() {
 inline bool MenuSettled() {
   const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
   return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
+}
+
+// A finger down and up again on the object's middle, as the menu camera
+// shows it, and a frame for the press to act.
+inline void TapObject(const engine::GameObject& object) {
+  const engine::Collider* collider = object.GetComponent<engine::Collider>();
+  ASSERT_TRUE(collider) << object.name << " takes no touches";
+  const engine::Vector3 screen = MenuControl::instance->GetUICamera()->WorldToScreen(collider->bounds().center);
+  engine::Input::FeedTouch(0, engine::TouchStage::Down, {screen.x, screen.y});
+  engine::Engine::Step();
+  engine::Input::FeedTouch(0, engine::TouchStage::Up, {screen.x, screen.y});
+  engine::Engine::Step();
+  engine::Engine::Step();
 }
 
 }  // namespace menu_test

@@ -21,6 +21,7 @@
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/menu_scene.h"
+#include "menu/menu_test_support.h"
 #include "platform/stand_in_device_facts.h"
 #include "engine/render/rich_text_label.h"
 #include "menu/widgets/vertical_roller.h"
@@ -68,10 +69,7 @@ class OptionsPaneTest : public EngineTest {
     for (int i = 0; i < kFrameLimit && !done(); ++i) Engine::Step();
     return done();
   }
-  static bool Settled() {
-    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
-    return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
-  }
+  static bool Settled() { return menu_test::MenuSettled(); }
   static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
 };
 

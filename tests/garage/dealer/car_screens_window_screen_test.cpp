@@ -38,6 +38,7 @@
 #include "menu/control/pane.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
+#include "menu/menu_test_support.h"
 #include "menu/widgets/button_list_item.h"
 #include "menu/widgets/toggle_menu_button.h"
 #include "player/save_manager.h"
@@ -97,10 +98,7 @@ class CarScreensWindowTest : public WindowTest {
   bool FramesUntil(Condition done, int limit = kBootFrameLimit) {
     return WindowTest::FramesUntil(done, limit);
   }
-  static bool Settled() {
-    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
-    return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
-  }
+  static bool Settled() { return menu_test::MenuSettled(); }
   static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
   void Click(int x, int y) {
     for (bool down : {true, false}) {

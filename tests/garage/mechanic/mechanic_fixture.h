@@ -22,6 +22,7 @@
 #include "live/free_fuel_timer.h"
 #include "menu/control/menu_control.h"
 #include "menu/menu_scene.h"
+#include "menu/menu_test_support.h"
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
@@ -80,25 +81,11 @@ class MechanicTest : public EngineTest {
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Engine::Step();
   }
-  static bool Settled() {
-    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
-    return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
-  }
+  static bool Settled() { return menu_test::MenuSettled(); }
   static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
   static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
-  // A finger down and up again on the object's middle.
-  static void Tap(const engine::GameObject& object) {
-    const engine::Collider* collider = object.GetComponent<engine::Collider>();
-    ASSERT_TRUE(collider) << object.name << " takes no touches";
-    const engine::Camera* camera = MenuControl::instance->GetUICamera();
-    const engine::Vector3 screen = camera->WorldToScreen(collider->bounds().center);
-    engine::Input::FeedTouch(0, engine::TouchStage::Down, {screen.x, screen.y});
-    engine::Engine::Step();
-    engine::Input::FeedTouch(0, engine::TouchStage::Up, {screen.x, screen.y});
-    engine::Engine::Step();
-    engine::Engine::Step();
-  }
+  static void Tap(const engine::GameObject& object) { menu_test::TapObject(object); }
   static void Tap(const engine::Behaviour& button) { Tap(button.gameObject()); }
 
   static Popup* TopPopup() { return popup_probe::Top(); }

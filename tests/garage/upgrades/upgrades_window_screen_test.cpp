@@ -35,6 +35,7 @@
 #include "menu/control/pane.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
+#include "menu/menu_test_support.h"
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
@@ -74,10 +75,7 @@ class UpgradesWindowTest : public WindowTest {
     car = CarManager::Instance().BuyCar(tier1.front()->id, true, 0, true);
     ASSERT_TRUE(car);
   }
-  static bool Settled() {
-    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
-    return top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
-  }
+  static bool Settled() { return menu_test::MenuSettled(); }
   static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
   static void Where(const GameObject& object, int& x, int& y) {
     const engine::Collider* collider = object.GetComponent<engine::Collider>();
