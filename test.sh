@@ -25,7 +25,6 @@ setsid nice -n 19 bash -c '
   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON >/dev/null
   cmake --build build/release -j"$1"
   FUZZ_BUILD_ONLY=1 fuzz/smoke.sh
-stage "all done"
 ' side-builds "$jobs" >"$logs/side-builds.log" 2>&1 &
 side=$!
 trap 'kill -- "-$side" 2>/dev/null || true' EXIT
