@@ -155,7 +155,9 @@ class WholeRoadTest : public EngineTest {
   // they come. The number of those taps.
   static int DriveUntilTheMenu(Driving driving) {
     int retries = 0;
-    const RaceControl* held = nullptr;
+    // By reference, not address: a restarted race's controller may be made
+    // where the last one stood.
+    engine::Ref<RaceControl> held;
     engine::Vector2 throttle{-1, -1};
     // The second finger: where it is down, and for how many frames more.
     engine::Vector2 tapAt;
@@ -168,7 +170,7 @@ class WholeRoadTest : public EngineTest {
       // The intro runs until the pause is allowed; the end takes it away again.
       if (!control || (!control->pauseAllowed && control->state != RaceControlState::Finished)) continue;
       // A fresh race scene (a restart) takes a fresh press of the pedal.
-      if (control != held && !control->player.finished && control->state != RaceControlState::Finished) {
+      if (control != held.Get() && !control->player.finished && control->state != RaceControlState::Finished) {
         if (throttle.x >= 0) engine::Input::FeedTouch(0, TouchStage::Up, throttle);
         Engine::Step();
         throttle = Where("ThrottleButton");
