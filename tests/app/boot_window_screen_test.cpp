@@ -68,12 +68,6 @@ class BootWindowTest : public WindowTest {
     EXPECT_TRUE(object) << "no active " << name;
     return object ? object->transform().position() : engine::Vector3{};
   }
-  void Click(int x, int y) {
-    for (bool down : {true, false}) {
-      Mouse(down, x, y);
-      Frames(2);
-    }
-  }
   static bool Settled() {
     const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
     return !Loader::instance && top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));

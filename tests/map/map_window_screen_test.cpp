@@ -74,12 +74,6 @@ class MapWindowTest : public WindowTest {
   bool FramesUntil(Condition done, int limit = kFrameLimit) {
     return WindowTest::FramesUntil(done, limit);
   }
-  void Click(int x, int y) {
-    for (bool down : {true, false}) {
-      Mouse(down, x, y);
-      Frames(2);
-    }
-  }
   static bool Settled() {
     const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
     return !Loader::instance && top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));

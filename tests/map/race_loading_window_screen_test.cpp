@@ -62,12 +62,6 @@ class RaceLoadingWindowTest : public WindowTest {
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }
-  void Click(int x, int y) {
-    for (bool down : {true, false}) {
-      Mouse(down, x, y);
-      Frames(2);
-    }
-  }
   void ClickOn(const std::string& name) {
     int x = 0, y = 0;
     TouchPoint(name, x, y);

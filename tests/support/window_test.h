@@ -100,6 +100,19 @@ class WindowTest : public EngineTest {
     motion.motion.y = y;
     Push(motion);
   }
+  // The left button pressed and released at a window pixel, two frames each.
+  void Click(int x, int y) {
+    for (bool down : {true, false}) {
+      Mouse(down, x, y);
+      Frames(2);
+    }
+  }
+  // A click where the named object's touch target is.
+  void ClickNamed(const std::string& name) {
+    int x = 0, y = 0;
+    TouchPoint(name, x, y);
+    Click(x, y);
+  }
   // A key pressed and released, and characters typed, as the desktop sends them.
   static void Key(SDL_Keycode key) {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {

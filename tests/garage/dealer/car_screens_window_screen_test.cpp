@@ -100,17 +100,6 @@ class CarScreensWindowTest : public WindowTest {
   }
   static bool Settled() { return menu_test::MenuSettled(); }
   static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
-  void Click(int x, int y) {
-    for (bool down : {true, false}) {
-      Mouse(down, x, y);
-      Frames(2);
-    }
-  }
-  void ClickNamed(const std::string& name) {
-    int x = 0, y = 0;
-    TouchPoint(name, x, y);
-    Click(x, y);
-  }
   void ClickObject(const GameObject& object) {
     const engine::Collider* collider = object.GetComponent<engine::Collider>();
     ASSERT_TRUE(collider) << object.name;

@@ -109,17 +109,6 @@ class MechanicWindowTest : public WindowTest {
   static MechanicPane& Mechanic() { return *MenuControl::instance->mechanicPane; }
   static bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
-  void Click(int x, int y) {
-    for (bool down : {true, false}) {
-      Mouse(down, x, y);
-      Frames(2);
-    }
-  }
-  void ClickNamed(const std::string& name) {
-    int x = 0, y = 0;
-    TouchPoint(name, x, y);
-    Click(x, y);
-  }
   void ClickObject(const GameObject& object) {
     const engine::Collider* collider = object.GetComponent<engine::Collider>();
     ASSERT_TRUE(collider) << object.name;
