@@ -23,6 +23,7 @@
 #include "player/player_car.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
+#include "player/save_manager.h"
 #include "race/career/race.h"
 #include "race/career/race_manager.h"
 
@@ -123,6 +124,8 @@ void MenuSceneControl::ProceedWithRace(const std::shared_ptr<RaceData>& race, Ca
     Debug::LogError(GetTag() + "ProceedWithRace: the daily race cannot be made; nothing starts");
     return;
   }
+  // The fuel goes to disk at once; what the start books with it goes along.
+  SaveManager::Booking booking;
   PlayerData::TrySpendingFuel(race->fuelCost, false);
   ProfileData::FuelUsed(race->fuelCost);
   if (daily) {

@@ -63,6 +63,7 @@ void SaveManager::SetForcedDelayedSave(bool value) {
 void SaveManager::SetString(const std::string& key, std::optional<std::string> text) {
   sections[key] = std::move(text);
   dirty = true;
+  if (openBookings > 0) bookingChanged = true;
   if (saveCountdown > 0) return;
   saveCountdown = saveDelay;
   SetEnabled(true);
@@ -193,6 +194,34 @@ void SaveManager::Save(bool force) {
   saveCountdown = -1;
   SetEnabled(false);
   DistributedPrefs::Save();
+}
+
+void SaveManager::SaveNow() {
+  if (openBookings > 0) {
+    bookingChanged = true;
+    return;
+  }
+  if (IsSaving())
+    Save(false);
+  else
+    DistributedPrefs::Save();
+}
+
+SaveManager::Booking::Booking() {
+  engine::Preferences::HoldSaves();
+  ++SaveManager::Instance().openBookings;
+}
+
+SaveManager::Booking::~Booking() {
+  SaveManager& store = SaveManager::Instance();
+  if (store.openBookings > 0 && --store.openBookings == 0 && std::exchange(store.bookingChanged, false)) {
+    if (store.IsSaving())
+      store.Save(false);
+    else
+      DistributedPrefs::Save();
+  }
+  // Everything the booking's owners asked to flush goes in this one transaction.
+  engine::Preferences::ReleaseSaves();
 }
 
 void SaveManager::ForceDelayedSave() {

@@ -74,6 +74,43 @@ TEST_F(SaveManagerTest, ChangesWithinTwoSecondsOfTheFirstGoOutInOneWrite) {
   EXPECT_NEAR(cloud->offers[1].time - 12.0, 2.0, 1e-6) << "the next change starts a new window";
 }
 
+// One change of several owners: one that asks for its write at once (as the
+// career's race count and the fuel do) and one that waits. Under a booking
+// nothing reaches the disk before its end, and its end writes both in one
+// transaction; without one, the first write would leave the second behind.
+TEST_F(SaveManagerTest, ABookingReachesTheDiskInOneWriteAtItsEnd) {
+  SaveManager& store = SaveManager::Instance();
+  int commits = 0;
+  Preferences::SetSaveProbeForTests([&commits](int, bool committed) { commits += committed ? 1 : 0; });
+  auto change = [&store] {
+    store.SetString("totalraces", "8");
+    store.SaveNow();
+    Preferences::SetInt("NEW_LOCAL_FUEL_VAL", 4);
+    Preferences::Save();
+    store.SetString("player", "1;700");
+  };
+  {
+    SaveManager::Booking booking;
+    {
+      SaveManager::Booking inner;
+      change();
+    }
+    EXPECT_EQ(commits, 0) << "nothing before the outermost end";
+    EXPECT_TRUE(cloud->offers.empty());
+  }
+  EXPECT_EQ(commits, 1);
+  ASSERT_EQ(cloud->offers.size(), 1u);
+  EXPECT_FALSE(store.IsSaving()) << "no second write follows";
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetString("Main"), Container({{"totalraces", "8"}, {"player", "1;700"}, {"version", "1"}}));
+  EXPECT_EQ(Preferences::GetInt("NEW_LOCAL_FUEL_VAL"), 4);
+
+  // A booking that changes nothing writes nothing.
+  { SaveManager::Booking idle; }
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(cloud->offers.size(), 1u);
+}
+
 TEST_F(SaveManagerTest, TimeWhileSavesAreSuppressedDoesNotCount) {
   SaveManager& store = SaveManager::Instance();
   store.SetString("player", "1");

@@ -18,10 +18,17 @@ void PlateWindow::OpenWithText(const std::optional<std::string>& text) {
 void PlateWindow::Toggle(bool on) {
   gameObject().SetActive(on);
   ToggleKeyboard(on);
+  if (!on) HideQuestion();
+}
+
+void PlateWindow::HideQuestion() {
+  if (engine::GameObject* confirmation = confirmationWindow.Get()) confirmation->SetActive(false);
 }
 
 void PlateWindow::ToggleKeyboard(bool on) {
   if (on) {
+    // The buy question answers a finished text; a text being typed has none.
+    HideQuestion();
     keyboard = OnScreenKeyboardField::OpenKeyboard(plateText);
     if (keyboard) SetEnabled(true);
     TrimInputAndDisplay();

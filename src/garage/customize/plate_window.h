@@ -1,7 +1,9 @@
 #pragma once
 // The custom plate: a text of at most eight characters typed on the
 // on-screen keyboard and bought for premium currency. Whatever the keyboard
-// gives is kept as typed; the car stores it beside its record.
+// gives is kept as typed; the car stores it beside its record. The buy
+// question shows once a text is finished, and only until the window closes
+// or the keyboard opens again: one click never buys a second plate.
 
 #include <memory>
 #include <optional>
@@ -38,6 +40,7 @@ class PlateWindow : public engine::Behaviour {
   void ToggleKeyboard(bool on);
   void TrimInputAndDisplay();
   void PlateTextInputFinished();
+  void HideQuestion();
 
   void InputAction();
   void ConfirmAction() { PlateTextInputFinished(); }

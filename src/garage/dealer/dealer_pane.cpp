@@ -521,6 +521,12 @@ void DealerPane::FinalizePurchase() {
 
 void DealerPane::SkipDeliveryAction() {
   if (!currentCar) return;
+  // The countdown's last second: a car that has arrived needs no skip.
+  const PlayerCar* owned = CarManager::Instance().GetPlayerCar(currentCar->id);
+  if (!owned || !owned->IsBeingDelivered()) {
+    Refresh();
+    return;
+  }
   if (PlayerData::TrySpendingPremium(currentCar->deliverySkipCost))
     DeliverySkipConfirmed();
   else
