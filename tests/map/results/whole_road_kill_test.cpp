@@ -256,12 +256,14 @@ TEST_F(WholeRoadKillTest, AKillAtAnyMomentOfAPurchaseOrARaceLosesNothingAndBooks
   // The race: random frames of its start and of its end, and the named moments.
   const int startFrame = frameIn(1, 150);
   const int endFrame = frameIn(1, 240);
+  const int resultsFrame = frameIn(1, 400);
   int frame = 0;
   int finishFrame = -1;
+  int bookedFrame = -1;
   bool inBetweenTaken = false;
   bool menuLoaded = false;
-  bool menuBooked = false;
-  DriveUntilTheMenu(Driving::ToWin, [&] {
+  // Asked after every frame from the race button on.
+  auto observe = [&] {
     ++frame;
     const RaceControl* control = Control();
     const bool finished = race->playerResult.has_value();
@@ -284,21 +286,23 @@ TEST_F(WholeRoadKillTest, AKillAtAnyMomentOfAPurchaseOrARaceLosesNothingAndBooks
       menuLoaded = true;
       take("the menu scene loaded", RaceFinished);
     }
-    if (MenuControl::WasBooked(race) && !menuBooked) {
-      menuBooked = true;
+    if (bookedFrame < 0 && MenuControl::WasBooked(race)) {
+      bookedFrame = frame;
       take("the frame the menu booked the race", RaceFinished);
     }
+    // On the results screen: the moment a kill was seen to lose the reward,
+    // 1.7 s in, and one random frame before the bar comes.
+    if (bookedFrame > 0 && frame == bookedFrame + 102) take("1.7 s into the results", RaceFinished);
+    if (bookedFrame > 0 && frame == bookedFrame + resultsFrame)
+      take("frame " + std::to_string(resultsFrame) + " of the results", RaceFinished);
     return false;
-  });
+  };
+  DriveUntilTheMenu(Driving::ToWin, observe);
   ASSERT_GT(finishFrame, 0) << "the race never finished";
-  ASSERT_TRUE(menuBooked) << "the menu never booked the race";
-  // On the results screen: the moment the issue measured, 1.7 s in, and one
-  // random frame before the bar comes.
-  const int resultsFrame = frameIn(1, 400);
-  for (int i = 1; i <= 400; ++i) {
+  ASSERT_GT(bookedFrame, 0) << "the menu never booked the race";
+  while (frame < bookedFrame + 400) {
     Engine::Step();
-    if (i == 102) take("1.7 s into the results", RaceFinished);
-    if (i == resultsFrame) take("frame " + std::to_string(i) + " of the results", RaceFinished);
+    observe();
   }
   ASSERT_NO_FATAL_FAILURE(ContinueFromTheResults());
   ASSERT_FALSE(PlayerData::IsLevelPending()) << "the road's race brings no level, whose award would change it";
