@@ -41,6 +41,7 @@
 #include "menu/menu_test_support.h"
 #include "menu/widgets/button_list_item.h"
 #include "menu/widgets/toggle_menu_button.h"
+#include "player/player_data.h"
 #include "player/save_manager.h"
 #include "support/window_test.h"
 
@@ -64,6 +65,16 @@ float RedShare(const Image& shot, int x, int y, int half) {
       if (Reddish(shot.at(std::clamp(x + dx, 0, shot.width - 1), std::clamp(y + dy, 0, shot.height - 1)))) ++red;
     }
   return static_cast<float>(red) / static_cast<float>(all);
+}
+
+float GreenShare(const Image& shot, int x, int y, int half) {
+  int green = 0, all = 0;
+  for (int dy = -half; dy <= half; dy += 4)
+    for (int dx = -half; dx <= half; dx += 4) {
+      ++all;
+      if (Greenish(shot.at(std::clamp(x + dx, 0, shot.width - 1), std::clamp(y + dy, 0, shot.height - 1)))) ++green;
+    }
+  return static_cast<float>(green) / static_cast<float>(all);
 }
 
 engine::MeshRenderer* Block(engine::Transform& parent, const char* name, engine::Vector3 at, engine::Vector3 size,
@@ -194,6 +205,36 @@ TEST_F(CarScreensWindowTest, TheGarageShowsTheOwnedCarOnTheStageAndTheDealersSec
   Frames(3);
   EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
   EXPECT_EQ(Top(), PaneType::CarShop);
+}
+
+// The plate in the window: clicked open, typed on the desktop's keys and
+// finished, it asks to buy; bought, then clicked open again, it shows the
+// keyboard and no question, and a click where BUY stood buys nothing.
+TEST_F(CarScreensWindowTest, ThePlateAsksToBuyOnceATextIsFinishedAndNotAgainWhenReopened) {
+  ASSERT_FALSE(OwnRedCar().empty());
+  PlayerData::AddPremium(30);
+  ClickNamed("CustomizeButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Customize; })) << "no customisation screen";
+  ClickNamed("PlateButton");
+  Frames(2);
+  Type("FAST");
+  Frames(2);
+  ClickNamed("PlateConfirm");
+  Frames(2);
+  int buyX = 0, buyY = 0;
+  TouchPoint("PlateBuy", buyX, buyY);
+  EXPECT_GT(GreenShare(Shot("plate_asked"), buyX, buyY, 24), 0.5f) << "the BUY button under the typed plate";
+  const int32_t premium = PlayerData::PremiumCurrency();
+  Click(buyX, buyY);
+  Frames(2);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), premium - 10) << "bought";
+
+  ClickNamed("PlateButton");
+  Frames(2);
+  EXPECT_LT(GreenShare(Shot("plate_reopened"), buyX, buyY, 24), 0.1f) << "no question before a finished text";
+  Click(buyX, buyY);
+  Frames(2);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), premium - 10) << "the click where BUY stood bought nothing";
 }
 
 }  // namespace
