@@ -24,8 +24,9 @@
 // so is a save about to be replaced by the cloud copy or a conflicting save.
 // A container cut short loads the sections that stand whole before the cut.
 // Backups are numbered ("MainBackup" the newest, then "MainBackup-2" up to
-// "MainBackup-5"); the oldest goes first, except the sound save with the
-// most races, which no damaged text or fresh save ever pushes out.
+// "MainBackup-5"); the oldest goes first, except the one holding the most
+// races (whole, or cut with the races before the cut), which no damaged text
+// or fresh save ever pushes out.
 
 #include <functional>
 #include <optional>

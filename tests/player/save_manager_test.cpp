@@ -356,6 +356,31 @@ TEST_F(SaveManagerTest, BackupsKeepEveryDamageInTurnAndNeverLoseTheSoundSave) {
   EXPECT_EQ(Preferences::GetString("MainBackup"), Container({{"player", "fresh 7"}, {"version", "1"}}));
 }
 
+// A save cut short that still holds the player's record before the cut, then
+// damage after damage: the cut text holds more than any later one, and is
+// never the backup pushed out.
+TEST_F(SaveManagerTest, ACutSaveHoldingTheRecordStaysInTheBackupsThroughLaterDamage) {
+  const std::string whole = Container({{"player", "record"}, {"totalraces", "40"}, {"RM", "career"}, {"version", "1"}});
+  const std::string cut = whole.substr(0, whole.size() - 8);
+  RestartWith(cut, cloud);
+  ASSERT_EQ(SaveManager::Instance().GetString("totalraces"), "40") << "read before the cut";
+  for (int damage = 1; damage <= 7; ++damage) {
+    SCOPED_TRACE(damage);
+    LogCapture capture;
+    SaveManager& store = RestartWith("damaged " + std::to_string(damage), cloud);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "the cut save to recover (40 races) stays under"));
+    store.SetString("player", "fresh " + std::to_string(damage));
+    store.Save(false);
+    Preferences::ReloadForTests();
+    bool kept = false;
+    for (int slot = 1; slot <= SaveManager::kBackupSlots; ++slot)
+      kept = kept || Preferences::GetString(SaveManager::BackupKey(slot)) == cut;
+    EXPECT_TRUE(kept) << "the cut save is still a backup";
+    EXPECT_EQ(Preferences::GetString("MainBackup"), "damaged " + std::to_string(damage)) << "the newest first";
+    EXPECT_FALSE(Preferences::HasKey("MainBackup-6"));
+  }
+}
+
 // A save cut short loses only what the cut took: the sections standing whole
 // before it load, and the whole cut text is the backup.
 TEST_F(SaveManagerTest, ASaveCutShortLoadsTheSectionsBeforeTheCut) {
