@@ -95,13 +95,7 @@ class LoweredCarTest : public UpgradeScreensTest {
   // The race as the race scene leaves it (won), the menu with its results,
   // and Continue.
   static void FinishTheRaceAndContinue() {
-    ASSERT_TRUE(Race::current);
-    RaceResult player;
-    player.timeMillis = 14000;
-    Race::current->SetPlayerResult(player);
-    RaceResult opponent;
-    opponent.timeMillis = 14500;
-    Race::current->SetOpponentResult(opponent);
+    ASSERT_NO_FATAL_FAILURE(FinishTheRaceWon());
     engine::SceneManager::LoadScene(kMenuSceneName);
     ASSERT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Results; }));
     MenuControl::instance->resultsPane->NextAction();

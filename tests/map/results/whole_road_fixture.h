@@ -229,6 +229,19 @@ class WholeRoadTest : public EngineTest {
     return retries;
   }
 
+  // The results screen played to its bar and left with Continue, to the
+  // main screen.
+  static void ContinueFromTheResults() {
+    ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Results); }, kRaceFrameLimit))
+        << "the results screen never came";
+    ResultsPane& results = *MenuControl::instance->resultsPane;
+    ASSERT_TRUE(FramesUntil([&results] { return !results.skipCollider->activeSelf(); }, kMenuFrameLimit));
+    Engine::Run(40);
+    Tap("ResultsContinueButton");
+    ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Main); }, kMenuFrameLimit))
+        << "continue never led back to the main screen";
+  }
+
   static void ExpectNoErrorIn(const engine::LogCapture& log) {
     for (const engine::LogEntry& entry : log.Entries())
       EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;

@@ -101,15 +101,6 @@ class WholeRoadKillTest : public WholeRoadTest {
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) Engine::Step();
   }
-  // The results screen played to its bar and left with Continue.
-  static void ContinueFromTheResults() {
-    ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Results); }, kMenuFrameLimit));
-    ResultsPane& results = *MenuControl::instance->resultsPane;
-    ASSERT_TRUE(FramesUntil([&results] { return !results.skipCollider->activeSelf(); }, kMenuFrameLimit));
-    Engine::Run(40);
-    Tap("ResultsContinueButton");
-    ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Main); }, kMenuFrameLimit));
-  }
   // From the main screen, the map's street race chosen and its race button tapped.
   static void TapTheRace(MapItemType pin) {
     if (Top() == PaneType::Main) {

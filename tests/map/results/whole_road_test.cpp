@@ -73,12 +73,7 @@ TEST_F(WholeRoadTest, BootMenuMapRaceResultsAndBackToTheMainScreen) {
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kMenuSceneName);
   const Reward total = race->GetTotalReward(race->HasPlayerWon());
   EXPECT_EQ(PlayerData::Cash(), cash + total.Cash());
-  ResultsPane& results = *MenuControl::instance->resultsPane;
-  ASSERT_TRUE(FramesUntil([&results] { return !results.skipCollider->activeSelf(); }, kMenuFrameLimit));
-  Engine::Run(40);
-  Tap("ResultsContinueButton");
-  ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Main); }, kMenuFrameLimit))
-      << "continue never led back to the main screen";
+  ASSERT_NO_FATAL_FAILURE(ContinueFromTheResults());
 
   EXPECT_FALSE(Race::current);
   EXPECT_EQ(PlayerData::Cash(), cash + total.Cash()) << "the reward booked once";
@@ -189,12 +184,7 @@ TEST_F(WholeRoadTest, ANewPlayerNamesThemselvesAndPlaysTheTutorialToTheFirstStre
   ASSERT_TRUE(Race::current && Race::current->Variant() == RaceVariant::Zone);
   EXPECT_EQ(Race::current->playerCarParams.id, bought.id);
   DriveUntilTheMenu(Driving::ToWin);
-  ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Results); }, kMenuFrameLimit));
-  ResultsPane& results = *MenuControl::instance->resultsPane;
-  ASSERT_TRUE(FramesUntil([&results] { return !results.skipCollider->activeSelf(); }, kMenuFrameLimit));
-  Engine::Run(40);
-  Tap("ResultsContinueButton");
-  ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Main); }, kMenuFrameLimit));
+  ASSERT_NO_FATAL_FAILURE(ContinueFromTheResults());
 
   const TutorialStep step = TutorialManager::Instance().Step();
   EXPECT_TRUE(step == TutorialStep::ZoneRaceWon || step == TutorialStep::ZoneRaceLost) << static_cast<int>(step);
