@@ -205,6 +205,10 @@ void SaveManager::SaveNow() {
     bookingChanged = true;
     return;
   }
+  WritePending();
+}
+
+void SaveManager::WritePending() {
   if (IsSaving())
     Save(false);
   else
@@ -218,12 +222,8 @@ SaveManager::Booking::Booking() {
 
 SaveManager::Booking::~Booking() {
   SaveManager& store = SaveManager::Instance();
-  if (store.openBookings > 0 && --store.openBookings == 0 && std::exchange(store.bookingChanged, false)) {
-    if (store.IsSaving())
-      store.Save(false);
-    else
-      DistributedPrefs::Save();
-  }
+  if (store.openBookings > 0 && --store.openBookings == 0 && std::exchange(store.bookingChanged, false))
+    store.WritePending();
   // Everything the booking's owners asked to flush goes in this one transaction.
   engine::Preferences::ReleaseSaves();
 }

@@ -127,6 +127,8 @@ class SaveManager : public engine::Behaviour {
   // The save as it stands: the table when it holds anything, else the text
   // under "Main".
   std::string CurrentSaveText() const;
+  // The pending table written, or else the preferences store flushed.
+  void WritePending();
 
   static inline engine::Ref<SaveManager> instance;
 

@@ -33,7 +33,6 @@
 #include "race/control/i_race_loader.h"
 #include "race/audio/improved_audio_source.h"
 #include "race/audio/race_sound_cues.h"
-#include "race/career/finished_race.h"
 #include "race/career/race.h"
 #include "race/camera/race_camera_control.h"
 #include "race/finish/race_finished_overlay.h"
