@@ -19,6 +19,9 @@ class InstalledService {
     return *service;
   }
 
+  // Null until the first use.
+  static Service* IfInstalled() { return Slot().get(); }
+
   // Takes ownership; null puts a fresh Default back on the next use.
   static void Install(std::unique_ptr<Service> service) { Slot() = std::move(service); }
 
