@@ -28,12 +28,7 @@ ConnectivityPlugin& ConnectivityPlugin::Current() { return Installed::Current();
 
 void ConnectivityPlugin::Install(std::unique_ptr<ConnectivityPlugin> plugin) { Installed::Install(std::move(plugin)); }
 
-StandInConnectivityPlugin& StandInConnectivityPlugin::Install() {
-  auto plugin = std::make_unique<StandInConnectivityPlugin>();
-  StandInConnectivityPlugin& standIn = *plugin;
-  ConnectivityPlugin::Install(std::move(plugin));
-  return standIn;
-}
+StandInConnectivityPlugin& StandInConnectivityPlugin::Install() { return Installed::InstallNew(); }
 
 void StandInConnectivityPlugin::Init(bool enabled) { calls.Record("init", {enabled ? "true" : "false"}); }
 

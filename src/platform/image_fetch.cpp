@@ -73,12 +73,7 @@ void ImageFetch::FinishFromFile(ImageRequest& request) {
   Finish(request, {}, std::move(body));
 }
 
-StandInImageFetch& StandInImageFetch::Install() {
-  auto fetch = std::make_unique<StandInImageFetch>();
-  StandInImageFetch& standIn = *fetch;
-  ImageFetch::Install(std::move(fetch));
-  return standIn;
-}
+StandInImageFetch& StandInImageFetch::Install() { return Installed::InstallNew(); }
 
 std::shared_ptr<ImageRequest> StandInImageFetch::Get(const std::string& address, size_t maxBytes) {
   auto request = std::make_shared<ImageRequest>();

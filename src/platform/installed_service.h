@@ -25,6 +25,16 @@ class InstalledService {
   // Takes ownership; null puts a fresh Default back on the next use.
   static void Install(std::unique_ptr<Service> service) { Slot() = std::move(service); }
 
+  // Installs a fresh stand-in and returns it for a test to script; valid
+  // until the next reset or Install.
+  template <class StandIn = Default>
+  static StandIn& InstallNew() {
+    auto service = std::make_unique<StandIn>();
+    StandIn& installed = *service;
+    Install(std::move(service));
+    return installed;
+  }
+
  private:
   static std::unique_ptr<Service>& Slot() {
     return engine::ResettableStatic<Service, std::unique_ptr<Service>>();
