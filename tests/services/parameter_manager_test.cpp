@@ -43,33 +43,6 @@ class ParameterManagerTest : public EngineTest {
   int roots = 0;
 };
 
-TEST_F(ParameterManagerTest, BoolsAndIntegersReadAsTheirTextSays) {
-  struct Case {
-    const char* value;
-    bool asBool;
-    int32_t asInt;
-  };
-  const Case cases[] = {
-      {"YES", true, 0},        {"true", true, 0},     {"yes", false, 0},     {"True", false, 0},
-      {"1", false, 1},         {"false", false, 0},   {"42", false, 42},     {"-7", false, -7},
-      {" +12 ", false, 12},    {"4x", false, 0},      {"", false, 0},        {"2147483648", false, 0},
-      {"-2147483648", false, INT32_MIN}, {"+-3", false, 0},
-  };
-  std::string parameters;
-  for (size_t i = 0; i < std::size(cases); ++i)
-    parameters += (i ? ", " : "") + std::string("\"k") + std::to_string(i) + "\": \"" + cases[i].value + "\"";
-  Write(kCurrent, "Phone");
-  WriteConfig("Phone", parameters);
-  const ParameterManager& manager = ParameterManager::Instance();
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(cases[i].value);
-    const std::string key = "k" + std::to_string(i);
-    EXPECT_EQ(manager.Get(key), cases[i].value);
-    EXPECT_EQ(manager.GetBool(key), cases[i].asBool);
-    EXPECT_EQ(manager.GetInt(key), cases[i].asInt);
-  }
-}
-
 TEST_F(ParameterManagerTest, GetAllGivesACopyOfTheFilteredKeysAndNothingWithoutAFilter) {
   Write(kCurrent, "Phone");
   WriteConfig("Phone", R"("apprater_enabled": "YES", "ads_mopub_fs_entry": "unit", "apprater_link": "https://x",
@@ -102,42 +75,68 @@ TEST_F(ParameterManagerTest, AMissingKeyReadsEmptyWithOneLineNamingIt) {
   }
 }
 
-// Whatever the resources hold, the first access loads them once for the run:
-// a later change of the files is not seen, and a bad config is logged once.
-TEST_F(ParameterManagerTest, TheResourcesAreReadOnceWhateverTheyHold) {
+std::string Config(const std::string& key, const std::string& value) {
+  return "{\"parameters\": {\"" + key + "\": \"" + value + "\"}}";
+}
+
+// Each reading from what the resources hold. Whatever they hold, the first
+// access loads them once for the run: a later change of the files is not
+// seen, and a bad config is logged once.
+TEST_F(ParameterManagerTest, EachReadingComesFromTheOneLoadWhateverTheResourcesHold) {
   struct Case {
-    const char* what;
+    std::string what;
     std::optional<std::string> current;
     std::string configName;
     std::string configText;
-    std::string value;  // of the key "k"
+    std::string key;
+    std::string text;
+    bool asBool;
+    int32_t asInt;
     size_t loadErrors;
   };
-  const std::vector<Case> cases = {
-      {"a good config", "Phone", "Phone", R"({"parameters": {"k": "v"}})", "v", 0},
-      {"not JSON", "Phone", "Phone", R"({"parameters": {"k": "v")", "", 1},
-      {"no parameters object", "Phone", "Phone", R"({"parameters": 5})", "", 1},
-      {"a parameter that is a number", "Phone", "Phone", R"({"parameters": {"k": "v", "n": 5}})", "", 1},
-      {"a JSON array", "Phone", "Phone", R"([{"parameters": {"k": "v"}}])", "", 1},
-      {"no current platform", std::nullopt, "", R"({"parameters": {"k": "v"}})", "v", 0},
-      {"no config", "Phone", "Tablet", R"({"parameters": {"k": "v"}})", "", 0},
-      {"a platform name with a line end", "Phone\n", "Phone", R"({"parameters": {"k": "v"}})", "", 0},
+  std::vector<Case> cases;
+  const struct {
+    const char* value;
+    bool asBool;
+    int32_t asInt;
+  } values[] = {
+      {"YES", true, 0},      {"true", true, 0},   {"yes", false, 0},          {"True", false, 0},
+      {"1", false, 1},       {"false", false, 0}, {"42", false, 42},          {"-7", false, -7},
+      {" +12 ", false, 12},  {"4x", false, 0},    {"", false, 0},             {"2147483648", false, 0},
+      {"-2147483648", false, INT32_MIN},          {"+-3", false, 0},
   };
+  for (const auto& v : values)
+    cases.push_back({"the value \"" + std::string(v.value) + "\"", "Phone", "Phone", Config("k", v.value), "k",
+                     v.value, v.asBool, v.asInt, 0});
+  const std::vector<Case> resources = {
+      {"a missing key", "Phone", "Phone", Config("k", "42"), "absent", "", false, 0, 0},
+      {"not JSON", "Phone", "Phone", R"({"parameters": {"k": "42")", "k", "", false, 0, 1},
+      {"no parameters object", "Phone", "Phone", R"({"parameters": 5})", "k", "", false, 0, 1},
+      {"a parameter that is a number", "Phone", "Phone", R"({"parameters": {"k": "42", "n": 5}})", "k", "", false,
+       0, 1},
+      {"a JSON array", "Phone", "Phone", "[" + Config("k", "42") + "]", "k", "", false, 0, 1},
+      {"no current platform", std::nullopt, "", Config("k", "42"), "k", "42", false, 42, 0},
+      {"no config", "Phone", "Tablet", Config("k", "42"), "k", "", false, 0, 0},
+      {"a platform name with a line end", "Phone\n", "Phone", Config("k", "42"), "k", "", false, 0, 0},
+  };
+  cases.insert(cases.end(), resources.begin(), resources.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::Engine::Reset();
     UseOwnResources();
     if (c.current) Write(kCurrent, *c.current);
-    const std::string config = "project-plugin-params-config-" + c.configName + ".json";
-    Write(config, c.configText);
+    Write("project-plugin-params-config-" + c.configName + ".json", c.configText);
 
     engine::LogCapture log;
-    EXPECT_EQ(ParameterManager::Instance().Get("k"), c.value);
+    EXPECT_EQ(ParameterManager::Instance().Get(c.key), c.text);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), c.loadErrors);
     Write(kCurrent, "Phone");
-    Write("project-plugin-params-config-Phone.json", R"({"parameters": {"k": "changed"}})");
+    Write("project-plugin-params-config-Phone.json", Config(c.key, "changed"));
     log.Clear();
-    EXPECT_EQ(ParameterManager::Instance().Get("k"), c.value) << "loaded again";
+    const ParameterManager& manager = ParameterManager::Instance();
+    EXPECT_EQ(manager.Get(c.key), c.text) << "loaded again";
+    EXPECT_EQ(manager.GetBool(c.key), c.asBool);
+    EXPECT_EQ(manager.GetInt(c.key), c.asInt);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   }
 }
