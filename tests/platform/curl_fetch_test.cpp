@@ -62,12 +62,16 @@ class TestServers {
     close(toChild[0]);
     close(fromChild[1]);
     input = toChild[1];
-    pollfd ready{fromChild[0], POLLIN, 0};
-    char line[128] = {};
-    ssize_t got = 0;
-    if (poll(&ready, 1, 10000) == 1) got = read(fromChild[0], line, sizeof line - 1);
-    close(fromChild[0]);
-    if (got <= 0 || std::sscanf(line, "https %d http %d", &securePort, &plainPort) != 2) {
+    // Kept open until the end: the server must never write into a closed pipe.
+    output = fromChild[0];
+    std::string line;
+    pollfd ready{output, POLLIN, 0};
+    while (!line.ends_with('\n') && line.size() < 128 && poll(&ready, 1, 10000) == 1) {
+      char byte = 0;
+      if (read(output, &byte, 1) != 1) break;
+      line += byte;
+    }
+    if (!line.ends_with('\n') || std::sscanf(line.c_str(), "https %d http %d", &securePort, &plainPort) != 2) {
       why = "the test server did not start";
       return false;
     }
@@ -76,6 +80,7 @@ class TestServers {
 
   ~TestServers() {
     if (input >= 0) close(input);
+    if (output >= 0) close(output);
     if (pid > 0) {
       kill(pid, SIGTERM);
       waitpid(pid, nullptr, 0);
@@ -94,6 +99,7 @@ class TestServers {
  private:
   pid_t pid = -1;
   int input = -1;
+  int output = -1;
   int securePort = 0;
   int plainPort = 0;
 };

@@ -96,7 +96,8 @@ secure.socket = context.wrap_socket(secure.socket, server_side=True, do_handshak
 plain = Server(("127.0.0.1", 0), Handler)
 serve(secure)
 serve(plain)
-print("https %d http %d" % (secure.server_address[1], plain.server_address[1]), flush=True)
+sys.stdout.write("https %d http %d\n" % (secure.server_address[1], plain.server_address[1]))
+sys.stdout.flush()
 # The test holds this process's input open while it runs: its end ends the servers.
 threading.Thread(target=lambda: (sys.stdin.read(), stop.set()), daemon=True).start()
 stop.wait(LIFETIME)
