@@ -20,19 +20,14 @@
 #include "devtools/opponent_calibrator.h"
 #include "devtools/raw_manager.h"
 #include "engine/world/log.h"
+#include "shipped_content.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 constexpr const char* kContentTables = "content/tables";
 
-std::shared_ptr<GameData> Shipped() {
-  const std::optional<std::string> text = FileManager::ReadAllText(std::string(GameData::InternalDataFilePath));
-  if (!text) return nullptr;
-  std::shared_ptr<GameData> data = GameData::FromXMLText(*text);
-  if (data) data->Setup();
-  return data;
-}
+std::shared_ptr<GameData> Shipped() { return shipped::Content(); }
 
 struct Entry {
   const RaceData* race = nullptr;

@@ -22,6 +22,7 @@
 #include "engine/world/game_object.h"
 #include "race/physics/ai.h"
 #include "race/physics/car.h"
+#include "shipped_content.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -30,13 +31,7 @@ constexpr float kStep = 0.0166f;
 // A quarter mile takes under 20 s; no drive here needs more.
 constexpr int32_t kStepLimit = 3000;
 
-std::shared_ptr<GameData> Shipped() {
-  const std::optional<std::string> text = FileManager::ReadAllText(std::string(GameData::InternalDataFilePath));
-  if (!text) return nullptr;
-  std::shared_ptr<GameData> data = GameData::FromXMLText(*text);
-  if (data) data->Setup();
-  return data;
-}
+std::shared_ptr<GameData> Shipped() { return shipped::Content(); }
 
 // A build of a catalogue car: stages of the kinds that move the wheelspin
 // (the power, the weight, the grip) and the rest.

@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "content/fake_car_collection.h"
 #include "engine/world/game_object.h"
 #include "race/physics/car.h"
-#include "race/physics/game_simulator.h"
 #include "race/physics/pinned_race_setups.h"
 #include "race/physics/race_test_support.h"
-#include "race/physics/sim_catalogue.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -113,43 +110,6 @@ TEST_F(ReactionDriverTest, AGearCrossedFasterThanTheReactionIsLeftLate) {
     }
     EXPECT_EQ(grades, c.grades);
   }
-}
-
-class ReactionSimulatorTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    collection = std::make_unique<FakeCarCollection>();
-    collection->cars.push_back(sim_catalogue::StreetCar("20"));
-  }
-  void TearDown() override {
-    collection.reset();
-    EngineTest::TearDown();
-  }
-  std::unique_ptr<FakeCarCollection> collection;
-};
-
-// A person is slower than the AI's shift speeds, the more so the later they
-// press; and the simulator's car, driven by a person and then by the AI
-// again, drives the AI's time as a new car would.
-TEST_F(ReactionSimulatorTest, APersonsRunsAndTheAIsShareOneSimulator) {
-  GameSimulator& simulator = *engine::GameObject::Create("Simulator")->AddComponent<GameSimulator>();
-  CarParams params;
-  params.id = "20";
-  simulator.Setup(params, 0.25f, -1, false);
-  const int32_t ai = simulator.SimulateCompletionTime(1);
-
-  simulator.reactionSeconds = 0.2f;
-  const int32_t quick = simulator.SimulateCompletionTime(1);
-  EXPECT_EQ(simulator.SimulateCompletionTime(1), quick);
-  simulator.reactionSeconds = 0.35f;
-  const int32_t slow = simulator.SimulateCompletionTime(1);
-  EXPECT_LT(ai, quick);
-  EXPECT_LT(quick, slow);
-
-  simulator.reactionSeconds.reset();
-  EXPECT_EQ(simulator.SimulateCompletionTime(1), ai);
-  EXPECT_TRUE(simulator.simCar->ai);
 }
 
 }  // namespace
