@@ -1,13 +1,63 @@
 // The decoder of outside pictures (avatars) on arbitrary bytes. A picture it
 // gives is whole and within the limits; anything else is refused with a reason.
+//
+// PNG-aware: every chunk of a PNG carries a check sum, and the decoder stops
+// at the first wrong one, so most mutations of a seed would test only that.
+// Half the mutations have their sums put right again, which carries the
+// fuzzer past them into the header, palette and image data. Seeds:
+// fuzz/corpus/picture, written by fuzz/make_picture_seeds.py.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/picture_decoder.h"
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+namespace {
+
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  uint32_t c = 0xffffffffu;
+  for (size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xff] ^ (c >> 8);
+  return c ^ 0xffffffffu;
+}
+
+// Writes the right check sum into every whole chunk after the signature.
+void MendPngChecksums(uint8_t* data, size_t size) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return;
+  for (size_t at = 8; at + 12 <= size;) {
+    const uint32_t length = (uint32_t{data[at]} << 24) | (uint32_t{data[at + 1]} << 16) |
+                            (uint32_t{data[at + 2]} << 8) | uint32_t{data[at + 3]};
+    if (length > size - at - 12) return;
+    const uint32_t sum = Crc32(data + at + 4, 4 + size_t{length});
+    uint8_t* out = data + at + 8 + length;
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(sum >> (24 - 8 * i));
+    at += 12 + size_t{length};
+  }
+}
+
+}  // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  size = LLVMFuzzerMutate(data, size, maxSize);
+  if (seed % 2 == 0) MendPngChecksums(data, size);
+  return size;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const platform::PictureLimits limits{.maxBytes = 64 * 1024, .maxSide = 256};

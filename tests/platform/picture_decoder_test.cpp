@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,23 @@ Bytes ClaimingPng(uint32_t width, uint32_t height) {
   return bytes;
 }
 
+// A chunk of no data, with its right check sum.
+Bytes EmptyChunk(const char* type) {
+  static const std::vector<std::pair<std::string, uint32_t>> sums = {{"IDAT", 0x35af061eu}, {"IEND", 0xae426082u}};
+  Bytes chunk = {0, 0, 0, 0};
+  chunk.insert(chunk.end(), type, type + 4);
+  for (const auto& [name, sum] : sums)
+    if (name == type)
+      for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(static_cast<uint8_t>(sum >> shift));
+  return chunk;
+}
+
+Bytes Joined(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
 TEST(PictureDecoderTest, PngAndBmpFilesGiveTheirPictureTopRowFirst) {
   for (const auto& [kind, bytes] : {std::pair{"png", Png(5, 3)}, std::pair{"bmp", Bmp(5, 3)}}) {
     SCOPED_TRACE(kind);
@@ -94,6 +114,47 @@ TEST(PictureDecoderTest, WhatIsNoWholePictureWithinTheLimitsIsRefusedWithItsReas
     std::string error;
     EXPECT_FALSE(platform::DecodePicture(c.bytes, error, {.maxBytes = 64 * 1024, .maxSide = 1024}));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+// Files whose chunks do not hold together: the decoder is never left reading
+// past the end of the bytes (where it once spun for ever, freezing the game
+// on an online player's avatar). Each runs in a child process with an alarm,
+// so a hang fails the case instead of the suite.
+TEST(PictureDecoderTest, PngFilesWhoseChunksDoNotHoldTogetherAreRefusedWithoutHanging) {
+  const Bytes whole = Png(4, 4);
+  // The signature and the header chunk of a 1 x 1 picture.
+  const Bytes tiny = Png(1, 1);
+  const Bytes head(tiny.begin(), tiny.begin() + 33);
+  Bytes longChunk = whole;
+  longChunk[34] = 0x10;  // the chunk after the header claims a megabyte
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* reason;  // empty: the picture decodes
+  };
+  const std::vector<Case> cases = {
+      {"two empty image chunks, then the end of the file (57 bytes)",
+       Joined({head, EmptyChunk("IDAT"), EmptyChunk("IDAT")}), "without its end chunk"},
+      {"two empty image chunks and the end chunk", Joined({head, EmptyChunk("IDAT"), EmptyChunk("IDAT"), EmptyChunk("IEND")}),
+       "undecodable"},
+      {"a whole picture without its end chunk", Bytes(whole.begin(), whole.end() - 12), "without its end chunk"},
+      {"a chunk longer than the file", longChunk, "past the end of the file"},
+      {"a whole picture with bytes after its end", Joined({whole, Bytes{1, 2, 3}}), ""},
+  };
+  ASSERT_EQ(cases[0].bytes.size(), 57u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          std::string error;
+          const bool decoded = platform::DecodePicture(c.bytes, error) != nullptr;
+          const bool asWanted = *c.reason ? !decoded && error.find(c.reason) != std::string::npos : decoded;
+          if (!asWanted) std::fprintf(stderr, "decoded %d, error '%s'\n", decoded, error.c_str());
+          std::_Exit(asWanted ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
   }
 }
 
