@@ -13,6 +13,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/resettable_static.h"
+#include "engine/world/utf8.h"
 #include "player/save_manager.h"
 
 EventExtensions::EventDelegate<> PlayerData::ChangedEvent;
@@ -259,6 +260,8 @@ void PlayerData::SetPremium() {
 }
 
 void PlayerData::SetName(std::optional<std::string> name) {
+  // Held as the save will read it back, so the name is the same bytes after a restart.
+  if (name && !engine::utf8::IsValid(*name)) name = engine::utf8::Repaired(*name);
   W().name = std::move(name);
   Save();
 }
