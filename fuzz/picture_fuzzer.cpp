@@ -7,7 +7,6 @@
 // fuzzer past them into the header, palette and image data. Seeds:
 // fuzz/corpus/picture, written by fuzz/make_picture_seeds.py.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,26 +14,12 @@
 #include <cstring>
 #include <string>
 
+#include "engine/window/png_writer.h"
 #include "platform/picture_decoder.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
-
-uint32_t Crc32(const uint8_t* data, size_t size) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t n = 0; n < 256; ++n) {
-      uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  uint32_t c = 0xffffffffu;
-  for (size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xff] ^ (c >> 8);
-  return c ^ 0xffffffffu;
-}
 
 // Writes the right check sum into every whole chunk after the signature.
 void MendPngChecksums(uint8_t* data, size_t size) {
@@ -44,7 +29,8 @@ void MendPngChecksums(uint8_t* data, size_t size) {
     const uint32_t length = (uint32_t{data[at]} << 24) | (uint32_t{data[at + 1]} << 16) |
                             (uint32_t{data[at + 2]} << 8) | uint32_t{data[at + 3]};
     if (length > size - at - 12) return;
-    const uint32_t sum = Crc32(data + at + 4, 4 + size_t{length});
+    const auto sum = static_cast<uint32_t>(
+        engine::PngWriter::Crc32({reinterpret_cast<const char*>(data + at + 4), 4 + size_t{length}}));
     uint8_t* out = data + at + 8 + length;
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(sum >> (24 - 8 * i));
     at += 12 + size_t{length};
