@@ -57,16 +57,9 @@ Bytes ClaimingPng(uint32_t width, uint32_t height) {
   return bytes;
 }
 
-// A chunk of no data, with its right check sum.
-Bytes EmptyChunk(const char* type) {
-  static const std::vector<std::pair<std::string, uint32_t>> sums = {{"IDAT", 0x35af061eu}, {"IEND", 0xae426082u}};
-  Bytes chunk = {0, 0, 0, 0};
-  chunk.insert(chunk.end(), type, type + 4);
-  for (const auto& [name, sum] : sums)
-    if (name == type)
-      for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(static_cast<uint8_t>(sum >> shift));
-  return chunk;
-}
+// Chunks of no data, with their right check sums.
+const Bytes kEmptyImageChunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+const Bytes kEndChunk = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
 
 Bytes Joined(std::initializer_list<Bytes> parts) {
   Bytes out;
@@ -135,8 +128,8 @@ TEST(PictureDecoderTest, PngFilesWhoseChunksDoNotHoldTogetherAreRefusedWithoutHa
   };
   const std::vector<Case> cases = {
       {"two empty image chunks, then the end of the file (57 bytes)",
-       Joined({head, EmptyChunk("IDAT"), EmptyChunk("IDAT")}), "without its end chunk"},
-      {"two empty image chunks and the end chunk", Joined({head, EmptyChunk("IDAT"), EmptyChunk("IDAT"), EmptyChunk("IEND")}),
+       Joined({head, kEmptyImageChunk, kEmptyImageChunk}), "without its end chunk"},
+      {"two empty image chunks and the end chunk", Joined({head, kEmptyImageChunk, kEmptyImageChunk, kEndChunk}),
        "undecodable"},
       {"a whole picture without its end chunk", Bytes(whole.begin(), whole.end() - 12), "without its end chunk"},
       {"a chunk longer than the file", longChunk, "past the end of the file"},
