@@ -1,4 +1,4 @@
-#include "menu/menu_scene_upgrades.h"
+#include "garage/upgrades/upgrade_layout.h"
 
 #include <array>
 #include <string>
@@ -16,7 +16,7 @@
 #include "live/delivery_button_group.h"
 #include "live/price_button_group.h"
 #include "menu/displays/option_cycler.h"
-#include "menu/menu_scene_car_parts.h"
+#include "garage/car_screen_parts.h"
 #include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/widgets/menu_parts.h"
 #include "menu/widgets/toggle_menu_button.h"

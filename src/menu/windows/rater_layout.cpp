@@ -1,4 +1,4 @@
-#include "menu/menu_scene_rater.h"
+#include "menu/windows/rater_layout.h"
 
 #include <string>
 

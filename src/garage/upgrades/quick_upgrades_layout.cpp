@@ -1,4 +1,4 @@
-#include "menu/menu_scene_quick_upgrades.h"
+#include "garage/upgrades/quick_upgrades_layout.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/quick_upgrades_window_item.h"
 #include "map/pages/race_button.h"
-#include "menu/menu_scene_car_parts.h"
+#include "garage/car_screen_parts.h"
 #include "menu/widgets/menu_parts.h"
 #include "text/string_label.h"
 

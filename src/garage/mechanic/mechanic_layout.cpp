@@ -1,4 +1,4 @@
-#include "menu/menu_scene_mechanic.h"
+#include "garage/mechanic/mechanic_layout.h"
 
 #include <memory>
 #include <string>

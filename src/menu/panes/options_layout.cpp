@@ -1,4 +1,4 @@
-#include "menu/menu_scene_options.h"
+#include "menu/panes/options_layout.h"
 
 #include <string>
 

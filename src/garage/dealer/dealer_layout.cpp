@@ -1,4 +1,4 @@
-#include "menu/menu_scene_dealer.h"
+#include "garage/dealer/dealer_layout.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@
 #include "live/price_button_group.h"
 #include "live/special_price_button_group.h"
 #include "menu/control/menu_control.h"
-#include "menu/menu_scene_car_parts.h"
+#include "garage/car_screen_parts.h"
 #include "menu/displays/colored_bar.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"

@@ -1,4 +1,4 @@
-#include "menu/menu_scene_name_window.h"
+#include "menu/windows/initial_name_layout.h"
 
 #include <string>
 

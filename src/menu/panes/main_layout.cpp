@@ -1,4 +1,4 @@
-#include "menu/menu_scene_main.h"
+#include "menu/panes/main_layout.h"
 
 #include <string>
 

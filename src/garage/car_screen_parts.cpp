@@ -1,4 +1,4 @@
-#include "menu/menu_scene_car_parts.h"
+#include "garage/car_screen_parts.h"
 
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
