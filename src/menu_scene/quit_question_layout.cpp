@@ -1,39 +1,18 @@
 #include "menu_scene/quit_question_layout.h"
 
-#include <string>
-
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "menu/widgets/menu_parts.h"
-#include "race/hud/hud_text.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
 
-// Text is laid out for a 720-pixel-high screen 10 units high.
-constexpr float kPixelsPerUnit = 720 / (2 * 5.0f);
-constexpr float kCharacterSize = 1 / (0.1f * kPixelsPerUnit);
-
 using menu_parts::Child;
 using menu_parts::Panel;
-
-// A label that shows the text of a text id, over what it sits on.
-void Words(Transform& parent, const std::string& name, engine::Vector3 local, int pixels, const char* textId) {
-  GameObject* object = Child(parent, name);
-  object->transform().SetLocalPosition(local);
-  engine::TextLabel* label = object->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(engine::Color::White());
-  label->SetAnchor(engine::TextPivot::Center);
-  label->SetAlignment(engine::TextAlignment::Center);
-  HudText* text = object->AddComponent<HudText>();
-  text->id = textId;
-  text->label = label;
-}
+using menu_parts::ScreenWords;
 
 }  // namespace
 
@@ -44,7 +23,7 @@ GameObject* BuildQuitQuestion(Transform& parent) {
   GameObject* quit = Child(parent, "QuitConfirmPopup", {}, false);
   quit->transform().SetLocalPosition({0, 0, -1});
   Panel(*quit, 7, 3.5f, {0.08f, 0.12f, 0.25f, 1}, kQuestionOrder);
-  Words(quit->transform(), "Question", {0, 0.7f, -0.01f}, 30, "menu_quit_question");
+  ScreenWords(quit->transform(), "Question", {0, 0.7f, -0.01f}, 30, "menu_quit_question");
   const struct {
     const char* name;
     float x;
@@ -56,7 +35,7 @@ GameObject* BuildQuitQuestion(Transform& parent) {
     GameObject* object = Child(quit->transform(), button.name);
     object->transform().SetLocalPosition({button.x, -0.8f, -0.01f});
     Panel(*object, 2.6f, 1, button.color, kQuestionOrder);
-    Words(object->transform(), "Label", {0, 0, -0.01f}, 26, button.textId);
+    ScreenWords(object->transform(), "Label", {0, 0, -0.01f}, 26, button.textId);
   }
   return quit;
 }

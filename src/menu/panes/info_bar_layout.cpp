@@ -33,20 +33,11 @@ const Color kMarkColor{0.9f, 0.15f, 0.15f, 1};
 
 using menu_parts::Child;
 using menu_parts::Panel;
+using menu_parts::ScreenButton;
 using menu_parts::ScreenLabel;
 using menu_parts::ScreenWords;
 using menu_parts::Touch;
 using menu_parts::kScreenTargetDepth;
-
-GameObject* MenuScreenButton(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
-                   const char* textId, engine::Behaviour& target, engine::MethodDelegate action,
-                   const std::string& actionName, int pixels = 26) {
-  GameObject* object = Child(parent, name, local);
-  Panel(*object, width, height, color);
-  ScreenWords(object->transform(), "Label", {0, 0, -0.01f}, pixels, textId);
-  Touch(*object, width, height, kScreenTargetDepth, target, action, actionName);
-  return object;
-}
 
 AnimatedDisplay* Counter(Transform& parent, const std::string& name, Vector3 local, Color icon) {
   GameObject* holder = Child(parent, name, local);
@@ -63,7 +54,7 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   root.SetLocalPosition({0, 0, -0.5f});
   Panel(*Child(root, "InfoBarBackground", {0, kBarY, 0.05f}), 13.4f, 1.1f, kBarColor);
 
-  GameObject* back = MenuScreenButton(root, "BackButton", {-6.0f, kBarY, 0}, 1.2f, 0.8f, kButtonColor, "infobar_back", control,
+  GameObject* back = ScreenButton(root, "BackButton", {-6.0f, kBarY, 0}, 1.2f, 0.8f, kButtonColor, "infobar_back", control,
                             METHOD_NAME(MenuControl, GoBack), "back", 20);
   bar.backButton = back;
   engine::Ref<MenuButton> backButton(back->GetComponent<MenuButton>());

@@ -22,19 +22,8 @@ const Color kMarkColor{0.9f, 0.15f, 0.15f, 1};
 
 using menu_parts::Child;
 using menu_parts::Panel;
+using menu_parts::ScreenButton;
 using menu_parts::ScreenWords;
-using menu_parts::Touch;
-using menu_parts::kScreenTargetDepth;
-
-GameObject* MenuScreenButton(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
-                   const char* textId, engine::Behaviour& target, engine::MethodDelegate action,
-                   const std::string& actionName, int pixels = 26) {
-  GameObject* object = Child(parent, name, local);
-  Panel(*object, width, height, color);
-  ScreenWords(object->transform(), "Label", {0, 0, -0.01f}, pixels, textId);
-  Touch(*object, width, height, kScreenTargetDepth, target, action, actionName);
-  return object;
-}
 
 // A "new" mark at the button's top right corner.
 engine::Ref<GameObject> Mark(GameObject& button, const std::string& name, float width, float height) {
@@ -73,24 +62,24 @@ void BuildMainScreen(MainPane& pane, MenuControl& /*control*/) {
   Transform& root = pane.transform();
   constexpr float kW = 2.6f;
   constexpr float kH = 0.9f;
-  GameObject* play = MenuScreenButton(root, "PlayButton", {0, 1.6f, 0}, 4.4f, 1.6f, kPlayColor, "main_play", pane,
+  GameObject* play = ScreenButton(root, "PlayButton", {0, 1.6f, 0}, 4.4f, 1.6f, kPlayColor, "main_play", pane,
                                       METHOD_NAME(MainPane, PlayAction), "play", 40);
   BuildMapGlows(pane, *play, 4.4f, 1.6f);
-  GameObject* dealer = MenuScreenButton(root, "DealerButton", {-4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_dealer", pane,
+  GameObject* dealer = ScreenButton(root, "DealerButton", {-4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_dealer", pane,
                               METHOD_NAME(MainPane, DealerAction), "dealer");
-  MenuScreenButton(root, "GarageButton", {-1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_garage", pane,
+  ScreenButton(root, "GarageButton", {-1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_garage", pane,
          METHOD_NAME(MainPane, GarageAction), "garage");
-  GameObject* upgrades = MenuScreenButton(root, "UpgradesButton", {1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_upgrades", pane,
+  GameObject* upgrades = ScreenButton(root, "UpgradesButton", {1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_upgrades", pane,
                                 METHOD_NAME(MainPane, UpgradesAction), "upgrades");
-  GameObject* customize = MenuScreenButton(root, "CustomizeButton", {4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_customize",
+  GameObject* customize = ScreenButton(root, "CustomizeButton", {4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_customize",
                                  pane, METHOD_NAME(MainPane, CustomizeAction), "customize");
-  MenuScreenButton(root, "ProfileButton", {-4.2f, -1.6f, 0}, kW, kH, kButtonColor, "main_profile", pane,
+  ScreenButton(root, "ProfileButton", {-4.2f, -1.6f, 0}, kW, kH, kButtonColor, "main_profile", pane,
          METHOD_NAME(MainPane, ProfileAction), "profile");
-  GameObject* daily = MenuScreenButton(root, "DailyButton", {-1.4f, -1.6f, 0}, kW, kH, kButtonColor, "main_daily", pane,
+  GameObject* daily = ScreenButton(root, "DailyButton", {-1.4f, -1.6f, 0}, kW, kH, kButtonColor, "main_daily", pane,
                              METHOD_NAME(MainPane, DailyAction), "daily");
-  GameObject* gifts = MenuScreenButton(root, "SocialRewardsButton", {1.4f, -1.6f, 0}, kW, kH, kButtonColor, "main_gifts", pane,
+  GameObject* gifts = ScreenButton(root, "SocialRewardsButton", {1.4f, -1.6f, 0}, kW, kH, kButtonColor, "main_gifts", pane,
                              METHOD_NAME(MainPane, SocialRewardsAction), "social_rewards");
-  MenuScreenButton(root, "OptionsButton", {4.2f, -1.6f, 0}, kW, kH, kButtonColor, "main_options", pane,
+  ScreenButton(root, "OptionsButton", {4.2f, -1.6f, 0}, kW, kH, kButtonColor, "main_options", pane,
          METHOD_NAME(MainPane, OptionsAction), "options");
   pane.dealerMark = Mark(*dealer, "DealerMark", kW, kH);
   pane.upgradesMark = Mark(*upgrades, "UpgradesMark", kW, kH);
@@ -104,12 +93,12 @@ void BuildMainScreen(MainPane& pane, MenuControl& /*control*/) {
   GameObject* bar = Child(root, "ButtonBar", {-4.2f, -3.0f, 0});
   pane.buttonBar = &bar->transform();
   pane.buttonBarTravel = 2.8f;
-  MenuScreenButton(bar->transform(), "ButtonBarToggle", {0, 0, 0}, kW, kH, {0.35f, 0.35f, 0.42f, 1}, "main_more", pane,
+  ScreenButton(bar->transform(), "ButtonBarToggle", {0, 0, 0}, kW, kH, {0.35f, 0.35f, 0.42f, 1}, "main_more", pane,
          METHOD_NAME(MainPane, ToggleButtonBarAction), "button_bar");
   GameObject* items = Child(bar->transform(), "ButtonBarItems", {0, 0, 0});
-  MenuScreenButton(items->transform(), "LeaderboardsButton", {2.8f, 0, 0}, kW, kH, kButtonColor, "main_leaderboards", pane,
+  ScreenButton(items->transform(), "LeaderboardsButton", {2.8f, 0, 0}, kW, kH, kButtonColor, "main_leaderboards", pane,
          METHOD_NAME(MainPane, LeaderboardsAction), "leaderboards");
-  MenuScreenButton(items->transform(), "AchievementsButton", {5.6f, 0, 0}, kW, kH, kButtonColor, "main_achievements", pane,
+  ScreenButton(items->transform(), "AchievementsButton", {5.6f, 0, 0}, kW, kH, kButtonColor, "main_achievements", pane,
          METHOD_NAME(MainPane, AchievementsAction), "achievements");
   pane.buttonBarItems = items;
 }

@@ -18,12 +18,10 @@ using engine::GameObject;
 
 // The menu camera shows 10 units from top to bottom.
 constexpr float kHalfScreenHeight = 5;
-// The credits window is drawn over the options' icons and labels.
-constexpr int kWindowOrder = 20;
-
 using menu_parts::Child;
 using menu_parts::Panel;
 using menu_parts::kScreenTargetDepth;
+using menu_parts::kWindowOrder;
 
 }  // namespace
 
@@ -63,5 +61,5 @@ void BuildCreditsWindow(CreditsWindow& window) {
                     "close credits");
   engine::TextLabel* cross = menu_parts::ScreenLabel(close->transform(), "Label", {0, 0, -0.01f}, 26);
   cross->SetText("X");
-  cross->gameObject().AddComponent<engine::Renderer>()->SetSortingOrder(kWindowOrder + 3);
+  menu_parts::OverWindow(*cross);
 }

@@ -6,14 +6,8 @@
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
-
-const Color kHintColor{1, 0.9f, 0.1f, 1};
-
-using menu_parts::Child;
-using menu_parts::Panel;
 
 }  // namespace
 
@@ -37,9 +31,5 @@ void BuildTutorialHints() {
       {"GoUpgradesHint", &MenuTutorialItems::goUpgrades, {1.4f, 0.3f, 0}},
       {"MapBackHint", &MenuTutorialItems::mapBack, {-6.0f, 3.6f, 0}},
   };
-  for (const auto& hint : hints) {
-    GameObject* object = Child(root->transform(), hint.name, hint.at, false);
-    Panel(*object, 0.5f, 0.5f, kHintColor);
-    items->*hint.field = object;
-  }
+  for (const auto& hint : hints) items->*hint.field = menu_parts::Hint(root->transform(), hint.name, hint.at);
 }
