@@ -9,6 +9,7 @@
 #include "core/device.h"
 #include "core/helper.h"
 #include "core/ordered_dictionary.h"
+#include "engine/world/log.h"
 #include "engine/world/resettable_static.h"
 #include "platform/https_address.h"
 #include "services/download_manager.h"
@@ -239,5 +240,6 @@ void AppRaterController::SetConfig(const std::string& text) {
 
 void AppRaterController::ConfigDownloadFailure(const std::string& error) {
   State().configReceived = false;
-  Debug::Log("AppRaterController: no rater config downloaded (" + error + "); the packaged one stays");
+  // The usual outcome offline, so only for those who ask for the detail.
+  engine::Log::Debug("AppRaterController: no rater config downloaded (" + error + "); the packaged one stays");
 }
