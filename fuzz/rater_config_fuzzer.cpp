@@ -33,13 +33,13 @@ std::string Render(const RaterConfig::Values& values) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  static const bool silenced = [] {
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    return true;
-  }();
-  (void)silenced;
+// A refused document logs why; a run of millions does not want to read it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  return 0;
+}
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
   // The initial keys, and one a packaged condition would add.
   std::vector<std::string> required = RaterConfig::InitialRequiredKeys();
