@@ -1,8 +1,9 @@
 // The whole road, headless, with the game closed or killed on the way.
 //
-// A race the game is closed on before the menu has booked it (on the finish
-// card, in the scene between, on the after-boss scene) is booked once at the
-// next start, which shows its results; the start after that books nothing.
+// A race the game is closed on, or killed on, before the menu has booked it
+// (on the finish card, in the scene between, on the after-boss scene) is
+// booked once at the next start, which shows its results; the start after
+// that books nothing.
 //
 // A kill leaves only what the store's file holds at that moment: the road is
 // played once, the file is taken at a table of moments (named ones and
@@ -123,10 +124,10 @@ class WholeRoadKillTest : public WholeRoadTest {
   }
 };
 
-// Closed before the menu: on the finish card, in the scene between race and
-// menu, or on the after-boss scene, which waits for Continue as long as the
-// player likes.
-TEST_F(WholeRoadKillTest, ARaceClosedBeforeTheMenuIsBookedOnceAtTheNextStart) {
+// Closed or killed before the menu: on the finish card, in the scene between
+// race and menu, or on the after-boss scene, which waits for Continue as long
+// as the player likes.
+TEST_F(WholeRoadKillTest, ARaceClosedOrKilledBeforeTheMenuIsBookedOnceAtTheNextStart) {
   struct Case {
     const char* where;
     MapItemType pin;
@@ -168,26 +169,33 @@ TEST_F(WholeRoadKillTest, ARaceClosedBeforeTheMenuIsBookedOnceAtTheNextStart) {
     ASSERT_TRUE(race->playerResult && race->playerResult->timeMillis > 0);
     const bool won = race->HasPlayerWon();
     const Reward reward = race->GetTotalReward(won);
+    // What a kill at this moment leaves; started from after the closed game's turn.
+    const StoreOnDisk killed = StoreOnDisk::Take();
 
-    CloseAndStart();
-    EXPECT_EQ(Top(), PaneType::Results) << "the race's results, as after a race";
-    const Holdings booked = Holdings::Now();
-    EXPECT_EQ(booked.cash, before.cash + reward.Cash());
-    EXPECT_EQ(booked.premium, before.premium + reward.PremiumCurrency());
-    EXPECT_EQ(booked.xp, before.xp + reward.Xp());
-    EXPECT_EQ(booked.races, before.races + 1);
-    EXPECT_EQ(booked.lifetimeCash, before.lifetimeCash + reward.Cash());
-    EXPECT_EQ(booked.bestQuarter, race->playerResult->timeMillis);
-    EXPECT_EQ(booked.fuel, before.fuel - race->raceData->fuelCost) << "the fuel spent once";
-    if (won && c.pin == MapItemType::RaceBoss) {
-      EXPECT_NE(booked.career, before.career) << "the boss ladder moved";
+    for (const bool kill : {false, true}) {
+      SCOPED_TRACE(kill ? "killed" : "closed");
+      Engine::Reset();
+      if (kill) killed.PutBack();
+      StartTheGame();
+      EXPECT_EQ(Top(), PaneType::Results) << "the race's results, as after a race";
+      const Holdings booked = Holdings::Now();
+      EXPECT_EQ(booked.cash, before.cash + reward.Cash());
+      EXPECT_EQ(booked.premium, before.premium + reward.PremiumCurrency());
+      EXPECT_EQ(booked.xp, before.xp + reward.Xp());
+      EXPECT_EQ(booked.races, before.races + 1);
+      EXPECT_EQ(booked.lifetimeCash, before.lifetimeCash + reward.Cash());
+      EXPECT_EQ(booked.bestQuarter, race->playerResult->timeMillis);
+      EXPECT_EQ(booked.fuel, before.fuel - race->raceData->fuelCost) << "the fuel spent once";
+      if (won && c.pin == MapItemType::RaceBoss) {
+        EXPECT_NE(booked.career, before.career) << "the boss ladder moved";
+      }
+      ASSERT_NO_FATAL_FAILURE(ContinueFromTheResults());
+
+      CloseAndStart();
+      EXPECT_EQ(Top(), PaneType::Main) << "shown once";
+      EXPECT_EQ(Holdings::Now(), booked) << "booked once";
+      EXPECT_FALSE(FinishedRace::IsKept());
     }
-    ASSERT_NO_FATAL_FAILURE(ContinueFromTheResults());
-
-    CloseAndStart();
-    EXPECT_EQ(Top(), PaneType::Main) << "shown once";
-    EXPECT_EQ(Holdings::Now(), booked) << "booked once";
-    EXPECT_FALSE(FinishedRace::IsKept());
   }
 }
 
