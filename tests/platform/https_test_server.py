@@ -13,6 +13,8 @@ import time
 LIFETIME = 60
 MAX_REQUESTS = 100
 BODY = b"a small document\n"
+# A privacy policy of three paragraphs, as a Windows editor writes it.
+POLICY = b"Served policy, first paragraph.\r\n\r\nSecond paragraph.\r\n\r\nThird paragraph.\r\n"
 
 served = 0
 served_lock = threading.Lock()
@@ -47,6 +49,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = self.path
         if path == "/body":
             self.send_body(BODY)
+        elif path == "/policy":
+            self.send_body(POLICY)
         elif path == "/missing":
             self.send_error(404)
         elif path == "/big":
