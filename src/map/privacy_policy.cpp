@@ -150,6 +150,7 @@ void PrivacyPolicy::ParseData(const std::string& text) {
     if (engine::Transform* rect = old.Get()) engine::Destroy(&rect->gameObject());
   paragraphRects.clear();
   sizes.clear();
+  SetActive(scrollView, true);
   content->gameObject().SetActive(true);
   const std::vector<std::string> paragraphs = SplitParagraphs(text);
   currentMin = 0;

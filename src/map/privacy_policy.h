@@ -64,7 +64,10 @@ class PrivacyPolicy : public engine::Behaviour {
   engine::Ref<HudText> errorLine;
   engine::Ref<MenuButton> startButton;
   engine::Ref<ProgressBar> progressBar;
-  // The scroll content: the scroll view's own object, which the paragraphs hang under.
+  // The scroll view's frame and touch area, shown once text is in (it lies
+  // over the introduction), and its content, the scroll view's own object,
+  // which the paragraphs hang under.
+  engine::Ref<engine::GameObject> scrollView;
   engine::Ref<engine::Transform> contentRect;
   engine::Ref<StoppableScroll> stoppableScroll;
   // One paragraph's label, copied for each paragraph.

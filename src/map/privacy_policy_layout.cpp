@@ -70,7 +70,7 @@ MenuButton* PolicyButton(engine::Transform& parent, const char* name, Vector3 lo
 // The view's content scrolls under a frame that cuts it at the view's edges;
 // a touch anywhere on the view drags it.
 StoppableScroll* ScrollView(engine::Transform& parent, PrivacyPolicy& policy) {
-  GameObject* view = Child(parent, "PolicyViewport", {kViewLeft, kViewTop, kOver});
+  GameObject* view = Child(parent, "PolicyViewport", {kViewLeft, kViewTop, kOver}, false);
   engine::ClipArea* frame = view->AddComponent<engine::ClipArea>();
   frame->size = {kViewWidth, kViewHeight};
   frame->center = {kViewWidth / 2, -kViewHeight / 2};
@@ -94,6 +94,7 @@ StoppableScroll* ScrollView(engine::Transform& parent, PrivacyPolicy& policy) {
   label->SetRichText(false);
   label->SetFont(StringManager::CurrentFont());
 
+  policy.scrollView = view;
   policy.contentRect = &content->transform();
   policy.stoppableScroll = scroll;
   policy.paragraphTemplate = paragraph;
