@@ -162,7 +162,7 @@ PrivacyPolicy* BuildPrivacyPolicy(engine::Camera& camera) {
   StoppableScroll* scroll = ScrollView(at, *policy);
   policy->scroll = Bar(at, camera, *scroll);
   PolicyButton(at, "PolicyCloseButton", {0, -4.2f, 0}, 7.5f, {0.9f, 0.45f, 0.1f, 1}, "policy_close", *policy,
-         METHOD_NAME(PrivacyPolicy, Close));
+               METHOD_NAME(PrivacyPolicy, Close));
 
   GameObject* touch = Child(at, "PolicyTouch");
   STouchSCamController* touches = touch->AddComponent<STouchSCamController>();
