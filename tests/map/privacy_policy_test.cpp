@@ -381,7 +381,8 @@ TEST_F(PrivacyPolicyTest, ThePolicyComesDownThroughTheRealClient) {
   ASSERT_TRUE(policy);
   Tap("PolicyStartButton");
   for (int i = 0; i < kFrameLimit && !policy->parsed; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // 12 s of real time before the policy's own 10 s of frames run out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Engine::Step();
   }
   ASSERT_TRUE(policy->parsed);
