@@ -369,14 +369,16 @@ TEST_F(PrivacyPolicyTest, OnceAcceptedTheScreenClosesAsItIsCreated) {
 
 // The one download through the real client, from a server this test starts.
 TEST_F(PrivacyPolicyTest, ThePolicyComesDownThroughTheRealClient) {
-  TestServers servers;
+  https_test::TestServers servers;
   std::string why;
   ASSERT_TRUE(servers.Start(dataDir->path(), why)) << why;
+  // Three paragraphs, as a Windows editor writes them.
+  servers.Serve("policy.txt", "Served policy, first paragraph.\r\n\r\nSecond paragraph.\r\n\r\nThird paragraph.\r\n");
   platform::CurlFetchSettings settings;
   settings.certificateAuthorities = servers.certificatePath;
   platform::ImageFetch::Install(std::make_unique<platform::CurlFetch>(settings));
   Online();
-  PolicyLinks::Current().privacyPolicyAddress = servers.Secure("/policy");
+  PolicyLinks::Current().privacyPolicyAddress = servers.Secure("/files/policy.txt");
   PrivacyPolicy* policy = Open();
   ASSERT_TRUE(policy);
   Tap("PolicyStartButton");

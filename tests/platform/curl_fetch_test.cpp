@@ -5,14 +5,8 @@
 #include "platform/curl_fetch.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,7 +58,7 @@ class CurlFetchTest : public EngineTest {
     return false;
   }
 
-  TestServers servers;
+  https_test::TestServers servers;
 };
 
 TEST_F(CurlFetchTest, BodiesCapsStatusesTimeOutsAndRedirectsOverHttps) {

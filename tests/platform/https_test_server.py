@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""The HTTP client test's own servers on 127.0.0.1: one over TLS with the
-certificate the test made, one plain. Prints "https PORT http PORT" once both
-listen, then serves until its input closes (the test ended), at most LIFETIME
-seconds and MAX_REQUESTS requests in all."""
+"""The HTTP client tests' own servers on 127.0.0.1: one over TLS with the
+certificate the test made, one plain. Besides the fixed paths below, "/files/NAME"
+serves the file NAME of the folder given third (names only, no folders). Prints
+"https PORT http PORT" once both listen, then serves until its input closes (the
+test ended), at most LIFETIME seconds and MAX_REQUESTS requests in all."""
 
 import http.server
+import os
 import ssl
 import sys
 import threading
@@ -13,8 +15,6 @@ import time
 LIFETIME = 60
 MAX_REQUESTS = 100
 BODY = b"a small document\n"
-# A privacy policy of three paragraphs, as a Windows editor writes it.
-POLICY = b"Served policy, first paragraph.\r\n\r\nSecond paragraph.\r\n\r\nThird paragraph.\r\n"
 
 served = 0
 served_lock = threading.Lock()
@@ -49,8 +49,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = self.path
         if path == "/body":
             self.send_body(BODY)
-        elif path == "/policy":
-            self.send_body(POLICY)
         elif path == "/missing":
             self.send_error(404)
         elif path == "/big":
@@ -75,6 +73,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.redirect("http://127.0.0.1:%d/body" % plain.server_address[1])
         elif path == "/to-https":
             self.redirect("/body")
+        elif path.startswith("/files/") and served_folder:
+            name = path[len("/files/"):]
+            file = os.path.join(served_folder, name)
+            if name and name == os.path.basename(name) and os.path.isfile(file):
+                with open(file, "rb") as f:
+                    self.send_body(f.read())
+            else:
+                self.send_error(404)
         else:
             self.send_error(400)
 
@@ -92,6 +98,7 @@ def serve(server):
 
 
 certificate, key = sys.argv[1], sys.argv[2]
+served_folder = sys.argv[3] if len(sys.argv) > 3 else None
 secure = Server(("127.0.0.1", 0), Handler)
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(certificate, key)

@@ -1,8 +1,11 @@
 #pragma once
-// The HTTP test servers on 127.0.0.1 that a test starts for itself
-// (tests/platform/https_test_server.py, python3 with a certificate openssl
-// makes): an https one whose certificate only the test trusts, and a plain
-// one. The test binary names the script in DRAGSTRIP_TEST_SERVER.
+// HTTP servers a test starts on 127.0.0.1 (tests/platform/https_test_server.py):
+// an https one with a certificate the test makes and trusts only where it
+// says so, and a plain one. Both serve the server's fixed paths and, under
+// "/files/", the files the test hands to Serve. Literal addresses
+// only; the server ends with the test.
+//
+// The test binary defines DRAGSTRIP_TEST_SERVER, the script's path.
 
 #include <poll.h>
 #include <signal.h>
@@ -11,13 +14,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+namespace https_test {
 
 // The two servers as one child process; its input is held open while the
 // test runs, and closing it (or the test dying) ends it.
 class TestServers {
  public:
   bool Start(const std::string& folder, std::string& why) {
+    served = folder + "/served";
+    std::filesystem::create_directories(served);
     const std::string certificate = folder + "/cert.pem";
     const std::string key = folder + "/key.pem";
     const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
@@ -39,7 +48,7 @@ class TestServers {
       dup2(fromChild[1], STDOUT_FILENO);
       close(toChild[1]);
       close(fromChild[0]);
-      execlp("python3", "python3", DRAGSTRIP_TEST_SERVER, certificate.c_str(), key.c_str(), nullptr);
+      execlp("python3", "python3", DRAGSTRIP_TEST_SERVER, certificate.c_str(), key.c_str(), served.c_str(), nullptr);
       _exit(127);
     }
     close(toChild[0]);
@@ -77,6 +86,11 @@ class TestServers {
     return "http://127.0.0.1:" + std::to_string(plainPort) + path;
   }
 
+  // Served as "/files/<name>".
+  void Serve(const std::string& name, const std::string& body) const {
+    std::ofstream(served + "/" + name, std::ios::binary) << body;
+  }
+
   std::string certificatePath;
 
  private:
@@ -85,4 +99,7 @@ class TestServers {
   int output = -1;
   int securePort = 0;
   int plainPort = 0;
+  std::string served;
 };
+
+}  // namespace https_test
