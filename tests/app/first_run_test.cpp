@@ -24,6 +24,7 @@
 #include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
+#include "menu/menu_test_support.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/windows/initial_name_window.h"
 #include "platform/expansion_downloader.h"
@@ -65,10 +66,7 @@ class FirstRunTest : public EngineTest {
     for (int i = 0; i < limit && !done(); ++i) Engine::Step();
     return done();
   }
-  static bool Settled() {
-    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
-    return !Loader::instance && top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
-  }
+  static bool Settled() { return !Loader::instance && menu_test::MenuSettled(); }
   // The policy is on screen over the loader, which has run the start-up.
   static bool PolicyShown() { return PrivacyPolicy::instance && Loader::instance && Loader::instance->shownTip() >= 2; }
   // A finger down and up on the named object, where the screen shows it.

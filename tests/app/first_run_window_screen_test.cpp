@@ -24,6 +24,7 @@
 #include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
+#include "menu/menu_test_support.h"
 #include "menu/widgets/stoppable_scroll.h"
 #include "menu/windows/initial_name_window.h"
 #include "menu/windows/on_screen_keyboard_field.h"
@@ -56,10 +57,7 @@ class FirstRunWindowTest : public WindowTest {
   bool FramesUntil(Condition done, int limit = kFrameLimit) {
     return WindowTest::FramesUntil(done, limit);
   }
-  static bool Settled() {
-    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
-    return !Loader::instance && top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
-  }
+  static bool Settled() { return !Loader::instance && menu_test::MenuSettled(); }
   static const engine::Camera& LoaderCamera() { return *GameObject::Find("LoaderCamera")->GetComponent<engine::Camera>(); }
   // The window pixel of a point of the named object, in its own units.
   static void PixelOf(const std::string& name, engine::Vector3 offset, int& x, int& y) {
