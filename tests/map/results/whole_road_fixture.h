@@ -35,6 +35,7 @@
 #include "map/pages/map_tier.h"
 #include "map/pages/race_button.h"
 #include "map/pages/race_map_item.h"
+#include "map/privacy_policy.h"
 #include "map/results/results_pane.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
@@ -140,6 +141,8 @@ class WholeRoadTest : public EngineTest {
   }
   // The same, to whichever screen the menu opens on.
   static void BootToAnyPane() {
+    // Read and accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil(Settled, kMenuFrameLimit)) << "the menu never settled after the loader";
