@@ -43,6 +43,7 @@
 #include "garage/mechanic/mechanic_pane.h"
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/upgrade_pane.h"
+#include "live/delivery_button_group.h"
 #include "map/after_boss_scene.h"
 #include "map/boss_menu_loader.h"
 #include "map/boss_race_loader.h"
@@ -168,6 +169,18 @@ class ScreenTextsTest : public WindowTest, public ::testing::WithParamInterface<
     for (size_t i = 0; i < popup->buttonParams.size() && i < popup->SpawnedButtons().size(); ++i)
       if (popup->buttonParams[i].labelId == labelId) return ClickOn(popup->SpawnedButtons()[i]->gameObject(), why);
     why = "the popup has no button " + labelId;
+    return false;
+  }
+  // The top popup's button of that caption pressed, as its touch would.
+  bool PressPopupButton(const std::string& labelId, std::string& why) {
+    GameObject* top = PopupManager::Top();
+    Popup* popup = top ? top->GetComponent<Popup>() : nullptr;
+    for (size_t i = 0; popup && i < popup->buttonParams.size(); ++i)
+      if (popup->buttonParams[i].labelId == labelId) {
+        popup->ButtonAction(static_cast<int>(i));
+        return true;
+      }
+    why = "no popup button " + labelId;
     return false;
   }
   bool OpenPane(const char* button, PaneType type, std::string& why) {
@@ -345,15 +358,25 @@ const ScreenRow kScreens[] = {
        t.Menu().AwardPendingLevels();
        return t.WindowShows(engine::Ref<GameObject>(&t.Menu().levelPopup->gameObject()), why, "the level-up popup");
      },
-     [](ScreenTextsTest& t) {
-       return ScreenTextsTest::Front(&t.Menu().levelPopup->gameObject(), &t.Menu().levelPopup->gameObject());
-     }},
+     // Over the whole screen, with no frame of its own.
+     [](ScreenTextsTest& t) { return ScreenTextsTest::Front(&t.Menu().levelPopup->gameObject(), nullptr); }},
     {"dealer", false, [](ScreenTextsTest& t, std::string& why) { return t.OpenPane("DealerButton", PaneType::CarShop, why); }},
     {"dealer_car", true,
      [](ScreenTextsTest& t, std::string& why) {
        t.Menu().dealerPane->ChooseCurrentFilterAction();
        t.Steps(40);
        return t.Menu().dealerPane->currentState == DealerPaneState::ShowCar || (why = "no car view", false);
+     }},
+    {"dealer_import", true,
+     [](ScreenTextsTest& t, std::string& why) {
+       // A car that comes later by import, with its stamps.
+       DealerPane& pane = *t.Menu().dealerPane;
+       for (int i = 0; i < 40 && !pane.importPic->activeSelf(); ++i) {
+         pane.ChangeCar(1);
+         t.Steps(3);
+       }
+       t.Steps(30);
+       return pane.importPic->activeSelf() || (why = "no imported car in the dealer", false);
      }},
     {"dealer_purchase", true,
      [](ScreenTextsTest& t, std::string& why) {
@@ -365,13 +388,23 @@ const ScreenRow kScreens[] = {
      [](ScreenTextsTest& t, std::string& why) { return t.OpenPane("UpgradesButton", PaneType::Upgrades, why); }},
     {"upgrade_delivery", true,
      [](ScreenTextsTest& t, std::string& why) {
-       // A stage that takes time to arrive, bought.
+       // Stages bought until one takes time to arrive; a purchase asked
+       // again while one is on its way is declined.
        UpgradePane& pane = *t.Menu().upgradePane;
-       pane.BuyWithCashAction();
-       t.Steps(30);
-       if (PopupManager::Count() > 0 && !t.ClickPopupButton("popup_buy", why)) return false;
-       t.Steps(30);
-       return true;
+       const auto onItsWay = [&pane] { return pane.deliveryButtonGroup->gameObject().activeSelf(); };
+       for (int i = 0; i < 5 && !onItsWay(); ++i) {
+         pane.BuyWithCashAction();
+         t.Steps(30);
+         if (!t.PressPopupButton("popup_buy", why)) return false;
+         t.Steps(30);
+       }
+       for (int i = 0; i < 5 && PopupManager::Count() > 0; ++i) {
+         if (!t.PressPopupButton("popup_no_thanks", why)) return false;
+         t.Steps(30);
+       }
+       if (!onItsWay()) why = "no stage on its way";
+       else if (PopupManager::Count() > 0) why = "a popup stays over the delivery";
+       return onItsWay() && PopupManager::Count() == 0;
      }},
     {"quick_upgrades", false,
      [](ScreenTextsTest& t, std::string& why) {
