@@ -100,6 +100,7 @@ TEST_F(GameServicesStartUpTest, EveryStartUpRoadStartsTheMenuExactlyOnce) {
       {.name = "saved game without totalraces", .cloudCopy = R"({"player":"p"})"},
       {.name = "totalraces is no count", .cloudCopy = R"({"totalraces":"3 races"})"},
       {.name = "nothing answers", .cloudCopy = R"({"totalraces":"3"})", .silent = true, .signedIn = false},
+      {.name = "the sign-in fails after the wait", .account = false, .silent = true, .signedIn = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
