@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
+#include "game_services_fixture.h"
 #include "platform/game_service_client.h"
 #include "platform/stand_in_device_facts.h"
 #include "platform/stand_in_game_service_client.h"
@@ -21,14 +22,7 @@ using engine::Engine;
 using Client = platform::GameServiceClient;
 using Relay = GameServiceEventRelay;
 
-platform::LeaderboardScore Entry(const std::string& board, double rank, const std::string& player) {
-  platform::LeaderboardScore entry;
-  entry.leaderboardId = board;
-  entry.rank = rank;
-  entry.playerId = player;
-  entry.playerName = player;
-  return entry;
-}
+using online_test::Entry;
 
 class GameServiceEventRelayTest : public EngineTest {
  protected:
@@ -91,7 +85,7 @@ TEST_F(GameServiceEventRelayTest, EachKeptCallbackIsRaisedAgainWithItsArguments)
   Client::AchievementUnlocked.Fire("A1", true);
   Client::AchievementUnlockFailed.Fire("A2", "refused");
   Client::ProfileImageLoaded.Fire("/p/ana.png");
-  Client::ScoresLoaded.Fire({Entry("B1", 1, "Bo"), Entry("B1", 2, "Cy")});
+  Client::ScoresLoaded.Fire({Entry("B1", "Bo", 1), Entry("B1", "Cy", 2)});
   Client::PlayerScoreLoaded.Fire(own);
   Client::PlayerScoreLoadFailed.Fire("B3", "none");
   // Heard and dropped.
@@ -139,7 +133,7 @@ TEST_F(GameServiceEventRelayTest, PagesComeInRankOrderAndAFailedOneRaisesNothing
   service.pageSize = 2;
   std::vector<platform::LeaderboardScore>& board = service.leaderboards["T1"];
   for (const char* name : {"Al", "Bo", "Cy", "Di", "Ed"})
-    board.push_back(Entry("T1", static_cast<double>(board.size() + 1), name));
+    board.push_back(Entry("T1", name, static_cast<double>(board.size() + 1)));
   service.playerId = "Di";
   Relay::Create();
   HearAll();

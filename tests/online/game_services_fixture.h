@@ -33,6 +33,18 @@ constexpr int kPastStartupWait = 700;
 
 inline std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// A board's entry of that player (also the name shown), as the service gives it.
+inline platform::LeaderboardScore Entry(const std::string& board, const std::string& player, double rank = 0,
+                                        int64_t value = 0) {
+  platform::LeaderboardScore entry;
+  entry.leaderboardId = board;
+  entry.rank = rank;
+  entry.playerId = player;
+  entry.playerName = player;
+  entry.value = value;
+  return entry;
+}
+
 // The start-up loader as online play sees it: it counts the menu loads it
 // is asked to start.
 class CountingLoader final : public IStartupLoader {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game_services_fixture.h"
 #include "online/game_service_event_relay.h"
 #include "platform/leaderboard_pages_plugin.h"
 #include "platform/stand_in_device_facts.h"
@@ -20,14 +21,7 @@ namespace {
 using engine::Engine;
 using Call = platform::StandInLeaderboardPagesPlugin::Call;
 
-platform::LeaderboardScore Entry(const std::string& player, int64_t millis) {
-  platform::LeaderboardScore entry;
-  entry.leaderboardId = "T2";
-  entry.playerId = player;
-  entry.playerName = player;
-  entry.value = millis;
-  return entry;
-}
+using online_test::Entry;
 
 class MultiplayerAndroidTest : public EngineTest {
  protected:
@@ -38,8 +32,8 @@ class MultiplayerAndroidTest : public EngineTest {
     service->signedIn = true;
     service->playerId = "Me";
     service->pageSize = 3;
-    service->leaderboards["T2"] = {Entry("Al", 11000), Entry("Bo", 11200), Entry("Cy", 11300), Entry("Me", 11900),
-                                   Entry("Di", 12100)};
+    service->leaderboards["T2"] = {Entry("T2", "Al", 1, 11000), Entry("T2", "Bo", 2, 11200), Entry("T2", "Cy", 3, 11300),
+                                   Entry("T2", "Me", 4, 11900), Entry("T2", "Di", 5, 12100)};
     plugin = &platform::StandInLeaderboardPagesPlugin::Install();
     GameServiceEventRelay::Create();
     pagesHeard = GameServiceEventRelay::loadScoresSucceeded.Subscribe(
