@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "engine/window/png_writer.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/text_drawer.h"
+#include "platform/curl_fetch.h"
 #include "platform/desktop_language.h"
 #include "platform/stand_in_device_facts.h"
 
@@ -64,6 +66,8 @@ void PrintHelp() {
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
       "  --race          open the race scene once started, both cars driven by the AI\n"
+      "  --downloads     download https addresses with a real HTTP client (default: off, the game\n"
+      "                  runs as a phone without network and every download fails)\n"
       "  --help          show this text\n"
       "\n"
       "The texts are in the locale's language (LC_ALL, LC_MESSAGES or LANG, such as LANG=de_DE.UTF-8)\n"
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
   CatchStopSignals();
   long frames = -1;
   bool race = false;
+  bool downloads = false;
   enum class Mode { Default, Window, Headless } mode = Mode::Default;
   std::string screenshot;
   engine::WindowSettings settings;
@@ -148,6 +153,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--race") {
       race = true;
+      continue;
+    }
+    if (arg == "--downloads") {
+      downloads = true;
       continue;
     }
     if (arg == "--data-dir") {
@@ -199,6 +208,7 @@ int main(int argc, char** argv) {
 
   // The texts follow the desktop's language; the options can force English.
   platform::StandInDeviceFacts::Install().language = platform::DesktopLanguage();
+  if (downloads) platform::ImageFetch::Install(std::make_unique<platform::CurlFetch>());
 
   // Without a frame count the loop keeps real time, so an idle game does not spin a core.
   const bool realTime = frames < 0;

@@ -18,25 +18,20 @@ void LeaderboardPagesPlugin::Install(std::unique_ptr<LeaderboardPagesPlugin> plu
   Installed::Install(std::move(plugin));
 }
 
-StandInLeaderboardPagesPlugin& StandInLeaderboardPagesPlugin::Install() {
-  auto plugin = std::make_unique<StandInLeaderboardPagesPlugin>();
-  StandInLeaderboardPagesPlugin& standIn = *plugin;
-  LeaderboardPagesPlugin::Install(std::move(plugin));
-  return standIn;
-}
+StandInLeaderboardPagesPlugin& StandInLeaderboardPagesPlugin::Install() { return Installed::InstallNew(); }
 
 void StandInLeaderboardPagesPlugin::LoadTopScores(const std::string& leaderboardId, int32_t count) {
-  calls.push_back({"loadTopScores", {leaderboardId, std::to_string(count)}});
+  calls.Record("loadTopScores", {leaderboardId, std::to_string(count)});
   GameServiceClient::Current().LoadTopScores(leaderboardId, count);
 }
 
 void StandInLeaderboardPagesPlugin::LoadPlayerCenteredScores(const std::string& leaderboardId, int32_t count) {
-  calls.push_back({"loadPlayerCenteredScores", {leaderboardId, std::to_string(count)}});
+  calls.Record("loadPlayerCenteredScores", {leaderboardId, std::to_string(count)});
   GameServiceClient::Current().LoadPlayerCenteredScores(leaderboardId, count);
 }
 
 void StandInLeaderboardPagesPlugin::LoadMoreScores(int32_t count) {
-  calls.push_back({"loadMoreScores", {std::to_string(count)}});
+  calls.Record("loadMoreScores", {std::to_string(count)});
   GameServiceClient::Current().LoadMoreScores(count);
 }
 

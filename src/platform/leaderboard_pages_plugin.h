@@ -2,13 +2,15 @@
 // The device's leaderboard pages plug-in (the Java class kJavaClass): asks the
 // online game service for pages of a board's entries, which arrive as the
 // service client's ScoresLoaded, one per page (a failed page as
-// ScoresLoadFailed). The plug-in's calls return nothing.
+// ScoresLoadFailed), not as messages of its own. The plug-in's calls return
+// nothing. The pattern every device plug-in follows is in device_plugin.h.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/device_plugin.h"
 
 namespace platform {
 
@@ -39,12 +41,7 @@ class StandInLeaderboardPagesPlugin final : public LeaderboardPagesPlugin {
   void LoadPlayerCenteredScores(const std::string& leaderboardId, int32_t count) override;
   void LoadMoreScores(int32_t count) override;
 
-  struct Call {
-    std::string method;
-    std::vector<std::string> arguments;
-    bool operator==(const Call&) const = default;
-  };
-  std::vector<Call> calls;
+  PluginCallLog calls;
 };
 
 }  // namespace platform

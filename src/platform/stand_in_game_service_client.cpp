@@ -24,12 +24,7 @@ GameServiceClient& GameServiceClient::Current() { return Installed::Current(); }
 
 void GameServiceClient::Install(std::unique_ptr<GameServiceClient> client) { Installed::Install(std::move(client)); }
 
-StandInGameServiceClient& StandInGameServiceClient::Install() {
-  auto client = std::make_unique<StandInGameServiceClient>();
-  StandInGameServiceClient& standIn = *client;
-  GameServiceClient::Install(std::move(client));
-  return standIn;
-}
+StandInGameServiceClient& StandInGameServiceClient::Install() { return Installed::InstallNew(); }
 
 std::string StandInGameServiceClient::PictureCacheFolder() const {
   return pictureCacheFolder.empty() ? engine::Application::persistentDataPath() + "/ServicePictures"

@@ -19,7 +19,7 @@
 namespace {
 
 using engine::Engine;
-using Call = platform::StandInLeaderboardPagesPlugin::Call;
+using platform::PluginCall;
 
 using online_test::Entry;
 
@@ -56,7 +56,7 @@ TEST_F(MultiplayerAndroidTest, EachPageIsAskedOfThePlugInAndArrivesAsOneEvent) {
   MultiplayerAndroid::GetCenteredScores("T2", 4);
   EXPECT_TRUE(pages.empty()) << "never inside the call";
   Engine::Step();
-  EXPECT_EQ(plugin->calls, (std::vector<Call>{{"loadTopScores", {"T2", "0"}},
+  EXPECT_EQ(plugin->calls.calls, (std::vector<PluginCall>{{"loadTopScores", {"T2", "0"}},
                                               {"loadMoreScores", {"0"}},
                                               {"loadPlayerCenteredScores", {"T2", "4"}}}));
   EXPECT_EQ(pages, (std::vector<std::string>{"Al Bo Cy", "Me Di", "Cy Me Di"}));
@@ -66,7 +66,7 @@ TEST_F(MultiplayerAndroidTest, EachPageIsAskedOfThePlugInAndArrivesAsOneEvent) {
   platform::StandInDeviceFacts::Install();
   MultiplayerAndroid::GetTopScores("T2", 1);
   Engine::Run(3);
-  EXPECT_EQ(plugin->calls.size(), 4u);
+  EXPECT_EQ(plugin->calls.Count("loadTopScores"), 2u);
   EXPECT_TRUE(pages.empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(MultiplayerAndroidTest, ThePlayersOwnEntryIsAskedForAllTimeOnEverybodysBo
   ASSERT_EQ(service->playerScoreCalls.size(), 2u);
   EXPECT_EQ(service->playerScoreCalls[0].span, platform::LeaderboardTimeSpan::AllTime);
   EXPECT_EQ(service->playerScoreCalls[0].collection, platform::LeaderboardCollection::Public);
-  EXPECT_TRUE(plugin->calls.empty()) << "the client answers this one itself";
+  EXPECT_TRUE(plugin->calls.calls.empty()) << "the client answers this one itself";
 }
 
 }  // namespace
