@@ -54,7 +54,8 @@ void CatchStopSignals() {
 void PrintHelp() {
   std::puts(
       "usage: dragstrip [options]\n"
-      "  --window        show the game in a window (default when DISPLAY or WAYLAND_DISPLAY is set)\n"
+      "  --window        show the game in a window (default when DISPLAY or WAYLAND_DISPLAY is set;\n"
+      "                  without a display it says so and runs headless)\n"
       "  --headless      run without a window, sound or picture (default without a display)\n"
       "  --frames N      run N frames of 1/60 s as fast as possible, then quit\n"
       "                  (default: run in real time until the game quits or is interrupted)\n"
@@ -194,8 +195,12 @@ int main(int argc, char** argv) {
   }
 
   engine::DesktopWindow window;
-  if (mode == Mode::Default && !engine::DesktopWindow::DisplayAvailable()) {
-    std::fputs("dragstrip: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n", stderr);
+  if (mode != Mode::Headless && !engine::DesktopWindow::DisplayAvailable()) {
+    std::fputs(mode == Mode::Window
+                   ? "dragstrip: --window, but no display was found (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "running headless\n"
+                   : "dragstrip: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n",
+               stderr);
     if (!race)
       std::fputs("dragstrip: to watch a race, add --race (its result is printed here), "
                  "or start the game on a desktop to see it in a window\n",
