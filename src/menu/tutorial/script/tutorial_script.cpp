@@ -150,6 +150,9 @@ void MainStepRules(S step, PaneType pane) {
             "popup_okay",
             [] {
               Tutorial().ChangeStep(S::InfluenceRace);
+              // Kept, so that the word on the street race's result comes
+              // once and not again at every start, whatever was won since.
+              Tutorial().Save();
               Tutorial().Refresh();
             },
             step == S::ZoneRaceWon ? "tutorial_agent_boss_won" : "tutorial_agent_boss_failed");
