@@ -55,7 +55,7 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   Panel(*Child(root, "InfoBarBackground", {0, kBarY, 0.05f}), 13.4f, 1.1f, kBarColor);
 
   GameObject* back = ScreenButton(root, "BackButton", {-6.0f, kBarY, 0}, 1.2f, 0.8f, kButtonColor, "infobar_back", control,
-                            METHOD_NAME(MenuControl, GoBack), "back", 20);
+                            METHOD_NAME(MenuControl, GoBack), InfoBar::kBackActionName, 20);
   bar.backButton = back;
   engine::Ref<MenuButton> backButton(back->GetComponent<MenuButton>());
   bar.setBackButtonActionName = [backButton](const std::string& name) {
