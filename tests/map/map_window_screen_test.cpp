@@ -24,6 +24,7 @@
 #include "map/loader.h"
 #include "map/map_pane.h"
 #include "map/pages/map_tier.h"
+#include "map/pages/map_item.h"
 #include "map/pages/map_tier_display.h"
 #include "map/pages/race_button.h"
 #include "map/pages/race_map_item.h"
@@ -62,14 +63,16 @@ class MapWindowTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("map_");
     if (IsSkipped() || HasFatalFailure()) return;
-    // A returning player past the tutorial, with the tier-1 car they bought.
+    // A returning player with the tier-1 car they bought.
     engine::Preferences::SetString(
         SaveManager::kSaveKey,
-        R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10",)"
-        R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
+        std::string(R"({"Tut":")") + TutorialSaved() + R"(","PlayerCars":"10","CurrentPlayerCar":"10",)" +
+            R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }
+  // Past the tutorial, unless a test's fixture says otherwise.
+  virtual const char* TutorialSaved() const { return "100.0.0.0.0"; }
   template <class Condition>
   bool FramesUntil(Condition done, int limit = kFrameLimit) {
     return WindowTest::FramesUntil(done, limit);
@@ -222,6 +225,44 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
   Click(x, y);
   Frames(3);
   EXPECT_FALSE(window.IsActive());
+}
+
+
+// A player who lost the tutorial's boss race comes back: the first report of
+// the main screen moves the tutorial on and the next opens tier 1's
+// mechanic, after the map's pins were made. On the first visit of the map
+// the mechanic's pin stands on the page and a click on it opens the
+// mechanic.
+class MapAfterTheBossRaceWindowTest : public MapWindowTest {
+ protected:
+  const char* TutorialSaved() const override { return "75.0.0.0.0"; }
+};
+
+TEST_F(MapAfterTheBossRaceWindowTest, TheMechanicsPinShowsOnTheFirstVisitOfTheMap) {
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  ASSERT_EQ(Top(), PaneType::Main);
+  int x = 0, y = 0;
+  TouchPoint("PlayButton", x, y);
+  Click(x, y);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
+  Frames(30);
+  const Image map = Shot("mechanic_pin");
+  MapTier& page = *Map().tiers[static_cast<size_t>(Map().currentTierIndex)];
+  MapItem* pin = page.GetItem(MapItemType::Mechanic);
+  ASSERT_TRUE(pin);
+  ASSERT_TRUE(pin->gameObject().activeInHierarchy()) << "no mechanic on the map";
+  int pinX = 0, pinY = 0;
+  Where(pin->gameObject(), pinX, pinY);
+  const engine::Transform* ground = page.transform().Find("Ground");
+  ASSERT_TRUE(ground);
+  int groundX = 0, groundY = 0;
+  PointOf(*MenuControl::instance->GetUICamera(), ground->position() + engine::Vector3{-3.6f, -2.2f, 0}, groundX,
+          groundY);
+  EXPECT_GT(Difference(At(map, pinX, pinY), At(map, groundX, groundY)), 60) << "the pin stands out of the ground";
+
+  Click(pinX, pinY);
+  EXPECT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Mechanic; })) << "the pin opens the mechanic";
+  Shot("mechanic");
 }
 
 }  // namespace
