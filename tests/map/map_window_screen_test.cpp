@@ -28,6 +28,8 @@
 #include "map/pages/map_tier_display.h"
 #include "map/pages/race_button.h"
 #include "map/pages/race_map_item.h"
+#include "map/pages/rank_choose_item.h"
+#include "map/pages/rank_chooser.h"
 #include "map/race_loader.h"
 #include "map/ranking/ranking_window.h"
 #include "map/ranking/ranking_window_item.h"
@@ -228,6 +230,45 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
 }
 
 
+
+// A new car may race the street at its lowest rank only: the ranks above it
+// are faded under a padlock and a click on them changes nothing.
+TEST_F(MapWindowTest, StreetRanksOutOfReachLookLockedAndHoldTheirClicks) {
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  int x = 0, y = 0;
+  TouchPoint("PlayButton", x, y);
+  Click(x, y);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
+  Where(Pin(MapItemType::RaceZone).gameObject(), x, y);
+  Click(x, y);
+  Frames(20);
+  ASSERT_EQ(Map().selectedItem->type, MapItemType::RaceZone);
+  const Image bar = Shot("street_ranks");
+  const RankChooser& chooser = *Map().raceInfoBar->rankChooser;
+  ASSERT_EQ(chooser.items.size(), 3u);
+  const RaceData* chosen = Map().currentChosenRace.get();
+  const struct {
+    ZoneRank rank;
+    bool open;
+  } ranks[] = {{ZoneRank::Rookie, true}, {ZoneRank::Amateur, false}, {ZoneRank::Pro, false}};
+  for (const auto& rank : ranks) {
+    SCOPED_TRACE(static_cast<int>(rank.rank));
+    const RankChooseItem& item = *chooser.items[static_cast<size_t>(rank.rank)];
+    ASSERT_EQ(item.isEnabled, rank.open) << "a new car's reach";
+    // The middle of the padlock's body.
+    PointOf(*MenuControl::instance->GetUICamera(), item.transform().LocalToWorld({38, 4, 0}), x, y);
+    const ByteColor lock = At(bar, x, y);
+    EXPECT_EQ(lock.r > 190 && lock.g > 190 && lock.b > 200, !rank.open) << "a padlock on the locked rank only";
+  }
+  for (const auto& rank : ranks) {
+    if (rank.open) continue;
+    SCOPED_TRACE(static_cast<int>(rank.rank));
+    Where(chooser.items[static_cast<size_t>(rank.rank)]->gameObject(), x, y);
+    Click(x, y);
+    Frames(10);
+    EXPECT_EQ(Map().currentChosenRace.get(), chosen) << "the locked rank was chosen";
+  }
+}
 // A player who lost the tutorial's boss race comes back: the first report of
 // the main screen moves the tutorial on and the next opens tier 1's
 // mechanic, after the map's pins were made. On the first visit of the map
