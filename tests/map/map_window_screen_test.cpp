@@ -43,6 +43,8 @@
 #include "player/save_manager.h"
 #include "race/career/race.h"
 #include "race/control/race_control.h"
+#include "race/hud/race_clock.h"
+#include "race/hud/race_ui.h"
 #include "support/window_test.h"
 #include "text/rich_string_label.h"
 #include "text/string_label.h"
@@ -231,6 +233,63 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
 
 
 
+
+// A rename in the profile left in the middle of the typing leaves no
+// keyboard open behind it: in the race that follows, the window's Up key
+// revs the engine and the tachometer's needle turns on the picture.
+TEST_F(MapWindowTest, AfterARenameInTheProfileTheRacesKeysDriveTheCar) {
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  int x = 0, y = 0;
+  TouchPoint("ProfileButton", x, y);
+  Click(x, y);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Profile; }));
+  TouchPoint("NameButton", x, y);
+  Click(x, y);
+  Type("Ace");
+  Frames(2);
+  TouchPoint("BackButton", x, y);
+  Click(x, y);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
+  TouchPoint("PlayButton", x, y);
+  Click(x, y);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
+  Where(Pin(MapItemType::RaceZone).gameObject(), x, y);
+  Click(x, y);
+  Frames(5);
+  Where(Map().raceInfoBar->raceButton->gameObject(), x, y);
+  Click(x, y);
+  const auto control = [] { return engine::FindFirstComponent<RaceControl>(); };
+  ASSERT_TRUE(FramesUntil([&] { return control() && control()->pauseAllowed && !MenuControl::instance; },
+                          kRaceFrameLimit + 60 * 30))
+      << "the race never came";
+  Frames(2);
+  RaceControl& race = *control();
+  const RaceClock& clock = *engine::FindFirstComponent<RaceClock>();
+  ASSERT_TRUE(clock.arrow);
+  const RaceUI& hud = *engine::RefCast<RaceUI>(race.ui).Get();
+  int needleX = 0, needleY = 0;
+  PointOf(*hud.hudCamera, clock.arrow->position(), needleX, needleY);
+  const Image idle = Shot("race_idle");
+
+  SDL_Event up{};
+  up.type = SDL_KEYDOWN;
+  up.key.keysym.sym = SDLK_UP;
+  up.key.keysym.scancode = SDL_GetScancodeFromKey(SDLK_UP);
+  Push(up);
+  Frames(40);
+  EXPECT_EQ(race.state, RaceControlState::Revving) << "the Up key pressed nothing";
+  const Image revving = Shot("race_revving");
+  up.type = SDL_KEYUP;
+  Push(up);
+  Frames(2);
+  int moved = 0;
+  for (int dy = -60; dy <= 60; ++dy)
+    for (int dx = -60; dx <= 60; ++dx) {
+      const ByteColor a = At(idle, needleX + dx, needleY + dy), b = At(revving, needleX + dx, needleY + dy);
+      if (Difference(a, b) > 60) ++moved;
+    }
+  EXPECT_GT(moved, 100) << "the needle stayed where it was";
+}
 // A new car may race the street at its lowest rank only: the ranks above it
 // are faded under a padlock and a click on them changes nothing.
 TEST_F(MapWindowTest, StreetRanksOutOfReachLookLockedAndHoldTheirClicks) {
