@@ -226,6 +226,18 @@ class TutorialWindowTest : public WindowTest {
     drive.finished = race.player.finished;
     return drive;
   }
+  // A new player's name typed and confirmed, and the agent's welcome taken:
+  // the test drive begins.
+  void NameTheNewPlayer() {
+    Frames(5);
+    Click("NameField");
+    Type("Dana");
+    Key(SDLK_RETURN);
+    Frames(3);
+    Click("NameConfirmButton");
+    ASSERT_TRUE(PopupSays("tutorial_agent_youre_new"));
+    ClickPopupButton("popup_okay");
+  }
   // Into a tutorial race and up to its start, the needle held in the
   // middle of the green as a person does; the throttle held from the start.
   bool RevToTheStart() {
@@ -320,14 +332,8 @@ TEST_F(TutorialWindowTest, ANewPlayerTypesANameAndTheAgentsFirstWordShowsOverThe
 TEST_F(TutorialWindowTest, TheTestDriveAndTheFirstRaceShiftedOnTheGreenLightShowNoEarlyNotice) {
   Boot("tutorial_races_");
   if (IsSkipped() || HasFatalFailure()) return;
-  Frames(5);
-  Click("NameField");
-  Type("Dana");
-  Key(SDLK_RETURN);
-  Frames(3);
-  Click("NameConfirmButton");
-  ASSERT_TRUE(PopupSays("tutorial_agent_youre_new"));
-  ClickPopupButton("popup_okay");
+  NameTheNewPlayer();
+  if (HasFatalFailure()) return;
   struct Leg {
     const char* name;
     const char* nextWord;
@@ -458,14 +464,8 @@ TEST_F(TutorialWindowTest, EachHintShowsOnlyOnItsOwnScreenPointingAtItsButton) {
 TEST_F(TutorialWindowTest, TheTestDrivesEarlyNoticeGoesOnAtTheShiftKeysOrATapAnywhere) {
   Boot("tutorial_early_");
   if (IsSkipped() || HasFatalFailure()) return;
-  Frames(5);
-  Click("NameField");
-  Type("Dana");
-  Key(SDLK_RETURN);
-  Frames(3);
-  Click("NameConfirmButton");
-  ASSERT_TRUE(PopupSays("tutorial_agent_youre_new"));
-  ClickPopupButton("popup_okay");
+  NameTheNewPlayer();
+  if (HasFatalFailure()) return;
 
   const auto control = [] { return engine::FindFirstComponent<RaceControl>(); };
   // Two notices a race; the third early shift asks for a retry, which

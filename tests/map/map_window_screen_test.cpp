@@ -93,6 +93,17 @@ class MapWindowTest : public WindowTest {
     ASSERT_TRUE(collider) << object.name << " takes no clicks";
     PointOf(*MenuControl::instance->GetUICamera(), collider->bounds().center, x, y);
   }
+  // A click where the named object takes its touch.
+  void ClickOn(const std::string& name) {
+    int x = 0, y = 0;
+    TouchPoint(name, x, y);
+    Click(x, y);
+  }
+  // From the main screen to the map, settled.
+  void OpenTheMap() {
+    ClickOn("PlayButton");
+    ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; })) << "the race button opens the map";
+  }
   static RaceMapItem& Pin(MapItemType kind) {
     return *Map().tiers[static_cast<size_t>(Map().currentTierIndex)]->GetRaceItem(kind);
   }
@@ -183,10 +194,9 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
     fetch.answers["https://pics.example/" + std::to_string(i)] = {{red.begin(), red.end()}, {}};
     online.push_back(player);
   }
+  OpenTheMap();
+  if (HasFatalFailure()) return;
   int x = 0, y = 0;
-  TouchPoint("PlayButton", x, y);
-  Click(x, y);
-  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
   Where(Pin(MapItemType::RaceInfluence).gameObject(), x, y);
   Click(x, y);
   Frames(10);
@@ -239,20 +249,16 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
 // revs the engine and the tachometer's needle turns on the picture.
 TEST_F(MapWindowTest, AfterARenameInTheProfileTheRacesKeysDriveTheCar) {
   ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
-  int x = 0, y = 0;
-  TouchPoint("ProfileButton", x, y);
-  Click(x, y);
+  ClickOn("ProfileButton");
   ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Profile; }));
-  TouchPoint("NameButton", x, y);
-  Click(x, y);
+  ClickOn("NameButton");
   Type("Ace");
   Frames(2);
-  TouchPoint("BackButton", x, y);
-  Click(x, y);
+  ClickOn("BackButton");
   ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
-  TouchPoint("PlayButton", x, y);
-  Click(x, y);
-  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
+  OpenTheMap();
+  if (HasFatalFailure()) return;
+  int x = 0, y = 0;
   Where(Pin(MapItemType::RaceZone).gameObject(), x, y);
   Click(x, y);
   Frames(5);
@@ -294,10 +300,9 @@ TEST_F(MapWindowTest, AfterARenameInTheProfileTheRacesKeysDriveTheCar) {
 // are faded under a padlock and a click on them changes nothing.
 TEST_F(MapWindowTest, StreetRanksOutOfReachLookLockedAndHoldTheirClicks) {
   ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  OpenTheMap();
+  if (HasFatalFailure()) return;
   int x = 0, y = 0;
-  TouchPoint("PlayButton", x, y);
-  Click(x, y);
-  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
   Where(Pin(MapItemType::RaceZone).gameObject(), x, y);
   Click(x, y);
   Frames(20);
@@ -341,10 +346,8 @@ class MapAfterTheBossRaceWindowTest : public MapWindowTest {
 TEST_F(MapAfterTheBossRaceWindowTest, TheMechanicsPinShowsOnTheFirstVisitOfTheMap) {
   ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
   ASSERT_EQ(Top(), PaneType::Main);
-  int x = 0, y = 0;
-  TouchPoint("PlayButton", x, y);
-  Click(x, y);
-  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
+  OpenTheMap();
+  if (HasFatalFailure()) return;
   Frames(30);
   const Image map = Shot("mechanic_pin");
   MapTier& page = *Map().tiers[static_cast<size_t>(Map().currentTierIndex)];
