@@ -140,7 +140,8 @@ void MenuSceneControl::QuitConfirmedAction() {
   GoBack();
   MultiplayerController::SetDeclinedMultiplayer(false);
   MultiplayerController::SetLostConnectionInThisSession(false);
-  // The game goes to the background and keeps running; it does not end.
+  // On a phone the game goes to the background and keeps running; a desktop
+  // window, with no background to go to, quits and saves.
   platform::CurrentActivity::Current().MoveTaskToBack(true);
 }
 

@@ -34,6 +34,11 @@ class PlateWindow : public engine::Behaviour {
   std::string plateText;
   engine::Ref<engine::TextLabel> plateTextDisplay;
   engine::Ref<engine::GameObject> confirmationWindow;
+  // The price on the buy button, in premium currency.
+  engine::Ref<engine::TextLabel> priceDisplay;
+
+  // What the plate costs: the buy button shows it and charges it.
+  static int32_t Price();
 
   void OpenWithText(const std::optional<std::string>& text);
   void Toggle(bool on);

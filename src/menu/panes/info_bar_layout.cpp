@@ -58,7 +58,7 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
 
   // Wide enough for the longest word for back with room at its ends.
   GameObject* back = ScreenButton(root, "BackButton", {-5.95f, kBarY, 0}, 1.4f, 0.8f, kButtonColor, "infobar_back",
-                                  control, METHOD_NAME(MenuControl, GoBack), "back", 18);
+                                  control, METHOD_NAME(MenuControl, GoBack), InfoBar::kBackActionName, 18);
   bar.backButton = back;
   engine::Ref<MenuButton> backButton(back->GetComponent<MenuButton>());
   bar.setBackButtonActionName = [backButton](const std::string& name) {

@@ -44,6 +44,9 @@ TEST_F(WholeRoadTest, BootMenuMapRaceResultsAndBackToTheMainScreen) {
   const int32_t cash = PlayerData::Cash();
   const int64_t lifetimeCash = ProfileData::TotalCash();
   const int32_t races = RaceManager::Instance().TotalRacesCompleted();
+  // One boosted race from the mechanic, spent by this race.
+  ASSERT_TRUE(PlayerData::SetMechanicRaces(1));
+  const int64_t boosts = ProfileData::TotalUsedBoosts();
 
   Tap("PlayButton");
   ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Map); }, kMenuFrameLimit));
@@ -91,6 +94,9 @@ TEST_F(WholeRoadTest, BootMenuMapRaceResultsAndBackToTheMainScreen) {
   EXPECT_EQ(ProfileData::TotalCash(), lifetimeCash + total.Cash());
   EXPECT_EQ(RaceManager::Instance().TotalRacesCompleted(), races + 1);
   EXPECT_EQ(GameSessionInfo::totalGameCount, 1);
+  EXPECT_TRUE(race->isPlayerBoosted);
+  EXPECT_EQ(PlayerData::MechanicRaces(), 0);
+  EXPECT_EQ(ProfileData::TotalUsedBoosts(), boosts + 1) << "the boost counted once, at the start or the results";
   const int32_t best = race->playerResult->timeMillis;
   EXPECT_EQ(ProfileData::OverallBestTime().BestQuarterTime(), best);
   const std::string career = RaceManager::Instance().GetSaveString();
@@ -105,6 +111,7 @@ TEST_F(WholeRoadTest, BootMenuMapRaceResultsAndBackToTheMainScreen) {
   EXPECT_EQ(RaceManager::Instance().GetSaveString(), career) << "the career's progress";
   EXPECT_EQ(ProfileData::OverallBestTime().BestQuarterTime(), best);
   EXPECT_FLOAT_EQ(ProfileData::TotalDistance(), distance);
+  EXPECT_EQ(ProfileData::TotalUsedBoosts(), boosts + 1);
   EXPECT_EQ(SavedTutorial(), "100.40.40.40.40");
   EXPECT_EQ(PopupManager::Count(), 0) << "nothing the tutorial says to a player past it";
   ExpectNoErrorIn(log);
