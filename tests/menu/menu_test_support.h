@@ -23,6 +23,7 @@
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/career/race_manager.h"
+#include "services/analytics.h"
 
 namespace menu_test {
 
@@ -38,6 +39,7 @@ inline void PrepareMenu() {
   PlayerData::Load();
   EscapeButtonHandler::Init();
   PopupManager::Init();
+  Analytics::Init();
   RegisterMenuScene();
 }
 
