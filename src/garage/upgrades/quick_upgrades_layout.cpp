@@ -1,7 +1,8 @@
-#include "menu/menu_scene_quick_upgrades.h"
+#include "garage/upgrades/quick_upgrades_layout.h"
 
 #include <string>
 
+#include "content/upgrade_type.h"
 #include "engine/assets/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_display.h"
@@ -12,7 +13,7 @@
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/quick_upgrades_window_item.h"
 #include "map/pages/race_button.h"
-#include "menu/menu_scene_car_parts.h"
+#include "garage/car_screen_parts.h"
 #include "menu/widgets/menu_parts.h"
 #include "text/string_label.h"
 
@@ -39,19 +40,6 @@ constexpr float kItemWidth = 1.0f;
 constexpr float kItemHeight = 0.82f;
 // The part cards are 1.5 units wide.
 constexpr float kPictureScale = 0.62f;
-
-const char* NameId(UpgradeType type) {
-  switch (type) {
-    case UpgradeType::Engine: return "upgrade_name_engine";
-    case UpgradeType::Turbo: return "upgrade_name_turbo";
-    case UpgradeType::Intake: return "upgrade_name_intake";
-    case UpgradeType::Nitro: return "upgrade_name_nitro";
-    case UpgradeType::Body: return "upgrade_name_body";
-    case UpgradeType::Tires: return "upgrade_name_tires";
-    case UpgradeType::Gearbox: return "upgrade_name_gearbox";
-  }
-  return "upgrade_name_engine";
-}
 
 // One stage: its part card, tapped to fit.
 GameObject* BuildItem() {

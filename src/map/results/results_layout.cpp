@@ -1,4 +1,4 @@
-#include "menu/menu_scene_results.h"
+#include "map/results/results_layout.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "menu/menu_scene_mechanic.h"
+#include "garage/mechanic/mechanic_layout.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +42,6 @@ const Color kOfferColor{0.93f, 0.52f, 0.13f, 1};
 const Color kRefillColor{0.2f, 0.65f, 0.25f, 1};
 const Color kButtonColor{0.15f, 0.45f, 0.8f, 1};
 const Color kGreyColor{0.45f, 0.46f, 0.5f, 1};
-const Color kHintColor{1, 0.9f, 0.1f, 1};
 
 // A label of a text id that takes parameters.
 StringLabel* Counted(Transform& parent, const std::string& name, Vector3 local, int pixels, const char* textId) {
@@ -197,11 +196,7 @@ void BuildHints() {
     Vector3 at;
   } hints[] = {{"MechanicBuyHint", &MenuTutorialItems::mechanicBuy, {-kOfferX, 1.6f, 0}},
                {"MechanicLeaveHint", &MenuTutorialItems::mechanicLeave, {-6.0f, 3.6f, 0}}};
-  for (const auto& hint : hints) {
-    GameObject* object = Child(root->transform(), hint.name, hint.at, false);
-    Panel(*object, 0.5f, 0.5f, kHintColor);
-    items->*hint.field = object;
-  }
+  for (const auto& hint : hints) items->*hint.field = menu_parts::Hint(root->transform(), hint.name, hint.at);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "menu/menu_scene_dealer.h"
+#include "garage/dealer/dealer_layout.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@
 #include "live/price_button_group.h"
 #include "live/special_price_button_group.h"
 #include "menu/control/menu_control.h"
-#include "menu/menu_scene_car_parts.h"
+#include "garage/car_screen_parts.h"
 #include "menu/displays/colored_bar.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
@@ -41,6 +41,7 @@ constexpr const char* kMarkerTemplate = "Prefabs/CompactListItem";
 constexpr float kMarkerStep = 0.45f;
 constexpr float kTierStep = 3.8f;
 
+using car_parts::Badge;
 using car_parts::Button;
 using car_parts::Cycler;
 using car_parts::Delivery;
@@ -114,20 +115,8 @@ void BuildDealer(DealerPane& pane) {
   Words(paint->transform(), "PaintLabel", {0, 0, 0}, 20, "dealer_paint");
   pane.colorPicker = Cycler(paint->transform(), "ColorPicker", {0, 0, 0}, 1.6f, 20, "change_color");
 
-  GameObject* prices = Child(car, "PriceButtonGroup", {0, -3.7f, 0});
-  PriceButtonGroup* priceGroup = prices->AddComponent<PriceButtonGroup>();
-  GameObject* cash = Button(prices->transform(), "CashButton", {-1.6f, 0, 0}, 2.8f, 0.8f, kCashColor, "", pane,
-                            METHOD_NAME(DealerPane, BuyWithCashAction), "buy_car");
-  priceGroup->cashButton = cash;
-  priceGroup->cashLabel = ScreenLabel(cash->transform(), "CashPrice", {0, 0, -0.01f}, 26);
-  GameObject* premium = Button(prices->transform(), "PremiumButton", {1.6f, 0, 0}, 2.8f, 0.8f, kPremiumColor, "", pane,
-                               METHOD_NAME(DealerPane, BuyWithPremiumAction), "buy_car");
-  priceGroup->premiumButton = premium;
-  priceGroup->premiumLabel = ScreenLabel(premium->transform(), "PremiumPrice", {0, 0, -0.01f}, 26);
-  GameObject* orObject = Child(prices->transform(), "Or", {0, 0, 0});
-  Words(orObject->transform(), "OrLabel", {0, 0, 0}, 18, "dealer_or");
-  priceGroup->orObject = orObject;
-  pane.priceButtonGroup = priceGroup;
+  pane.priceButtonGroup = car_parts::Prices(car, {0, -3.7f, 0}, pane, METHOD_NAME(DealerPane, BuyWithCashAction),
+                                            METHOD_NAME(DealerPane, BuyWithPremiumAction), "buy_car");
 
   GameObject* special = Child(car, "SpecialPriceButtonGroup", {0, -3.7f, 0}, false);
   SpecialPriceButtonGroup* specialGroup = special->AddComponent<SpecialPriceButtonGroup>();
@@ -150,23 +139,17 @@ void BuildDealer(DealerPane& pane) {
   ScreenLabel(discount->transform(), "PerCent", {0.5f, 0, -0.01f}, 26)->SetText("%");
   pane.discountGroup = discount;
 
-  GameObject* reward = Child(car, "RewardGroup", {0, -3.7f, 0}, false);
-  pane.rewardBtnUnderlay = Panel(*reward, 3.2f, 0.8f, kPremiumColor);
-  Words(reward->transform(), "RewardLabel", {0, 0, -0.01f}, 22, "dealer_reward_car");
+  GameObject* reward = Badge(car, "RewardGroup", {0, -3.7f, 0}, 3.2f, 0.8f, kPremiumColor, "RewardLabel", 22,
+                             "dealer_reward_car");
+  pane.rewardBtnUnderlay = reward->GetComponent<engine::SpriteDisplay>();
   pane.rewardGroup = reward;
 
-  GameObject* stamp = Child(car, "SpecialStamp", {5, 1.6f, 0}, false);
-  Panel(*stamp, 1.6f, 0.6f, kStampColor);
-  Words(stamp->transform(), "StampLabel", {0, 0, -0.01f}, 18, "dealer_special");
-  pane.specialStamp = stamp;
-  GameObject* import = Child(car, "ImportPic", {5, -2.6f, 0}, false);
-  Panel(*import, 1.6f, 0.6f, {0.4f, 0.4f, 0.5f, 1});
-  Words(import->transform(), "ImportLabel", {0, 0, -0.01f}, 16, "dealer_import");
-  pane.importPic = import;
-  GameObject* noImport = Child(car, "NoImportStamp", {5, -3.3f, 0}, false);
-  Panel(*noImport, 1.6f, 0.5f, kPremiumColor);
-  Words(noImport->transform(), "NoImportLabel", {0, 0, -0.01f}, 14, "dealer_no_import");
-  pane.noImportStamp = noImport;
+  pane.specialStamp =
+      Badge(car, "SpecialStamp", {5, 1.6f, 0}, 1.6f, 0.6f, kStampColor, "StampLabel", 18, "dealer_special");
+  pane.importPic =
+      Badge(car, "ImportPic", {5, -2.6f, 0}, 1.6f, 0.6f, {0.4f, 0.4f, 0.5f, 1}, "ImportLabel", 16, "dealer_import");
+  pane.noImportStamp =
+      Badge(car, "NoImportStamp", {5, -3.3f, 0}, 1.6f, 0.5f, kPremiumColor, "NoImportLabel", 14, "dealer_no_import");
   const struct {
     const char* name;
     engine::Ref<GameObject> DealerPane::*field;
@@ -187,10 +170,7 @@ void BuildGarage(GaragePane& pane) {
   pane.carCountDisplay = ScreenLabel(root, "CarCount", {0, 2.75f, 0}, 22);
   pane.carCountDisplay->gameObject().SetActive(false);
   pane.statDisplay = Stats(root, {-5, 1.9f, 0});
-  GameObject* none = Child(root, "NoCars", {0, 0.5f, 0}, false);
-  Panel(*none, 5, 1, kBoxColor);
-  Words(none->transform(), "NoCarsLabel", {0, 0, -0.01f}, 24, "garage_no_cars");
-  pane.noCars = none;
+  pane.noCars = Badge(root, "NoCars", {0, 0.5f, 0}, 5, 1, kBoxColor, "NoCarsLabel", 24, "garage_no_cars");
   pane.useButton = UseButton(root, {0, -2.7f, 0}, pane, METHOD_NAME(GaragePane, UseAction));
   pane.deliveryButton = Delivery(root, {0, -2.7f, 0}, pane, METHOD_NAME(GaragePane, SkipDeliveryAction));
 

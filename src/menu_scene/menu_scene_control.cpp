@@ -1,4 +1,4 @@
-#include "menu/menu_scene_control.h"
+#include "menu_scene/menu_scene_control.h"
 
 #include "core/behaviour_extensions.h"
 #include "core/debug.h"

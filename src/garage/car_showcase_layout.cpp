@@ -1,4 +1,4 @@
-#include "menu/menu_scene_showcase.h"
+#include "garage/car_showcase_layout.h"
 
 #include <memory>
 #include <string>

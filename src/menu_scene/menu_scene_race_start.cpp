@@ -12,7 +12,7 @@
 #include "garage/car_manager.h"
 #include "live/daily_manager.h"
 #include "map/race_loader.h"
-#include "menu/menu_scene_control.h"
+#include "menu_scene/menu_scene_control.h"
 #include "menu/player_info/fuel_display.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_manager.h"

@@ -1,20 +1,13 @@
-#include "menu/menu_scene_options.h"
+#include "menu/panes/options_layout.h"
 
 #include <string>
 
-#include "engine/physics/box_collider.h"
-#include "engine/render/clip_area.h"
-#include "engine/render/renderer.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
-#include "engine/render/rich_text_label.h"
 #include "menu/panes/options_pane.h"
 #include "menu/widgets/menu_parts.h"
-#include "menu/widgets/roller_control.h"
-#include "menu/widgets/vertical_roller.h"
-#include "menu/windows/credits_window.h"
 #include "race/hud/hud_text.h"
 
 namespace {
@@ -24,11 +17,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// The menu camera shows 10 units from top to bottom.
-constexpr float kHalfScreenHeight = 5;
 constexpr float kWidth = 5.6f;
-// The credits window is drawn over the options' icons and labels.
-constexpr int kWindowOrder = 20;
 constexpr float kHeight = 1.3f;
 constexpr int kTextPixels = 26;
 const Color kSwitchColor{0.15f, 0.45f, 0.8f, 1};
@@ -79,44 +68,4 @@ void BuildOptionsScreen(OptionsPane& pane) {
   GameObject* credits = Switch(pane, "CreditsButton", {right, -1.5f, 0}, METHOD_NAME(OptionsPane, CreditsAction),
                                "credits", nullptr);
   menu_parts::ShowText(*Label(*credits), "options_credits");
-}
-
-void BuildCreditsWindow(CreditsWindow& window) {
-  constexpr float kWindowWidth = 9, kWindowHeight = 7.4f, kTextWidth = 8;
-  GameObject& root = window.gameObject();
-  root.transform().SetLocalPosition({0, -0.3f, -1});
-  Panel(root, kWindowWidth, kWindowHeight, {0.08f, 0.12f, 0.22f, 0.96f}, kWindowOrder);
-
-  // The credits hang under the roller, which moves them up from the top of
-  // the window (its range starts at the top's own place); the touch area over
-  // the window hands the finger to it, and the window's frame cuts them off.
-  engine::ClipArea* frame = root.AddComponent<engine::ClipArea>();
-  frame->size = {kWindowWidth, kWindowHeight};
-  GameObject* top = Child(root.transform(), "CreditsTop", {0, kWindowHeight / 2 - 0.6f, -0.01f});
-  GameObject* strip = Child(top->transform(), "Roller");
-  VerticalRoller* roller = strip->AddComponent<VerticalRoller>();
-  // The text follows the finger.
-  roller->camScale = kHalfScreenHeight;
-  engine::RichTextLabel* label =
-      Child(strip->transform(), "Credits", {0, 0, 0})->AddComponent<engine::RichTextLabel>();
-  label->SetFontSize(0.36f);
-  label->SetRectSize({kTextWidth, 0});
-  label->SetAlignment(engine::TextAlignment::Center);
-  label->SetWordWrapping(true);
-  // Text takes the sorting order of a renderer on its object: over the panel.
-  label->gameObject().AddComponent<engine::Renderer>()->SetSortingOrder(kWindowOrder + 1);
-  window.label = label;
-  window.roller = roller;
-  GameObject* touch = Child(root.transform(), "RollerTouch", {0, 0, -0.02f});
-  touch->AddComponent<engine::BoxCollider>()->SetSize({kWindowWidth, kWindowHeight, kScreenTargetDepth});
-  touch->AddComponent<RollerControl>()->roller = roller;
-
-  GameObject* close = Child(root.transform(), "CloseButton", {kWindowWidth / 2 - 0.5f, kWindowHeight / 2 - 0.5f, -0.05f});
-  Panel(*close, 0.8f, 0.8f, {0.8f, 0.25f, 0.2f, 1}, kWindowOrder + 2);
-  menu_parts::Touch(*close, 0.8f, 0.8f, kScreenTargetDepth, window, METHOD_NAME(CreditsWindow, HideAction),
-                    "close credits");
-  engine::TextLabel* cross = Label(*close);
-  cross->transform().SetLocalPosition({0, 0, -0.01f});
-  cross->SetText("X");
-  cross->gameObject().AddComponent<engine::Renderer>()->SetSortingOrder(kWindowOrder + 3);
 }

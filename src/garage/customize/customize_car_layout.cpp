@@ -1,4 +1,4 @@
-#include "menu/menu_scene_customize.h"
+#include "garage/customize/customize_car_layout.h"
 
 #include <string>
 

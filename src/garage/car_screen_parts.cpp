@@ -1,4 +1,4 @@
-#include "menu/menu_scene_car_parts.h"
+#include "garage/car_screen_parts.h"
 
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
@@ -7,6 +7,7 @@
 #include "garage/stat_display.h"
 #include "garage/stat_display_group.h"
 #include "live/delivery_button_group.h"
+#include "live/price_button_group.h"
 #include "menu/displays/colored_bar.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
@@ -65,6 +66,14 @@ GameObject* Button(Transform& parent, const std::string& name, Vector3 local, fl
   Panel(*object, width, height, color);
   if (!textId.empty()) Words(object->transform(), "Label", {0, 0, -0.01f}, 24, textId);
   Touch(*object, width, height, kScreenTargetDepth, target, action, actionName);
+  return object;
+}
+
+GameObject* Badge(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
+                  const std::string& labelName, int pixels, const std::string& textId) {
+  GameObject* object = Child(parent, name, local, false);
+  Panel(*object, width, height, color);
+  Words(object->transform(), labelName, {0, 0, -0.01f}, pixels, textId);
   return object;
 }
 
@@ -176,6 +185,24 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
     display->upgradePosition = -0.5f;
   }
   group->ratingDisplay = display;
+  return group;
+}
+
+PriceButtonGroup* Prices(Transform& parent, Vector3 local, engine::Behaviour& pane, engine::MethodDelegate withCash,
+                         engine::MethodDelegate withPremium, const std::string& actionName) {
+  GameObject* prices = Child(parent, "PriceButtonGroup", local);
+  PriceButtonGroup* group = prices->AddComponent<PriceButtonGroup>();
+  GameObject* cash = Button(prices->transform(), "CashButton", {-1.6f, 0, 0}, 2.8f, 0.8f, kCashColor, "", pane, withCash,
+                            actionName);
+  group->cashButton = cash;
+  group->cashLabel = ScreenLabel(cash->transform(), "CashPrice", {0, 0, -0.01f}, 26);
+  GameObject* premium = Button(prices->transform(), "PremiumButton", {1.6f, 0, 0}, 2.8f, 0.8f, kPremiumColor, "", pane,
+                               withPremium, actionName);
+  group->premiumButton = premium;
+  group->premiumLabel = ScreenLabel(premium->transform(), "PremiumPrice", {0, 0, -0.01f}, 26);
+  GameObject* orObject = Child(prices->transform(), "Or", {0, 0, 0});
+  Words(orObject->transform(), "OrLabel", {0, 0, 0}, 18, "dealer_or");
+  group->orObject = orObject;
   return group;
 }
 

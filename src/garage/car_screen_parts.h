@@ -1,8 +1,8 @@
 #pragma once
 // The pieces the car screens' builders share, over the menus' common parts:
-// text-id labels, buttons, previous / next choosers, the figures with the
-// rating, and the delivery countdown with its skip button. Laid out in menu
-// units.
+// text-id labels, buttons, badges, previous / next choosers, the figures with
+// the rating, the cash and premium prices, and the delivery countdown with its
+// skip button. Laid out in menu units.
 
 #include <string>
 
@@ -14,6 +14,7 @@
 
 class DeliveryButtonGroup;
 class OptionCycler;
+class PriceButtonGroup;
 class StatDisplayGroup;
 class StringLabel;
 class ToggleMenuButton;
@@ -36,6 +37,12 @@ engine::GameObject* Button(engine::Transform& parent, const std::string& name, e
                            float height, engine::Color color, const std::string& textId, engine::Behaviour& target,
                            engine::MethodDelegate action, const std::string& actionName);
 
+// A badge, hidden until the screen shows it: a panel with a text id's caption
+// (the child labelName).
+engine::GameObject* Badge(engine::Transform& parent, const std::string& name, engine::Vector3 local, float width,
+                          float height, engine::Color color, const std::string& labelName, int pixels,
+                          const std::string& textId);
+
 // A button shown or not, enabled or not, whose caption says which.
 ToggleMenuButton* ToggleButton(engine::Transform& parent, const std::string& name, engine::Vector3 local, float width,
                                float height, engine::Color color, const std::string& enabledText,
@@ -50,6 +57,12 @@ OptionCycler* Cycler(engine::Transform& parent, const std::string& name, engine:
 // `withChanges` each figure previews a change (a gain or a loss on its bar
 // and as a number) and the rating the one it would become.
 StatDisplayGroup* Stats(engine::Transform& parent, engine::Vector3 local, bool withChanges = false);
+
+// The cash and the premium price buttons ("CashButton", "PremiumButton")
+// with "or" between them, calling the pane's actions by the one name.
+PriceButtonGroup* Prices(engine::Transform& parent, engine::Vector3 local, engine::Behaviour& pane,
+                         engine::MethodDelegate withCash, engine::MethodDelegate withPremium,
+                         const std::string& actionName);
 
 // A delivery's countdown beside its premium skip button ("SkipButton").
 DeliveryButtonGroup* Delivery(engine::Transform& parent, engine::Vector3 local, engine::Behaviour& pane,

@@ -1,4 +1,4 @@
-#include "menu/menu_scene_buttons.h"
+#include "menu_scene/menu_scene_buttons.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "menu/menu_scene_level_popup.h"
+#include "menu/popups/popup_level_layout.h"
 
 #include <string>
 

@@ -1,57 +1,58 @@
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 
 #include <memory>
 #include <string>
 
 #include "engine/assets/scene_manager.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_display.h"
-#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
+#include "garage/car_showcase_layout.h"
+#include "garage/customize/customize_car_layout.h"
 #include "garage/customize/customize_car_pane.h"
+#include "garage/dealer/dealer_layout.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
+#include "garage/mechanic/mechanic_layout.h"
 #include "garage/mechanic/mechanic_pane.h"
+#include "garage/upgrades/quick_upgrades_layout.h"
 #include "garage/upgrades/quick_upgrades_window.h"
+#include "garage/upgrades/upgrade_layout.h"
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/daily_pane.h"
 #include "live/delivery_window.h"
 #include "live/notifications_prompt_window.h"
+#include "map/map_layout.h"
 #include "map/map_pane.h"
+#include "map/ranking/ranking_layout.h"
 #include "map/ranking/ranking_window.h"
+#include "map/results/results_layout.h"
 #include "map/results/results_pane.h"
-#include "menu/menu_scene_buttons.h"
-#include "menu/menu_scene_control.h"
-#include "menu/menu_scene_customize.h"
-#include "menu/menu_scene_dealer.h"
-#include "menu/menu_scene_level_popup.h"
-#include "menu/menu_scene_main.h"
-#include "menu/menu_scene_mechanic.h"
-#include "menu/menu_scene_map.h"
-#include "menu/menu_scene_name_window.h"
-#include "menu/menu_scene_options.h"
-#include "menu/menu_scene_rater.h"
-#include "menu/menu_scene_profile.h"
-#include "menu/menu_scene_quick_upgrades.h"
-#include "menu/menu_scene_ranking.h"
-#include "menu/menu_scene_results.h"
-#include "menu/menu_scene_showcase.h"
-#include "menu/menu_scene_upgrades.h"
+#include "menu/panes/info_bar_layout.h"
+#include "menu/panes/main_layout.h"
 #include "menu/panes/main_pane.h"
+#include "menu/panes/options_layout.h"
 #include "menu/panes/options_pane.h"
+#include "menu/panes/profile_layout.h"
 #include "menu/panes/profile_pane.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
+#include "menu/popups/popup_level_layout.h"
 #include "menu/popups/popup_manager.h"
-#include "menu/widgets/menu_parts.h"
-#include "menu/windows/credits_window.h"
-#include "menu/windows/initial_name_window.h"
+#include "menu/tutorial/script/menu_tutorial_items_layout.h"
 #include "menu/widgets/button_list_item.h"
+#include "menu/widgets/menu_parts.h"
+#include "menu/windows/credits_layout.h"
+#include "menu/windows/credits_window.h"
+#include "menu/windows/initial_name_layout.h"
+#include "menu/windows/initial_name_window.h"
+#include "menu/windows/rater_layout.h"
 #include "menu/windows/rater_window.h"
-#include "race/scene/game_carrier_scene.h"
-#include "race/hud/hud_text.h"
+#include "menu_scene/menu_scene_buttons.h"
+#include "menu_scene/menu_scene_control.h"
+#include "menu_scene/quit_question_layout.h"
 #include "race/audio/menu_audio.h"
+#include "race/scene/game_carrier_scene.h"
 #include "social/social_rewards_pane.h"
 
 namespace {
@@ -61,12 +62,8 @@ using engine::Transform;
 
 // The menus' layouts are made for a 4:3 screen 10 units high.
 constexpr float kMenuHalfHeight = 5;
-// Text is laid out for a 720-pixel-high screen.
-constexpr float kPixelsPerUnit = 720 / (2 * kMenuHalfHeight);
-constexpr float kCharacterSize = 1 / (0.1f * kPixelsPerUnit);
 
 using menu_parts::Child;
-using menu_parts::Panel;
 
 template <class T>
 T* Piece(Transform& parent, const std::string& name, bool active = true) {
@@ -93,47 +90,6 @@ T* BuildPane(Transform& parent, const std::string& name, float showTime, float h
   pane->showTime = showTime;
   pane->hideTime = hideTime;
   return pane;
-}
-
-// A label that shows the text of a text id, over what it sits on.
-void Words(Transform& parent, const std::string& name, engine::Vector3 local, int pixels, const char* textId) {
-  GameObject* object = Child(parent, name);
-  object->transform().SetLocalPosition(local);
-  engine::TextLabel* label = object->AddComponent<engine::TextLabel>();
-  label->SetFontSize(pixels);
-  label->SetCharacterSize(kCharacterSize);
-  label->SetColor(engine::Color::White());
-  label->SetAnchor(engine::TextPivot::Center);
-  label->SetAlignment(engine::TextAlignment::Center);
-  HudText* text = object->AddComponent<HudText>();
-  text->id = textId;
-  text->label = label;
-}
-
-// The quit question, hidden until the back key at the root; its buttons
-// call QuitConfirmedAction and QuitCancelledAction.
-GameObject* BuildQuitQuestion(Transform& parent) {
-  // Labels draw at the order of a label without a renderer (0), so the
-  // panels share it and nearer is drawn later.
-  constexpr int kQuestionOrder = 0;
-  GameObject* quit = Child(parent, "QuitConfirmPopup", {}, false);
-  quit->transform().SetLocalPosition({0, 0, -1});
-  Panel(*quit, 7, 3.5f, {0.08f, 0.12f, 0.25f, 1}, kQuestionOrder);
-  Words(quit->transform(), "Question", {0, 0.7f, -0.01f}, 30, "menu_quit_question");
-  const struct {
-    const char* name;
-    float x;
-    engine::Color color;
-    const char* textId;
-  } buttons[] = {{"QuitYesButton", -1.6f, {0.2f, 0.6f, 0.3f, 1}, "menu_quit_yes"},
-                 {"QuitNoButton", 1.6f, {0.45f, 0.45f, 0.5f, 1}, "menu_quit_no"}};
-  for (const auto& button : buttons) {
-    GameObject* object = Child(quit->transform(), button.name);
-    object->transform().SetLocalPosition({button.x, -0.8f, -0.01f});
-    Panel(*object, 2.6f, 1, button.color, kQuestionOrder);
-    Words(object->transform(), "Label", {0, 0, -0.01f}, 26, button.textId);
-  }
-  return quit;
 }
 
 }  // namespace

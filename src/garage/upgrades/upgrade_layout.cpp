@@ -1,8 +1,9 @@
-#include "menu/menu_scene_upgrades.h"
+#include "garage/upgrades/upgrade_layout.h"
 
 #include <array>
 #include <string>
 
+#include "content/upgrade_type.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
@@ -16,7 +17,7 @@
 #include "live/delivery_button_group.h"
 #include "live/price_button_group.h"
 #include "menu/displays/option_cycler.h"
-#include "menu/menu_scene_car_parts.h"
+#include "garage/car_screen_parts.h"
 #include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/widgets/menu_parts.h"
 #include "menu/widgets/toggle_menu_button.h"
@@ -41,25 +42,22 @@ constexpr float kPictureY = 0.9f;
 constexpr float kBottomY = -2.7f;
 // The kind shown is drawn in full, the others faded.
 const Color kKindColor{0.9f, 0.55f, 0.15f, 1};
-const Color kHintColor{1, 0.9f, 0.1f, 1};
 
-// The kinds in their kind order, as the buttons name them and call them.
+// The kinds in their kind order, as the buttons call them.
 struct Kind {
   UpgradeType type;
-  const char* name;
-  const char* textId;
   engine::MethodDelegate action;
 };
 
 const std::array<Kind, upgradeTypeCount>& Kinds() {
   static const std::array<Kind, upgradeTypeCount> kinds{{
-      {UpgradeType::Engine, "Engine", "upgrade_name_engine", METHOD_NAME(UpgradeButtonGroup, EngineAction)},
-      {UpgradeType::Turbo, "Turbo", "upgrade_name_turbo", METHOD_NAME(UpgradeButtonGroup, TurboAction)},
-      {UpgradeType::Intake, "Intake", "upgrade_name_intake", METHOD_NAME(UpgradeButtonGroup, IntakeAction)},
-      {UpgradeType::Nitro, "Nitro", "upgrade_name_nitro", METHOD_NAME(UpgradeButtonGroup, NitroAction)},
-      {UpgradeType::Body, "Body", "upgrade_name_body", METHOD_NAME(UpgradeButtonGroup, BodyAction)},
-      {UpgradeType::Tires, "Tires", "upgrade_name_tires", METHOD_NAME(UpgradeButtonGroup, TiresAction)},
-      {UpgradeType::Gearbox, "Gearbox", "upgrade_name_gearbox", METHOD_NAME(UpgradeButtonGroup, GearboxAction)},
+      {UpgradeType::Engine, METHOD_NAME(UpgradeButtonGroup, EngineAction)},
+      {UpgradeType::Turbo, METHOD_NAME(UpgradeButtonGroup, TurboAction)},
+      {UpgradeType::Intake, METHOD_NAME(UpgradeButtonGroup, IntakeAction)},
+      {UpgradeType::Nitro, METHOD_NAME(UpgradeButtonGroup, NitroAction)},
+      {UpgradeType::Body, METHOD_NAME(UpgradeButtonGroup, BodyAction)},
+      {UpgradeType::Tires, METHOD_NAME(UpgradeButtonGroup, TiresAction)},
+      {UpgradeType::Gearbox, METHOD_NAME(UpgradeButtonGroup, GearboxAction)},
   }};
   return kinds;
 }
@@ -79,16 +77,17 @@ UpgradeButtonGroup* KindButtons(Transform& root, UpgradePane& pane) {
   for (size_t i = 0; i < pane.upgradeOrder.size(); ++i) {
     const Kind& kind = KindOf(pane.upgradeOrder[i]);
     GameObject* object =
-        Child(row->transform(), std::string(kind.name) + "Button", {first + kKindButtonStep * static_cast<float>(i), 0, 0});
+        Child(row->transform(), std::string(MemberName(kind.type)) + "Button",
+              {first + kKindButtonStep * static_cast<float>(i), 0, 0});
     engine::SpriteDisplay* face = Panel(*object, kKindButtonStep - 0.1f, 0.6f, kKindColor);
-    StringLabel* label = Words(object->transform(), "Label", {0, 0, -0.01f}, 18, kind.textId);
+    StringLabel* label = Words(object->transform(), "Label", {0, 0, -0.01f}, 18, NameId(kind.type));
     UpgradeButton* button =
         Touch<UpgradeButton>(*object, kKindButtonStep - 0.1f, 0.6f, kScreenTargetDepth, *group, kind.action, "upgrade_type");
     button->upgradeType = kind.type;
     button->bg = face;
     button->labelDisplay = label;
-    button->enabledText = kind.textId;
-    button->disabledText = kind.textId;
+    button->enabledText = NameId(kind.type);
+    button->disabledText = NameId(kind.type);
     group->buttons.emplace_back(button);
   }
   return group;
@@ -128,21 +127,8 @@ void BuyGroups(Transform& root, UpgradePane& pane) {
   pane.stageButtonUnderlay = Panel(*underlay, 2.8f, 0.7f, car_parts::kBoxColor);
   pane.stageDisplay = car_parts::Cycler(root, "StageCycler", {0, -1.35f, 0}, 1.9f, 26, "upgrade_stage");
 
-  GameObject* prices = Child(root, "PriceButtonGroup", {0, kBottomY, 0});
-  PriceButtonGroup* group = prices->AddComponent<PriceButtonGroup>();
-  GameObject* cash = Button(prices->transform(), "CashButton", {-1.6f, 0, 0}, 2.8f, 0.8f, car_parts::kCashColor, "",
-                            pane, METHOD_NAME(UpgradePane, BuyWithCashAction), "buy_upgrade");
-  group->cashButton = cash;
-  group->cashLabel = ScreenLabel(cash->transform(), "CashPrice", {0, 0, -0.01f}, 26);
-  GameObject* premium = Button(prices->transform(), "PremiumButton", {1.6f, 0, 0}, 2.8f, 0.8f,
-                               car_parts::kPremiumColor, "", pane, METHOD_NAME(UpgradePane, BuyWithPremiumAction),
-                               "buy_upgrade");
-  group->premiumButton = premium;
-  group->premiumLabel = ScreenLabel(premium->transform(), "PremiumPrice", {0, 0, -0.01f}, 26);
-  GameObject* orObject = Child(prices->transform(), "Or", {0, 0, 0});
-  Words(orObject->transform(), "OrLabel", {0, 0, 0}, 18, "dealer_or");
-  group->orObject = orObject;
-  pane.priceButtonGroup = group;
+  pane.priceButtonGroup = car_parts::Prices(root, {0, kBottomY, 0}, pane, METHOD_NAME(UpgradePane, BuyWithCashAction),
+                                            METHOD_NAME(UpgradePane, BuyWithPremiumAction), "buy_upgrade");
 
   pane.fitButton = car_parts::ToggleButton(root, "FitButton", {0, kBottomY, 0}, 2.8f, 0.8f, car_parts::kCashColor,
                                            "upgrade_fit", "upgrade_fitted", pane, METHOD_NAME(UpgradePane, FitAction),
@@ -150,14 +136,10 @@ void BuyGroups(Transform& root, UpgradePane& pane) {
   pane.deliveryButtonGroup =
       car_parts::Delivery(root, {0, kBottomY, 0}, pane, METHOD_NAME(UpgradePane, SkipDeliveryAction));
 
-  GameObject* import = Child(root, "DeliveryPic", {4.6f, 0.2f, 0}, false);
-  Panel(*import, 1.8f, 0.6f, {0.4f, 0.4f, 0.5f, 1});
-  Words(import->transform(), "DeliveryLabel", {0, 0, -0.01f}, 16, "dealer_import");
-  pane.deliveryPic = import;
-  GameObject* stamp = Child(root, "NoImportStamp", {4.6f, -0.5f, 0}, false);
-  Panel(*stamp, 1.8f, 0.5f, car_parts::kPremiumColor);
-  Words(stamp->transform(), "NoImportLabel", {0, 0, -0.01f}, 14, "dealer_no_import");
-  pane.noImportStamp = stamp;
+  pane.deliveryPic = car_parts::Badge(root, "DeliveryPic", {4.6f, 0.2f, 0}, 1.8f, 0.6f, {0.4f, 0.4f, 0.5f, 1},
+                                      "DeliveryLabel", 16, "dealer_import");
+  pane.noImportStamp = car_parts::Badge(root, "NoImportStamp", {4.6f, -0.5f, 0}, 1.8f, 0.5f, car_parts::kPremiumColor,
+                                        "NoImportLabel", 14, "dealer_no_import");
 }
 
 // The screen's own tutorial hints, hidden until its script shows them.
@@ -174,19 +156,13 @@ void Hints(Transform& root, UpgradePane& pane) {
       {"UpgradeBuyHint", &MenuTutorialItems::upgradeBuy, {-1.6f, kBottomY + 0.65f, -0.5f}},
       {"UpgradeLeaveHint", &MenuTutorialItems::upgradeLeave, {-6.0f, 3.6f, -0.5f}},
   };
-  for (const auto& hint : hints) {
-    GameObject* object = Child(root, hint.name, hint.at, false);
-    Panel(*object, 0.5f, 0.5f, kHintColor);
-    items->*hint.field = object;
-  }
+  for (const auto& hint : hints) items->*hint.field = menu_parts::Hint(root, hint.name, hint.at);
   // Over the engine's kind button.
   for (size_t i = 0; i < pane.upgradeOrder.size(); ++i) {
     if (pane.upgradeOrder[i] != UpgradeType::Engine) continue;
     const float first = -kKindButtonStep * (upgradeTypeCount - 1) / 2.0f;
-    GameObject* object =
-        Child(root, "UpgradeEngineHint", {first + kKindButtonStep * static_cast<float>(i), 2.95f, -0.5f}, false);
-    Panel(*object, 0.5f, 0.5f, kHintColor);
-    items->upgradeEngine = object;
+    items->upgradeEngine =
+        menu_parts::Hint(root, "UpgradeEngineHint", {first + kKindButtonStep * static_cast<float>(i), 2.95f, -0.5f});
   }
 }
 

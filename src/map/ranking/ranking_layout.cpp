@@ -1,4 +1,4 @@
-#include "menu/menu_scene_ranking.h"
+#include "map/ranking/ranking_layout.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "menu/menu_scene_map.h"
+#include "map/map_layout.h"
 
 #include <algorithm>
 #include <memory>

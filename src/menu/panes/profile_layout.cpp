@@ -1,4 +1,4 @@
-#include "menu/menu_scene_profile.h"
+#include "menu/panes/profile_layout.h"
 
 #include <string>
 
