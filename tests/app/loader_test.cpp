@@ -24,6 +24,7 @@
 #include "map/loader_scene.h"
 #include "menu/control/menu_control.h"
 #include "platform/fake_local_clock.h"
+#include "platform/notification_plugin.h"
 #include "player/game_session_info.h"
 #include "player/save_manager.h"
 #include "services/analytics.h"
@@ -213,12 +214,22 @@ TEST_F(LoaderTest, ReportsTheSessionStart) {
   ASSERT_TRUE(basic[0].TextParameter("equipped_car_id"));
   EXPECT_EQ(basic[0].TextParameter("equipped_car_id")->substr(0, 1), "c");
   EXPECT_FALSE(basic[0].Find("notif_id")) << "not opened from a notification";
+  EXPECT_EQ(basic[0].BoolParameter("facebook_connected"), false);
   const std::vector<AnalyticsEvent> adv = SentAnalytics("session_start_adv");
   ASSERT_EQ(adv.size(), 1u);
   for (const char* key : {"spend_silver_upgrades", "spend_gold_upgrades", "spend_silver_cars", "spend_gold_cars",
                           "total_early", "total_perfect", "total_late"})
     EXPECT_EQ(adv[0].IntParameter(key), 0) << key;
   EXPECT_FALSE(engine::FindFirstComponent<FirstSessionAnalyticsTimer>()) << "only the first session is timed";
+
+  // The third, opened from the fuel notification.
+  Engine::Reset();
+  engine::Application::SetPersistentDataPath(dataDir->path());
+  PrepareGame({});
+  platform::StandInNotificationPlugin::Install().launchNumber = 3;
+  Boot();
+  ASSERT_EQ(SentAnalytics("session_start_basic").size(), 1u);
+  EXPECT_EQ(SentAnalytics("session_start_basic")[0].TextParameter("notif_id"), "3");
 }
 
 TEST(LoaderHourBucket, AMinutePastTheHourCountsAsTheNextHour) {
