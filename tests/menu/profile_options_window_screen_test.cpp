@@ -86,14 +86,8 @@ class ScreensWindowTest : public WindowTest {
                        kFrameLimit);
   }
   static ByteColor PixelOf(const Image& shot, const std::string& objectName, engine::Vector3 offset = {}) {
-    const engine::GameObject* object = engine::GameObject::Find(objectName);
-    EXPECT_TRUE(object) << objectName;
-    if (!object) return {};
-    int x = 0, y = 0;
-    PointOf(*MenuControl::instance->GetUICamera(), object->transform().position() + offset, x, y);
-    return At(shot, x, y);
+    return WindowTest::PixelOf(shot, *MenuControl::instance->GetUICamera(), objectName, offset);
   }
-  static bool Same(ByteColor a, ByteColor b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
   // The window pixel a world point shows at through the menu's camera.
   static void MenuPoint(engine::Vector3 world, int& x, int& y) { PointOf(*MenuControl::instance->GetUICamera(), world, x, y); }
   // A finger pressed at one point, moved in steps to another and lifted.
