@@ -18,7 +18,7 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=None -DCMAKE_CX
 # The race target stands on every library of the game; the game's binary is
 # the little left over them.
 cmake --build build/fuzz -j"${FUZZ_JOBS:-$(nproc)}" \
-  --target fuzz_game_data_xml fuzz_sheet fuzz_picture fuzz_race save_container_fuzz prefs_store_fuzz dragstrip
+  --target fuzz_game_data_xml fuzz_sheet fuzz_rater_config fuzz_picture fuzz_race save_container_fuzz prefs_store_fuzz dragstrip
 if [[ "${FUZZ_BUILD_ONLY:-}" == 1 ]]; then
   exit 0
 fi
@@ -48,6 +48,7 @@ start() {
 
 start fuzz_game_data_xml fuzz/corpus/game_data_xml tests/fixtures assets/Resources/XML/Stats
 start fuzz_sheet fuzz/corpus/sheet
+start fuzz_rater_config fuzz/corpus/rater_config
 start fuzz_picture fuzz/corpus/picture
 start fuzz_race fuzz/corpus/race tests/fixtures fuzz/corpus/game_data_xml
 start save/save_container_fuzz fuzz/save/corpus/save_container
