@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,14 +139,19 @@ TEST_F(AnalyticsTest, TheTrackerGetsOneEventPerParameterWithTextAsLabelAndFracti
                                {"down", -2.5},
                                {"text", std::string("hello")},
                                {"flag", true},
+                               {"not_a_number", std::numeric_limits<double>::quiet_NaN()},
+                               {"endless", std::numeric_limits<double>::infinity()},
+                               {"far", 1e30},
                                {"whole", int64_t{-7}},
                                {"big", int64_t{5'000'000'000}}});
   EXPECT_EQ(TrackerEvents(), (std::vector<PluginCall>{{"LogEvent", {"m", "up", "", "3"}},
                                                       {"LogEvent", {"m", "down", "", "-2"}},
                                                       {"LogEvent", {"m", "text", "hello", "0"}},
+                                                      {"LogEvent", {"m", "far", "", "9200000000000000000"}},
                                                       {"LogEvent", {"m", "whole", "", "-7"}},
                                                       {"LogEvent", {"m", "big", "", "5000000000"}}}))
-      << "a yes/no value has no tracker form, and a failed one holds back none after it";
+      << "a yes/no value and a fraction with no whole ceiling have no tracker form, a ceiling past 64 bits is "
+         "held inside them, and a failed one holds back none after it";
   ASSERT_EQ(service->deliveries.size(), 1u);
   EXPECT_EQ(service->deliveries[0].event.BoolParameter("flag"), true) << "the service gets every value as it is";
   EXPECT_EQ(service->deliveries[0].event.FloatParameter("up"), 2.1);
