@@ -158,18 +158,21 @@ TEST_F(AnalyticsTest, TheTrackerGetsOneEventPerParameterWithTextAsLabelAndFracti
 }
 
 // The timed call stands still in the background; the window keeps to the hour
-// that really passed.
+// that really passed, whatever the player does to the wall clock meanwhile.
 TEST_F(AnalyticsTest, ComingBackRealignsTheWindowToTheTimeAway) {
   struct Case {
     double awaySeconds;
+    // The wall clock set back by that much while away.
+    double setBackSeconds;
     // Game time after coming back at which the window ends.
     float endsAfter;
-  } cases[] = {{1800, 1800}, {3599, 1}, {4000, 0}};
+  } cases[] = {{1800, 0, 1800}, {3599, 0, 1}, {4000, 0, 0}, {1800, 86400, 1800}, {4000, 86400, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.awaySeconds);
+    SCOPED_TRACE(testing::Message() << c.awaySeconds << " s away, the clock set back " << c.setBackSeconds << " s");
     Engine::Step(Analytics::kWindowSeconds + 1.0f);
     ASSERT_EQ(Analytics::eventsThisHour(), 0);
     Analytics::ReportEvent("opens_the_window");
+    clock->AdvanceSeconds(-c.setBackSeconds);
     AwayFor(c.awaySeconds);
     if (c.endsAfter == 0) {
       EXPECT_EQ(Analytics::eventsThisHour(), 0) << "counted afresh at once";
@@ -180,6 +183,20 @@ TEST_F(AnalyticsTest, ComingBackRealignsTheWindowToTheTimeAway) {
     Engine::Step(1.0f);
     EXPECT_EQ(Analytics::eventsThisHour(), 0);
   }
+}
+
+// A refused event starts a window but counts nothing, so the next one starts
+// it again: the window then runs an hour from that one, not from the refusal.
+TEST_F(AnalyticsTest, AWindowStartedAgainAfterARefusalRunsItsWholeHour) {
+  service->answers = {AnalyticsResult::Refused};
+  Analytics::ReportEvent("refused");
+  Engine::Step(1800);
+  Analytics::ReportEvent("taken");
+  ASSERT_EQ(Analytics::eventsThisHour(), 1);
+  Engine::Step(Analytics::kWindowSeconds - 1.0f);
+  EXPECT_EQ(Analytics::eventsThisHour(), 1) << "the refusal's hour is gone with it";
+  Engine::Step(1.5f);
+  EXPECT_EQ(Analytics::eventsThisHour(), 0);
 }
 
 TEST_F(AnalyticsTest, LeavingSendsThePendingEventsInOrderExceptFromTheLoader) {
