@@ -134,10 +134,12 @@ TEST_F(MainPaneTest, TheButtonBarIsClosedWheneverTheMainScreenComesBack) {
 TEST_F(MainPaneTest, ThePlayButtonReportsTheMapClickOnlyInTheFirstSessionsTutorialRaces) {
   Boot("50.0.0.0.0");
   Main().PlayAction();
-  const AnalyticsEvent* street = Analytics::PendingEvent("1st_session_street");
+  const PendingEvent* street = Analytics::FindPendingEvent("1st_session_street");
   ASSERT_TRUE(street);
-  EXPECT_EQ(street->IntParameter("racemap_click_street"), 1);
-  EXPECT_FALSE(Analytics::PendingEvent("1st_session_ranking"));
+  const AnalyticsValue* click = street->eventParams.Find("racemap_click_street");
+  ASSERT_TRUE(click);
+  EXPECT_EQ(*click, AnalyticsValue(int64_t{1}));
+  EXPECT_FALSE(Analytics::FindPendingEvent("1st_session_ranking"));
   ASSERT_TRUE(FramesUntil(Settled));
   EXPECT_EQ(MenuControl::instance->paneStack.Peek()->type, PaneType::Map);
 }

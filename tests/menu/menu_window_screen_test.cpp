@@ -63,16 +63,9 @@ class MenuWindowTest : public WindowTest {
 
   // The pixel the menu camera shows the named object at, off its centre by
   // `offset` world units (clear of its label).
-  static ByteColor PixelOf(const Image& shot, const std::string& objectName, engine::Vector3 offset) {
-    const engine::GameObject* object = engine::GameObject::Find(objectName);
-    EXPECT_TRUE(object) << objectName;
-    if (!object) return {};
-    int x = 0, y = 0;
-    PointOf(*MenuControl::instance->GetUICamera(), object->transform().position() + offset, x, y);
-    return At(shot, x, y);
+  static ByteColor PixelOf(const Image& shot, const std::string& objectName, engine::Vector3 offset = {}) {
+    return WindowTest::PixelOf(shot, *MenuControl::instance->GetUICamera(), objectName, offset);
   }
-  static ByteColor Centre(const Image& shot) { return shot.at(shot.width / 2, shot.height / 2); }
-  static bool Same(ByteColor a, ByteColor b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 };
 

@@ -88,14 +88,8 @@ class ScreensWindowTest : public WindowTest {
                        kFrameLimit);
   }
   static ByteColor PixelOf(const Image& shot, const std::string& objectName, engine::Vector3 offset = {}) {
-    const engine::GameObject* object = engine::GameObject::Find(objectName);
-    EXPECT_TRUE(object) << objectName;
-    if (!object) return {};
-    int x = 0, y = 0;
-    PointOf(*MenuControl::instance->GetUICamera(), object->transform().position() + offset, x, y);
-    return At(shot, x, y);
+    return WindowTest::PixelOf(shot, *MenuControl::instance->GetUICamera(), objectName, offset);
   }
-  static bool Same(ByteColor a, ByteColor b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
   // The yellow of a lit frame.
   static bool Lit(ByteColor c) { return c.r > 200 && c.g > 150 && c.b < 100; }
   // The window pixel a world point shows at through the menu's camera.

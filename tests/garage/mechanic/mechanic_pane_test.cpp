@@ -17,6 +17,7 @@
 #include "platform/link_opener.h"
 #include "services/additional_analytics_data.h"
 #include "services/analytics.h"
+#include "support/sent_analytics.h"
 #include "text/string_label.h"
 #include "text/string_manager.h"
 
@@ -46,9 +47,9 @@ class MechanicPaneTest : public MechanicTest {
     else
       PlayerData::AddPremium(premium - now);
   }
-  static size_t Reports(const char* name) { return Analytics::ReportedEvents(name).size(); }
+  static size_t Reports(const char* name) { return SentAnalytics(name).size(); }
   static std::optional<int64_t> LastReport(const char* name, const char* key) {
-    const std::vector<AnalyticsEvent> events = Analytics::ReportedEvents(name);
+    const std::vector<AnalyticsEvent> events = SentAnalytics(name);
     if (events.empty()) return std::nullopt;
     return events.back().IntParameter(key);
   }
