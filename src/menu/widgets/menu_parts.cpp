@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/render/renderer.h"
+#include "menu/displays/horizontal_ui_scaler.h"
 #include "menu/pictures/menu_pictures.h"
 #include "race/hud/hud_text.h"
 
@@ -157,5 +158,20 @@ GameObject* Hint(Transform& parent, const std::string& name, Vector3 tip, engine
     }
   return object;
 }
+
+void KeepToSide(GameObject& object, FloatingSide side, float camScale) {
+  UIFloatingElement* floating = object.AddComponent<UIFloatingElement>();
+  floating->side = side;
+  floating->type = FloatingPlacement::Relative;
+  floating->camScale = camScale;
+}
+
+void KeepShare(GameObject& object, bool scaleColliders) {
+  UIFloatingElement* floating = object.AddComponent<UIFloatingElement>();
+  floating->type = FloatingPlacement::Proportional;
+  floating->scaleColliders = scaleColliders;
+}
+
+void Widen(GameObject& object) { object.AddComponent<HorizontalUIScaler>(); }
 
 }  // namespace menu_parts
