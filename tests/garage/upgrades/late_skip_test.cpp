@@ -16,6 +16,7 @@
 #include "live/price_button_group.h"
 #include "platform/fake_local_clock.h"
 #include "services/analytics.h"
+#include "support/sent_analytics.h"
 #include "upgrade_screens_fixture.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(LateSkipTest, ASkipTappedAfterTheDeliveryEndedChargesNothing) {
     EXPECT_FALSE(Up(countdown)) << "redrawn without the countdown";
     EXPECT_FALSE(TopPopup());
     if (c.skipEvent) {
-      EXPECT_TRUE(Analytics::ReportedEvents(c.skipEvent).empty());
+      EXPECT_TRUE(SentAnalytics(c.skipEvent).empty());
     }
   }
 }
