@@ -23,6 +23,7 @@
 #include "online/multiplayer_controller.h"
 #include "platform/image_fetch.h"
 #include "platform/stand_in_game_service_client.h"
+#include "support/ranking_online.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ class RankingAvatarTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MultiplayerController::SetMultiplayerEnabled(true);
+    ranking_online::GoOnline();
     fetch = &platform::StandInImageFetch::Install();
     platform::StandInGameServiceClient& service = platform::StandInGameServiceClient::Install();
     cache = fs::path(dataDir->path()) / "ServicePictures";
