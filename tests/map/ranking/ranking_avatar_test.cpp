@@ -48,9 +48,8 @@ class RankingAvatarTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ranking_online::GoOnline();
     fetch = &platform::StandInImageFetch::Install();
-    platform::StandInGameServiceClient& service = platform::StandInGameServiceClient::Install();
+    platform::StandInGameServiceClient& service = ranking_online::GoOnline();
     cache = fs::path(dataDir->path()) / "ServicePictures";
     service.pictureCacheFolder = cache.string();
     fs::create_directories(cache);

@@ -309,6 +309,7 @@ TEST_F(RankingRowsTest, OnlineTheRowsShowTheLeaderboardsPlayersWithTheRacesOwnCa
   Ladder(20, 5);
   platform::StandInGameServiceClient& service = ranking_online::GoOnline();
   service.holdAnswers = true;
+  service.playerName = "Me On The Service";
   MultiplayerController::Init();
   engine::Engine::Step();
   // The service's answers: the player's own entry and the tier's pages.
@@ -333,8 +334,8 @@ TEST_F(RankingRowsTest, OnlineTheRowsShowTheLeaderboardsPlayersWithTheRacesOwnCa
   page.push_back(me);
   RankingWindow& window = *MenuControl::instance->rankingWindow;
   window.SetForTier(1, false);
-  EXPECT_EQ(window.items[3]->nameDisplay->text(), StringExtensions::ShortenTo(PlayerData::Name().value_or(""), 15))
-      << "no entry of the player's own yet: the player's name";
+  EXPECT_EQ(window.items[3]->nameDisplay->text(), "Me On The Se...")
+      << "no entry of the player's own yet: the service's name of the player";
   ASSERT_EQ(MultiplayerController::currentLoadingLeaderboardId(), LeaderboardID::Tier_1_BestTimeQuarterMile);
   GameServiceEventRelay::loadCurrentPlayerLeaderboardScoreSucceeded.Fire(me);
   GameServiceEventRelay::loadScoresSucceeded.Fire(page);
@@ -351,7 +352,7 @@ TEST_F(RankingRowsTest, OnlineTheRowsShowTheLeaderboardsPlayersWithTheRacesOwnCa
   };
   // Rows from the top: races 7, 6, 5 to beat, the player, race 4 beaten.
   const std::vector<Row> rows = {{13, "A Name Of Thirty Chara...", ""},
-                                 {14, "Driver 6", ""},
+                                 {14, "Player 6", ""},
                                  {15, "A Name Of Twenty-Five Chr", "content://service/5"},
                                  {16, "Me On The Le...", ""},
                                  {17, "Sixteen Char...", "https://pics.example/4.png"}};
