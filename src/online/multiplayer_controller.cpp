@@ -57,16 +57,7 @@ bool MultiplayerController::multiplayerEnabled() { return S().multiplayerEnabled
 void MultiplayerController::SetMultiplayerEnabled(bool enabled) { S().multiplayerEnabled = enabled; }
 
 bool MultiplayerController::CanUseMultiplayer(RaceVariant variant) {
-  switch (variant) {
-    case RaceVariant::Influence:
-    case RaceVariant::Zone:
-    case RaceVariant::Modified:
-    case RaceVariant::Limited:
-    case RaceVariant::Master:
-      return CanUseMultiplayer();
-    default:
-      return false;
-  }
+  return IOnlinePlay::IsOnlineRaceKind(variant) && CanUseMultiplayer();
 }
 
 std::string MultiplayerController::GetLeaderboardIdForTier(int32_t tier, bool halfMile) {

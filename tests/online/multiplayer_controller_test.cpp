@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "engine/world/time.h"
 #include "online/multiplayer_player_data.h"
 #include "online/ranking_fixture.h"
+#include "engine/window/image.h"
+#include "engine/window/png_writer.h"
 #include "platform/image_fetch.h"
 #include "race/career/i_career_services.h"
 #include "services/connectivity.h"
@@ -328,22 +332,46 @@ TEST_F(MultiplayerControllerTest, ANetworkChangeOutsideTheMenuWaitsForTheNextCal
 
 TEST_F(MultiplayerControllerTest, ThePlayersPictureComesOnlyFromHttpsOrTheServicesFiles) {
   Start();
+  GameServiceEventRelay::Create();
   platform::StandInImageFetch& fetch = platform::StandInImageFetch::Install();
-  const std::string png = "\x89PNG not really";
+  const std::string png = engine::PngWriter::Encode(engine::Image(4, 2, {220, 30, 30, 255}));
+  const std::string junk = "\x89PNG not really";
+  const std::filesystem::path folder = std::filesystem::path(dataDir->path()) / "ServicePictures";
+  std::filesystem::create_directories(folder);
+  service->pictureCacheFolder = folder.string();
+  std::ofstream(folder / "me.png", std::ios::binary) << png;
+  service->profilePictures["content://service/me"] = (folder / "me.png").string();
   struct Case {
     const char* address;
+    std::string bytes;
     bool fetched;
+    bool shown;
   };
-  for (const Case& c : {Case{"http://pics.example/me", false}, Case{"ftp://pics.example/me", false},
-                        Case{"https://pics.example/bad", true}}) {
+  const std::vector<Case> cases = {
+      {"http://pics.example/me", png, false, false},  {"ftp://pics.example/me", png, false, false},
+      {"https://pics.example/bad", junk, true, false}, {"https://pics.example/me", png, true, true},
+      {"content://service/me", "", false, true},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
+    MultiplayerController& controller = *MultiplayerController::instance();
+    controller.playerAvatarTex = nullptr;
     service->avatarUrl = c.address;
-    fetch.answers[c.address] = {{png.begin(), png.end()}, {}};
+    fetch.answers[c.address] = {{c.bytes.begin(), c.bytes.end()}, {}};
     const size_t before = fetch.requested.size();
-    MultiplayerController::instance()->GetPlayerAvatar();
+    controller.GetPlayerAvatar();
+    // The service's answer, which the relay passes on.
+    if (service->PendingAnswers() > 0) {
+      service->holdAnswers = false;
+      service->DeliverAnswers();
+      service->holdAnswers = true;
+    }
     for (int i = 0; i < 5; ++i) engine::Engine::Step();
     EXPECT_EQ(fetch.requested.size(), before + (c.fetched ? 1 : 0));
-    EXPECT_EQ(MultiplayerController::instance()->playerAvatarTex, nullptr) << "the default picture stays";
+    ASSERT_EQ(controller.playerAvatarTex != nullptr, c.shown) << "otherwise the default picture stays";
+    if (c.shown) {
+      EXPECT_EQ(controller.playerAvatarTex->width, 4);
+    }
   }
 }
 
