@@ -13,6 +13,7 @@
 #include "core/persistent_anchor.h"
 #include "engine/assets/preferences.h"
 #include "engine/engine.h"
+#include "engine/world/lifecycle.h"
 #include "engine/world/time.h"
 #include "online/multiplayer_player_data.h"
 #include "online/ranking_fixture.h"
@@ -328,6 +329,31 @@ TEST_F(MultiplayerControllerTest, ANetworkChangeOutsideTheMenuWaitsForTheNextCal
   EXPECT_EQ(notices->shown.size(), 1u) << "the play button's call shows it";
   MultiplayerController::ConnectionStatePopup();
   EXPECT_EQ(notices->shown.size(), 1u);
+}
+
+// Back from the background with ranking play usable, the newly opened
+// tiers load; declined or lost, nothing does.
+TEST_F(MultiplayerControllerTest, AResumeLoadsWhatIsMissingOnlyWhileRankingPlayIsOn) {
+  Start();
+  AnswerEveryBoard(3);
+  RaceManager::Instance().SetUnlockedTier(3);
+  struct Case {
+    const char* what;
+    bool declined;
+    bool lost;
+    size_t asked;
+  };
+  for (const Case& c : {Case{"declined", true, false, 4}, Case{"lost", false, true, 4}, Case{"on", false, false, 5}}) {
+    SCOPED_TRACE(c.what);
+    MultiplayerController::SetDeclinedMultiplayer(c.declined);
+    MultiplayerController::SetLostConnectionInThisSession(c.lost);
+    engine::Lifecycle::EnterBackground();
+    engine::Engine::Step();
+    engine::Lifecycle::ReturnToForeground();
+    engine::Engine::Step();
+    EXPECT_EQ(service->playerScoreCalls.size(), c.asked);
+  }
+  EXPECT_EQ(MultiplayerController::currentLoadingLeaderboardId(), L::Tier_3_BestTimeQuarterMile);
 }
 
 TEST_F(MultiplayerControllerTest, ThePlayersPictureComesOnlyFromHttpsOrTheServicesFiles) {
