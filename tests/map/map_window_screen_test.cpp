@@ -66,9 +66,6 @@ using engine::Image;
 constexpr int kFrameLimit = 180;
 constexpr int kRaceFrameLimit = 600;
 
-ByteColor Centre(const Image& shot) { return shot.at(shot.width / 2, shot.height / 2); }
-bool Same(ByteColor a, ByteColor b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
 int Difference(ByteColor a, ByteColor b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 class MapWindowTest : public WindowTest {
