@@ -70,6 +70,7 @@ void MenuSceneControl::Awake() {
   engine::Application::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   TutorialManager::Instance().ResetPane();
   IMenuScreens::SetCurrent(this);
+  IRankingMap::SetCurrent(this);
 }
 
 void MenuSceneControl::Start() {
@@ -106,6 +107,7 @@ void MenuSceneControl::Start() {
 
 void MenuSceneControl::OnDestroy() {
   IMenuScreens::ClearCurrent(this);
+  IRankingMap::ClearCurrent(this);
   MenuControl::OnDestroy();
 }
 

@@ -13,10 +13,11 @@
 #include "garage/i_menu_screens.h"
 #include "garage/race_requirement_resolver.h"
 #include "menu/control/menu_control.h"
+#include "online/i_ranking_map.h"
 
 class CarParams;
 
-class MenuSceneControl final : public MenuControl, public IMenuScreens {
+class MenuSceneControl final : public MenuControl, public IMenuScreens, public IRankingMap {
   CALLABLE_METHODS(MenuSceneControl, MenuControl, LoadRaceMap)
 
  public:
@@ -35,6 +36,10 @@ class MenuSceneControl final : public MenuControl, public IMenuScreens {
   void ForceRaceToDaily() override;
   void QuitConfirmedAction() override;
   engine::Camera* GetShowcaseCamera() const override;
+
+  // The race map's ranking badges, as online play redraws them.
+  void RefreshMultiplayerStatus() override;
+  void CheckMultiplayerLoadStatus(int32_t tier) override;
   // The answer to the cloud-save question: once allowed, the save is read
   // again into every manager and the scene loads afresh.
   void DistributedPrefsPermissionCallback();

@@ -213,7 +213,7 @@ TEST_F(RaceStartFlowTest, TheWaitingOnlineOpponentIsMarkedUsed) {
   TapPin(MapItemType::RaceZone);
   TapRaceButton();
   ASSERT_TRUE(Race::current);
-  EXPECT_TRUE(MultiplayerPlayerData::WasUsed(*opponent));
+  EXPECT_TRUE(MultiplayerPlayerData::WasPlayerUsed(*opponent));
   EXPECT_TRUE(MultiplayerController::IsInMultiplayerRace());
 }
 
