@@ -40,6 +40,14 @@ void Consumed(const std::string& id) {
     social->UpdatePowerBoostCount();
 }
 
+void DeleteOldest(std::vector<std::string> SocialMedia::*list, bool sendDelete) {
+  SocialMedia* social = SocialMedia::Instance();
+  if (!social || (social->*list).empty()) return;
+  const std::string id = (social->*list).front();
+  if (sendDelete) SocialMediaDeleter::DeleteRequest(id, true);
+  Take(social->*list, id);
+}
+
 }  // namespace
 
 void SocialMediaDeleter::Init() { InFlight().clear(); }
@@ -68,20 +76,10 @@ void SocialMediaDeleter::DeleteRequest(const std::string& id, bool consume) {
       });
 }
 
-void SocialMediaDeleter::DeleteFuel(bool sendDelete) {
-  SocialMedia* social = SocialMedia::Instance();
-  if (!social || social->fuelRequestIds.empty()) return;
-  const std::string id = social->fuelRequestIds.front();
-  if (sendDelete) DeleteRequest(id, true);
-  Take(social->fuelRequestIds, id);
-}
+void SocialMediaDeleter::DeleteFuel(bool sendDelete) { DeleteOldest(&SocialMedia::fuelRequestIds, sendDelete); }
 
 void SocialMediaDeleter::DeletePowerBoost(bool sendDelete) {
-  SocialMedia* social = SocialMedia::Instance();
-  if (!social || social->powerBoostsRequestIds.empty()) return;
-  const std::string id = social->powerBoostsRequestIds.front();
-  if (sendDelete) DeleteRequest(id, true);
-  Take(social->powerBoostsRequestIds, id);
+  DeleteOldest(&SocialMedia::powerBoostsRequestIds, sendDelete);
 }
 
 void SocialMediaDeleter::CheckRequestsToDelete() {
