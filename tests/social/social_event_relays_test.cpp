@@ -8,6 +8,8 @@
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
 #include "platform/social_network_client.h"
+#include "platform/stand_in_device_facts.h"
+#include "platform/stand_in_social_network_client.h"
 #include "social/facebook_event_relay.h"
 #include "social/twitter_event_relay.h"
 #include "support/engine_fixture.h"
@@ -112,6 +114,27 @@ TEST_F(RelayEventsTest, WithNoSubscriberEveryEventIsConsumed) {
   Client::TwitterRequestFinished.Fire(GraphObject{{"id_str", "9"}});
   Client::LoginFailed.Fire(SocialError{"x"});
   EXPECT_TRUE(raised.empty());
+}
+
+// The stand-in's answers take the same road, on a later frame.
+TEST_F(RelayEventsTest, AFailedDialogOrTwitterLoginRaisesNothingAndASuccessfulDialogNamesItsRecipients) {
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  platform::StandInSocialNetworkClient& client = platform::StandInSocialNetworkClient::Install();
+  client.sessionValid[0] = true;
+  client.gameDialogError = "cancelled";
+  client.ShowGameRequestDialog({"Fuel for you", "Fuel", "fuel", "", "send", {"1001"}});
+  client.TwitterLogin();
+  engine::Engine::Step();
+  EXPECT_TRUE(raised.empty());
+
+  client.gameDialogError.reset();
+  client.ShowGameRequestDialog({"Fuel for you", "Fuel", "fuel", "", "send", {"1001", "1002"}});
+  EXPECT_TRUE(raised.empty()) << "never inside the call";
+  engine::Engine::Step();
+  ASSERT_EQ(raised.size(), 1u);
+  const GraphObject result = GraphObject::parse(raised[0].substr(raised[0].find(':') + 1));
+  EXPECT_EQ(result["to"], (GraphObject{"1001", "1002"}));
+  EXPECT_TRUE(result["request"].is_string());
 }
 
 }  // namespace
