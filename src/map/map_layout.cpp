@@ -202,6 +202,7 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   Panel(*button, 240, 130, kRaceColor);
   RaceButton* race = Touch<RaceButton>(*button, 240, 130, kTouchDepth, pane, METHOD_NAME(MapPane, RaceAction), "race");
   race->labelDisplay = Words(button->transform(), "RaceLabel", {0, 0, -1}, 40, "map_race_button")->display;
+  race->AddIdleAnimation();
   bar.raceButton = race;
 
   GameObject* locked = Child(root, "TierLockedInfoGroup", {0, 0, 0}, false);
