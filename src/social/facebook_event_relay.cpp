@@ -13,11 +13,11 @@ void Log(const std::string& line) { Debug::Log("[FacebookEventRelay] " + line); 
 
 void ClearOnReset() {
   static const bool registered = (engine::Lifecycle::AddResetHandler([] {
-                                Relay::sessionOpened.Clear();
-                                Relay::loginFailed.Clear();
-                                Relay::shareDialogFailed.Clear();
-                                Relay::shareDialogSucceeded.Clear();
-                                Relay::gameDialogSucceeded.Clear();
+    Relay::sessionOpened.Clear();
+    Relay::loginFailed.Clear();
+    Relay::shareDialogFailed.Clear();
+    Relay::shareDialogSucceeded.Clear();
+    Relay::gameDialogSucceeded.Clear();
   }), true);
   (void)registered;
 }

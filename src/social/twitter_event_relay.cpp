@@ -11,9 +11,9 @@ using Relay = TwitterEventRelay;
 
 void ClearOnReset() {
   static const bool registered = (engine::Lifecycle::AddResetHandler([] {
-                                Relay::loginSuccess.Clear();
-                                Relay::requestDidFinish.Clear();
-                                Relay::requestDidFail.Clear();
+    Relay::loginSuccess.Clear();
+    Relay::requestDidFinish.Clear();
+    Relay::requestDidFail.Clear();
   }), true);
   (void)registered;
 }
