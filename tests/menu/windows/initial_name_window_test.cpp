@@ -208,7 +208,7 @@ TEST_F(InitialNameWindowTest, ASocialNameReplacesTheServicesNameAndALaterSignInK
   Online();
   ServiceAccount("ServiceName");
   social->accountAvailable[0] = true;
-  social->userName = "Social [cash]";
+  social->account.player = {"1001", "Social [cash]"};
   Open();
   window->LoginGPlusAction();
   Engine::Run(3);
