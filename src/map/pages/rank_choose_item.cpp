@@ -1,6 +1,6 @@
 #include "map/pages/rank_choose_item.h"
 
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "map/pages/rank_chooser.h"
 
 void RankChooseItem::ButtonAction() {

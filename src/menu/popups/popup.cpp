@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/escape_button_handler.h"
-#include "core/renderer_extensions.h"
+#include "core/device/escape_button_handler.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"

@@ -1,8 +1,8 @@
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 
 #include <algorithm>
 
-#include "core/escape_button_listener.h"
+#include "core/device/escape_button_listener.h"
 #include "engine/engine.h"
 
 void EscapeButtonHandler::EnsureReset() {

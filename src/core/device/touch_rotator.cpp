@@ -1,4 +1,4 @@
-#include "core/touch_rotator.h"
+#include "core/device/touch_rotator.h"
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"

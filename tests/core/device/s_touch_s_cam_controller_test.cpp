@@ -1,4 +1,4 @@
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/s_touch_s_cam_controller.h"
 
 #include <gtest/gtest.h>
 

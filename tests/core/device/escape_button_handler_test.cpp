@@ -1,4 +1,4 @@
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/escape_button_listener.h"
+#include "core/device/escape_button_listener.h"
 #include "core/persistent_anchor.h"
 #include "engine/world/game_object.h"
 #include "engine/input/input.h"

@@ -1,8 +1,8 @@
-#include "core/touch_rotator.h"
+#include "core/device/touch_rotator.h"
 
 #include <gtest/gtest.h>
 
-#include "core/event_mask_disabler.h"
+#include "core/device/event_mask_disabler.h"
 #include "engine/engine.h"
 #include "support/engine_fixture.h"
 #include "touch_test_scene.h"

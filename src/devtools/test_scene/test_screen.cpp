@@ -1,4 +1,4 @@
-#include "devtools/test_screen.h"
+#include "devtools/test_scene/test_screen.h"
 
 #include <cstdio>
 
@@ -6,11 +6,11 @@
 #include "core/global.h"
 #include "core/helper.h"
 #include "core/pseudo_stack.h"
-#include "core/s_touch_s_cam_controller.h"
-#include "devtools/debug_enabler.h"
-#include "devtools/factory_water_debug.h"
-#include "devtools/fps_displays.h"
-#include "devtools/gui_grid.h"
+#include "core/device/s_touch_s_cam_controller.h"
+#include "devtools/test_scene/debug_enabler.h"
+#include "devtools/test_scene/factory_water_debug.h"
+#include "devtools/test_scene/fps_displays.h"
+#include "devtools/test_scene/gui_grid.h"
 #include "devtools/raw_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"

@@ -1,4 +1,4 @@
-#include "devtools/gui_grid.h"
+#include "devtools/test_scene/gui_grid.h"
 
 #include "engine/input/gui.h"
 #include "engine/render/screen.h"

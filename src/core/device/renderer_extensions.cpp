@@ -1,4 +1,4 @@
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 
 void RendererExtensions::SetSpriteAlpha(engine::SpriteDisplay& renderer, float alpha) {
   engine::Color color = renderer.color();

@@ -1,4 +1,4 @@
-#include "core/event_mask_disabler.h"
+#include "core/device/event_mask_disabler.h"
 
 #include "engine/render/camera.h"
 #include "engine/world/game_object.h"

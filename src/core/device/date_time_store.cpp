@@ -1,4 +1,4 @@
-#include "core/date_time_store.h"
+#include "core/device/date_time_store.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "devtools/factory_water_debug.h"
+#include "devtools/test_scene/factory_water_debug.h"
 
 #include "core/global.h"
-#include "devtools/gui_grid.h"
+#include "devtools/test_scene/gui_grid.h"
 
 void FactoryWaterDebug::OnGUI() {
   if (!Global::debugGUIEnabled() || !water) return;

@@ -1,4 +1,4 @@
-#include "core/text_label_extensions.h"
+#include "core/device/text_label_extensions.h"
 
 void TextLabelExtensions::SetAlpha(engine::TextLabel& label, float alpha) {
   engine::Color color = label.color();

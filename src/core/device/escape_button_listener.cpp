@@ -1,4 +1,4 @@
-#include "core/escape_button_listener.h"
+#include "core/device/escape_button_listener.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/m_touch_s_cam_controller.h"
+#include "core/device/m_touch_s_cam_controller.h"
 
 #include <gtest/gtest.h>
 

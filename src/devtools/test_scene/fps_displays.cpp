@@ -1,4 +1,4 @@
-#include "devtools/fps_displays.h"
+#include "devtools/test_scene/fps_displays.h"
 
 #include <algorithm>
 #include <cstdio>

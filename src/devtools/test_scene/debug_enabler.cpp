@@ -1,4 +1,4 @@
-#include "devtools/debug_enabler.h"
+#include "devtools/test_scene/debug_enabler.h"
 
 #include "core/global.h"
 
