@@ -15,7 +15,8 @@ jobs="$(nproc)"
 # Where the time goes, for keeping the whole run inside CI's budget.
 stage() { echo "test.sh: $1 after ${SECONDS} s on ${jobs} cores"; }
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON -DDRAGSTRIP_TEST_PCH=ON >/dev/null
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON -DDRAGSTRIP_PCH=ON \
+  -DDRAGSTRIP_TEST_PCH=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 stage "asan build done"
 
@@ -51,18 +52,21 @@ if command -v Xvfb >/dev/null; then
   # another, the longest binary alone outlasted all the others.
   binaries="$(find build/asan/tests -type f -perm -u+x -name '*_window_screen_tests' | sort)"
   [[ -n "$binaries" ]] || { echo "no window screen tests were built"; exit 1; }
-  # The longest first, by the times of the last run where there was one,
-  # else the races and boots, the longest kind, first.
-  times="build/asan/window-test-times.txt"
+  # The longest first: by the seconds each took in this build's last run,
+  # else as tests/window_test_seconds.txt has them (copy the last run's file
+  # there when they change much); a test neither knows goes first.
+  times="build/asan/window-test-seconds.txt"
+  known="$times"
+  [[ -s "$known" ]] || known="tests/window_test_seconds.txt"
   listing="$logs/window-tests"
   for binary in $binaries; do
     "$binary" --gtest_list_tests | awk -v binary="$binary" '
       /^[^ ]/ { suite = $1 } /^  / { print binary " " suite $1 }'
   done >"$listing"
   [[ -s "$listing" ]] || { echo "the window screen tests list no tests"; exit 1; }
-  order="$(awk -v times="$times" '
-    BEGIN { while ((getline line < times) > 0) { split(line, f, " "); last[f[1] " " f[2]] = f[3] } }
-    { key = $1 " " $2; t = (key in last) ? last[key] : ($0 ~ /[Rr]ace|[Bb]oot/ ? 1000 : 500); print t, key }
+  order="$(awk -v known="$known" '
+    BEGIN { while ((getline line < known) > 0) { split(line, f, " "); seconds[f[1] " " f[2]] = f[3] } }
+    { n = split($1, path, "/"); key = path[n] " " $2; print ((key in seconds) ? seconds[key] : 999999), $0 }
   ' "$listing" | sort -rn -k1,1 | cut -d" " -f2-)"
 
   for ((i = 0; i < jobs; i++)); do
@@ -76,9 +80,7 @@ if command -v Xvfb >/dev/null; then
     displays+=(":$(cat "$logs/display.$i")")
   done
 
-  # The display slot of each running job, by job number; a job's .rc is
-  # written when it ends.
-  slot_of=()
+  # The job on each display, by job number; a job's .rc is written when it ends.
   busy=()
   started=0
   while read -r binary name; do
@@ -93,21 +95,16 @@ if command -v Xvfb >/dev/null; then
       sleep 0.2
     done
     busy[$free]=$job
-    slot_of[$job]=$free
     echo "$binary $name" >"$logs/job.$job.name"
     ( start=$SECONDS; rc=0
-      DISPLAY="${displays[$free]}" "$binary" --gtest_filter="$name" >"$logs/job.$job.log" 2>&1 || rc=$?
-      echo "$binary $name $((SECONDS - start))" >"$logs/job.$job.time"
+      DISPLAY="${displays[$free]}" timeout 600 "$binary" --gtest_filter="$name" >"$logs/job.$job.log" 2>&1 || rc=$?
+      echo "$(basename "$binary") $name $((SECONDS - start))" >"$logs/job.$job.time"
       echo "$rc" >"$logs/job.$job.rc" ) &
     started=$((started + 1))
   done <<<"$order"
-  wait_for_jobs() {
-    local job
-    for ((job = 0; job < started; job++)); do
-      while [[ ! -s "$logs/job.$job.rc" ]]; do sleep 0.2; done
-    done
-  }
-  wait_for_jobs
+  for ((job = 0; job < started; job++)); do
+    while [[ ! -s "$logs/job.$job.rc" ]]; do sleep 0.2; done
+  done
   cat "$logs"/job.*.time >"$times"
   failed=0
   for ((job = 0; job < started; job++)); do
@@ -117,10 +114,10 @@ if command -v Xvfb >/dev/null; then
       failed=1
     fi
   done
-  for binary in $binaries; do
-    grep -q "^$binary " "$logs"/job.*.name 2>/dev/null && echo "window: $binary ran"
-  done
   [[ "$failed" == 0 ]] || exit 1
+  for binary in $binaries; do
+    echo "window: $binary passed ($(grep -c "^$binary " "$listing") tests)"
+  done
   stage "window tests done ($started tests)"
   shots="$(mktemp -d)"
   DISPLAY="${displays[0]}" \

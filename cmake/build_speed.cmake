@@ -8,6 +8,14 @@ if(DRAGSTRIP_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# The sanitizers' data is mostly pointers: linked position-independent, each
+# sanitized binary carried some 85 MB of relocations (the game: 263 MB, 178 MB
+# without), applied at every start, and the suite starts some 1,750 processes.
+# The optimised build, the one players run, stays position-independent.
+if(DRAGSTRIP_SANITIZE)
+  add_link_options(-no-pie)
+endif()
+
 # The headers nearly every library of the game includes, precompiled once
 # (DRAGSTRIP_PCH): dragstrip_core makes it and every library after it reuses
 # it, all built with the same flags. Headers parsed over and over were most

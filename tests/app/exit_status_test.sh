@@ -17,7 +17,7 @@ done
 
 # The last save fails (the store's file may not grow, as on a full disk):
 # status 6 and one line saying this session's changes are lost.
-"$game" --frames 2 --data-dir "$dir/data" >"$dir/out" 2>&1 || fail "a plain run failed"
+"$game" --frames 2 --data-dir "$dir/data" >/dev/null 2>&1 || fail "a plain run failed"
 # The limit binds every file the game writes, so its output goes to a pipe.
 (
   trap '' XFSZ
@@ -42,8 +42,9 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod 755 "$dir"
   $as_player test -x "$game" ||
     fail "the unprivileged user cannot run $game (a folder above it is closed to other users), so a read-only folder cannot be tried as root; run the tests from a checkout other users can enter"
-  content=$(sed -n 's/^content: //p' "$dir/out")
-  [ -d "$content" ] || fail "the plain run named no content folder"
+  # The checkout's content, this script's own.
+  content="$(cd "$(dirname "$0")/../.." && pwd)/assets/Resources"
+  [ -d "$content" ] || fail "no content at $content"
   cp -R "$content" "$dir/content"
   chmod -R a+rX "$dir/content"
   DRAGSTRIP_RESOURCES="$dir/content"
