@@ -118,27 +118,28 @@ set(DRAGSTRIP_IMPORTER_REACHES
 # The player's game: no development tool, whatever folder it sits in.
 set(DRAGSTRIP_GAME_NEVER_REACHES "^dragstrip_devtools")
 
-# Stops the configure with every chain that breaks a rule.
+# Stops the configure with every chain that breaks a rule: each names its
+# target, whether its patterns list what it may reach or what it may not, and
+# what a fault says.
+set(DRAGSTRIP_LINK_RULES
+  "dragstrip_race_physics|ALLOWED|DRAGSTRIP_PHYSICS_REACHES|the car's physics reaches above it"
+  "dragstrip-import|ALLOWED|DRAGSTRIP_IMPORTER_REACHES|the importer reaches beyond the content, the physics and the text"
+  "dragstrip|FORBIDDEN|DRAGSTRIP_GAME_NEVER_REACHES|the game links a development tool")
 function(dragstrip_check_link_rules)
   set(faults "")
-  if(TARGET dragstrip_race_physics)
-    dragstrip_closure_faults(dragstrip_race_physics found ALLOWED ${DRAGSTRIP_PHYSICS_REACHES})
-    foreach(chain IN LISTS found)
-      list(APPEND faults "the car's physics reaches above it: ${chain}")
-    endforeach()
-  endif()
-  if(TARGET dragstrip-import)
-    dragstrip_closure_faults(dragstrip-import found ALLOWED ${DRAGSTRIP_IMPORTER_REACHES})
-    foreach(chain IN LISTS found)
-      list(APPEND faults "the importer reaches beyond the content, the physics and the text: ${chain}")
-    endforeach()
-  endif()
-  if(TARGET dragstrip)
-    dragstrip_closure_faults(dragstrip found FORBIDDEN ${DRAGSTRIP_GAME_NEVER_REACHES})
-    foreach(chain IN LISTS found)
-      list(APPEND faults "the game links a development tool: ${chain}")
-    endforeach()
-  endif()
+  foreach(rule IN LISTS DRAGSTRIP_LINK_RULES)
+    string(REPLACE "|" ";" rule "${rule}")
+    list(GET rule 0 target)
+    list(GET rule 1 kind)
+    list(GET rule 2 patterns)
+    list(GET rule 3 what)
+    if(TARGET ${target})
+      dragstrip_closure_faults(${target} found ${kind} ${${patterns}})
+      foreach(chain IN LISTS found)
+        list(APPEND faults "${what}: ${chain}")
+      endforeach()
+    endif()
+  endforeach()
   if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "link rules:\n  ${text}")
