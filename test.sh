@@ -15,8 +15,8 @@ jobs="$(nproc)"
 # Where the time goes, for keeping the whole run inside CI's budget.
 stage() { echo "test.sh: $1 after ${SECONDS} s on ${jobs} cores"; }
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_BENCH=ON -DDRAGSTRIP_PCH=ON \
-  -DDRAGSTRIP_TEST_PCH=ON >/dev/null
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_LIBRARY_KIND=SHARED \
+  -DDRAGSTRIP_BENCH=ON -DDRAGSTRIP_PCH=ON -DDRAGSTRIP_TEST_PCH=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 stage "asan build done"
 

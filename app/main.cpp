@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "engine/window/png_writer.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/text_drawer.h"
+#include "platform/curl_fetch.h"
 #include "platform/desktop_language.h"
 #include "platform/stand_in_device_facts.h"
 
@@ -52,7 +54,8 @@ void CatchStopSignals() {
 void PrintHelp() {
   std::puts(
       "usage: dragstrip [options]\n"
-      "  --window        show the game in a window (default when DISPLAY or WAYLAND_DISPLAY is set)\n"
+      "  --window        show the game in a window (default when DISPLAY or WAYLAND_DISPLAY is set;\n"
+      "                  without a display it says so and runs headless)\n"
       "  --headless      run without a window, sound or picture (default without a display)\n"
       "  --frames N      run N frames of 1/60 s as fast as possible, then quit\n"
       "                  (default: run in real time until the game quits or is interrupted)\n"
@@ -64,6 +67,8 @@ void PrintHelp() {
       "                  (default: $DRAGSTRIP_DATA_DIR, else $XDG_DATA_HOME/dragstrip,\n"
       "                  else ~/.local/share/dragstrip)\n"
       "  --race          open the race scene once started, both cars driven by the AI\n"
+      "  --downloads     download https addresses with a real HTTP client (default: off, the game\n"
+      "                  runs as a phone without network and every download fails)\n"
       "  --help          show this text\n"
       "\n"
       "The texts are in the locale's language (LC_ALL, LC_MESSAGES or LANG, such as LANG=de_DE.UTF-8)\n"
@@ -108,6 +113,7 @@ int main(int argc, char** argv) {
   CatchStopSignals();
   long frames = -1;
   bool race = false;
+  bool downloads = false;
   enum class Mode { Default, Window, Headless } mode = Mode::Default;
   std::string screenshot;
   engine::WindowSettings settings;
@@ -150,6 +156,10 @@ int main(int argc, char** argv) {
       race = true;
       continue;
     }
+    if (arg == "--downloads") {
+      downloads = true;
+      continue;
+    }
     if (arg == "--data-dir") {
       const char* value = ValueOf(argc, argv, i);
       if (!value) {
@@ -185,8 +195,12 @@ int main(int argc, char** argv) {
   }
 
   engine::DesktopWindow window;
-  if (mode == Mode::Default && !engine::DesktopWindow::DisplayAvailable()) {
-    std::fputs("dragstrip: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n", stderr);
+  if (mode != Mode::Headless && !engine::DesktopWindow::DisplayAvailable()) {
+    std::fputs(mode == Mode::Window
+                   ? "dragstrip: --window, but no display was found (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "running headless\n"
+                   : "dragstrip: no display (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n",
+               stderr);
     if (!race)
       std::fputs("dragstrip: to watch a race, add --race (its result is printed here), "
                  "or start the game on a desktop to see it in a window\n",
@@ -199,6 +213,7 @@ int main(int argc, char** argv) {
 
   // The texts follow the desktop's language; the options can force English.
   platform::StandInDeviceFacts::Install().language = platform::DesktopLanguage();
+  if (downloads) platform::ImageFetch::Install(std::make_unique<platform::CurlFetch>());
 
   // Without a frame count the loop keeps real time, so an idle game does not spin a core.
   const bool realTime = frames < 0;

@@ -18,10 +18,23 @@ if(DRAGSTRIP_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The game's libraries are static; the sanitized test build makes them shared,
+# so that its forty test binaries do not each carry a copy of the whole game
+# (a quarter of a gigabyte apiece with the sanitizers' data) and link in seconds.
+set(DRAGSTRIP_LIBRARY_KIND STATIC CACHE STRING "STATIC, or SHARED for the test build")
+set_property(CACHE DRAGSTRIP_LIBRARY_KIND PROPERTY STRINGS STATIC SHARED)
+if(DRAGSTRIP_LIBRARY_KIND STREQUAL "SHARED")
+  # Installed, the game finds its libraries in lib/ beside its bin/.
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
+endif()
+
 # One library per folder under src/: dragstrip_add_library(name SOURCES ... LINKS ...)
 function(dragstrip_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${DRAGSTRIP_LIBRARY_KIND} ${ARG_SOURCES})
+  if(DRAGSTRIP_LIBRARY_KIND STREQUAL "SHARED")
+    install(TARGETS ${name} LIBRARY DESTINATION lib)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   _dragstrip_use_pch(${name})

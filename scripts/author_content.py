@@ -33,44 +33,51 @@ def write(name, width, rows, headings):
 # ---- makers ------------------------------------------------------------
 MAKERS = [(1, "Vega"), (2, "Strato"), (3, "Orca"), (4, "Halcyon"), (5, "Kestrel"), (6, "Moravia"), (7, "Ignis")]
 
-# ---- cars: id, tier, sort, name, cash, premium, xp, delivery, skip, power, weight, grip, gearbox,
-#            buyable, drive, maker, model, rating base
+# ---- cars: id, tier, sort, name, price index, premium, xp, delivery, skip, power factor, weight,
+#            gearbox, not for sale, drive, maker (grip follows from the figures, see grip_of)
 # Stock power rises from tier to tier so that quarter-mile times run from
 # about 16 s in tier 1 to about 9 s in tier 5.
 TIER_BASE = {1: 90, 2: 122, 3: 168, 4: 215, 5: 285}
 TIER_PRICE = {1: 4000, 2: 15000, 3: 45000, 4: 120000, 5: 300000}
 CARS = [
     # tier 1: the two tutorial cars, three to buy
-    ("10", 1, 1, "Vega Coupe", 0, 0, 50, 0, 0, 0.92, 1250, 40, 330, "0", "RWD", 1),
-    ("11", 1, 2, "Strato Hatch", 0, 0, 50, 0, 0, 0.95, 1180, 42, 330, "1", "FWD", 2),
-    ("1", 1, 3, "Orca Sprint", 1, 0, 60, 300, 2, 1.00, 1220, 42, 320, "0", "FWD", 3),
-    ("2", 1, 4, "Halcyon Pony", 2, 0, 70, 600, 3, 1.05, 1300, 44, 320, "0", "RWD", 4),
-    ("3", 1, 5, "Kestrel Mk1", 3, 5, 90, 900, 4, 1.12, 1260, 45, 310, "0", "RWD", 5),
+    ("10", 1, 1, "Vega Coupe", 0, 0, 50, 0, 0, 0.92, 1250, 330, "0", "RWD", 1),
+    ("11", 1, 2, "Strato Hatch", 0, 0, 50, 0, 0, 0.95, 1180, 330, "1", "FWD", 2),
+    ("1", 1, 3, "Orca Sprint", 1, 0, 60, 300, 2, 1.00, 1220, 320, "0", "FWD", 3),
+    ("2", 1, 4, "Halcyon Pony", 2, 0, 70, 600, 3, 1.05, 1300, 320, "0", "RWD", 4),
+    ("3", 1, 5, "Kestrel Mk1", 3, 5, 90, 900, 4, 1.12, 1260, 310, "0", "RWD", 5),
     # tier 2
-    ("4", 2, 1, "Vega Turbo", 1, 0, 120, 1200, 5, 0.95, 1300, 48, 310, "0", "FWD", 1),
-    ("5", 2, 2, "Strato GT", 2, 0, 140, 1500, 6, 1.00, 1320, 50, 300, "0", "RWD", 2),
-    ("6", 2, 3, "Moravia S", 3, 0, 160, 1800, 7, 1.05, 1350, 52, 300, "0", "AWD", 6),
-    ("7", 2, 4, "Ignis Rally", 4, 10, 180, 2100, 8, 1.10, 1330, 55, 290, "0", "AWD", 7),
-    ("8", 2, 5, "Orca Prize", 0, 0, 200, 0, 0, 1.12, 1300, 54, 290, "1", "RWD", 3),
+    ("4", 2, 1, "Vega Turbo", 1, 0, 120, 1200, 5, 0.95, 1300, 310, "0", "FWD", 1),
+    ("5", 2, 2, "Strato GT", 2, 0, 140, 1500, 6, 1.00, 1320, 300, "0", "RWD", 2),
+    ("6", 2, 3, "Moravia S", 3, 0, 160, 1800, 7, 1.05, 1350, 300, "0", "AWD", 6),
+    ("7", 2, 4, "Ignis Rally", 4, 10, 180, 2100, 8, 1.10, 1330, 290, "0", "AWD", 7),
+    ("8", 2, 5, "Orca Prize", 0, 0, 200, 0, 0, 1.12, 1300, 290, "1", "RWD", 3),
     # tier 3
-    ("9", 3, 1, "Halcyon V8", 1, 0, 250, 2400, 9, 0.95, 1450, 56, 290, "0", "RWD", 4),
-    ("12", 3, 2, "Kestrel R", 2, 0, 280, 2700, 10, 1.00, 1400, 58, 280, "0", "RWD", 5),
-    ("13", 3, 3, "Moravia RS", 3, 0, 310, 3000, 11, 1.04, 1420, 60, 280, "0", "AWD", 6),
-    ("14", 3, 4, "Vega Apex", 4, 15, 340, 3300, 12, 1.08, 1380, 61, 270, "0", "RWD", 1),
-    ("15", 3, 5, "Ignis Storm", 5, 20, 370, 3600, 13, 1.12, 1400, 62, 270, "0", "AWD", 7),
+    ("9", 3, 1, "Halcyon V8", 1, 0, 250, 2400, 9, 0.95, 1450, 290, "0", "RWD", 4),
+    ("12", 3, 2, "Kestrel R", 2, 0, 280, 2700, 10, 1.00, 1400, 280, "0", "RWD", 5),
+    ("13", 3, 3, "Moravia RS", 3, 0, 310, 3000, 11, 1.04, 1420, 280, "0", "AWD", 6),
+    ("14", 3, 4, "Vega Apex", 4, 15, 340, 3300, 12, 1.08, 1380, 270, "0", "RWD", 1),
+    ("15", 3, 5, "Ignis Storm", 5, 20, 370, 3600, 13, 1.12, 1400, 270, "0", "AWD", 7),
     # tier 4
-    ("16", 4, 1, "Strato Fury", 1, 0, 400, 4200, 14, 0.95, 1500, 64, 270, "0", "RWD", 2),
-    ("17", 4, 2, "Orca Titan", 2, 0, 440, 4800, 15, 1.00, 1480, 66, 260, "0", "RWD", 3),
-    ("18", 4, 3, "Halcyon Cobra", 3, 0, 480, 5400, 16, 1.04, 1460, 68, 260, "0", "RWD", 4),
-    ("19", 4, 4, "Moravia GTR", 4, 25, 520, 6000, 17, 1.08, 1440, 70, 250, "0", "AWD", 6),
-    ("20", 4, 5, "Kestrel Venom", 5, 30, 560, 6600, 18, 1.12, 1420, 71, 250, "0", "RWD", 5),
+    ("16", 4, 1, "Strato Fury", 1, 0, 400, 4200, 14, 0.95, 1500, 270, "0", "RWD", 2),
+    ("17", 4, 2, "Orca Titan", 2, 0, 440, 4800, 15, 1.00, 1480, 260, "0", "RWD", 3),
+    ("18", 4, 3, "Halcyon Cobra", 3, 0, 480, 5400, 16, 1.04, 1460, 260, "0", "RWD", 4),
+    ("19", 4, 4, "Moravia GTR", 4, 25, 520, 6000, 17, 1.08, 1440, 250, "0", "AWD", 6),
+    ("20", 4, 5, "Kestrel Venom", 5, 30, 560, 6600, 18, 1.12, 1420, 250, "0", "RWD", 5),
     # tier 5
-    ("21", 5, 1, "Ignis Inferno", 1, 0, 600, 7200, 20, 0.95, 1450, 72, 250, "0", "AWD", 7),
-    ("22", 5, 2, "Vega Hyper", 2, 0, 650, 7800, 22, 1.00, 1420, 74, 240, "0", "RWD", 1),
-    ("23", 5, 3, "Strato Zenith", 3, 0, 700, 8400, 24, 1.04, 1400, 76, 240, "0", "AWD", 2),
-    ("24", 5, 4, "Orca Leviathan", 4, 40, 750, 9000, 26, 1.08, 1380, 78, 230, "0", "RWD", 3),
-    ("51", 5, 5, "Kestrel Phantom", 5, 60, 800, 9600, 30, 1.12, 1350, 80, 230, "0", "AWD", 5),
+    ("21", 5, 1, "Ignis Inferno", 1, 0, 600, 7200, 20, 0.95, 1450, 250, "0", "AWD", 7),
+    ("22", 5, 2, "Vega Hyper", 2, 0, 650, 7800, 22, 1.00, 1420, 240, "0", "RWD", 1),
+    ("23", 5, 3, "Strato Zenith", 3, 0, 700, 8400, 24, 1.04, 1400, 240, "0", "AWD", 2),
+    ("24", 5, 4, "Orca Leviathan", 4, 40, 750, 9000, 26, 1.08, 1380, 230, "0", "RWD", 3),
+    ("51", 5, 5, "Kestrel Phantom", 5, 60, 800, 9600, 30, 1.12, 1350, 230, "0", "AWD", 5),
 ]
+# Grip sets how long a perfect start spins the wheels: power / (weight x grip)
+# x 100000 seconds. Each car's grip gives SPIN_AT_FULL_POWER seconds with the
+# engine, turbo, intake and body at stage 5 on stock tyres, the longest spin
+# any of its builds has; every tyre stage adds TIRE_GRIP of the stock grip.
+# So a stock car spins about 2 s and no build leaves 1.6 to 2.8 s.
+SPIN_AT_FULL_POWER = 2.8
+TIRE_GRIP = 0.04
 # Upgrade effect per stage and kind, relative to the tier's base power.
 RANK_MOD = [3, 6, 9, 12, 17]
 KINDS = ["ENGINE", "TURBO", "INTAKE", "NITROUS", "BODY", "TIRES", "GEAR BOX"]
@@ -81,10 +88,26 @@ UPGRADE_NAMES = {"engine": "Engine", "turbo": "Turbo", "intake": "Intake", "nitr
 STAGE_NAMES = ["Street", "Sport", "Race", "Pro", "Elite"]
 
 
+# Power each stage of the engine, turbo and intake adds, of the tier's base power.
+POWER_GAIN = {"ENGINE": 0.03, "TURBO": 0.025, "INTAKE": 0.015}
+WEIGHT_GAIN = -10
+
+
+def power_of(car):
+    return int(round(TIER_BASE[car[1]] * car[9]))
+
+
+def grip_of(car):
+    full_power = power_of(car) + 5 * sum(int(round(TIER_BASE[car[1]] * g)) for g in POWER_GAIN.values())
+    lightest = car[10] + 5 * WEIGHT_GAIN
+    return int(round(full_power / (lightest * SPIN_AT_FULL_POWER) * 100000))
+
+
 def car_rows():
     rows = []
-    for (cid, tier, sort, name, pidx, prem, xp, deliv, skip, pf, weight, grip, gbox, notbuy, drive, maker) in CARS:
-        power = int(round(TIER_BASE[tier] * pf))
+    for car in CARS:
+        (cid, tier, sort, name, pidx, prem, xp, deliv, skip, pf, weight, gbox, notbuy, drive, maker) = car
+        power, grip = power_of(car), grip_of(car)
         cash = 0 if pidx == 0 else int(TIER_PRICE[tier] * (0.6 + 0.25 * pidx))
         rbase = 100 * tier + sort * 10
         rows.append({0: cid, 1: tier, 2: sort, 6: name, 7: cash, 8: prem, 9: xp, 12: deliv, 13: skip,
@@ -95,7 +118,8 @@ def car_rows():
 
 def upgrade_rows():
     rows = []
-    for (cid, tier, *_rest) in CARS:
+    for car in CARS:
+        cid, tier = car[0], car[1]
         base = TIER_BASE[tier]
         price0 = TIER_PRICE[tier] // 40
         for kind in KINDS:
@@ -103,23 +127,29 @@ def upgrade_rows():
                 r = {0: "#", 1: cid, 3: kind, 4: stage, 5: "upgrade_%s_%d" % (TEXT[kind], stage),
                      6: price0 * stage, 7: (5 * tier if stage == 5 else ""), 8: 0 if stage < 3 else 600 * (stage - 2),
                      9: 0 if stage < 3 else stage - 2, 17: 10 * stage * tier, 18: RANK_MOD[stage - 1]}
-                if kind == "ENGINE":
-                    r[10] = int(round(base * 0.03))
-                elif kind == "TURBO":
-                    r[10] = int(round(base * 0.025))
-                elif kind == "INTAKE":
-                    r[10] = int(round(base * 0.015))
+                if kind in POWER_GAIN:
+                    r[10] = int(round(base * POWER_GAIN[kind]))
                 elif kind == "NITROUS":
                     r[14] = 10
                     r[15] = 1 if stage % 2 else ""
                 elif kind == "BODY":
-                    r[11] = -10
+                    r[11] = WEIGHT_GAIN
                 elif kind == "TIRES":
-                    r[12] = 3
+                    r[12] = int(round(grip_of(car) * TIRE_GRIP))
                 else:
                     r[13] = -6
                 rows.append(r)
     return rows
+
+
+# The perfect window of each gear ends at OVER_RPM and is 800 rpm wide but
+# where a tier's cars cross it faster (the short low gears of the quick
+# tiers): there it is widened so that at full throttle the shift light stays
+# green for at least a quarter of a second at every stage once the launch's
+# wheelspin is over. Per tier, per entry of the gear list (0 is the launch).
+OVER_RPM = 6900
+PERFECT_WIDTH = {1: {1: 1150, 2: 950}, 2: {1: 1100, 2: 1100}, 3: {1: 1100, 2: 1750, 3: 950},
+                 4: {1: 1250, 2: 1750, 3: 1000}, 5: {1: 1400, 2: 2000, 3: 1250}}
 
 
 def engine_rows():
@@ -132,7 +162,8 @@ def engine_rows():
         rows.append({0: "#", 1: cid, 2: 1, **{3 + k: s for k, s in enumerate(speeds)}})
         rows.append({0: "#", 1: cid, 2: 2, **{3 + k: ("%d+" % s) for k, s in enumerate(speeds)}})
         for idx in range(n):
-            gears.append({0: "#", 1: cid, 2: idx, 3: 1000, 4: 3500 + 100 * idx, 5: 6100, 6: 6900, 7: 7500})
+            perfect = OVER_RPM - PERFECT_WIDTH.get(tier, {}).get(idx, 800)
+            gears.append({0: "#", 1: cid, 2: idx, 3: 1000, 4: 3500 + 100 * idx, 5: perfect, 6: OVER_RPM, 7: 7500})
     return rows, gears
 
 

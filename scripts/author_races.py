@@ -3,17 +3,19 @@ ranks, the boss ladder, modified, limited and master races; the daily chain
 in tier 1; the map placement. Target times sit between the tier's stock cars
 (the easy races) and its fully upgraded cars (the hardest)."""
 
-# Per tier: the quarter-mile seconds of its slowest stock car and of its
-# fastest fully upgraded car, as the simulator gives them.
-# Per tier (seconds; DRAGSTRIP_CONTENT_FIGURES=1 devtools_tests prints them): the fastest and the slowest stock car over the quarter
-# mile, the fastest fully upgraded car, and the fastest stock and fully
-# upgraded cars over the half mile.
-TIMES = {1: (15.31, 16.56, 12.66, 23.42, 19.92), 2: (13.62, 14.30, 11.29, 20.72, 17.64),
-         3: (12.11, 13.03, 10.26, 18.63, 16.07), 4: (10.81, 11.75, 9.32, 16.63, 14.54),
-         5: (9.29, 10.23, 8.08, 14.32, 12.61)}
+# Per tier (seconds; DRAGSTRIP_CONTENT_FIGURES=1 devtools_tests prints them):
+# the fastest and the slowest stock car over the quarter mile, the fastest
+# fully upgraded car, and the fastest stock and fully upgraded cars over the
+# half mile. The stock figures are the simulator's (its perfect shifts); the
+# fully upgraded ones are driven as a person drives, each shift 200 ms after
+# the shift light turns green, so that the hardest races stay within a
+# player's reach and not only the simulator's.
+TIMES = {1: (14.31, 15.34, 12.22, 21.86, 19.21), 2: (12.75, 13.35, 10.90, 19.37, 17.00),
+         3: (11.43, 12.24, 9.95, 17.49, 15.48), 4: (10.26, 11.08, 9.04, 15.66, 14.00),
+         5: (8.90, 9.66, 7.87, 13.60, 12.22)}
 # Average cash a race of the tier pays for a win: enough for the career proof
 # (CareerPlaythrough) to win every tier with a few street races again at most.
-PAY = {1: 1500, 2: 3500, 3: 10000, 4: 42000, 5: 90000}
+PAY = {1: 1500, 2: 3500, 3: 16000, 4: 46000, 5: 95000}
 LADDER = 8
 BOSS = 9
 
@@ -96,7 +98,7 @@ def main(write, names, cars):
                            30: int(round(target(tier, f) * 1000))})
         # The tier's cheapest car to buy, the one a player buys first.
         for pos, f in ((1, 0.25), (2, 0.4)):
-            car = [c for c in tc if c[13] == "0" and c[4] > 0][0]
+            car = [c for c in tc if c[12] == "0" and c[4] > 0][0]
             limited.append({1: tier, 2: pos, 4: "0,25", 7: 100 * tier, 8: 8 * tier, 10: "Limited %d-%d" % (tier, pos),
                             12: car[0], 14: win(tier, f), 15: 30 * tier, 20: 40 * tier, 23: 15 * tier,
                             24: rating(cars, tier, car[2], 3), 27: int(round(target(tier, f) * 1000))})
@@ -114,7 +116,7 @@ def main(write, names, cars):
     for day in range(1, 8):
         daily.append({1: day, 3: "0,25" if day < 7 else "0,5", 5: ["1", "2", "3", "2", "3", "3", "3"][day - 1],
                       7: "Wanted %d" % day, 8: 600 * day, 9: 1 if day >= 5 else 0, 10: 120 * day, 11: 40 * day,
-                      12: 10 * day, 13: 3600, 18: 50, 21: 20, 23: 100 - 3 * day, 24: "Police_1",
+                      12: 10 * day, 13: 3600, 18: 50, 21: 20, 23: 95 - 3 * day, 24: "Police_1",
                       25: "daily_car_%d" % day, 26: day, 28: day % 5, 29: 1, 30: 1})
     write("ladderraces.tsv", 42, ladder, [{0: "#", 1: "tier", 2: "pos"}, {}])
     write("boss.tsv", 39, boss, [{0: "#", 1: "tier", 2: "number"}, {}])

@@ -1,6 +1,7 @@
 #include "content/game_data.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "content/file_manager.h"
@@ -82,9 +83,10 @@ bool GameData::LoadFromXML() {
 namespace {
 
 // The numbers the reader takes as they come but the game cannot: a car
-// without weight (the physics divides by it), a price below 0 (the wallet
-// takes no negative amount), and no cars at all (the defaults would stand in
-// for the whole catalogue). One error line naming the line; false then.
+// without weight (the physics divides by it) or whose gears change in no time,
+// a price, delivery time or skip cost below 0 (the wallet takes no negative
+// amount, a delivery no negative wait), and no cars at all (the defaults would
+// stand in for the whole catalogue). One error line naming the line; false then.
 class ContentNumbers : public pugi::xml_tree_walker {
  public:
   explicit ContentNumbers(const XmlDocument& document) : document(document) {}
@@ -94,13 +96,21 @@ class ContentNumbers : public pugi::xml_tree_walker {
     const pugi::xml_node cars = root.child("cars");
     if (!cars.child("car")) return Refuse(cars ? cars : root, "the document has no cars");
     for (const pugi::xml_node car : cars.children("car")) {
+      const std::string id = car.attribute("id").value();
       const pugi::xml_node stats = car.child("stats");
-      int32_t weight = 0;
-      const pugi::xml_attribute attribute = stats.attribute("weight");
-      if (attribute && !XmlConvert::TryParse(attribute.value(), weight)) continue;  // the reader names it
-      if (weight <= 0)
-        return Refuse(stats ? stats : car, "car \"" + std::string(car.attribute("id").value()) + "\" weighs " +
-                                               std::to_string(weight) + "; a car needs a weight above 0");
+      // A figure left out reads 0; one that does not read, the reader names.
+      const auto figure = [&](const char* name) -> std::optional<int32_t> {
+        int32_t value = 0;
+        const pugi::xml_attribute attribute = stats.attribute(name);
+        if (attribute && !XmlConvert::TryParse(attribute.value(), value)) return std::nullopt;
+        return value;
+      };
+      if (const std::optional<int32_t> weight = figure("weight"); weight && *weight <= 0)
+        return Refuse(stats ? stats : car, "car \"" + id + "\" weighs " + std::to_string(*weight) +
+                                               "; a car needs a weight above 0");
+      if (const std::optional<int32_t> gearbox = figure("gearbox"); gearbox && *gearbox <= 0)
+        return Refuse(stats ? stats : car, "car \"" + id + "\" changes gear in " + std::to_string(*gearbox) +
+                                               " ms; a gear change takes more than 0 ms");
     }
     // Walked without recursion, however deep the document.
     root.traverse(*this);
@@ -108,7 +118,17 @@ class ContentNumbers : public pugi::xml_tree_walker {
   }
 
   bool for_each(pugi::xml_node& node) override {
-    if (node.type() != pugi::node_element || std::string_view(node.name()) != Price::xmlTypeName) return true;
+    if (node.type() != pugi::node_element) return true;
+    // The waits and skip costs of a car's delivery and of an upgrade's.
+    const std::string_view name = node.name();
+    if (name == "deliveryTime" || name == "deliveryDelay" || name == "deliverySkipCost") {
+      int32_t value = 0;
+      if (!XmlConvert::TryParse(node.text().get(), value) || value >= 0) return true;
+      ok = Refuse(node, std::string(name == "deliverySkipCost" ? "a delivery skip cost of " : "a delivery time of ") +
+                            std::to_string(value) + "; it is never below 0");
+      return false;
+    }
+    if (name != Price::xmlTypeName) return true;
     for (const char* currency : {"cash", "premium"}) {
       int32_t amount = 0;
       const pugi::xml_attribute attribute = node.attribute(currency);

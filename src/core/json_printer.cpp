@@ -38,7 +38,7 @@ void AppendScalar(std::string& text, const Json& value) {
     case nlohmann::json::value_t::number_unsigned: text += TextForm::Of(value.template get<uint64_t>()); return;
     case nlohmann::json::value_t::number_float: text += TextForm::Of(value.template get<double>()); return;
     default:  // arrays and objects inside arrays, binary; the depth is bounded already
-      text += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      text += JsonText::Dump(value);
   }
 }
 

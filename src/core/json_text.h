@@ -21,7 +21,9 @@ class JsonText {
   static std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string& error,
                                                      int maxDepth = kMaxDepth);
 
-  // Compact text (no spaces or line breaks), members in their order; bytes
-  // that are not UTF-8 come out as U+FFFD.
+  // Compact text (no spaces or line breaks), members in their order; text
+  // that is not UTF-8 comes out repaired as engine::utf8::Repaired does it,
+  // each byte that starts no character one U+FFFD.
   static std::string Dump(const nlohmann::ordered_json& value);
+  static std::string Dump(const nlohmann::json& value);
 };

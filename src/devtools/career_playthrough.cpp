@@ -29,7 +29,10 @@ std::string Money(int64_t n) {
 
 }  // namespace
 
-CareerPlaythrough::CareerPlaythrough(const GameData& data) : data(data) { simulator.UseCatalogue(data); }
+CareerPlaythrough::CareerPlaythrough(const GameData& data, std::optional<float> reactionSeconds)
+    : data(data), reaction(reactionSeconds) {
+  simulator.UseCatalogue(data);
+}
 
 void CareerPlaythrough::CollectRaces() {
   entries.clear();
@@ -99,7 +102,7 @@ const CareerPlaythrough::Path& CareerPlaythrough::PathOf(const CarData& car) {
     path.time[RaceDistance::Quarter].push_back(quarter);
   };
   auto quarterOf = [&](const UpgradeVals& vals) {
-    return simulator.GetTime(params(vals), RaceDistance::Quarter, -1, 1);
+    return simulator.GetTime(params(vals), RaceDistance::Quarter, -1, 1, reaction);
   };
   record(stages, 0, 0, quarterOf(stages));
   // A car that cannot be upgraded comes with every stage fitted.
@@ -152,7 +155,7 @@ int32_t CareerPlaythrough::PathTime(const CarData& car, size_t step, RaceDistanc
     CarParams p;
     p.id = car.id;
     p.SetUpgrades(path.stages[step]);
-    times[step] = simulator.GetTime(p, distance, -1, 1);
+    times[step] = simulator.GetTime(p, distance, -1, 1, reaction);
   }
   return times[step];
 }
@@ -343,7 +346,7 @@ CareerPlaythrough::Result CareerPlaythrough::Play(int64_t startingCash) {
     const Opponent* opponent = entry.race->opponent.get();
     if (!opponent || !opponent->carParams) continue;
     const int32_t rating = opponent->rating < 1 ? -1 : opponent->rating;
-    const int32_t own = simulator.GetTime(*opponent->carParams, entry.race->distance, rating, 1);
+    const int32_t own = simulator.GetTime(*opponent->carParams, entry.race->distance, rating, 1, reaction);
     if (own >= entry.opponentTime) continue;
     result.log.push_back(entry.label + ": " + std::to_string(own) + " ms against " +
                          std::to_string(entry.opponentTime) + " ms");

@@ -10,6 +10,9 @@
 // - wins a race only when the simulated time of a car they own, or can buy
 //   now, beats the opponent's simulated time (a street race: every opponent
 //   of its rank, since the opponent is drawn at random);
+// - drives with the simulator's perfect shifts, or as a person does, each
+//   shift a reaction time after the shift light turns green (ReactionDriver);
+//   the opponents are the AI either way;
 // - of the races they can win, races the one that costs least to win first
 //   (nothing, when a car they own wins it), buying the car and the upgrade
 //   stages at their cash prices; upgrades are bought in one order per car,
@@ -45,6 +48,8 @@ class CareerPlaythrough {
   // Races booked in all, street repeats included; the play stops there.
   static constexpr int32_t StepLimit = 5000;
   static constexpr int32_t AfterTheLastBoss = 6;
+  // A person's reaction and press, from the light turning green.
+  static constexpr float HumanReactionSeconds = 0.2f;
 
   // One stretch of the career: from the opening of a tier to the opening of
   // the next (`tier` 1 to 5), what is left once the last tier's boss is
@@ -76,7 +81,8 @@ class CareerPlaythrough {
     std::vector<std::string> log;
   };
 
-  explicit CareerPlaythrough(const GameData& data);
+  // Without a reaction time the player's cars shift as the AI does.
+  explicit CareerPlaythrough(const GameData& data, std::optional<float> reactionSeconds = std::nullopt);
 
   // Plays from a start with that cash and no car.
   Result Play(int64_t startingCash = FirstCarCash);
@@ -130,6 +136,7 @@ class CareerPlaythrough {
   Phase& CurrentPhase(Result& result);
 
   const GameData& data;
+  std::optional<float> reaction;
   OpponentCalibrator simulator;
   std::vector<Entry> entries;
   // Per tier index: ranking, boss, modified, limited, master ladders; street races.

@@ -3,7 +3,8 @@
 // engine profiles, body kits), and the shop, level and credit tables.
 //
 // The tables that attach data to cars act on the cars the record holds when
-// they run; a row naming a car that is not there is left out with a warning.
+// they run; a row naming a car that is not there stops the import, as the
+// car table cut short or an id mistyped would otherwise lose the row unseen.
 
 #include <algorithm>
 #include <limits>
@@ -24,6 +25,10 @@ CarData* FindCar(std::vector<CarData>& cars, const std::string& id) {
   for (CarData& car : cars)
     if (car.id == id) return &car;
   return nullptr;
+}
+
+std::string NotInTheCatalogue(std::string_view carId) {
+  return "car \"" + std::string(carId) + "\" is not a car of the catalogue (the car table gives no such car)";
 }
 
 // Refuses a second row with an id an earlier row has: look-ups find the first.
@@ -87,10 +92,11 @@ bool ContentImporter::LoadCarsFromRaw(RawTable& table) {
     car.displayName = table.Text(row, 6);
     car.price = Price(table.Int(row, 7, "price cash"), table.Int(row, 8, "price premium currency"));
     car.xpForBuying = table.Int(row, 9, "experience for buying");
-    car.deliveryTime = table.Int(row, 12, "delivery time");
-    car.deliverySkipCost = table.Int(row, 13, "delivery skip cost");
+    // What the game refuses to load: no negative waits or costs, no gear change in no time.
+    car.deliveryTime = table.IntIn(row, 12, 0, kIntMax, "delivery time");
+    car.deliverySkipCost = table.IntIn(row, 13, 0, kIntMax, "delivery skip cost");
     car.stats = StatGroup(table.Int(row, 14, "power"), table.Int(row, 16, "weight"), table.Int(row, 18, "grip"),
-                          table.Int(row, 20, "gear change time"), 0, 0);
+                          table.IntIn(row, 20, 1, kIntMax, "gear change time"), 0, 0);
     car.buyable = table.Id(row, 23) == "0";
     const std::string drive = table.Id(row, 24);
     car.driveType = drive == "RWD" ? DriveType::RWD : drive == "FWD" ? DriveType::FWD : DriveType::AWD;
@@ -161,6 +167,7 @@ bool ContentImporter::LoadColorConnectionsFromRaw(RawTable& table) {
     const std::string carId = table.Id(row, 0);
     const int32_t preset = table.IntIn(row, 1, 0, kPaintPresetsPerCar - 1, "paint preset id");
     if (table.Failed()) return Stop(table);
+    if (!FindCar(data.cars, carId)) return Stop(table.Cell(row, 0).Error(NotInTheCatalogue(carId)));
     auto list = std::find_if(lists.begin(), lists.end(), [&](const auto& entry) { return entry.first == carId; });
     if (list == lists.end()) list = lists.insert(lists.end(), {carId, {}});
     list->second.push_back(preset);
@@ -170,10 +177,7 @@ bool ContentImporter::LoadColorConnectionsFromRaw(RawTable& table) {
     // Every car the table names offers every preset, its own ones first.
     for (int32_t id = 0; id < kPaintPresetsPerCar; ++id)
       if (std::find(presets.begin(), presets.end(), id) == presets.end()) presets.push_back(id);
-    if (CarData* car = FindCar(cars, carId))
-      car->colorIds = presets;
-    else
-      Warn(table.Name() + ": car \"" + carId + "\" is not in the catalogue; its paints are left out");
+    FindCar(cars, carId)->colorIds = presets;
   }
   data.cars = std::move(cars);
   return true;
@@ -220,10 +224,7 @@ bool ContentImporter::LoadDecalConnectionsFromRaw(RawTable& table) {
     decal.price = Price(table.Int(row, 5, "price cash"), table.Int(row, 6, "price premium currency"));
     decal.cashBonus = table.Int(row, 7, "cash bonus");
     if (table.Failed()) return Stop(table);
-    if (!FindCar(data.cars, carId)) {
-      Warn(table.Cell(row, 1).Error("car \"" + carId + "\" is not in the catalogue; the row is left out").ToString());
-      continue;
-    }
+    if (!FindCar(data.cars, carId)) return Stop(table.Cell(row, 1).Error(NotInTheCatalogue(carId)));
     auto entry = std::find_if(perCar.begin(), perCar.end(), [&](const CarDecals& e) { return e.carId == carId; });
     if (entry == perCar.end()) entry = perCar.insert(perCar.end(), CarDecals{carId, {}, {}});
     const size_t index = static_cast<size_t>(std::max(slot, 1) - 1);
@@ -269,8 +270,8 @@ bool ContentImporter::LoadUpgradesFromRaw(RawTable& table) {
     upgrade->level = table.IntIn(row, 4, 0, UpgradeVals::maxStage, "stage");
     if (!table.IsEmpty(row, 5)) upgrade->description = table.Id(row, 5);
     upgrade->price = Price(table.Int(row, 6, "price cash"), table.Int(row, 7, "price premium currency"));
-    upgrade->deliveryDelay = table.Int(row, 8, "delivery delay");
-    upgrade->deliverySkipCost = table.Int(row, 9, "delivery skip cost");
+    upgrade->deliveryDelay = table.IntIn(row, 8, 0, kIntMax, "delivery delay");
+    upgrade->deliverySkipCost = table.IntIn(row, 9, 0, kIntMax, "delivery skip cost");
     const int32_t power = table.Int(row, 10, "power change");
     const int32_t weight = table.Int(row, 11, "weight change");
     const int32_t grip = table.Int(row, 12, "grip change");
@@ -282,10 +283,7 @@ bool ContentImporter::LoadUpgradesFromRaw(RawTable& table) {
     upgrade->rankModifier = table.Int(row, 18, "rating change");
     if (table.Failed()) return Stop(table);
     CarData* car = FindCar(cars, carId);
-    if (!car) {
-      Warn(table.Cell(row, 1).Error("car \"" + carId + "\" is not in the catalogue; the row is left out").ToString());
-      continue;
-    }
+    if (!car) return Stop(table.Cell(row, 1).Error(NotInTheCatalogue(carId)));
     const int32_t stage = upgrade->level;
     if (!filled.emplace(carId, type, stage).second)
       return Stop(table.Cell(row, 4).Error(std::string(RawCells::RawUpgradeTypeName(type)) + " stage " +
@@ -369,10 +367,7 @@ bool ContentImporter::LoadEngine(RawTable& table) {
     if (!table.Failed() && profile.gearData.empty()) table.Fail(row, 3, "gear speeds: the profile has no gears");
     if (table.Failed()) return Stop(table);
     CarData* car = FindCar(cars, carId);
-    if (!car) {
-      Warn(table.Cell(row, 1).Error("car \"" + carId + "\" is not in the catalogue; the row is left out").ToString());
-      continue;
-    }
+    if (!car) return Stop(table.Cell(row, 1).Error(NotInTheCatalogue(carId)));
     if (number < 1 || static_cast<size_t>(number) > car->engineProfiles.size())
       return Stop(table.Cell(row, 2).Error("profile number: car " + carId + " has profiles 1 to " +
                                            std::to_string(car->engineProfiles.size()) + ", not " +
@@ -399,10 +394,7 @@ bool ContentImporter::LoadGears(RawTable& table) {
     const int32_t maxRPM = table.IntIn(row, 7, 1, kIntMax, "highest engine speed");
     if (table.Failed()) return Stop(table);
     CarData* car = FindCar(cars, carId);
-    if (!car) {
-      Warn(table.Cell(row, 1).Error("car \"" + carId + "\" is not in the catalogue; the row is left out").ToString());
-      continue;
-    }
+    if (!car) return Stop(table.Cell(row, 1).Error(NotInTheCatalogue(carId)));
     if (car->engineProfiles.size() < 2)
       return Stop(table.Cell(row, 1).Error("car " + carId + " has " + std::to_string(car->engineProfiles.size()) +
                                            " engine profiles; the gear table needs two"));
@@ -446,10 +438,9 @@ bool ContentImporter::LoadPartGroupsFrowRaw(RawTable& table) {
     kit.displayName = table.OptionalText(row, 6);
     if (table.Failed()) return Stop(table);
     auto car = std::find_if(cars.begin(), cars.end(), [&](const CarData& c) { return c.modelId == modelId; });
-    if (car == cars.end()) {
-      Warn(table.Cell(row, 1).Error("no car has the model \"" + modelId + "\"; the row is left out").ToString());
-      continue;
-    }
+    if (car == cars.end())
+      return Stop(table.Cell(row, 1).Error("no car of the catalogue has the model \"" + modelId +
+                                           "\" (the car table gives no such car)"));
     car->partGroups.push_back(std::move(kit));
   }
   data.cars = std::move(cars);
@@ -505,6 +496,11 @@ bool ContentImporter::LoadLevelsFromRaw(RawTable& table) {
       if (table.Failed()) return Stop(table);
       continue;
     }
+    // The rows give the levels in order: a number out of step is a row lost or mistyped.
+    const int32_t level = static_cast<int32_t>(levels.size()) + 1;
+    if (RawCells::ParseRawInt(table.Text(row, 0)) != level && !table.Failed())
+      table.Fail(row, 0, "level: \"" + table.Text(row, 0) + "\" is not level " + std::to_string(level) +
+                             "; the rows give the levels in order from 1");
     const int32_t xp = table.IntIn(row, 2, 0, kIntMax, "experience to the next level");
     const int32_t reward = table.IntIn(row, 3, 0, kIntMax, "level reward");
     const bool refill = table.Id(row, 4) == "1";

@@ -1,5 +1,6 @@
 #include "devtools/content_importer.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -10,9 +11,15 @@ namespace {
 
 constexpr std::string_view kTag = "[ContentImporter] ";
 
+// A profile no engine row gave: the record's placeholder gear layout. The gear
+// table's engine speeds may have been set on it; the speed bands stay.
 bool IsPlaceholder(const EngineProfile& profile) {
   const EngineProfile placeholder;
-  return profile.upgradeLevel == placeholder.upgradeLevel && profile.gearData == placeholder.gearData;
+  return profile.upgradeLevel == placeholder.upgradeLevel &&
+         std::equal(profile.gearData.begin(), profile.gearData.end(), placeholder.gearData.begin(),
+                    placeholder.gearData.end(), [](const GearData& a, const GearData& b) {
+                      return a.gear == b.gear && a.minSpeed == b.minSpeed && a.maxSpeed == b.maxSpeed;
+                    });
 }
 
 }  // namespace
@@ -85,10 +92,32 @@ bool ContentImporter::CheckComplete() {
                                     " stage " + std::to_string(stage) + ": no row gives it"});
       }
     }
-    if (car.engineProfiles.empty() || IsPlaceholder(car.engineProfiles.front()))
+    if (car.engineProfiles.empty())
       return Stop(ImportError{"engine.tsv", -1, -1, "car " + car.id + " has no engine profile: no row gives it profile 1"});
+    for (size_t profile = 0; profile < car.engineProfiles.size(); ++profile)
+      if (IsPlaceholder(car.engineProfiles[profile]))
+        return Stop(ImportError{"engine.tsv", -1, -1,
+                                "car " + car.id + " has no engine profile " + std::to_string(profile + 1) +
+                                    ": no row gives it"});
+    // What a car names must be there: a table cut short or an id mistyped
+    // would leave the dealer a car of no maker, the garage a decal of nothing.
+    const auto maker = std::find_if(data.manufacturers.begin(), data.manufacturers.end(),
+                                    [&](const Manufacturer& m) { return m.id == car.manufacturerId; });
+    // "0" is the car table's empty maker cell: a car of no maker.
+    if (car.manufacturerId != "0" && maker == data.manufacturers.end())
+      return Stop(ImportError{"manu.tsv", -1, -1,
+                              "car " + car.id + " names maker \"" + car.manufacturerId +
+                                  "\", which the maker table does not give"});
+    for (const CarDecalData& offered : car.decals) {
+      const auto decal = std::find_if(data.decals.begin(), data.decals.end(),
+                                      [&](const DecalData& d) { return d.id == offered.decalId; });
+      if (decal == data.decals.end())
+        return Stop(ImportError{"decals.tsv", -1, -1,
+                                "car " + car.id + " offers decal \"" + offered.decalId +
+                                    "\", which the decal table does not give"});
+    }
   }
-  return true;
+  return CheckCareerComplete();
 }
 
 bool ContentImporter::SimulateFromData(RawTable& table) { return SimulateRows(table, std::nullopt); }

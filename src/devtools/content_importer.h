@@ -99,8 +99,10 @@ class ContentImporter {
   RaceTier& GetOrCreateTier(int32_t index, const RawCellRef& cell);
 
   // What the export needs besides each table's own checks: every tier place
-  // named by some race table, cars in the catalogue, every car with all six
-  // stages of every upgrade kind and an engine profile of its own.
+  // named by some race table, each tier with its nine boss races and three
+  // street races, cars in the catalogue, every car with all six stages of
+  // every upgrade kind, both engine profiles of its own, and the maker and
+  // decals it names in their tables.
   bool CheckComplete();
 
   // Simulated quarter-mile times of the upgrade-map table's rows (column 1 a
@@ -122,7 +124,7 @@ class ContentImporter {
   // Why the last loader stopped (logged when it stopped).
   const std::optional<ImportError>& Error() const { return error; }
   // Things worth a look that do not stop the import: an opponent that cannot
-  // reach its target time, rows naming cars the catalogue lacks.
+  // reach its target time, a map row of no known kind.
   const std::vector<std::string>& Warnings() const { return warnings; }
 
   // The races the progress counts up to (all races placed so far and still
@@ -136,6 +138,8 @@ class ContentImporter {
   bool Stop(RawTable& table);
   void Warn(std::string message);
   bool LoadRaces(std::optional<PlannedRaces> planned);
+  // The groups every tier needs whole: the boss ladder, the street races.
+  bool CheckCareerComplete();
   bool SimulateRows(RawTable& table, const std::optional<std::string>& onlyCar);
 
   GameData& data;

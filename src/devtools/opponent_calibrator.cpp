@@ -79,7 +79,7 @@ OpponentCalibrator::Calibration OpponentCalibrator::GetEngineMult(const CarParam
 }
 
 int32_t OpponentCalibrator::GetTime(const CarParams& params, RaceDistance distance, int32_t rating,
-                                    float multiplier) {
+                                    float multiplier, std::optional<float> reactionSeconds) {
   CatalogueInUse scope(catalogue);
   SpawnedSimulator simulator;
   if (!simulator) return GameSimulator::NoFinishMillis;
@@ -87,6 +87,7 @@ int32_t OpponentCalibrator::GetTime(const CarParams& params, RaceDistance distan
   simulator->currentTrackVariant.distance = Miles(distance);
   simulator->carParams = params;
   simulator->usesBoost = false;
+  simulator->reactionSeconds = reactionSeconds;
   const int32_t time = simulator->SimulateCompletionTime(multiplier);
   runCount += simulator->RunCount();
   AddLines(multiplier, time);

@@ -49,8 +49,10 @@ class OpponentCalibrator {
   // distance and target time, then the time check at the multiplier found.
   // Adds the multiplier x 100 and the time to the two result lists.
   Calibration GetEngineMult(const CarParams& params, RaceDistance distance, int32_t rating, int32_t targetTime);
-  // One run at a multiplier; adds the same two lines.
-  int32_t GetTime(const CarParams& params, RaceDistance distance, int32_t rating, float multiplier);
+  // One run at a multiplier; adds the same two lines. With a reaction time a
+  // person drives the run, shifting that long after the light turns green.
+  int32_t GetTime(const CarParams& params, RaceDistance distance, int32_t rating, float multiplier,
+                  std::optional<float> reactionSeconds = std::nullopt);
   // One quarter mile of the car as configured, as the car's own simulated
   // time is measured (no rating handicap, the boost when asked).
   int32_t GetSimTime(CarParams& params, bool boosted);

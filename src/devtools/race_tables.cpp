@@ -566,6 +566,28 @@ std::optional<ContentImporter::PlannedRaces> ContentImporter::PlanZoneRaces(RawT
   return planned;
 }
 
+bool ContentImporter::CheckCareerComplete() {
+  for (size_t index = 0; index < data.raceTiers.size(); ++index) {
+    const RaceTier& tier = data.raceTiers[index];
+    const std::string name = TierName(static_cast<int32_t>(index));
+    // The boss set-up needs the whole ladder; a tier's boss rows lost
+    // (the table cut short) would leave it one default race.
+    const auto& boss = tier.bossRaceGroup.races;
+    const auto bossFilled = static_cast<int32_t>(
+        std::count_if(boss.begin(), boss.end(), [](const auto& race) { return !IsUnfilled(race.get()); }));
+    if (bossFilled != kBossLadderRaces || boss.size() != static_cast<size_t>(bossFilled))
+      return Stop(ImportError{"boss.tsv", -1, -1,
+                              name + "'s boss ladder has " + std::to_string(bossFilled) + " races; it needs " +
+                                  std::to_string(kBossLadderRaces)});
+    const auto& street = tier.zoneRaceGroup.races;
+    for (int32_t rank = 0; rank < 3; ++rank)
+      if (static_cast<size_t>(rank) >= street.size() || IsUnfilled(street[static_cast<size_t>(rank)].get()))
+        return Stop(ImportError{"zone.tsv", -1, -1,
+                                name + " has no street race of rank " + std::to_string(rank + 1) + ": no block gives it"});
+  }
+  return true;
+}
+
 bool ContentImporter::LoadInfluenceRacesFromRaw(RawTable& table) { return LoadRaces(PlanInfluenceRaces(table)); }
 bool ContentImporter::LoadBossFromRaw(RawTable& table) { return LoadRaces(PlanBossRaces(table)); }
 bool ContentImporter::LoadDailyRacesFromRaw(RawTable& table) { return LoadRaces(PlanDailyRaces(table)); }
@@ -630,10 +652,15 @@ bool ContentImporter::LoadDifficulties(RawTable& table) {
     return Stop(table);
   }
   std::vector<DifficultyThresholdGroup> groups;
-  for (int32_t row = 2; row <= 6; ++row)
+  for (int32_t row = 2; row <= 6; ++row) {
+    // Rows 2 to 6 are tiers 1 to 5, each marked with its number.
+    if (RawCells::ParseRawInt(table.Text(row, 0)) != row - 1 && !table.Failed())
+      table.Fail(row, 0, "tier: \"" + table.Text(row, 0) + "\" is not tier " + std::to_string(row - 1) +
+                             "; rows 2 to 6 give the tiers 1 to 5 in order");
     groups.emplace_back(static_cast<float>(table.Int(row, 1, "easy time")),
                         static_cast<float>(table.Int(row, 2, "challenging time")),
                         static_cast<float>(table.Int(row, 3, "hard time")));
+  }
   if (table.Failed()) return Stop(table);
   data.difficultyThresholds = std::move(groups);
   return true;

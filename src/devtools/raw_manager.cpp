@@ -92,8 +92,13 @@ constexpr std::array<RaceTable, 7> kRaceTables = {{
     {"limitedraces.tsv", &ContentImporter::PlanLimitedRaces},
 }};
 
+// The levels table has a third row of headings.
+RawTable LoadRaw(const std::string& folder, std::string_view name) {
+  return RawTable::Load(folder, name, name == "levels.tsv" ? 3 : 2);
+}
+
 bool LoadTable(ContentImporter& importer, const std::string& folder, std::string_view name, Loader load) {
-  RawTable table = RawTable::Load(folder, name);
+  RawTable table = LoadRaw(folder, name);
   return importer.Readable(table) && (importer.*load)(table);
 }
 
@@ -175,7 +180,7 @@ bool RawManager::ImportCatalogue(ContentImporter& importer, const std::string& f
 
 bool RawManager::ImportAll(ContentImporter& importer, const std::string& folder) {
   for (std::string_view name : kAllTables) {
-    RawTable table = RawTable::Load(folder, name);
+    RawTable table = LoadRaw(folder, name);
     if (!importer.Readable(table)) return false;
   }
   // The catalogue first: the races calibrate against its cars.
@@ -184,7 +189,7 @@ bool RawManager::ImportAll(ContentImporter& importer, const std::string& folder)
   std::vector<ContentImporter::PlannedRaces> planned;
   int32_t total = 0;
   for (const RaceTable& race : kRaceTables) {
-    RawTable table = RawTable::Load(folder, race.table);
+    RawTable table = LoadRaw(folder, race.table);
     if (!importer.Readable(table)) return false;
     std::optional<ContentImporter::PlannedRaces> races = (importer.*race.plan)(table);
     if (!races) return false;

@@ -1,5 +1,6 @@
 #include "devtools/raw_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <utility>
@@ -33,7 +34,7 @@ std::string ImportError::ToString() const {
 
 RawTable::RawTable(std::string name, Matrix rows) : name(std::move(name)), rows(std::move(rows)) {}
 
-RawTable RawTable::Load(const std::string& folder, std::string_view name) {
+RawTable RawTable::Load(const std::string& folder, std::string_view name, int32_t firstDataRow) {
   const std::string path = (std::filesystem::path(folder) / std::string(name)).string();
   RawTable table{std::string(name), {}};
   if (!FileManager::DoesFileExist(path)) {
@@ -48,11 +49,22 @@ RawTable RawTable::Load(const std::string& folder, std::string_view name) {
   table.rows = FileManager::GetMatrixFromTSVText(*text);
   // The sheet reader refuses a row narrower than the first and has logged
   // which line it was.
-  if (table.rows.empty())
+  if (table.rows.empty()) {
     table.Fail(ImportError{table.name, -1, -1,
                            RawCells::Trim(*text).empty()
                                ? "the table is empty (" + path + ")"
                                : "a line has fewer cells than the first line (see the line above)"});
+    return table;
+  }
+  // Headings alone would replace the part of the game data the table gives
+  // with nothing: a sheet cut short or saved before it was filled.
+  const auto filled = [](const std::vector<std::string>& row) {
+    return std::any_of(row.begin(), row.end(), [](const std::string& cell) { return !RawCells::Trim(cell).empty(); });
+  };
+  if (std::none_of(table.rows.begin() + std::min<size_t>(table.rows.size(), static_cast<size_t>(std::max(firstDataRow, 0))),
+                   table.rows.end(), filled))
+    table.Fail(ImportError{table.name, -1, -1,
+                           "the table has its headings and no rows after them (" + path + ")"});
   return table;
 }
 

@@ -49,10 +49,11 @@ class RawTable {
   using Matrix = FileManager::Matrix;
 
   RawTable(std::string name, Matrix rows);
-  // The file `name` of the folder. A missing, unreadable or empty file (or a
-  // folder by that name), or a row narrower than the first, gives a table
-  // that has already failed.
-  static RawTable Load(const std::string& folder, std::string_view name);
+  // The file `name` of the folder, whose data rows start at `firstDataRow`.
+  // A missing, unreadable or empty file (or a folder by that name), a row
+  // narrower than the first, or headings with no row after them, gives a
+  // table that has already failed.
+  static RawTable Load(const std::string& folder, std::string_view name, int32_t firstDataRow = 2);
 
   const std::string& Name() const { return name; }
   int32_t RowCount() const { return static_cast<int32_t>(rows.size()); }

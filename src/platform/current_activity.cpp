@@ -14,12 +14,7 @@ CurrentActivity& CurrentActivity::Current() { return Installed::Current(); }
 
 void CurrentActivity::Install(std::unique_ptr<CurrentActivity> activity) { Installed::Install(std::move(activity)); }
 
-StandInCurrentActivity& StandInCurrentActivity::Install() {
-  auto activity = std::make_unique<StandInCurrentActivity>();
-  StandInCurrentActivity& standIn = *activity;
-  CurrentActivity::Install(std::move(activity));
-  return standIn;
-}
+StandInCurrentActivity& StandInCurrentActivity::Install() { return Installed::InstallNew(); }
 
 bool StandInCurrentActivity::MoveTaskToBack(bool nonRoot) {
   moveTaskToBackCalls.push_back(nonRoot);

@@ -19,8 +19,21 @@ class InstalledService {
     return *service;
   }
 
+  // Null until the first use.
+  static Service* IfInstalled() { return Slot().get(); }
+
   // Takes ownership; null puts a fresh Default back on the next use.
   static void Install(std::unique_ptr<Service> service) { Slot() = std::move(service); }
+
+  // Installs a fresh stand-in and returns it for a test to script; valid
+  // until the next reset or Install.
+  template <class StandIn = Default>
+  static StandIn& InstallNew() {
+    auto service = std::make_unique<StandIn>();
+    StandIn& installed = *service;
+    Install(std::move(service));
+    return installed;
+  }
 
  private:
   static std::unique_ptr<Service>& Slot() {

@@ -13,11 +13,6 @@ LinkOpener& LinkOpener::Current() { return Installed::Current(); }
 
 void LinkOpener::Install(std::unique_ptr<LinkOpener> opener) { Installed::Install(std::move(opener)); }
 
-StandInLinkOpener& StandInLinkOpener::Install() {
-  auto opener = std::make_unique<StandInLinkOpener>();
-  StandInLinkOpener& standIn = *opener;
-  LinkOpener::Install(std::move(opener));
-  return standIn;
-}
+StandInLinkOpener& StandInLinkOpener::Install() { return Installed::InstallNew(); }
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
@@ -46,6 +48,71 @@ Kind ReadHeader(std::span<const uint8_t> bytes, int64_t& width, int64_t& height)
   return Kind::Unknown;
 }
 
+// The PNG's chunks, walked before the decoder sees them: every chunk lies
+// inside the file and an end chunk closes it. The decoder does not stop at
+// the end of the data by itself (a file of empty image chunks and no end
+// spins it for ever). Empty when the file holds together.
+std::string CheckPngChunks(std::span<const uint8_t> bytes) {
+  constexpr uint32_t kLargestLength = 0x7fffffffu;  // the format's own bound
+  size_t at = kPngSignature.size();
+  while (at + 8 <= bytes.size()) {
+    const uint32_t length = BigEndian32(bytes, at);
+    if (length > kLargestLength) return "a chunk claims " + std::to_string(length) + " bytes";
+    // Length and type, the data, the check sum.
+    const size_t end = at + 12 + length;
+    if (end > bytes.size()) return "a chunk runs past the end of the file";
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return {};
+    at = end;
+  }
+  return "the file ends without its end chunk";
+}
+
+// A stream over the bytes whose reads past the end give zeros rather than
+// leave the decoder's buffer as it was, which it would take for data: zeros
+// read as a chunk no PNG has, and the decoder stops there.
+SDL_RWops* ZeroPaddedStream(std::span<const uint8_t> bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  struct Cursor {
+    std::span<const uint8_t> bytes;
+    size_t at = 0;
+  };
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = new Cursor{bytes, 0};
+  stream->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<Cursor*>(self->hidden.unknown.data1)->bytes.size());
+  };
+  stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    auto* cursor = static_cast<Cursor*>(self->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(cursor->at)
+                                                : static_cast<Sint64>(cursor->bytes.size());
+    const Sint64 target = base + offset;
+    if (target < 0) return SDL_SetError("seek before the start");
+    cursor->at = static_cast<size_t>(std::min<Sint64>(target, static_cast<Sint64>(cursor->bytes.size())));
+    return static_cast<Sint64>(cursor->at);
+  };
+  stream->read = [](SDL_RWops* self, void* out, size_t size, size_t count) -> size_t {
+    auto* cursor = static_cast<Cursor*>(self->hidden.unknown.data1);
+    if (size == 0 || count == 0) return 0;
+    if (count > SIZE_MAX / size) count = SIZE_MAX / size;
+    const size_t wanted = size * count;
+    const size_t left = cursor->bytes.size() - cursor->at;
+    const size_t taken = std::min(wanted, left);
+    if (taken > 0) std::memcpy(out, cursor->bytes.data() + cursor->at, taken);
+    std::memset(static_cast<uint8_t*>(out) + taken, 0, wanted - taken);
+    cursor->at += taken;
+    return taken / size;
+  };
+  stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+  stream->close = [](SDL_RWops* self) -> int {
+    delete static_cast<Cursor*>(self->hidden.unknown.data1);
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Texture> DecodePicture(std::span<const uint8_t> bytes, std::string& error,
@@ -71,7 +138,13 @@ std::shared_ptr<engine::Texture> DecodePicture(std::span<const uint8_t> bytes, s
             std::to_string(limits.maxSide);
     return nullptr;
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (kind == Kind::Png) {
+    if (const std::string fault = CheckPngChunks(bytes); !fault.empty()) {
+      error = "undecodable picture: " + fault;
+      return nullptr;
+    }
+  }
+  SDL_RWops* stream = ZeroPaddedStream(bytes);
   if (!stream) {
     error = SDL_GetError();
     return nullptr;

@@ -13,6 +13,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/resettable_static.h"
+#include "engine/world/utf8.h"
 #include "player/save_manager.h"
 
 EventExtensions::EventDelegate<> PlayerData::ChangedEvent;
@@ -259,6 +260,8 @@ void PlayerData::SetPremium() {
 }
 
 void PlayerData::SetName(std::optional<std::string> name) {
+  // Held as the save will read it back, so the name is the same bytes after a restart.
+  if (name && !engine::utf8::IsValid(*name)) name = engine::utf8::Repaired(*name);
   W().name = std::move(name);
   Save();
 }
@@ -295,42 +298,57 @@ void PlayerData::Load() {
   // Once the player is known, every car's simulated run is boosted while
   // mechanic races are left.
   CarParams::Hooks().mechanicBoostActive = [] { return MechanicRaces() > 0; };
-  const std::optional<std::string> text = SaveManager::Instance().GetString(kPlayerSection);
+  SaveManager& store = SaveManager::Instance();
+  const std::optional<std::string> text = store.GetString(kPlayerSection);
   if (!text || text->empty()) {
     Reset();
     return;
   }
-  std::vector<int32_t> values;
-  for (std::string_view piece : StringExtensions::Split(*text, '.')) {
-    const std::optional<int32_t> value = StringExtensions::ParseWhole<int32_t>(piece);
-    if (!value) {
-      Debug::LogError(GetTag("Load") + "the record '" + *text + "' is damaged; nothing of it is taken");
-      return;
-    }
-    values.push_back(*value);
-  }
-  // Positions in the record, 0 being its version and 7 the fuel at writing.
+  const std::vector<std::string_view> pieces = StringExtensions::Split(*text, '.');
+  // One unreadable piece costs that field alone: the rest of the wallet is
+  // taken, and the name, which has its own section, always is.
   Wallet& w = W();
-  auto take = [&](size_t position, auto apply) {
-    if (position >= values.size()) return false;
-    apply(values[position]);
-    return true;
+  std::vector<std::string> unread;
+  bool outOfRange = false;
+  auto piece = [&](size_t position, std::string_view what) -> std::optional<int32_t> {
+    if (position >= pieces.size()) return std::nullopt;
+    const std::optional<int32_t> value = StringExtensions::ParseWhole<int32_t>(pieces[position]);
+    if (!value) unread.emplace_back(what);
+    return value;
   };
-  const bool complete =
-      take(1, [&](int32_t v) { w.cash = AtLeast(v, 0, "cash"); }) &&
-      take(2, [&](int32_t v) { w.premiumCurrency = AtLeast(v, 0, "premium currency"); }) &&
-      take(3, [&](int32_t v) { w.level = AtLeast(v, 1, "level"); }) &&
-      take(4, [&](int32_t v) { w.xp = AtLeast(v, 0, "experience"); }) &&
-      take(5, [&](int32_t v) { w.premiumMode = v == 1; }) &&
-      take(6, [&](int32_t v) { w.fuelTankExtension = v == 1; }) &&
-      take(8, [&](int32_t v) { w.mechanicRaces = AtLeast(v, 0, "mechanic races"); });
-  if (!complete) {
-    Debug::LogError(GetTag("Load") + "the record '" + *text + "' is cut short; it is taken as far as it goes");
-    return;
-  }
+  auto number = [&](size_t position, int32_t& field, int32_t floor, std::string_view what) {
+    if (const std::optional<int32_t> value = piece(position, what)) {
+      outOfRange = outOfRange || *value < floor;
+      field = AtLeast(*value, floor, what);
+    } else {
+      field = std::max(field, floor);
+    }
+  };
+  auto flag = [&](size_t position, bool& field, std::string_view what) {
+    if (const std::optional<int32_t> value = piece(position, what)) field = *value == 1;
+  };
+  // Positions in the record, 0 being its version and 7 the fuel at writing.
+  number(1, w.cash, 0, "cash");
+  number(2, w.premiumCurrency, 0, "premium currency");
+  number(3, w.level, 1, "level");
+  number(4, w.xp, 0, "experience");
+  flag(5, w.premiumMode, "payer flag");
+  flag(6, w.fuelTankExtension, "tank extension");
+  number(8, w.mechanicRaces, 0, "mechanic races");
   // Records written before unlimited fuel existed keep the current flag.
-  take(9, [&](int32_t v) { w.unlimitedFuel = v == 1; });
-  w.name = SaveManager::Instance().GetString(kNameSection);
+  flag(9, w.unlimitedFuel, "unlimited fuel");
+  w.name = store.GetString(kNameSection);
+
+  const bool cutShort = pieces.size() < 9;
+  if (!unread.empty()) {
+    std::string fields;
+    for (const std::string& field : unread) fields += (fields.empty() ? "" : ", ") + field;
+    Debug::LogError(GetTag("Load") + "the record '" + *text + "' is damaged: its " + fields +
+                    " did not read and kept the value held; the rest is taken");
+  }
+  if (cutShort)
+    Debug::LogError(GetTag("Load") + "the record '" + *text + "' is cut short; it is taken as far as it goes");
+  if (!unread.empty() || cutShort || outOfRange) store.SetString(kDamagedSection, *text);
 }
 
 void PlayerData::Reset() {

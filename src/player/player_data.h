@@ -29,6 +29,9 @@ class PlayerData {
   static constexpr const char* kPlayerSection = "player";
   static constexpr const char* kLevelSection = "playerlevel";
   static constexpr const char* kNameSection = "playername";
+  // A record that did not read whole is kept here, as it was, before the
+  // repaired one is written over it.
+  static constexpr const char* kDamagedSection = "playerdamaged";
   static constexpr int32_t kRecordVersion = 1;
   static constexpr int32_t kBaseFuel = 10;
   static constexpr int32_t kExtendedFuel = 15;
@@ -108,8 +111,10 @@ class PlayerData {
   static std::optional<PlayerLevelData> AwardLevel();
 
   // From the save store; a new player without a "player" section. A damaged
-  // record loads as far as it reads, logged; numbers out of range are
-  // brought back into it.
+  // record gives every field that reads: a field that does not read, or that
+  // a cut record lacks, keeps its value (raised to what the game can hold,
+  // a level of at least 1); numbers out of range are brought back into it.
+  // Logged, and the record as it was is kept under kDamagedSection.
   static void Load();
   // The new player's values, fuel included (written to its preference).
   static void Reset();

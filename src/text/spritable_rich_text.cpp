@@ -1,5 +1,6 @@
 #include "text/spritable_rich_text.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,17 +10,15 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/texture.h"
 #include "engine/render/sprite_display.h"
+#include "engine/world/utf8.h"
 #include "engine/world/transform.h"
 #include "text/string_manager.h"
 
 namespace {
 
-// Code points before a byte offset of the text.
+// Characters before a byte offset of the text, counted as the label counts them.
 int CodePointIndex(std::string_view text, size_t byteOffset) {
-  int index = 0;
-  for (size_t i = 0; i < byteOffset && i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++index;
-  return index;
+  return static_cast<int>(engine::utf8::Length(text.substr(0, std::min(byteOffset, text.size()))));
 }
 
 // The icons as coins of the currency's colour: they sit where three letters

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Options that want a value refuse another option in its place, and the
-# screen size is bounded by what a screen can be.
+# Options that want a value refuse another option in its place, the
+# screen size is bounded by what a screen can be, and --downloads is offered.
 set -eu
 game=$1
 dir=$(mktemp -d)
@@ -22,3 +22,6 @@ if ls "$dir" | grep -q -- "--"; then echo "an option was taken for a file name";
 [ ! -e "$dir/big.png" ] || { echo "a picture was written for a refused size"; exit 1; }
 "$game" --help | grep -q "at most 7680x4320" || { echo "--help does not give the bound"; exit 1; }
 "$game" --frames 1 --size 7680x4320 --data-dir "$dir/data" >/dev/null 2>&1 || { echo "the largest size is refused"; exit 1; }
+# The real HTTP client comes in only when asked for, and the game runs with it.
+"$game" --help | grep -q -- "--downloads" || { echo "--help does not offer --downloads"; exit 1; }
+"$game" --downloads --headless --frames 30 --data-dir "$dir/data" >/dev/null 2>&1 || { echo "the game fails with --downloads"; exit 1; }

@@ -11,6 +11,22 @@ grep -q "running headless" "$dir/err" || { echo "no word of running headless:"; 
 grep -q "to watch a race, add --race" "$dir/err" || { echo "no word of how to watch a race:"; cat "$dir/err"; exit 1; }
 head -c 8 "$dir/shot.png" | grep -q PNG || { echo "no PNG written"; exit 1; }
 
+# Asked for a window without a display, or with one that cannot be reached:
+# it says no display was found and runs headless, never in a window no one sees.
+for display in "" ":77"; do
+  if [ -z "$display" ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" --window --frames 2 --data-dir "$dir/data" \
+      --screenshot "$dir/asked.png" 2>"$dir/err"
+  else
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" "$game" --window --frames 2 --data-dir "$dir/data" \
+      --screenshot "$dir/asked.png" 2>"$dir/err"
+  fi
+  grep -q "no display was found" "$dir/err" || { echo "--window with display '$display': no word of no display:"; cat "$dir/err"; exit 1; }
+  grep -q "running headless" "$dir/err" || { echo "--window with display '$display': no word of running headless:"; cat "$dir/err"; exit 1; }
+  head -c 8 "$dir/asked.png" | grep -q PNG || { echo "--window with display '$display': no PNG drawn off screen"; exit 1; }
+  rm -f "$dir/asked.png"
+done
+
 # A race without a display: headless, and run to its end as with --headless.
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --race --frames 20000 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err" || {
   echo "the race failed without a display:"; cat "$dir/err"; exit 1; }

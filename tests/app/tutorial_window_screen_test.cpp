@@ -1,8 +1,10 @@
 // The tutorial in a real window, run by test.sh under a virtual display: a
 // new player's name typed on the window's keyboard into the name window,
-// the agent's first word over the main screen, and on a save waiting for
-// the first car the dealer with its cash, the purchase and the street race's
-// word on the map, each reached by clicks and Escape and looked at.
+// the agent's first word over the main screen, the test drive and the first
+// opponent race driven on the keys as a person drives them, and on a save
+// waiting for the first car the dealer with its cash, the purchase and the
+// street race's word on the map, each reached by clicks and Escape and
+// looked at.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -37,6 +39,11 @@
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/career/race.h"
+#include "race/control/race_control.h"
+#include "race/hud/race_tutorial_elements.h"
+#include "race/hud/race_ui.h"
+#include "race/hud/shift_button.h"
+#include "race/physics/car.h"
 #include "support/popup_probe.h"
 #include "support/window_test.h"
 
@@ -103,6 +110,113 @@ class TutorialWindowTest : public WindowTest {
     PointOf(*MenuControl::instance->GetUICamera(), object.transform().position() + offset, x, y);
     return At(shot, x, y);
   }
+
+  void KeyDown(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = window.windowId();
+    e.key.keysym.sym = key;
+    Push(e);
+  }
+
+  // What one tutorial race showed the person driving it.
+  struct Drive {
+    bool finished = false;
+    int32_t shifts = 0;
+    // Frames on which a too-early notice, or the retry popup, showed.
+    int32_t earlyNoticeFrames = 0;
+    int32_t retryPopups = 0;
+    // The gear-up button's face, sampled on the picture at each press.
+    int32_t pressesOnGreen = 0;
+  };
+
+  // A race of the tutorial driven as a person drives it, from the picture:
+  // the throttle (Up) held to keep the needle in the green before the start,
+  // each gear-up (Space) pressed 200 ms (12 frames) after the button's light
+  // turned green, the nitro (N) when the race asks for it.
+  Drive DriveTutorialRace() {
+    Drive drive;
+    const auto control = [] { return engine::FindFirstComponent<RaceControl>(); };
+    for (int i = 0; i < kRaceFrames && !(control() && control()->pauseAllowed && !MenuControl::instance); ++i)
+      Frame(i % kPaintEvery == 0);
+    if (!control() || !control()->pauseAllowed) return drive;
+    RaceControl& race = *control();
+    RaceUI& hud = *engine::RefCast<RaceUI>(race.ui).Get();
+    Car& car = *race.player.car;
+    const ShiftButton& button = *hud.gearUp;
+    RaceTutorialElements& elements = *hud.tutorialElements;
+    int greenFrames = -1;
+    int watchedGear = -1;
+    bool throttle = false;
+    int lift = -1;
+    for (int frame = 0; frame < kRaceFrames && !race.player.finished; ++frame) {
+      const GameObject* retry = GameObject::Find("TutorialPopupButton");
+      if (retry && retry->activeInHierarchy()) {
+        ++drive.retryPopups;
+        int x = 0, y = 0;
+        PointOf(*hud.hudCamera, retry->transform().position(), x, y);
+        ClickAt(x, y);
+        continue;
+      }
+      if (elements.tooFast->activeInHierarchy() || elements.tooFastTap->activeInHierarchy()) ++drive.earlyNoticeFrames;
+      // Before the start: the needle held in the middle of the gear's green.
+      const bool started = race.state == RaceControlState::Started;
+      const CarGear& gear = car.GetCurrentGearData();
+      const bool wanted =
+          started || car.RPM() < (static_cast<float>(gear.perfectRPM) + static_cast<float>(gear.perfectMaxRPM)) / 2;
+      if (wanted != throttle) KeyDown(SDLK_UP, wanted);
+      throttle = wanted;
+      if (elements.nitro->activeInHierarchy()) {
+        Key(SDLK_n);
+      } else if (started && lift < 0) {
+        if (car.GearNum() != watchedGear) {
+          watchedGear = car.GearNum();
+          greenFrames = -1;
+        }
+        if (greenFrames >= 0) ++greenFrames;
+        else if (button.shiftState == kGreenRow) greenFrames = 0;
+        if (greenFrames >= kReactionFrames) {
+          const ByteColor face = FaceOf(hud);
+          if (face.g > face.r + 80 && face.g > face.b + 80) ++drive.pressesOnGreen;
+          KeyDown(SDLK_SPACE, true);
+          lift = frame + 2;
+          greenFrames = -1;
+          ++drive.shifts;
+        }
+      }
+      if (frame == lift) {
+        KeyDown(SDLK_SPACE, false);
+        lift = -1;
+      }
+      // The light is watched on the picture from its turning green to the
+      // press; the rest of the race is drawn now and then, which is enough
+      // for the game and spares the sanitized build most of its painting.
+      Frame(greenFrames >= 0 || frame % kPaintEvery == 0);
+    }
+    KeyDown(SDLK_UP, false);
+    if (lift >= 0) KeyDown(SDLK_SPACE, false);
+    Frames(2);
+    drive.finished = race.player.finished;
+    return drive;
+  }
+  // The gear-up button's face on the picture now, beside its label.
+  ByteColor FaceOf(const RaceUI& hud) {
+    const Image shot = Shot("tutorial_press");
+    int x = 0, y = 0;
+    PointOf(*hud.hudCamera, hud.gearUp->transform().position() + engine::Vector3{0.9f, 1.1f, 0}, x, y);
+    return At(shot, x, y);
+  }
+  // One turn of the game's loop, the picture drawn or not.
+  void Frame(bool paint) {
+    window.PollEvents();
+    engine::Engine::Step();
+    if (paint) window.Present();
+  }
+  using WindowTest::Frame;
+  static constexpr int kRaceFrames = 60 * 90;
+  static constexpr int kPaintEvery = 10;
+  static constexpr int32_t kGreenRow = 2;
+  static constexpr int kReactionFrames = 12;
 };
 
 TEST_F(TutorialWindowTest, ANewPlayerTypesANameAndTheAgentsFirstWordShowsOverTheMainScreen) {
@@ -149,6 +263,44 @@ TEST_F(TutorialWindowTest, ANewPlayerTypesANameAndTheAgentsFirstWordShowsOverThe
   ClickPopupButton("popup_okay");
   ASSERT_TRUE(Race::current);
   EXPECT_EQ(Race::current->Variant(), RaceVariant::Tutorial);
+}
+
+// The test drive and the first opponent race, each gear left 200 ms after
+// its light turned green: no too-early notice, no retry, and the button was
+// green on the picture at every press.
+TEST_F(TutorialWindowTest, TheTestDriveAndTheFirstRaceShiftedOnTheGreenLightShowNoEarlyNotice) {
+  Boot("tutorial_races_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  Frames(5);
+  Click("NameField");
+  Type("Dana");
+  Key(SDLK_RETURN);
+  Frames(3);
+  Click("NameConfirmButton");
+  ASSERT_TRUE(PopupSays("tutorial_agent_youre_new"));
+  ClickPopupButton("popup_okay");
+  struct Leg {
+    const char* name;
+    const char* nextWord;
+  };
+  for (const Leg& leg : {Leg{"test drive", "tutorial_agent_try_opponent"}, Leg{"first race", nullptr}}) {
+    SCOPED_TRACE(leg.name);
+    const Drive drive = DriveTutorialRace();
+    ASSERT_TRUE(drive.finished) << "the race never finished";
+    EXPECT_GE(drive.shifts, 4);
+    EXPECT_EQ(drive.pressesOnGreen, drive.shifts) << "presses on a button that was not green";
+    EXPECT_EQ(drive.earlyNoticeFrames, 0) << "a too-early notice showed";
+    EXPECT_EQ(drive.retryPopups, 0);
+    Shot(leg.name == std::string("test drive") ? "test_drive_finished" : "first_race_finished");
+    if (!leg.nextWord) break;
+    ASSERT_TRUE(PopupSays(leg.nextWord));
+    ClickPopupButton("popup_okay");
+  }
+  // The first race is booked, won or lost.
+  ASSERT_TRUE(FramesUntil(Settled, kRaceFrames));
+  const TutorialStep step = TutorialManager::Instance().Step();
+  EXPECT_TRUE(step != TutorialStep::InitialOpponentRace && step != TutorialStep::SoloRace)
+      << "the tutorial is still at " << static_cast<int>(step);
 }
 
 TEST_F(TutorialWindowTest, TheFirstCarIsBoughtWithTheDealersCashAndTheMapExplainsTheStreetRace) {

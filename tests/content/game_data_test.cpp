@@ -158,7 +158,7 @@ TEST_F(GameDataTest, AbsentElementsKeepTheirDefaultsAndPresentArraysReplaceThem)
 
   // A document with nothing in it but a car is the default record besides.
   const std::shared_ptr<GameData> empty =
-      GameData::FromXMLText("<gamedata><cars><car id=\"1\"><stats weight=\"900\" /></car></cars></gamedata>");
+      GameData::FromXMLText("<gamedata><cars><car id=\"1\"><stats weight=\"900\" gearbox=\"300\" /></car></cars></gamedata>");
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->cars.size(), 1u);
   EXPECT_EQ(empty->manufacturers.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(GameDataTest, AbsentElementsKeepTheirDefaultsAndPresentArraysReplaceThem)
 
 TEST_F(GameDataTest, FieldsOutsideTheDocumentKeepTheirValuesWhateverItCarries) {
   const std::shared_ptr<GameData> data = GameData::FromXMLText(
-      "<gamedata><cars><car id=\"1\"><stats weight=\"900\" /></car></cars>"
+      "<gamedata><cars><car id=\"1\"><stats weight=\"900\" gearbox=\"300\" /></car></cars>"
       "<shiftOffsets><float>1</float></shiftOffsets><accelFactorLateStart>2</accelFactorLateStart>"
       "<version>x</version><fixedStep>false</fixedStep><tutorialData><maxPerfectRetries>9</maxPerfectRetries>"
       "</tutorialData><revPowerCompression><start>1</start></revPowerCompression></gamedata>");
@@ -247,13 +247,35 @@ TEST_F(GameDataTest, WithoutReadableContentThereIsNoInstance) {
        "line 2: car \"3\" weighs 0"},
       {"a car of negative weight", "<gamedata><cars><car id=\"3\"><stats weight=\"-10\" /></car></cars></gamedata>",
        "car \"3\" weighs -10"},
-      {"a negative price", "<gamedata><cars><car id=\"3\"><stats weight=\"900\" />\n<price cash=\"-5\" /></car></cars></gamedata>",
+      {"a car whose gears change in no time",
+       "<gamedata><cars><car id=\"3\">\n<stats weight=\"900\" gearbox=\"0\" /></car></cars></gamedata>",
+       "line 2: car \"3\" changes gear in 0 ms; a gear change takes more than 0 ms"},
+      {"a car without its gear-change time", "<gamedata><cars><car id=\"3\"><stats weight=\"900\" /></car></cars></gamedata>",
+       "car \"3\" changes gear in 0 ms"},
+      {"a negative gear-change time",
+       "<gamedata><cars><car id=\"3\"><stats weight=\"900\" gearbox=\"-30\" /></car></cars></gamedata>",
+       "car \"3\" changes gear in -30 ms"},
+      {"a negative price",
+       "<gamedata><cars><car id=\"3\"><stats weight=\"900\" gearbox=\"300\" />\n<price cash=\"-5\" /></car></cars></gamedata>",
        "line 2: a price of -5 cash; a price is never below 0"},
       {"a negative upgrade price",
-       "<gamedata><cars><car id=\"3\"><stats weight=\"900\" /><upgradeGroups><upgradeGroup type=\"engine\">"
+       "<gamedata><cars><car id=\"3\"><stats weight=\"900\" gearbox=\"300\" /><upgradeGroups><upgradeGroup type=\"engine\">"
        "<upgrades>\n<upgrade level=\"1\">\n<price cash=\"10\" premium=\"-1\" /></upgrade></upgrades></upgradeGroup>"
        "</upgradeGroups></car></cars></gamedata>",
        "line 3: a price of -1 premium"},
+      {"a negative delivery time",
+       "<gamedata><cars><car id=\"3\"><stats weight=\"900\" gearbox=\"300\" />\n<deliveryTime>-60</deliveryTime>"
+       "</car></cars></gamedata>",
+       "line 2: a delivery time of -60; it is never below 0"},
+      {"a negative delivery skip cost",
+       "<gamedata><cars><car id=\"3\"><stats weight=\"900\" gearbox=\"300\" />\n\n<deliverySkipCost>-2</deliverySkipCost>"
+       "</car></cars></gamedata>",
+       "line 3: a delivery skip cost of -2"},
+      {"a negative upgrade delivery time",
+       "<gamedata><cars><car id=\"3\"><stats weight=\"900\" gearbox=\"300\" /><upgradeGroups><upgradeGroup type=\"engine\">"
+       "<upgrades><upgrade level=\"1\">\n<deliveryDelay>-1</deliveryDelay></upgrade></upgrades></upgradeGroup>"
+       "</upgradeGroups></car></cars></gamedata>",
+       "line 2: a delivery time of -1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 
 #include "core/json_printer.h"
 #include "engine/world/log.h"
+#include "engine/world/utf8.h"
 
 namespace {
 
@@ -53,11 +54,33 @@ TEST(JsonTextTest, ReadsWholeTextsAndRefusesTheRestWithAReason) {
   EXPECT_EQ(JsonText::Parse(R"({"b":1,"a":2})", error)->begin().key(), "b") << "members keep their order";
 }
 
-TEST(JsonTextTest, DumpIsCompactAndReplacesBrokenUtf8) {
+TEST(JsonTextTest, DumpIsCompactAndRepairsBrokenUtf8AsTheGameCountsIt) {
   Json value = Json::object();
   value["z"] = "caf\xC3";
   value["a"] = Json::array({1, "x"});
   EXPECT_EQ(JsonText::Dump(value), "{\"z\":\"caf\xEF\xBF\xBD\",\"a\":[1,\"x\"]}");
+
+  // Each byte that starts no character is one U+FFFD, as the game counts,
+  // cuts and draws it, so a text reads back with the characters it showed.
+  const char* texts[] = {
+      "\xE2\x82!",          // a sequence cut short before other text
+      "Zo\xF0\x9F\x98",      // one cut at the end
+      "\x80\x80" "A",       // stray continuation bytes
+      "\xC0\xAF",           // an overlong form
+      "ok \xC3\xA9",        // nothing broken
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    Json broken = Json::object();
+    broken[text] = Json::array({text});
+    std::string error;
+    const std::optional<Json> back = JsonText::Parse(JsonText::Dump(broken), error);
+    ASSERT_TRUE(back) << error;
+    const std::string repaired = engine::utf8::Repaired(text);
+    EXPECT_EQ(back->begin().key(), repaired);
+    EXPECT_EQ(back->begin().value()[0], repaired);
+    EXPECT_EQ(engine::utf8::Length(repaired), engine::utf8::Length(text));
+  }
 }
 
 TEST(JsonPrinterTest, PrintsDeepValuesInOnePassAndRefusesTooDeepOnes) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using import_fixture::Document;
+using import_fixture::Edit;
 using import_fixture::Edited;
 using import_fixture::ImportTest;
 using import_fixture::Malformed;
@@ -44,6 +46,10 @@ TEST_F(CatalogueTablesTest, MalformedCarTables) {
                     {"one id twice", {{3, 0, "2"}}, 3, 0, "car id \"2\" is given twice (also by row 2)"},
                     {"price not whole", {{2, 7, "1.5"}}, 2, 7, "price cash"},
                     {"rating not a number", {{4, 30, "x"}}, 4, 30, "base rating"},
+                    // Numbers the game would refuse to load.
+                    {"gears changed in no time", {{2, 20, "0"}}, 2, 20, "gear change time"},
+                    {"a negative delivery time", {{3, 12, "-60"}}, 3, 12, "delivery time"},
+                    {"a negative skip cost", {{3, 13, "-1"}}, 3, 13, "delivery skip cost"},
                 });
   ExpectRefused("manu.tsv", &ContentImporter::LoadManufacturersFromRaw, WithCatalogue,
                 {{"one id twice", {{3, 0, "1"}}, 3, 0, "maker id \"1\" is given twice"}});
@@ -86,6 +92,7 @@ TEST_F(CatalogueTablesTest, MalformedUpgradeTables) {
                     {"kind without its blank", {{2, 3, "GEARBOX"}}, 2, 3, "GEAR BOX"},
                     {"stage 6", {{2, 4, "6"}}, 2, 4, "from 0 to 5"},
                     {"power change not a number", {{2, 10, "x"}}, 2, 10, "power change"},
+                    {"a negative delivery delay", {{2, 8, "-5"}}, 2, 8, "delivery delay"},
                     // Car 2's engine stage 3 row left out; the row of stage 5 reaches past it.
                     {"a stage never filled", {{4, 1, ""}}, 6, 4, "leaves ENGINE stage 3 of car 2 without an upgrade"},
                     {"one stage twice", {{4, 4, "2"}}, 4, 4, "ENGINE stage 2 of car 2 is given twice"},
@@ -125,6 +132,11 @@ TEST_F(CatalogueTablesTest, MalformedShopLevelAndCreditTables) {
                     {"no experience", {{3, 2, ""}}, 3, 2, "experience to the next level"},
                     {"reward not a number", {{4, 3, "x"}}, 4, 3, "level reward"},
                     {"no levels", {}, -1, -1, "no levels", 3},
+                    // The level numbers run from 1: a row lost or a number mistyped shows.
+                    {"first level NaN", {{3, 0, "NaN"}}, 3, 0, "\"NaN\" is not level 1"},
+                    {"first level -1", {{3, 0, "-1"}}, 3, 0, "\"-1\" is not level 1"},
+                    {"first level 0x10", {{3, 0, "0x10"}}, 3, 0, "\"0x10\" is not level 1"},
+                    {"a level left out", {{4, 0, "3"}}, 4, 0, "\"3\" is not level 2"},
                 });
   ExpectRefused("credits.tsv", &ContentImporter::LoadCredits, WithCatalogue,
                 {{"no heading column", {}, 2, 1, "no such column", std::nullopt, 1}});
@@ -260,15 +272,40 @@ TEST_F(CatalogueTablesTest, ShopLevelsAndCredits) {
             "\n\n<size=+20><#E79500>Thanks</color></size>\nEveryone who played");
 }
 
-TEST_F(CatalogueTablesTest, RowsForCarsTheCatalogueLacksAreLeftOutWithAWarning) {
-  GameData data;
-  ContentImporter importer(data);
-  WithCatalogue(importer);
-  RawTable colours = Edited("carcolors.tsv", {{5, 0, "12"}});
-  engine::LogCapture capture;
-  ASSERT_TRUE(importer.LoadColorConnectionsFromRaw(colours));
-  EXPECT_EQ(importer.Warnings().size(), 1u);
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "car \"12\" is not in the catalogue"));
+// A row naming a car the catalogue lacks (the car table cut short, an id
+// mistyped) stops its table: left out, it would be lost unseen.
+TEST_F(CatalogueTablesTest, RowsForCarsTheCatalogueLacksStopTheirTable) {
+  struct Case {
+    const char* table;
+    Loader load;
+    Edit edit;
+    int32_t column;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"carcolors.tsv", &ContentImporter::LoadColorConnectionsFromRaw, {2, 0, "0x10"}, 0, "car \"0x10\" is not a car"},
+      {"cardecals.tsv", &ContentImporter::LoadDecalConnectionsFromRaw, {2, 1, "12"}, 1, "car \"12\" is not a car"},
+      {"upgrades.tsv", &ContentImporter::LoadUpgradesFromRaw, {2, 1, "-1"}, 1, "car \"-1\" is not a car"},
+      {"engine.tsv", &ContentImporter::LoadEngine, {2, 1, "NaN"}, 1, "car \"NaN\" is not a car"},
+      {"gears.tsv", &ContentImporter::LoadGears, {2, 1, "12"}, 1, "car \"12\" is not a car"},
+      {"partgroups.tsv", &ContentImporter::LoadPartGroupsFrowRaw, {2, 1, "Car_99"}, 1, "no car of the catalogue has the model"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    GameData data;
+    ContentImporter importer(data);
+    WithCatalogue(importer);
+    const std::string before = Document(data);
+    RawTable table = Edited(c.table, {c.edit});
+    engine::LogCapture capture;
+    EXPECT_FALSE((importer.*c.load)(table));
+    ASSERT_TRUE(importer.Error());
+    EXPECT_EQ(importer.Error()->table, c.table);
+    EXPECT_EQ(importer.Error()->row, c.edit.row);
+    EXPECT_EQ(importer.Error()->column, c.column);
+    EXPECT_NE(importer.Error()->message.find(c.says), std::string::npos) << importer.Error()->ToString();
+    EXPECT_EQ(Document(data), before);
+  }
 }
 
 }  // namespace

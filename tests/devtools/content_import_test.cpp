@@ -142,10 +142,21 @@ TEST_F(ContentImportTest, AnImportThatLeavesATierWithoutRacesIsNotExported) {
   EXPECT_NE(importer.Error()->message.find("leaves tier 1 without races"), std::string::npos);
   EXPECT_FALSE(FileManager::DoesFileExist(path));
 
-  // A later table that names the tier fills the place.
+  // A later table that names the tier fills the place; what the tiers still
+  // lack is named next: tier 1's street races, then tier 3's boss ladder,
+  // which only the ladder names.
   RawTable boss = Table("boss.tsv");
   ASSERT_TRUE(importer.LoadBossFromRaw(boss));
-  EXPECT_TRUE(importer.CheckComplete());
+  EXPECT_FALSE(importer.CheckComplete());
+  EXPECT_EQ(importer.Error()->table, "zone.tsv");
+  EXPECT_NE(importer.Error()->message.find("tier 1 has no street race of rank 1"), std::string::npos)
+      << importer.Error()->ToString();
+  RawTable street = Table("zone.tsv");
+  ASSERT_TRUE(importer.LoadZoneFromRaw(street));
+  EXPECT_FALSE(importer.CheckComplete());
+  EXPECT_EQ(importer.Error()->table, "boss.tsv");
+  EXPECT_NE(importer.Error()->message.find("tier 3's boss ladder has 0 races; it needs 9"), std::string::npos)
+      << importer.Error()->ToString();
 }
 
 TEST_F(ContentImportTest, AnExportNeedsCarsWithEveryUpgradeStageAndAnEngine) {
@@ -182,6 +193,82 @@ TEST_F(ContentImportTest, AnExportNeedsCarsWithEveryUpgradeStageAndAnEngine) {
     ASSERT_TRUE(importer.Error());
     EXPECT_EQ(importer.Error()->table, c.table);
     EXPECT_NE(importer.Error()->message.find(c.says), std::string::npos) << importer.Error()->ToString();
+  }
+}
+
+// Tables cut at a row boundary, or with the id of their first row mistyped,
+// read whole; what they leave short shows in what the other tables name.
+// Each stops the whole import by the table that lacks it, and nothing is
+// written.
+TEST_F(ContentImportTest, ATableCutShortOrAnIdMistypedStopsTheImportByItsName) {
+  namespace fs = std::filesystem;
+  const auto lines = [](const fs::path& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  };
+  const auto write = [](const fs::path& file, const std::vector<std::string>& rows) {
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& row : rows) out << row << "\n";
+  };
+  // The file kept to its first `count` lines.
+  const auto cutTo = [&](size_t count) {
+    return [=](const fs::path& file) {
+      std::vector<std::string> rows = lines(file);
+      rows.resize(std::min(rows.size(), count));
+      write(file, rows);
+    };
+  };
+  const auto dropLast = [&](const fs::path& file) {
+    std::vector<std::string> rows = lines(file);
+    rows.pop_back();
+    write(file, rows);
+  };
+  // The car table cut before its last two rows: the last is a car it skips.
+  const auto dropLastCar = [&](const fs::path& file) { cutTo(lines(file).size() - 2)(file); };
+  const auto firstId = [&](const char* id) {
+    return [=](const fs::path& file) {
+      std::vector<std::string> rows = lines(file);
+      rows[2] = id + rows[2].substr(rows[2].find('\t'));
+      write(file, rows);
+    };
+  };
+  struct Case {
+    const char* what;
+    const char* table;
+    std::function<void(const fs::path&)> change;
+    const char* stoppedBy;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"the car table without its last car", "cars.tsv", dropLastCar, "upgrades.tsv", "car \"3\" is not a car of the catalogue"},
+      {"the maker table without its last maker", "manu.tsv", dropLast, "manu.tsv", "names maker \"2\""},
+      {"the first maker's id NaN", "manu.tsv", firstId("NaN"), "manu.tsv", "names maker \"1\""},
+      {"the decal table without its last decal", "decals.tsv", dropLast, "decals.tsv", "offers decal \"3\""},
+      {"the first decal's id -1", "decals.tsv", firstId("-1"), "decals.tsv", "offers decal \"1\""},
+      {"the first paint row's car 0x10", "carcolors.tsv", firstId("0x10"), "carcolors.tsv", "car \"0x10\" is not a car"},
+      {"the engine table without the last profile", "engine.tsv", dropLast, "engine.tsv", "car 3 has no engine profile 2"},
+      {"the boss table cut after tier 1", "boss.tsv", cutTo(12), "boss.tsv", "tier 2's boss ladder has 0 races; it needs 9"},
+      {"the street table cut after tier 1", "zone.tsv", cutTo(7), "zone.tsv", "tier 2 has no street race of rank 1"},
+      {"the first threshold row's tier NaN", "diff.tsv", firstId("NaN"), "diff.tsv", "\"NaN\" is not tier 1"},
+  };
+  const fs::path folder = PathIn("tables");
+  const std::string out = PathIn("out.xml");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::copy(kTables, folder);
+    c.change(folder / c.table);
+    GameData data;
+    ContentImporter importer(data);
+    engine::LogCapture capture;
+    EXPECT_FALSE(RawManager::ImportAll(importer, folder.string()) && RawManager::Export(importer, out));
+    ASSERT_TRUE(importer.Error());
+    EXPECT_EQ(importer.Error()->table, c.stoppedBy);
+    EXPECT_NE(importer.Error()->message.find(c.says), std::string::npos) << importer.Error()->ToString();
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, c.stoppedBy));
+    EXPECT_FALSE(fs::exists(out)) << "nothing written";
   }
 }
 
@@ -288,6 +375,20 @@ TEST_F(ContentImportTest, ATableThatCannotBeReadStopsTheImportWithItsName) {
        "the table is missing"},
       {"a short line", [](const fs::path& file) { std::ofstream(file, std::ios::app) << "x\n"; },
        "fewer cells than the first line"},
+      // A sheet saved before it was filled, or cut to its headings.
+      {"headings alone",
+       [](const fs::path& file) {
+         std::vector<std::string> lines;
+         std::ifstream in(file);
+         for (std::string line; std::getline(in, line);) lines.push_back(line);
+         in.close();
+         std::ofstream out(file, std::ios::trunc);
+         const size_t headings = file.filename() == "levels.tsv" ? 3 : 2;
+         for (size_t i = 0; i < headings && i < lines.size(); ++i) out << lines[i] << "\n";
+         // A line of empty cells is no row.
+         out << std::string(static_cast<size_t>(std::count(lines[0].begin(), lines[0].end(), '\t')), '\t') << "\n";
+       },
+       "the table has its headings and no rows"},
   };
   const char* tables[] = {
       "colors.tsv", "cars.tsv",         "manu.tsv",    "upgrades.tsv", "decals.tsv",      "cardecals.tsv",

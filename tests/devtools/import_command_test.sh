@@ -31,6 +31,15 @@ grep -q 'ladderraces.tsv row 2, column 30 (line 3, column AE): target time in se
   || fail "no clear message"
 cmp -s "$dir/first.xml" "$dir/gamedata.xml" || fail "a failed import changed the file"
 
+# A table of its headings alone (17 of the 23 were once taken, the import
+# exiting 0) stops it by its name: nothing written.
+rm -rf "$dir/bad" && cp -r "$tables" "$dir/bad" && head -n 2 "$tables/boss.tsv" >"$dir/bad/boss.tsv"
+status=0
+"$tool" "$dir/bad" "$dir/gamedata.xml" >/dev/null 2>"$dir/err" || status=$?
+[ "$status" -eq 1 ] || fail "expected exit status 1 for a table of headings alone, got $status"
+grep -q 'boss.tsv: the table has its headings and no rows' "$dir/err" || fail "the table of headings alone is not named"
+cmp -s "$dir/first.xml" "$dir/gamedata.xml" || fail "an import of a table of headings alone changed the file"
+
 # A table that is missing stops the import by its name: nothing written.
 rm -rf "$dir/bad" && cp -r "$tables" "$dir/bad" && rm "$dir/bad/boss.tsv"
 status=0

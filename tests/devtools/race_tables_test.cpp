@@ -136,6 +136,9 @@ TEST_F(RaceTablesTest, MalformedThresholdAndNameTables) {
                     {"easy time not a number", {{2, 1, "x"}}, 2, 1, "easy time"},
                     {"hard time not whole", {{6, 3, "2,5"}}, 6, 3, "hard time"},
                     {"four tiers", {}, -1, -1, "rows 2 to 6", 6},
+                    {"first tier NaN", {{2, 0, "NaN"}}, 2, 0, "\"NaN\" is not tier 1"},
+                    {"first tier -1", {{2, 0, "-1"}}, 2, 0, "\"-1\" is not tier 1"},
+                    {"first tier 0x10", {{2, 0, "0x10"}}, 2, 0, "\"0x10\" is not tier 1"},
                 });
   ExpectRefused("names.tsv", &ContentImporter::LoadNames, WithCatalogue,
                 {{"no names", {{2, 1, ""}}, 2, 1, "no names"}});

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,14 @@
 #include "devtools/opponent_calibrator.h"
 #include "devtools/raw_manager.h"
 #include "engine/world/log.h"
+#include "shipped_content.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 constexpr const char* kContentTables = "content/tables";
 
-std::shared_ptr<GameData> Shipped() {
-  const std::optional<std::string> text = FileManager::ReadAllText(std::string(GameData::InternalDataFilePath));
-  if (!text) return nullptr;
-  std::shared_ptr<GameData> data = GameData::FromXMLText(*text);
-  if (data) data->Setup();
-  return data;
-}
+std::shared_ptr<GameData> Shipped() { return shipped::Content(); }
 
 struct Entry {
   const RaceData* race = nullptr;
@@ -136,10 +132,15 @@ TEST_F(ShippedContentTest, EveryTargetIsBeatableWithWhatThePlayerCanAffordByThen
       for (RaceDistance distance : {RaceDistance::Quarter, RaceDistance::Half})
         build.time[distance] = simulator.GetTime(params, distance, -1, 1);
       builds.push_back(build);
-      // The figures the race tables' target times are set from.
-      if (std::getenv("DRAGSTRIP_CONTENT_FIGURES"))
-        std::printf("car %s tier %d stage %d cost %d rating %d quarter %d half %d\n", car.id.c_str(), car.tier,
-                    stage, cost, build.rating, build.time[RaceDistance::Quarter], build.time[RaceDistance::Half]);
+      // The figures the race tables' target times are set from, with the
+      // simulator's shifts and a person's.
+      if (std::getenv("DRAGSTRIP_CONTENT_FIGURES")) {
+        const float person = CareerPlaythrough::HumanReactionSeconds;
+        std::printf("car %s tier %d stage %d cost %d rating %d quarter %d half %d; 200 ms driver quarter %d half %d\n",
+                    car.id.c_str(), car.tier, stage, cost, build.rating, build.time[RaceDistance::Quarter],
+                    build.time[RaceDistance::Half], simulator.GetTime(params, RaceDistance::Quarter, -1, 1, person),
+                    simulator.GetTime(params, RaceDistance::Half, -1, 1, person));
+      }
     }
   }
 
@@ -194,25 +195,35 @@ TEST_F(ShippedContentTest, EveryTargetIsBeatableWithWhatThePlayerCanAffordByThen
 
 // The career as a player plays it: the map's order, each race's own opponent,
 // every car and upgrade paid for from the races won. A player of mobile
-// racers finds a few street races again per tier fair, not a grind.
+// racers finds a few street races again per tier fair, not a grind. Both
+// with the simulator's perfect shifts and as a person drives, each shift a
+// reaction after the light turns green.
 constexpr int32_t kFairRepeatsPerTier = 5;
 
 TEST_F(ShippedContentTest, TheCareerIsWonWithWhatThePlayerCanPayFor) {
   const std::shared_ptr<GameData> data = Shipped();
   ASSERT_TRUE(data);
-  CareerPlaythrough career(*data);
-  const CareerPlaythrough::Result result = career.Play();
-  std::printf("%s%lld simulator runs\n", CareerPlaythrough::Table(result).c_str(),
-              static_cast<long long>(career.SimulatorRuns()));
-  if (std::getenv("DRAGSTRIP_CONTENT_FIGURES"))
-    for (const std::string& line : result.log) std::printf("%s\n", line.c_str());
-  EXPECT_EQ(result.stuck, "");
-  std::string unwon;
-  for (const std::string& label : result.unwon) unwon += " " + label;
-  EXPECT_EQ(result.won, result.races) << "never won:" << unwon;
-  for (const CareerPlaythrough::Phase& phase : result.phases) {
-    SCOPED_TRACE(phase.tier);
-    EXPECT_LE(phase.repeats, kFairRepeatsPerTier);
+  struct Driver {
+    const char* name;
+    std::optional<float> reaction;
+  };
+  for (const Driver& driver : {Driver{"perfect shifts", std::nullopt},
+                               Driver{"200 ms after the green light", CareerPlaythrough::HumanReactionSeconds}}) {
+    SCOPED_TRACE(driver.name);
+    CareerPlaythrough career(*data, driver.reaction);
+    const CareerPlaythrough::Result result = career.Play();
+    std::printf("%s\n%s%lld simulator runs\n", driver.name, CareerPlaythrough::Table(result).c_str(),
+                static_cast<long long>(career.SimulatorRuns()));
+    if (std::getenv("DRAGSTRIP_CONTENT_FIGURES"))
+      for (const std::string& line : result.log) std::printf("%s\n", line.c_str());
+    EXPECT_EQ(result.stuck, "");
+    std::string unwon;
+    for (const std::string& label : result.unwon) unwon += " " + label;
+    EXPECT_EQ(result.won, result.races) << "never won:" << unwon;
+    for (const CareerPlaythrough::Phase& phase : result.phases) {
+      SCOPED_TRACE(phase.tier);
+      EXPECT_LE(phase.repeats, kFairRepeatsPerTier);
+    }
   }
 }
 

@@ -230,6 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{8, 0, "12345678;|.x", "12345678", "12345678"},
                       // Characters, not bytes.
                       FieldCase{3, 2, "\xc3\xbc\xc3\xb6\xc3\xa4\xc3\x9f", "\xc3\xbc\xc3\xb6\xc3\xa4",
-                                "\xc3\xbc\xc3\xb6"}));
+                                "\xc3\xbc\xc3\xb6"},
+                      // Bytes that are not UTF-8 count one character each, as they are drawn.
+                      FieldCase{3, 2, "A\x80\x80" "BC", "A\x80\x80", "A\x80"},
+                      FieldCase{2, 0, "\xe2\x82" "AB", "\xe2\x82", "\xe2\x82"}));
 
 }  // namespace

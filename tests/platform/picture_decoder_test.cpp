@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,16 @@ Bytes ClaimingPng(uint32_t width, uint32_t height) {
   return bytes;
 }
 
+// Chunks of no data, with their right check sums.
+const Bytes kEmptyImageChunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+const Bytes kEndChunk = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+
+Bytes Joined(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
 TEST(PictureDecoderTest, PngAndBmpFilesGiveTheirPictureTopRowFirst) {
   for (const auto& [kind, bytes] : {std::pair{"png", Png(5, 3)}, std::pair{"bmp", Bmp(5, 3)}}) {
     SCOPED_TRACE(kind);
@@ -94,6 +107,47 @@ TEST(PictureDecoderTest, WhatIsNoWholePictureWithinTheLimitsIsRefusedWithItsReas
     std::string error;
     EXPECT_FALSE(platform::DecodePicture(c.bytes, error, {.maxBytes = 64 * 1024, .maxSide = 1024}));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+// Files whose chunks do not hold together: the decoder is never left reading
+// past the end of the bytes (where it once spun for ever, freezing the game
+// on an online player's avatar). Each runs in a child process with an alarm,
+// so a hang fails the case instead of the suite.
+TEST(PictureDecoderTest, PngFilesWhoseChunksDoNotHoldTogetherAreRefusedWithoutHanging) {
+  const Bytes whole = Png(4, 4);
+  // The signature and the header chunk of a 1 x 1 picture.
+  const Bytes tiny = Png(1, 1);
+  const Bytes head(tiny.begin(), tiny.begin() + 33);
+  Bytes longChunk = whole;
+  longChunk[34] = 0x10;  // the chunk after the header claims a megabyte
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* reason;  // empty: the picture decodes
+  };
+  const std::vector<Case> cases = {
+      {"two empty image chunks, then the end of the file (57 bytes)",
+       Joined({head, kEmptyImageChunk, kEmptyImageChunk}), "without its end chunk"},
+      {"two empty image chunks and the end chunk", Joined({head, kEmptyImageChunk, kEmptyImageChunk, kEndChunk}),
+       "undecodable"},
+      {"a whole picture without its end chunk", Bytes(whole.begin(), whole.end() - 12), "without its end chunk"},
+      {"a chunk longer than the file", longChunk, "past the end of the file"},
+      {"a whole picture with bytes after its end", Joined({whole, Bytes{1, 2, 3}}), ""},
+  };
+  ASSERT_EQ(cases[0].bytes.size(), 57u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          std::string error;
+          const bool decoded = platform::DecodePicture(c.bytes, error) != nullptr;
+          const bool asWanted = *c.reason ? !decoded && error.find(c.reason) != std::string::npos : decoded;
+          if (!asWanted) std::fprintf(stderr, "decoded %d, error '%s'\n", decoded, error.c_str());
+          std::_Exit(asWanted ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
   }
 }
 

@@ -107,26 +107,26 @@ TEST_F(PlayerDataTest, FuelIsNotPartOfTheSave) {
   EXPECT_EQ(PlayerData::Fuel(), 3);
 }
 
-TEST_F(PlayerDataTest, DamagedRecordsLoadAsFarAsTheyRead) {
+TEST_F(PlayerDataTest, DamagedRecordsLoadEveryFieldThatReads) {
   struct Case {
     const char* what;
     const char* record;
     int32_t cash, premium, level, xp, mechanicRaces;
     bool unlimitedFuel;
-    std::optional<std::string> name;
-    bool logged;
+    bool keptAside;  // logged, and the record kept as it was
   };
   // Before each load the player holds 9 cash, 9 premium, level 9, 9 xp, 9
   // mechanic races, unlimited fuel and the name "Old"; the section
-  // "playername" holds "New".
+  // "playername" holds "New", which every load takes.
   const Case cases[] = {
-      {"whole record", "1.10.20.3.40.0.0.4.5.0", 10, 20, 3, 40, 5, false, "New", false},
-      {"nine pieces keep the fuel flag", "1.10.20.3.40.0.0.4.5", 10, 20, 3, 40, 5, true, "New", false},
-      {"a piece that is no number takes nothing", "1.10.x.3.40.0.0.4.5.0", 9, 9, 9, 9, 9, true, "Old", true},
-      {"an empty piece takes nothing", "1.10..3.40.0.0.4.5.0", 9, 9, 9, 9, 9, true, "Old", true},
-      {"a number past 32 bits takes nothing", "1.4294967296.20.3.40.0.0.4.5.0", 9, 9, 9, 9, 9, true, "Old", true},
-      {"cut short after the level", "1.10.20.3", 10, 20, 3, 9, 9, true, "Old", true},
-      {"out of range is brought into range", "1.-5.-1.0.-3.0.0.4.-2.0", 0, 0, 1, 0, 0, false, "New", true},
+      {"whole record", "1.10.20.3.40.0.0.4.5.0", 10, 20, 3, 40, 5, false, false},
+      {"nine pieces keep the fuel flag", "1.10.20.3.40.0.0.4.5", 10, 20, 3, 40, 5, true, false},
+      {"a piece that is no number costs that field", "1.10.x.3.40.0.0.4.5.0", 10, 9, 3, 40, 5, false, true},
+      {"an empty piece costs that field", "1.10.20..40.0.0.4.5.0", 10, 20, 9, 40, 5, false, true},
+      {"a number past 32 bits costs that field", "1.4294967296.20.3.40.0.0.4.5.0", 9, 20, 3, 40, 5, false, true},
+      {"a bad flag costs that flag", "1.10.20.3.40.0.0.4.5.y", 10, 20, 3, 40, 5, true, true},
+      {"cut short after the level", "1.10.20.3", 10, 20, 3, 9, 9, true, true},
+      {"out of range is brought into range", "1.-5.-1.0.-3.0.0.4.-2.0", 0, 0, 1, 0, 0, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,6 +134,7 @@ TEST_F(PlayerDataTest, DamagedRecordsLoadAsFarAsTheyRead) {
     SetSection("player", "1.9.9.9.9.0.0.10.9.1");
     SetSection("playername", "Old");
     PlayerData::Load();
+    SaveManager::Instance().ForceLoadFromString("{}");
     SetSection("player", c.record);
     SetSection("playername", "New");
     LogCapture capture;
@@ -144,9 +145,38 @@ TEST_F(PlayerDataTest, DamagedRecordsLoadAsFarAsTheyRead) {
     EXPECT_EQ(PlayerData::Xp(), c.xp);
     EXPECT_EQ(PlayerData::MechanicRaces(), c.mechanicRaces);
     EXPECT_EQ(PlayerData::UnlimitedFuel(), c.unlimitedFuel);
-    EXPECT_EQ(PlayerData::Name(), c.name);
-    EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning) > 0, c.logged);
+    EXPECT_EQ(PlayerData::Name(), "New");
+    EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning) > 0, c.keptAside);
+    EXPECT_EQ(Section(PlayerData::kDamagedSection), c.keptAside ? std::optional<std::string>(c.record) : std::nullopt);
   }
+}
+
+// The whole wallet once went with one bad byte: nothing was taken, and the
+// next save wrote a process's empty values (premium 0, level 0) over it.
+TEST_F(PlayerDataTest, OneBadByteInTheSavedWalletCostsOnlyItsFieldAcrossRestarts) {
+  const std::string damaged = "1.120.7.3x.50.0.1.4.2.1";
+  SetSection("player", damaged);
+  SetSection("playername", "Ann");
+  SaveManager::Instance().Save(true);
+  Restart();
+  EXPECT_EQ(PlayerData::Cash(), 120);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), 7);
+  EXPECT_EQ(PlayerData::Level(), 1) << "the unreadable level, at the least a level can be";
+  EXPECT_EQ(PlayerData::Xp(), 50);
+  EXPECT_TRUE(PlayerData::FuelTankExtension());
+  EXPECT_EQ(PlayerData::MechanicRaces(), 2);
+  EXPECT_TRUE(PlayerData::UnlimitedFuel());
+  EXPECT_EQ(PlayerData::Name(), "Ann");
+
+  // The repaired wallet is what the next save writes; the text as it was stays beside it.
+  ASSERT_TRUE(PlayerData::AddCash(5));
+  SaveManager::Instance().Save(true);
+  engine::Preferences::ReloadForTests();
+  Restart();
+  EXPECT_EQ(Section("player"), "1.125.7.1.50.0.1.15.2.1");
+  EXPECT_EQ(Section(PlayerData::kDamagedSection), damaged);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), 7);
+  EXPECT_EQ(PlayerData::Level(), 1);
 }
 
 TEST_F(PlayerDataTest, UnlimitedFuelAndTheTank) {

@@ -143,4 +143,12 @@ TEST_F(SpritableRichTextTest, AnEditorResetFindsTheLabelAndTheSpritesAmongTheChi
   EXPECT_EQ(display->pics[0].Get(), sprite);
 }
 
+// Bytes that are not UTF-8 before a token count as the label lays them out:
+// one character each.
+TEST_F(SpritableRichTextTest, BrokenBytesBeforeATokenCountAsTheLabelCountsThem) {
+  display->SetText("\x82\x82 [cash]");
+  ASSERT_EQ(display->pics.size(), 1u);
+  ExpectNear(Icon(0)->transform().localPosition(), Over(3), 1e-4f);
+}
+
 }  // namespace

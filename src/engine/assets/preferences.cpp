@@ -260,11 +260,11 @@ bool BindValue(sqlite3_stmt* stmt, const Value& value) {
 }
 
 // Writes every change in one transaction; on failure rolls back and gives the
-// reason and SQLite's code.
+// reason and SQLite's extended code.
 bool WriteChanges(Store& s, std::string& why, int& code) {
   auto fail = [&] {
     why = ErrorText(s.db);
-    code = sqlite3_errcode(s.db);
+    code = sqlite3_extended_errcode(s.db);
     Run(s.db, "ROLLBACK");
     return false;
   };
@@ -296,7 +296,7 @@ bool WriteChanges(Store& s, std::string& why, int& code) {
 // (a damaged page, a file SQLite will only read, a table of another shape)
 // comes back at every later write.
 bool RefusesWritesForGood(int code) {
-  switch (code) {
+  switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
     case SQLITE_FULL:
@@ -339,6 +339,27 @@ void ReplaceRefusingStore(Store& s, std::string why) {
   s.clearAll = false;
   Log::Error("preferences: '" + s.path + "' refuses writes (" + why + "); moved it to '" + aside +
              "' and carried its " + std::to_string(s.values.size()) + " values into a new store");
+}
+
+// Whether the file this store opened is no longer the one at its path: the
+// data folder was moved, replaced or deleted while the game ran. A file at the
+// path now belongs to whoever made the folder anew (another copy of the game,
+// perhaps), and must be neither written nor moved aside.
+bool FileMoved(Store& s) {
+  int moved = 0;
+  if (sqlite3_file_control(s.db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+  return moved != 0;
+}
+
+// This game has lost its folder: it says so once and keeps every change in
+// memory from then on.
+void LoseFolder(Store& s) {
+  s.Close();
+  s.memoryOnlyLogged = true;
+  Log::Error("preferences: '" + s.path +
+             "' is no longer the file this game opened: its data folder was moved, replaced or deleted while "
+             "the game ran. The game has lost its folder and writes nothing more there; this session's changes "
+             "are kept in memory only");
 }
 
 }  // namespace
@@ -392,11 +413,19 @@ void Preferences::Save() {
     s.memoryOnlyLogged = true;
     return;
   }
+  if (FileMoved(s)) {
+    LoseFolder(s);
+    return;
+  }
   std::string why;
   int code = SQLITE_OK;
   if (WriteChanges(s, why, code)) {
     s.changed.clear();
     s.clearAll = false;
+    return;
+  }
+  if (code == SQLITE_READONLY_DBMOVED || FileMoved(s)) {
+    LoseFolder(s);
     return;
   }
   if (RefusesWritesForGood(code)) {

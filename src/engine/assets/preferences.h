@@ -6,7 +6,10 @@
 // first free "<file>.corrupt-N" and the game starts with an empty store (one
 // log line). A store that reads but refuses a write for good (not merely busy,
 // full or short of memory) is moved aside the same way, and everything it held
-// is written into a new store at once (one log line). Another connection
+// is written into a new store at once (one log line). A store whose file is
+// no longer the one at its path (the data folder moved or was made anew while
+// the game ran) is this game having lost its folder: it says so and writes
+// nothing more, keeping changes in memory. Another connection
 // holding the file is waited for up to a second; a write it still blocks
 // stays in memory for the next Save.
 

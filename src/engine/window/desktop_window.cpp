@@ -70,6 +70,17 @@ bool DesktopWindow::Open(const WindowSettings& settings, std::string& why) {
     why = SDL_GetError();
     return false;
   }
+  // Without a display SDL falls back on drivers whose windows no one sees.
+  // Asked for by name (SDL_VIDEODRIVER), they are what was wanted.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked || std::strstr(asked, driver) == nullptr) {
+      why = std::string("no display was found (SDL offers only its invisible \"") + driver + "\" driver)";
+      SDL_QuitSubSystem(kSubsystems);
+      return false;
+    }
+  }
   window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             std::max(settings.width, 1), std::max(settings.height, 1), SDL_WINDOW_RESIZABLE);
   if (!window || !SDL_GetWindowSurface(window)) {

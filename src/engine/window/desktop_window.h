@@ -42,7 +42,9 @@ class DesktopWindow {
   // A display to open a window on: DISPLAY or WAYLAND_DISPLAY is set.
   static bool DisplayAvailable();
 
-  // False, with the reason in why, when no window opens.
+  // False, with the reason in why, when no window opens, or only one of
+  // SDL's invisible drivers would (no display reached) unless SDL_VIDEODRIVER
+  // asks for it.
   bool Open(const WindowSettings& settings, std::string& why);
   void Close();
   bool isOpen() const { return window != nullptr; }

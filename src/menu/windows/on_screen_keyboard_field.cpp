@@ -4,17 +4,12 @@
 #include <utility>
 
 #include "engine/render/text_label.h"
+#include "engine/world/utf8.h"
 #include "platform/on_screen_keyboard.h"
 
 std::string OnScreenKeyboardField::FirstCharacters(std::string_view value, int count) {
   if (count <= 0) return std::string(value);
-  size_t end = 0;
-  for (int n = 0; end < value.size() && n < count; ++n) {
-    ++end;
-    // Continuation bytes belong to the character before them.
-    while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) ++end;
-  }
-  return std::string(value.substr(0, end));
+  return std::string(engine::utf8::Prefix(value, static_cast<size_t>(count)));
 }
 
 std::shared_ptr<platform::OnScreenKeyboard> OnScreenKeyboardField::OpenKeyboard(const std::string& value) {

@@ -41,10 +41,7 @@ void RaceClock::LateUpdate() {
 
 float RaceClock::AngleForRPM(float rpm) const { return arrowMinAngle + arrowAngleRange * rpm / fullScaleRPM; }
 
-ShiftType RaceClock::ShownGrade(const Car& car) {
-  if (car.GearNum() == car.MaxGear()) return ShiftType::VeryEarly;
-  return car.GetCurrentGearData().GetShiftType(car.RPM());
-}
+ShiftType RaceClock::ShownGrade(const Car& car) { return car.ShiftLightGrade(); }
 
 void RaceClock::SetCar(Car& playerCar) {
   car = playerCar;

@@ -465,10 +465,15 @@ void RaceUI::HideFlashOverlay() { Show(overlay, false); }
 void RaceUI::GearUpAction() {
   Car* playerCar = car.Get();
   RaceControl* raceControl = control.Get();
+  ShiftButton* button = gearUp.Get();
+  // The light the player pressed on: the press comes a frame after the
+  // touch, and the car's steps of that frame may have left the window. An
+  // action called without a press takes the car's own grade.
+  const std::optional<ShiftType> pressedOn = button ? button->TakePressedGrade() : std::nullopt;
   // The pause window covers the HUD: a press that got through changes nothing.
   if (shiftLocked || !playerCar || (raceControl && raceControl->isPaused)) return;
-  if (!playerCar->ShiftUp()) return;
-  const ShiftType grade = playerCar->CurrentPotentialShiftType();
+  const ShiftType grade = pressedOn.value_or(playerCar->CurrentPotentialShiftType());
+  if (!playerCar->ShiftUp(grade)) return;
   const int32_t gear = playerCar->GearNum();
   // The dial turns to the new gear at once, so a notice placed at its perfect
   // point below sits where the new gear's window is.

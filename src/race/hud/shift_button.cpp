@@ -18,6 +18,7 @@ int32_t ShiftButton::RowOf(ShiftType grade) {
 
 void ShiftButton::OnTouchDown(engine::Vector2 position) {
   if (!pressable) return;
+  pressedGrade = shownGrade;
   MultiTouchButton::OnTouchDown(position);
   isPressed = true;
   ShowFace();
@@ -30,7 +31,15 @@ void ShiftButton::OnTouchUp(engine::Vector2 /*position*/) {
 
 void ShiftButton::SetShift(ShiftType grade) {
   const int32_t row = RowOf(grade);
-  if (row >= 0) SetState(row);
+  if (row < 0) return;
+  shownGrade = grade;
+  SetState(row);
+}
+
+std::optional<ShiftType> ShiftButton::TakePressedGrade() {
+  const std::optional<ShiftType> grade = pressedGrade;
+  pressedGrade.reset();
+  return grade;
 }
 
 void ShiftButton::SetState(int32_t row) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/multi_touch_button.h"
 #include "engine/world/object.h"
@@ -30,6 +31,12 @@ class ShiftButton : public MultiTouchButton {
   void SetActive(bool active);
   // Takes presses or not, and shows the look that goes with it.
   void SetPressable(bool value);
+  // The grade the button shows now.
+  ShiftType ShownGrade() const { return shownGrade; }
+  // The grade it showed when it was last pressed, once: a press reaches its
+  // action a frame later, after the car's next steps, and is graded by the
+  // light the player pressed on.
+  std::optional<ShiftType> TakePressedGrade();
 
   bool pressable = true;
   bool isPressed = false;
@@ -44,4 +51,7 @@ class ShiftButton : public MultiTouchButton {
 
  private:
   void ShowFace();
+
+  ShiftType shownGrade = ShiftType::VeryEarly;
+  std::optional<ShiftType> pressedGrade;
 };

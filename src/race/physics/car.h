@@ -96,6 +96,13 @@ class Car : public engine::Behaviour {
   const CarGear& GetCurrentGearData() const { return gears[static_cast<size_t>(run.gearIndex)]; }
   int32_t MaxRPM() const { return GetCurrentGearData().maxRPM; }
   ShiftType CurrentPotentialShiftType() const { return run.potentialShiftType; }
+  // The grade of the engine speed as it is now in the current gear, as the
+  // shift light shows it (VeryEarly in the top gear, where there is no shift).
+  // CurrentPotentialShiftType is refreshed only by the next step: right after
+  // a shift it still holds the grade of the shift just made.
+  ShiftType ShiftLightGrade() const {
+    return run.gearIndex >= MaxGear() ? ShiftType::VeryEarly : GetCurrentGearData().GetShiftType(run.rpm);
+  }
   bool IsShifting() const { return run.isShifting; }
   bool HasWheelspin() const { return run.wheelspinTime > 0; }
   bool HasNitro() const { return nitroMaxTime > 0; }

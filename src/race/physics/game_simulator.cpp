@@ -16,6 +16,7 @@
 #include "race/physics/ai.h"
 #include "race/physics/car.h"
 #include "race/physics/car_step.h"
+#include "race/physics/reaction_driver.h"
 
 namespace {
 
@@ -107,7 +108,15 @@ Car* GameSimulator::SetUpCar(const Plan& plan, float engineMultiplier) {
   // The previous run's car back on the line, as a new one would stand there.
   car->ReturnToStart();
   car->Setup(WithEngineMultiplier(plan.stats, plan.car->stats.Power(), engineMultiplier), "", plan.powerMultiplier);
-  if (gearsFrom != plan.profile || !car->ai) {
+  if (reactionSeconds) {
+    // A person drives: no AI on the car to shift by the shift speeds.
+    if (AI* driver = car->ai.Get()) engine::Destroy(*driver);
+    car->ai = nullptr;
+    if (gearsFrom != plan.profile) {
+      car->SetupEngine(*plan.profile);
+      gearsFrom = plan.profile;
+    }
+  } else if (gearsFrom != plan.profile || !car->ai) {
     car->SetupEngine(*plan.profile);
     car->SetupForAI();
     gearsFrom = plan.profile;
@@ -132,7 +141,16 @@ GameSimulator::RunResult GameSimulator::Run(const Plan& plan, float engineMultip
   Car* car = SetUpCar(plan, engineMultiplier);
   if (!car) return result;
   racer.car = car;
+  if (reactionSeconds) {
+    ReactionDriver person(*reactionSeconds);
+    return Drive(*car, [&person, car, dt = tickDelta] { person.Drive(*car, dt); });
+  }
+  return Drive(*car, [] {});
+}
 
+template <class AfterStep>
+GameSimulator::RunResult GameSimulator::Drive(Car& car, AfterStep afterStep) {
+  RunResult result;
   const float strip = currentTrackVariant.distance;
   const float dt = tickDelta;
   float time = 0;
@@ -140,8 +158,9 @@ GameSimulator::RunResult GameSimulator::Run(const Plan& plan, float engineMultip
   float elapsed = 0;
   while (elapsed <= MaxRunSeconds && !racer.finished) {
     time += dt;
-    car->Step(dt, time);
-    racer.ProcessStep(car->Speed(), dt, strip, time, lastTime);
+    car.Step(dt, time);
+    afterStep();
+    racer.ProcessStep(car.Speed(), dt, strip, time, lastTime);
     lastTime = time;
     elapsed += dt;
   }

@@ -113,6 +113,9 @@ class GameSimulator : public engine::Behaviour {
   // -1: no handicap.
   int32_t raceRating = 197;
   bool usesBoost = false;
+  // When set, a person drives the runs in place of the AI, shifting that many
+  // seconds after the shift light turns green (ReactionDriver).
+  std::optional<float> reactionSeconds;
 
  private:
   // Everything of a run that does not depend on the engine multiplier, worked
@@ -127,6 +130,9 @@ class GameSimulator : public engine::Behaviour {
   // False (logged when `log`) when the configuration cannot be simulated.
   bool Prepare(Plan& plan, bool log);
   RunResult Run(const Plan& plan, float engineMultiplier);
+  // The drive itself, `afterStep` called after every step of the car.
+  template <class AfterStep>
+  RunResult Drive(Car& car, AfterStep afterStep);
   // The car of the run on its start line, set up for it.
   Car* SetUpCar(const Plan& plan, float engineMultiplier);
 

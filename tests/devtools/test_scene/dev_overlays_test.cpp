@@ -8,6 +8,7 @@
 #include "content/game_data.h"
 #include "core/global.h"
 #include "core/persistent_anchor.h"
+#include "devtools/test_scene/connectivity_example.h"
 #include "devtools/test_scene/debug_enabler.h"
 #include "devtools/test_scene/factory_water_debug.h"
 #include "devtools/test_scene/fps_displays.h"
@@ -25,7 +26,10 @@
 #include "engine/world/time.h"
 #include "garage/changeable_stat_display.h"
 #include "live/free_fuel_timer.h"
+#include "platform/connectivity_plugin.h"
 #include "race/career/race_manager.h"
+#include "services/connectivity.h"
+#include "services/network_state_receiver.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -345,3 +349,34 @@ TEST_F(TestSceneTest, BossAndBossStepFollowTheStep) {
 }
 
 }  // namespace
+
+// The library's sample beside the game's component: it starts the plug-in
+// again through the same receiver, which then relays each change once for
+// each of them; its four buttons ask nothing yet.
+TEST_F(DevOverlaysTest, TheConnectivitySampleSharesTheReceiverAndDrawsFourButtons) {
+  platform::StandInConnectivityPlugin& plugin = platform::StandInConnectivityPlugin::Install();
+  int heard = 0;
+  const engine::Subscription subscription = Connectivity::networkStateChange.Subscribe([&heard](bool) { ++heard; });
+  Connectivity::IsInternetConnected();
+  engine::GameObject::Create("Sample")->AddComponent<ConnectivityExample>();
+  EXPECT_EQ(engine::FindComponents<NetworkStateReceiver>(true).size(), 1u);
+  EXPECT_EQ(plugin.calls.Methods(),
+            (std::vector<std::string>{"init", "register", "isConnected", "init", "register"}));
+
+  Engine::Step();
+  const char* labels[] = {"Is conn?", "Is conn\nWIFI?", "Is conn\nMobile?", "Is conn\nFast?"};
+  for (int column = 0; column < 4; ++column) {
+    const engine::GUIControl* button = GuiTesting::Find(labels[column]);
+    ASSERT_NE(button, nullptr) << labels[column];
+    EXPECT_EQ(button->rect.x, column * GUIGrid::gridCellWidth());
+    EXPECT_EQ(button->rect.y, GUIGrid::gridCellHeight());
+    GuiTesting::Press(labels[column]);
+    Engine::Step();
+  }
+  EXPECT_EQ(plugin.calls.calls.size(), 5u) << "the buttons ask the plug-in nothing";
+
+  plugin.SendNetworkState("1");
+  for (int frame = 0; frame < 10 && heard < 2; ++frame) Engine::Step();
+  Engine::Step();
+  EXPECT_EQ(heard, 2);
+}

@@ -208,6 +208,62 @@ TEST_F(PreferencesTest, QuitSaves) {
   EXPECT_EQ(Preferences::GetString("PREFS_DATE"), "1700000000");
 }
 
+// The data folder renamed or deleted under a running game and made anew, a
+// second game then starting in it: the first game's next save once took the
+// second game's store for damaged, moved it aside and wrote its own values
+// there. The first game has lost its folder; the new folder is not its own.
+TEST_F(PreferencesTest, AGameWhoseDataFolderWasMadeAnewWritesNothingThere) {
+  const fs::path folder = dataDir->path();
+  const fs::path elsewhere = folder.string() + "-moved";
+  struct Case {
+    const char* what;
+    bool deleted;  // else renamed
+  };
+  for (const Case c : {Case{"renamed", false}, Case{"deleted", true}}) {
+    SCOPED_TRACE(c.what);
+    Preferences::ReloadForTests();
+    for (const auto& file : StoreFiles()) fs::remove_all(file);
+    Preferences::SetInt("count", 1);
+    Preferences::Save();
+    if (c.deleted)
+      fs::remove_all(folder);
+    else
+      fs::rename(folder, elsewhere);
+    fs::create_directory(folder);
+    sqlite3* second = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &second), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(second,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                           "INSERT INTO prefs VALUES ('count', 0, 70)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(second);
+    const std::string secondStore = ReadAll(folder / "prefs.db");
+
+    LogCapture capture;
+    Preferences::SetInt("count", 2);
+    Preferences::Save();
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "lost its folder"));
+    EXPECT_EQ(StoreFiles(), std::vector<fs::path>{folder / "prefs.db"}) << "nothing moved aside";
+    EXPECT_TRUE(ReadAll(folder / "prefs.db") == secondStore) << "the other game's store as it was";
+    EXPECT_TRUE(Preferences::HasUnsavedChanges());
+    EXPECT_EQ(Preferences::GetInt("count"), 2) << "kept in memory";
+
+    // Later saves say nothing more and still write nothing.
+    capture.Clear();
+    Preferences::SetInt("count", 3);
+    Preferences::Save();
+    EXPECT_EQ(capture.Entries().size(), 0u);
+    EXPECT_TRUE(ReadAll(folder / "prefs.db") == secondStore);
+    if (!c.deleted) {
+      Preferences::ReloadForTests();
+      EXPECT_EQ(Preferences::GetInt("count"), 70) << "the new folder's store reads as its game left it";
+      fs::remove_all(elsewhere);
+    }
+  }
+}
+
 TEST_F(PreferencesTest, DeletionsPersistOnlyAfterSave) {
   Preferences::SetInt("A", 1);
   Preferences::SetInt("B", 2);

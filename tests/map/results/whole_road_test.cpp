@@ -56,6 +56,7 @@
 #include "race/career/race.h"
 #include "race/career/race_manager.h"
 #include "race/control/race_control.h"
+#include "race/hud/shift_button.h"
 #include "race/physics/car.h"
 #include "support/engine_fixture.h"
 #include "support/popup_probe.h"
@@ -75,6 +76,8 @@ constexpr int kRaceFrameLimit = 60 * 90;
 enum class Driving { ToWin, ToLose };
 // Frames the needle may stay past the perfect mark before the shift comes.
 constexpr int kLateFramesBeforeShift = 20;
+// The gear-up button's row while its light is green.
+constexpr int32_t kGreenRow = 2;
 
 class WholeRoadTest : public EngineTest {
  protected:
@@ -244,13 +247,20 @@ TEST_F(WholeRoadTest, BootMenuMapRaceResultsAndBackToTheMainScreen) {
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kRaceSceneName);
 
   // The throttle held from the intro's end; the gear-up tapped with a second
-  // finger as the race goes.
+  // finger whenever its light is green, as a player shifts.
   const engine::Vector2 throttle = Where("ThrottleButton");
   const engine::Vector2 gearUp = Where("GearUpButton");
   engine::Input::FeedTouch(0, TouchStage::Down, throttle);
-  for (int i = 0; i < kRaceFrameLimit && !Control()->player.finished; ++i) {
-    if (i % 40 == 0) engine::Input::FeedTouch(1, TouchStage::Down, gearUp);
-    if (i % 40 == 3) engine::Input::FeedTouch(1, TouchStage::Up, gearUp);
+  const ShiftButton* button = engine::FindFirstComponent<ShiftButton>();
+  ASSERT_TRUE(button);
+  for (int i = 0, lift = -1; i < kRaceFrameLimit && !Control()->player.finished; ++i) {
+    if (lift < 0 && button->shiftState == kGreenRow) {
+      engine::Input::FeedTouch(1, TouchStage::Down, gearUp);
+      lift = i + 3;
+    } else if (i == lift) {
+      engine::Input::FeedTouch(1, TouchStage::Up, gearUp);
+      lift = -1;
+    }
     Engine::Step();
   }
   ASSERT_TRUE(Control()->player.finished) << "the race never finished";

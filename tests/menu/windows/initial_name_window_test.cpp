@@ -136,6 +136,15 @@ const NameCase kNames[] = {
        Engine::Step();
      },
      "<b>[cash]</b>[gold]"},
+    // Bytes that are not UTF-8 are held as the save reads them back: one
+    // U+FFFD each, the characters the field counted and showed.
+    {"typed with bytes that are not UTF-8",
+     [](InitialNameWindowTest& t) {
+       t.window->NameAction();
+       Keyboard().Type("Zo\xE2\x82");
+       Engine::Step();
+     },
+     "Zo\xEF\xBF\xBD\xEF\xBF\xBD"},
 };
 
 TEST_P(NameStoredTest, ConfirmStoresTheFieldsNameOrPlayerAndMovesTheTutorialOn) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ using race_hud::RaceHudTest;
 
 constexpr int32_t kPerfectRow = 2;
 constexpr int32_t kEarlyRow = 1;
+constexpr int32_t kLateRow = 3;
 // A gear lasts a few seconds; a minute of frames is plenty for any.
 constexpr int32_t kFramesPerGear = 60 * 60;
 
@@ -151,6 +153,74 @@ TEST_F(ShiftLightTest, AShiftAsTheLightTurnsGreenIsPerfect) {
       if (!spinning) {
         EXPECT_EQ(*graded, ShiftType::Perfect);
       }
+    }
+  }
+}
+
+// The other end of the window: a press on the frame after the last green
+// picture. The press reaches the HUD after that frame's steps, which have
+// taken the engine speed past the window; the player saw green, so it is
+// graded perfect. Each gear's last green frame is found by driving the race
+// again from the start with the presses found so far (the race repeats
+// itself exactly), holding the gear until its light turns late.
+TEST_F(ShiftLightTest, APressRightAfterTheLastGreenPictureIsPerfect) {
+  struct Picture {
+    int32_t gear;
+    int32_t row;
+    bool wheelspin;
+    bool finished;
+  };
+  // The race from its start, pressed on the listed frames, until the held
+  // gear's light turns late or the car reaches its top gear (a gear held past
+  // the line is not pressed: the button takes no presses after the finish).
+  auto drive = [this](const std::vector<int32_t>& presses, std::vector<ShiftType>* grades) {
+    std::vector<Picture> pictures;
+    RaceControl* control = StartRaceIn(race_scene::kStreetCar);
+    if (!control) return pictures;
+    Car& car = *control->player.car;
+    const ShiftButton& button = *hud->gearUp;
+    const race_hud::Vector2 at = At(hud->gearUp);
+    const auto pressed = [&presses](int32_t frame) {
+      return std::find(presses.begin(), presses.end(), frame) != presses.end();
+    };
+    for (int32_t frame = 0; frame < kFramesPerGear && car.GearNum() < car.MaxGear(); ++frame) {
+      if (pressed(frame))
+        race_hud::PlayFrame({{5, race_hud::TouchStage::Down, at}});
+      else if (pressed(frame - 1))
+        race_hud::PlayFrame({{5, race_hud::TouchStage::Up, at}});
+      else
+        engine::Engine::Step();
+      pictures.push_back(
+          {car.GearNum(), button.shiftState, car.HasWheelspin(), control->state == RaceControlState::Finished});
+      const bool allPressed = presses.empty() || frame > presses.back();
+      if (allPressed && button.shiftState == kLateRow) break;
+    }
+    if (grades)
+      for (int32_t g = 1; g < car.MaxGear(); ++g)
+        grades->push_back(car.ShiftHistory()[static_cast<size_t>(g)].value_or(ShiftType::VeryEarly));
+    return pictures;
+  };
+
+  std::vector<int32_t> presses;
+  std::vector<bool> afterSpin;
+  for (int32_t gear = 1; gear < 8; ++gear) {
+    SCOPED_TRACE("gear " + std::to_string(gear));
+    const std::vector<Picture> pictures = drive(presses, nullptr);
+    if (pictures.empty() || pictures.back().gear != gear || pictures.back().finished) break;
+    ASSERT_EQ(pictures.back().row, kLateRow) << "the light never turned late";
+    const int32_t last = static_cast<int32_t>(pictures.size()) - 2;
+    ASSERT_EQ(pictures[static_cast<size_t>(last)].row, kPerfectRow) << "the light turned late without green";
+    presses.push_back(last + 1);
+    afterSpin.push_back(!pictures[static_cast<size_t>(last)].wheelspin);
+  }
+  ASSERT_GE(presses.size(), 4u);
+  std::vector<ShiftType> grades;
+  drive(presses, &grades);
+  ASSERT_GE(grades.size(), presses.size());
+  for (size_t g = 0; g < presses.size(); ++g) {
+    SCOPED_TRACE("gear " + std::to_string(g + 1));
+    if (afterSpin[g]) {
+      EXPECT_EQ(grades[g], ShiftType::Perfect);
     }
   }
 }

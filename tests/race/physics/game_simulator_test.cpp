@@ -383,4 +383,25 @@ TEST(RacerTest, TimesToSixtyAndAHundredAreTakenOncePerStepAtMost) {
   EXPECT_EQ(racer.timeTo60, 2345);
 }
 
+// A person is slower than the AI's shift speeds, the more so the later they
+// press; and the simulator's car, driven by a person and then by the AI
+// again, drives the AI's time as a new car would.
+TEST_F(GameSimulatorTest, APersonsRunsAndTheAIsShareOneSimulator) {
+  GameSimulator& simulator = NewSimulator();
+  simulator.Setup(Params("20"), 0.25f, -1, false);
+  const int32_t ai = simulator.SimulateCompletionTime(1);
+
+  simulator.reactionSeconds = 0.2f;
+  const int32_t quick = simulator.SimulateCompletionTime(1);
+  EXPECT_EQ(simulator.SimulateCompletionTime(1), quick);
+  simulator.reactionSeconds = 0.35f;
+  const int32_t slow = simulator.SimulateCompletionTime(1);
+  EXPECT_LT(ai, quick);
+  EXPECT_LT(quick, slow);
+
+  simulator.reactionSeconds.reset();
+  EXPECT_EQ(simulator.SimulateCompletionTime(1), ai);
+  EXPECT_TRUE(simulator.simCar->ai);
+}
+
 }  // namespace
