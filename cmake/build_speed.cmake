@@ -8,12 +8,13 @@ if(DRAGSTRIP_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# The sanitizers' data is mostly pointers: linked position-independent, each
-# sanitized binary carried some 85 MB of relocations (the game: 263 MB, 178 MB
-# without), applied at every start, and the suite starts some 1,750 processes.
-# The optimised build, the one players run, stays position-independent.
+# The sanitizers' data is mostly pointers: a position-independent executable
+# over the static libraries carried some 85 MB of relocations (the game: 263 MB,
+# 178 MB without) and applied them at each of the suite's 1,800 process starts
+# (0.32 s a start, 0.19 s without). The optimised build, the one players run,
+# stays position-independent, and so does every shared library.
 if(DRAGSTRIP_SANITIZE)
-  add_link_options(-no-pie)
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # The headers nearly every library of the game includes, precompiled once
@@ -32,6 +33,10 @@ function(_dragstrip_use_pch name)
   if(NOT DRAGSTRIP_PCH)
     return()
   endif()
+  # A precompiled header serves only where every macro it was made with is
+  # defined alike, and a shared library's <name>_EXPORTS differs in each; no
+  # library exports its symbols by a macro.
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
   if(name STREQUAL "dragstrip_core")
     target_precompile_headers(${name} PRIVATE ${DRAGSTRIP_PCH_HEADERS})
   elseif(TARGET dragstrip_core)
