@@ -16,7 +16,7 @@
 #include "map/loader_scene.h"
 #include "map/race_loader.h"
 #include "garage/car_model_templates.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
 #include "race/physics/game_simulator.h"

@@ -61,3 +61,24 @@ constexpr std::string_view MemberName(UpgradeType type) {
   }
   return "";
 }
+
+// The text id of the kind's name ("upgrade_name_engine").
+constexpr const char* NameId(UpgradeType type) {
+  switch (type) {
+    case UpgradeType::Engine:
+      return "upgrade_name_engine";
+    case UpgradeType::Turbo:
+      return "upgrade_name_turbo";
+    case UpgradeType::Intake:
+      return "upgrade_name_intake";
+    case UpgradeType::Nitro:
+      return "upgrade_name_nitro";
+    case UpgradeType::Body:
+      return "upgrade_name_body";
+    case UpgradeType::Tires:
+      return "upgrade_name_tires";
+    case UpgradeType::Gearbox:
+      return "upgrade_name_gearbox";
+  }
+  return "upgrade_name_engine";
+}

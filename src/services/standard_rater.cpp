@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "engine/assets/preferences.h"
 #include "engine/world/game_object.h"
 #include "engine/world/object.h"
 #include "engine/world/resettable_static.h"
-#include "platform/link_opener.h"
 
 namespace {
 
 engine::Ref<StandardRater>& Slot() { return engine::ResettableStatic<StandardRater, engine::Ref<StandardRater>>(); }
+StandardRater::GameHooks& Hooks() { return engine::ResettableStatic<StandardRater, StandardRater::GameHooks>(); }
 
 }  // namespace
 
@@ -24,43 +23,13 @@ StandardRater* StandardRater::Instance() {
   return Slot().Get();
 }
 
+void StandardRater::SetGameHooks(GameHooks hooks) { Hooks() = std::move(hooks); }
+
 void StandardRater::Init() {
   if (initialised) return;
   initialised = true;
-  hasRated = engine::Preferences::GetInt(kRatedKey, 0) == 1;
-  skipCount = engine::Preferences::GetInt(kSkipsKey, 0);
-}
-
-bool StandardRater::CanShow(std::string_view) const { return false; }
-
-void StandardRater::Show(std::string_view trigger) {
-  if (CanShow(trigger)) ++timesShown;
-}
-
-namespace {
-
-void SaveAnswers(const StandardRater& rater) {
-  engine::Preferences::SetInt(StandardRater::kRatedKey, rater.hasRated ? 1 : 0);
-  engine::Preferences::SetInt(StandardRater::kSkipsKey, rater.skipCount);
-  engine::Preferences::Save();
-}
-
-}  // namespace
-
-void StandardRater::HighAction() {
-  hasRated = true;
-  if (!reviewUrl.empty()) platform::LinkOpener::Current().OpenURL(reviewUrl);
-  SaveAnswers(*this);
-}
-
-void StandardRater::LowAction() {
-  hasRated = true;
-  SaveAnswers(*this);
-}
-
-void StandardRater::NoAction() {
-  if (maxSkips < 1) return;
-  ++skipCount;
-  if (skipCount >= maxSkips) skipCount = -1;
-  SaveAnswers(*this);
+  const GameHooks& hooks = Hooks();
+  StandardRaterBase::Init(hooks.sessionNumber, hooks.totalGameCount, hooks.gameBalance, hooks.winsInARow,
+                          hooks.windowReady, hooks.launch);
+  SetAnalyticsAction(&StandardRater::ReportToAnalytics);
 }

@@ -1,45 +1,44 @@
 #pragma once
-// The store-rating prompt. So far it is set up once per run with the
-// player's remembered answers and never asks: the rules that decide when to
-// ask, and the prompt itself, join it with the rater.
+// The game's rater: the library's standard rater on its own root object
+// "StandardRater", kept through scene loads. Its conditions read the game's
+// launch statistics and its window is the menu's rater window; both live in
+// folders above this one, so the start-up step hands them over as hooks
+// (SetGameHooks) before it calls Init. The game sends no analytics for the
+// answers.
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+#include <functional>
 
-#include "engine/world/component.h"
+#include "services/standard_rater_base.h"
 
-class StandardRater : public engine::Behaviour {
+class StandardRater final : public StandardRaterBase {
  public:
-  static constexpr std::string_view objectName = "StandardRater";
-  // 1 once the player has rated.
-  static constexpr const char* kRatedKey = "Rater";
-  // Times put off; -1 once the prompt is off for good.
-  static constexpr const char* kSkipsKey = "RaterSkips";
+  // What the rater reads of the game and how it opens its window.
+  struct GameHooks {
+    // Launches, this one included.
+    Counter sessionNumber;
+    // Races run in this launch, forfeited ones included.
+    Counter totalGameCount;
+    // Wins minus losses in this launch, never below 0.
+    Counter gameBalance;
+    Counter winsInARow;
+    // The menu's rater window exists (it does not during a race).
+    std::function<bool()> windowReady;
+    std::function<void()> launch;
+  };
 
-  // The rater on its own root object that survives scene loads, made when
-  // there is none (or it was destroyed); null once the game has quit.
+  // The rater on its own root object, made when there is none (or it was
+  // destroyed); null once the game has quit.
   static StandardRater* Instance();
+  // Read by the next Init; a hook left empty reads as missing (a condition
+  // without its game value is not satisfied).
+  static void SetGameHooks(GameHooks hooks);
 
-  // Reads the remembered answers; once per run, later calls do nothing.
-  void Init();
-  bool CanShow(std::string_view trigger) const;
-  // Asks the player, when the prompt may show for the trigger.
-  void Show(std::string_view trigger);
-  // The three answers. High: rated, and the store's review page opens.
-  void HighAction();
-  void LowAction();
-  // Put off: one skip more, and at maxSkips the prompt is off for good.
-  void NoAction();
-
-  // The store's review page; set up with the rater's rules.
-  std::string reviewUrl;
-  // Below 1: skips are not counted.
-  int32_t maxSkips = 0;
-  // Times the prompt was asked for.
-  int32_t timesShown = 0;
+  // Once per run; later calls do nothing.
+  void Init() override;
 
   bool initialised = false;
-  bool hasRated = false;
-  int32_t skipCount = 0;
+
+ private:
+  static void ReportToAnalytics(const std::string&, const std::string&) {}
 };

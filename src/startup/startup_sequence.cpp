@@ -31,6 +31,7 @@
 #include "services/hide_navigation_bar.h"
 #include "services/standard_rater.h"
 #include "social/social_media.h"
+#include "startup/standard_rater_hooks.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ Global::Sequence StartupSequence::Build() {
        [] {
          StandardRater* rater = StandardRater::Instance();
          if (!rater) return false;
+         StandardRater::SetGameHooks(StandardRaterGameHooks());
          rater->Init();
          return true;
        }},

@@ -11,7 +11,7 @@
 #include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "race/scene/game_carrier_scene.h"
 #include "menu/panes/main_pane.h"
 #include "menu_test_support.h"

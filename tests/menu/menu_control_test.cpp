@@ -1,4 +1,4 @@
-#include "menu/menu_scene_control.h"
+#include "menu_scene/menu_scene_control.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #include "menu/popups/popup_level.h"
 #include "live/achievement_manager.h"
 #include "menu/control/pane.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "menu_test_support.h"
 #include "menu/player_info/info_bar.h"
 #include "online/multiplayer_controller.h"

@@ -1,7 +1,7 @@
 // The menu scene's buttons as a finger presses them: fed to the menus'
 // dispatcher at the point where the menu camera shows each one.
 
-#include "menu/menu_scene_buttons.h"
+#include "menu_scene/menu_scene_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@
 #include "engine/render/camera.h"
 #include "engine/world/game_object.h"
 #include "menu/control/pane.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "menu/menu_test_support.h"
 #include "menu/tutorial/tutorial_manager.h"
-#include "menu/menu_scene_control.h"
+#include "menu_scene/menu_scene_control.h"
 #include "menu/pictures/menu_sprites.h"
 #include "menu/widgets/button_list_item.h"
 #include "platform/current_activity.h"

@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "player/player_data.h"

@@ -22,7 +22,7 @@
 #include "engine/window/png_writer.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
-#include "menu/menu_scene_control.h"
+#include "menu_scene/menu_scene_control.h"
 #include "menu_test_support.h"
 #include "platform/on_screen_keyboard.h"
 #include "race/scene/game_carrier_scene.h"

@@ -20,7 +20,7 @@
 #include "engine/world/game_object.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "menu/menu_test_support.h"
 #include "platform/stand_in_device_facts.h"
 #include "engine/render/rich_text_label.h"

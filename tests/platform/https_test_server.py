@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""The HTTP client test's own servers on 127.0.0.1: one over TLS with the
-certificate the test made, one plain. Prints "https PORT http PORT" once both
-listen, then serves until its input closes (the test ended), at most LIFETIME
-seconds and MAX_REQUESTS requests in all."""
+"""The HTTP client tests' own servers on 127.0.0.1: one over TLS with the
+certificate the test made, one plain. Besides the fixed paths below, "/files/NAME"
+serves the file NAME of the folder given third (names only, no folders). Prints
+"https PORT http PORT" once both listen, then serves until its input closes (the
+test ended), at most LIFETIME seconds and MAX_REQUESTS requests in all."""
 
 import http.server
+import os
 import ssl
 import sys
 import threading
@@ -71,6 +73,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.redirect("http://127.0.0.1:%d/body" % plain.server_address[1])
         elif path == "/to-https":
             self.redirect("/body")
+        elif path.startswith("/files/") and served_folder:
+            name = path[len("/files/"):]
+            file = os.path.join(served_folder, name)
+            if name and name == os.path.basename(name) and os.path.isfile(file):
+                with open(file, "rb") as f:
+                    self.send_body(f.read())
+            else:
+                self.send_error(404)
         else:
             self.send_error(400)
 
@@ -88,6 +98,7 @@ def serve(server):
 
 
 certificate, key = sys.argv[1], sys.argv[2]
+served_folder = sys.argv[3] if len(sys.argv) > 3 else None
 secure = Server(("127.0.0.1", 0), Handler)
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(certificate, key)

@@ -164,14 +164,7 @@ void UpgradePane::LoadCar(PlayerCar* car) {
   upgradeType = UpgradeType::Engine;
 }
 
-std::string UpgradePane::GetUpgradeName(UpgradeType type) {
-  static constexpr std::array<const char*, upgradeTypeCount> kNames = {
-      "upgrade_name_engine", "upgrade_name_turbo", "upgrade_name_intake",  "upgrade_name_nitro",
-      "upgrade_name_body",   "upgrade_name_tires", "upgrade_name_gearbox",
-  };
-  const auto index = static_cast<int32_t>(type);
-  return StringManager::Get(index >= 0 && index < upgradeTypeCount ? kNames[static_cast<size_t>(index)] : kNames[0]);
-}
+std::string UpgradePane::GetUpgradeName(UpgradeType type) { return StringManager::Get(NameId(type)); }
 
 bool UpgradePane::IsUpgradeFree() const {
   const int32_t step = TutorialUpgradeStep();

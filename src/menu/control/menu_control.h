@@ -8,7 +8,7 @@
 // The screens live in the folders above this one (the garage's, the map's,
 // the live features'), and the controller starts races, books them and calls
 // the online services; so this class holds what the screens use and the
-// pane-stack logic, and the menu scene's own controller (menu/
+// pane-stack logic, and the menu scene's own controller (menu_scene/
 // menu_scene_control.h) adds what needs the folders above through the
 // virtual operations below.
 //

@@ -1,6 +1,7 @@
 #pragma once
-// The pieces every menu screen is built of: children, panels, labels and
-// touch targets. Each builder keeps its own layout numbers and colours.
+// The pieces every menu screen is built of: children, panels, labels, touch
+// targets, buttons, windows' frames and the tutorial's hints. Each layout
+// keeps its own layout numbers and colours.
 
 #include <string>
 
@@ -26,6 +27,9 @@ inline constexpr float kScreenCharacterSize = 1 / (0.1f * 72);
 inline constexpr float kPixelCharacterSize = 10;
 // Touch targets of the screens laid out in menu units.
 inline constexpr float kScreenTargetDepth = 0.2f;
+// A window's panel is drawn over the panes at this order, its buttons' faces
+// two above it and its text (OverWindow) three above.
+inline constexpr int kWindowOrder = 20;
 
 engine::GameObject* Child(engine::Transform& parent, const std::string& name,
                           engine::Vector3 local = engine::Vector3::Zero(), bool active = true);
@@ -65,5 +69,28 @@ B* Touch(engine::GameObject& object, float width, float height, float depth, eng
     object.AddComponent<MenuButtonFlash>()->sprites.push_back(face);
   return button;
 }
+
+// A button on a screen laid out in menu units: its face, the text id's caption
+// and a touch target calling action on target by name.
+engine::GameObject* ScreenButton(engine::Transform& parent, const std::string& name, engine::Vector3 local, float width,
+                                 float height, engine::Color color, const char* textId, engine::Behaviour& target,
+                                 engine::MethodDelegate action, const std::string& actionName, int pixels = 26);
+
+// A window's face on its root, in front of the panes, and behind the window's
+// own buttons a touch blocker over everything under the window.
+void WindowPanel(engine::GameObject& root, float width, float height);
+
+// The label is drawn over its window's panel and buttons.
+void OverWindow(engine::TextLabel& label);
+
+// A window's button calling action on target by name, with its caption over
+// it: the text id's text, or with no text id an empty label to fill.
+engine::GameObject* WindowButton(engine::Transform& parent, const std::string& name, engine::Vector3 local, float width,
+                                 float height, engine::Color color, engine::Behaviour& target,
+                                 engine::MethodDelegate action, const std::string& actionName, const char* textId,
+                                 int pixels);
+
+// One of the tutorial's pointing hints, hidden until its step shows it.
+engine::GameObject* Hint(engine::Transform& parent, const std::string& name, engine::Vector3 local);
 
 }  // namespace menu_parts

@@ -26,7 +26,7 @@
 #include "garage/car_manager.h"
 #include "garage/car_model.h"
 #include "menu/control/menu_control.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "menu/menu_test_support.h"
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_manager.h"

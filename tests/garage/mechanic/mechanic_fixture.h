@@ -21,7 +21,7 @@
 #include "garage/mechanic/mechanic_pane.h"
 #include "live/free_fuel_timer.h"
 #include "menu/control/menu_control.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "menu/menu_test_support.h"
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_manager.h"

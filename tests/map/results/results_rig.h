@@ -20,7 +20,7 @@
 #include "garage/car_manager.h"
 #include "garage/car_model.h"
 #include "map/results/results_pane.h"
-#include "menu/menu_scene_control.h"
+#include "menu_scene/menu_scene_control.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu_test_support.h"
 #include "platform/stand_in_device_facts.h"

@@ -20,7 +20,7 @@
 #include "engine/window/png_writer.h"
 #include "engine/world/game_object.h"
 #include "garage/race_requirement_resolver.h"
-#include "menu/menu_scene_control.h"
+#include "menu_scene/menu_scene_control.h"
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"

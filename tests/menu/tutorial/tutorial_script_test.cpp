@@ -15,7 +15,7 @@
 #include "garage/dealer/dealer_pane.h"
 #include "garage/mechanic/mechanic_pane.h"
 #include "map/map_scene_rig.h"
-#include "menu/menu_scene_control.h"
+#include "menu_scene/menu_scene_control.h"
 #include "menu/panes/main_pane.h"
 #include "player/profile_data.h"
 #include "race/career/race.h"

@@ -16,6 +16,7 @@
 #include "platform/link_opener.h"
 #include "services/standard_rater.h"
 #include "support/engine_fixture.h"
+#include "support/rater_parameters.h"
 
 namespace {
 
@@ -25,10 +26,9 @@ class RaterWindowTest : public EngineTest {
     EngineTest::SetUp();
     links = &platform::StandInLinkOpener::Install();
     EscapeButtonHandler::Init();
+    rater_test::ChangeParameters({{"apprater_not_now_never_show", "3"}, {"apprater_link", "https://store.test/review"}});
     rater = StandardRater::Instance();
     rater->Init();
-    rater->maxSkips = 3;
-    rater->reviewUrl = "https://store.test/review";
     engine::GameObject* root = engine::GameObject::Create("RaterWindow");
     root->SetActive(false);
     window = root->AddComponent<RaterWindow>();

@@ -18,7 +18,7 @@
 #include "engine/world/time.h"
 #include "map/after_boss_scene.h"
 #include "map/interscene_scene.h"
-#include "menu/menu_scene.h"
+#include "menu_scene/menu_scene.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/profile_data.h"
 #include "race/scene/race_scene_support.h"
