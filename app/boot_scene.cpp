@@ -10,6 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/world/game_object.h"
 #include "map/loader_scene.h"
+#include "services/download_obb_example.h"
+#include "services/permission_check_manager.h"
 
 namespace {
 
@@ -27,18 +29,18 @@ void BootController::Awake() {
 }
 
 void BootController::Start() {
-  if (RaceAskedFor()) {
-    Global::LateInit();
-    StartedUp();
-    return;
-  }
   // Kept through the loading scene until the start-up it runs is done.
-  engine::DontDestroyOnLoad(&gameObject());
-  engine::SceneManager::LoadScene(kLoaderSceneName);
+  if (!RaceAskedFor()) engine::DontDestroyOnLoad(&gameObject());
 }
 
 void BootController::Update() {
-  if (reported || !Global::lateInitDone()) return;
+  if (reported) return;
+  if (RaceAskedFor()) {
+    const DownloadObbExample* check = fileCheck.Get();
+    if (check && !check->fileOpened) return;
+    Global::LateInit();
+  }
+  if (!Global::lateInitDone()) return;
   StartedUp();
 }
 
@@ -58,7 +60,7 @@ void BootController::StartedUp() {
 void BuildBootScene() {
   engine::GameObject* boot = engine::GameObject::Create(std::string(BootController::objectName));
   if (!boot) return;
-  boot->AddComponent<BootController>();
+  BootController* controller = boot->AddComponent<BootController>();
   // The frames before the first scene loads are a plain dark screen, not
   // the window's "no camera" notice.
   engine::Camera* camera = boot->AddComponent<engine::Camera>();
@@ -68,6 +70,15 @@ void BuildBootScene() {
   // The boot object outlives its scene into the loader's; it draws first, so
   // every scene camera draws over it.
   camera->SetDepth(-1000);
+
+  // The checks, in the order they run: the permission plug-in answers the
+  // object it is named after, and the file check waits for that answer.
+  engine::GameObject* permissions = engine::GameObject::Create(std::string(PermissionCheckManager::kObjectName));
+  permissions->AddComponent<PermissionCheckManager>();
+  DownloadObbExample* check = engine::GameObject::Create("ExpansionFileCheck")->AddComponent<DownloadObbExample>();
+  // A race goes on from the boot scene itself once the file is open.
+  check->nextSceneName = RaceAskedFor() ? std::string() : std::string(kLoaderSceneName);
+  controller->fileCheck = check;
 }
 
 void RegisterBootScene() { engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene); }

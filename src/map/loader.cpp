@@ -18,6 +18,7 @@
 #include "garage/car_manager.h"
 #include "live/notifications.h"
 #include "menu/control/menu_control.h"
+#include "map/privacy_policy.h"
 #include "menu/displays/progress_bar.h"
 #include "online/game_services.h"
 #include "platform/local_clock.h"
@@ -90,6 +91,7 @@ void Loader::Awake() {
   engine::DontDestroyOnLoad(&gameObject());
   MenuControl::SetInputSuppressedByLoader(true);
   SetBar(0);
+  policySubscription = PrivacyPolicy::onClosed.Subscribe([this](bool) { policyClosed = true; });
 }
 
 void Loader::Start() { StartRoutine(Run()); }
@@ -129,13 +131,22 @@ engine::Routine Loader::Load() {
   co_await engine::NextFrame();
   // With the save in the cloud, online play starts the menu's load.
   if (GameServices::useGoogleDrive) co_return;
+  const engine::RoutineHandle held = StartRoutine(WaitForPolicy());
+  co_await held;
   const engine::RoutineHandle step3 = StartRoutine(WaitForMenuLoad(engine::SceneManager::LoadSceneAsync(kMenuScene)));
   co_await step3;
 }
 
 engine::Routine Loader::LoadManual() {
+  const engine::RoutineHandle held = StartRoutine(WaitForPolicy());
+  co_await held;
   const engine::RoutineHandle step4 = StartRoutine(WaitForMenuLoad(engine::SceneManager::LoadSceneAsync(kMenuScene)));
   co_await step4;
+}
+
+// A loader without a policy screen (a scene of its own) has nothing to wait for.
+engine::Routine Loader::WaitForPolicy() {
+  while (!policyClosed && PrivacyPolicy::instance) co_await engine::NextFrame();
 }
 
 engine::Routine Loader::WaitForMenuLoad(std::shared_ptr<engine::SceneLoad> load) {

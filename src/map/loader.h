@@ -5,7 +5,8 @@
 // LoadManualStart when the save lives in the cloud), at most a few seconds'
 // wait for the entry interstitial, and then it removes itself, letting saves
 // and menu input through again. It survives the menu's load, so it stays on
-// screen until the menu is ready.
+// screen until the menu is ready. Neither road loads the menu while the
+// privacy policy is open: the loader hears it close.
 
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ class Loader : public engine::Behaviour, public IStartupLoader {
   static bool manualLoadStarted();
   // Calls of LoadManualStart on this loader, the ignored ones included.
   int manualStartCalls = 0;
+  // The privacy-policy screen has closed.
+  bool policyClosed = false;
 
   // The hour bucket of the session-start report for a local time: a minute
   // past the hour counts as the next hour ("13-14" at 13:01, "12-13" at 13:00).
@@ -78,6 +81,7 @@ class Loader : public engine::Behaviour, public IStartupLoader {
   engine::Routine Run();
   engine::Routine Load();
   engine::Routine LoadManual();
+  engine::Routine WaitForPolicy();
   engine::Routine WaitForMenuLoad(std::shared_ptr<engine::SceneLoad> load);
   engine::Routine WaitForInterstitialCache();
   engine::Routine WaitForAutodestroy();
@@ -87,4 +91,5 @@ class Loader : public engine::Behaviour, public IStartupLoader {
 
   float shownBar = 0;
   int tipIndex = -1;
+  engine::Subscription policySubscription;
 };

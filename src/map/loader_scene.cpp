@@ -9,6 +9,7 @@
 #include "engine/world/game_object.h"
 #include "map/gfx_loader.h"
 #include "map/loader.h"
+#include "map/privacy_policy_layout.h"
 #include "menu/displays/progress_bar.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
@@ -65,6 +66,8 @@ void BuildLoaderScene() {
   Loader* loader = root->AddComponent<Loader>();
   loader->bar = progress;
   loader->waitLabel = label;
+  // After the loader, which hears it close (at once, once accepted).
+  BuildPrivacyPolicy(*camera);
 }
 
 void RegisterLoaderScene() {

@@ -1,6 +1,6 @@
 #pragma once
 // The loading scene "Loader": a camera, the loader with its bar and tip
-// label, and its spinning graphic.
+// label, its spinning graphic, and the privacy policy over them.
 
 #include <string_view>
 

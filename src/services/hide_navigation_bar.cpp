@@ -4,6 +4,7 @@
 #include "core/persistent_anchor.h"
 #include "engine/world/object.h"
 #include "engine/world/resettable_static.h"
+#include "platform/navigation_bar_plugin.h"
 
 namespace {
 
@@ -19,3 +20,20 @@ void HideNavigationBar::Init() {
 }
 
 HideNavigationBar* HideNavigationBar::instance() { return Slot().Get(); }
+
+void HideNavigationBar::Hide() { platform::NavigationBarPlugin::Current().HideNavigationBar(); }
+
+int32_t HideNavigationBar::GetDeviceApiLevel() {
+  if (!instance()) return -1;
+  return platform::NavigationBarPlugin::Current().GetDeviceApiLevel();
+}
+
+void HideNavigationBar::Start() { Hide(); }
+
+void HideNavigationBar::OnApplicationFocus(bool focused) {
+  if (!focused) Hide();
+}
+
+void HideNavigationBar::OnApplicationPause(bool paused) {
+  if (!paused) Hide();
+}

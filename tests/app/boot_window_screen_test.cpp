@@ -24,6 +24,7 @@
 #include "engine/window/png_writer.h"
 #include "engine/world/game_object.h"
 #include "map/loader.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/player_info/animated_display.h"
@@ -56,6 +57,8 @@ class BootWindowTest : public WindowTest {
     // A returning player past the tutorial.
     engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.0.0.0.0"})");
     engine::Preferences::SetInt("SessionCount", 4);
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }

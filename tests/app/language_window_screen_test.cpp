@@ -32,6 +32,7 @@
 #include "map/loader.h"
 #include "map/map_pane.h"
 #include "map/pages/map_tier_display.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "platform/stand_in_device_facts.h"
@@ -109,6 +110,8 @@ class LanguageWindowTest : public WindowTest {
     // A returning player past the tutorial.
     engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.0.0.0.0"})");
     engine::Preferences::SetInt("SessionCount", 4);
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil(Settled, kFrameLimit)) << "the menu never settled";

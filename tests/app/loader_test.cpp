@@ -22,6 +22,7 @@
 #include "map/gfx_loader.h"
 #include "map/loader.h"
 #include "map/loader_scene.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "platform/fake_local_clock.h"
 #include "player/game_session_info.h"
@@ -50,11 +51,15 @@ class LoaderTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The policy was accepted on an earlier start (its first run is
+    // first_run_test's).
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
   }
   // A returning player: the session after `sessions` earlier ones, with
   // enough fuel burned for the entry interstitial to be waited for.
   static void SeedReturningPlayer(int sessions, bool entryAd) {
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     engine::Preferences::SetInt(GameSessionInfo::kSessionCountKey, sessions);
     if (entryAd) engine::Preferences::SetString(AdManager::kFuelUsedKey, "60");
   }
@@ -70,8 +75,11 @@ class LoaderTest : public EngineTest {
     });
     std::vector<Seen> seen;
     bool sawLoader = false;
+    // Counted from the loader's first frame, after the boot scene's checks.
+    int loaderFrames = 0;
     for (int frame = 0; frame < kStepLimit; ++frame) {
-      if (readyAfterFrames >= 0 && frame == readyAfterFrames) AdManager::Network().interstitialReady = true;
+      if (readyAfterFrames >= 0 && loaderFrames == readyAfterFrames) AdManager::Network().interstitialReady = true;
+      if (Loader::instance) ++loaderFrames;
       const bool existed = Loader::instance.Get() != nullptr;
       Engine::Step();
       if (Loader* loader = Loader::instance.Get()) {

@@ -17,6 +17,7 @@
 #include "engine/world/transform.h"
 #include "live/promotion_manager.h"
 #include "map/loader.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/panes/main_pane.h"
@@ -41,6 +42,7 @@ constexpr int kFrameLimit = 600;
 class MainPaneTest : public EngineTest {
  protected:
   void Boot(const char* tutorial) {
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     if (tutorial)
       engine::Preferences::SetString(SaveManager::kSaveKey, std::string(R"({"Tut":")") + tutorial + R"("})");
     PrepareGame({});

@@ -34,8 +34,9 @@ grep -q "running headless" "$dir/err" || { echo "no word of running headless in 
 grep -q '^race: player .*, opponent .*: the .* won$' "$dir/out" || {
   echo "no race result without a display:"; cat "$dir/out" "$dir/err"; exit 1; }
 
-# Too few frames for the race: it says so rather than end without a result.
-env -u DISPLAY -u WAYLAND_DISPLAY "$game" --race --frames 30 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err"
+# Too few frames for the race (the boot's checks take some 40 of them): it
+# says so rather than end without a result.
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --race --frames 90 --data-dir "$dir/data" >"$dir/out" 2>"$dir/err"
 grep -q '^race: not finished after [0-9]* frames' "$dir/out" || {
   echo "no word of the race left unfinished:"; cat "$dir/out" "$dir/err"; exit 1; }
 grep -q "to watch a race" "$dir/err" && { echo "a race was asked for, yet the hint to ask for one came:"; cat "$dir/err"; exit 1; }

@@ -41,8 +41,9 @@ expect_clean_end() {
 
 # The save as the next start reports it.
 expect_saved() {
-  # The loader reaches the end of the start-up on its third frame.
-  "$game" --frames 10 --data-dir "$1" >"$dir/next" 2>>"$dir/err"
+  # The boot's checks take some 40 frames; the loader reaches the end of the
+  # start-up on its third frame after them.
+  "$game" --frames 120 --data-dir "$1" >"$dir/next" 2>>"$dir/err"
   if grep -q "save: none yet" "$dir/next" || ! grep -q "save: [0-9]* sections" "$dir/next"; then
     echo "no save after $2:"; cat "$dir/next"; exit 1
   fi

@@ -17,6 +17,7 @@
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
 #include "core/global.h"
+#include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -31,6 +32,7 @@
 #include "engine/window/key_map.h"
 #include "engine/world/game_object.h"
 #include "engine/world/world.h"
+#include "map/privacy_policy.h"
 #include "race/physics/car.h"
 #include "race/scene/game_carrier_scene.h"
 #include "race/control/race_control.h"
@@ -67,6 +69,8 @@ class RaceDriver {
   // The game's start-up, then the race scene with its controller set up.
   // False, with the reason, when either does not come.
   bool BootIntoRace(std::string& why) {
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     if (!FramesUntil([] { return Global::lateInitDone(); }, kBootFrameLimit, false)) {

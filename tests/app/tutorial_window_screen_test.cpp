@@ -27,6 +27,7 @@
 #include "garage/dealer/dealer_pane.h"
 #include "map/loader.h"
 #include "map/map_pane.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/displays/option_cycler.h"
@@ -62,6 +63,8 @@ class TutorialWindowTest : public WindowTest {
   void Boot(const char* prefix) {
     OpenWindow(prefix);
     if (IsSkipped() || HasFatalFailure()) return;
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil(Settled, kFrameLimit)) << "the menu never settled";

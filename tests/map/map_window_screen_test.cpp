@@ -27,6 +27,7 @@
 #include "map/pages/map_tier_display.h"
 #include "map/pages/race_button.h"
 #include "map/pages/race_map_item.h"
+#include "map/privacy_policy.h"
 #include "map/race_loader.h"
 #include "map/ranking/ranking_window.h"
 #include "map/ranking/ranking_window_item.h"
@@ -67,6 +68,8 @@ class MapWindowTest : public WindowTest {
         SaveManager::kSaveKey,
         R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10",)"
         R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }

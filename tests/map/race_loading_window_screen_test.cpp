@@ -25,6 +25,7 @@
 #include "map/boss_menu_loader.h"
 #include "map/boss_race_loader.h"
 #include "map/normal_race_loader.h"
+#include "map/privacy_policy.h"
 #include "map/race_loader.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
@@ -59,6 +60,8 @@ class RaceLoadingWindowTest : public WindowTest {
     engine::Preferences::SetString(SaveManager::kSaveKey,
                                    R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10"})");
     engine::Preferences::SetInt("SessionCount", 4);
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }

@@ -22,7 +22,7 @@ void MenuButton::Awake() {
 }
 
 void MenuButton::OnTouchDown() {
-  if (!MenuControl::InputEnabled()) return;
+  if (followsMenuInput && !MenuControl::InputEnabled()) return;
   const engine::Vector2 pointer = touch_point::Current();
   if (Roller* target = roller.Get()) target->Pressed(pointer);
   pressPosition = pointer;
@@ -33,7 +33,7 @@ void MenuButton::OnTouchDown() {
 }
 
 void MenuButton::OnTouchDrag() {
-  if (!MenuControl::InputEnabled()) return;
+  if (followsMenuInput && !MenuControl::InputEnabled()) return;
   const engine::Vector2 pointer = touch_point::Current();
   if (!isDragged && touch_point::LeftDeadzone(pressPosition, pointer, deadzone)) isDragged = true;
   if (Roller* target = roller.Get()) target->Dragged(pointer);

@@ -31,6 +31,9 @@ class MenuButton : public Button {
   float deadzoneOverride = kNoOverride;
   // The tag the tutorial allows or not ("buy_car", "cycle_car").
   std::string actionName;
+  // Off for a screen shown while the menus take no input yet (the start-up
+  // loader holds it): its presses need only be valid.
+  bool followsMenuInput = true;
 
   void OnTouchDown() override;
   void OnTouchDrag() override;

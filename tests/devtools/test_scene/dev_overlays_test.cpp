@@ -13,6 +13,7 @@
 #include "devtools/test_scene/factory_water_debug.h"
 #include "devtools/test_scene/fps_displays.h"
 #include "devtools/test_scene/gui_grid.h"
+#include "devtools/test_scene/privacy_policy_example.h"
 #include "devtools/test_scene/test_screen.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
@@ -26,6 +27,7 @@
 #include "engine/world/time.h"
 #include "garage/changeable_stat_display.h"
 #include "live/free_fuel_timer.h"
+#include "map/privacy_policy.h"
 #include "platform/connectivity_plugin.h"
 #include "race/career/race_manager.h"
 #include "services/connectivity.h"
@@ -379,4 +381,26 @@ TEST_F(DevOverlaysTest, TheConnectivitySampleSharesTheReceiverAndDrawsFourButton
   for (int frame = 0; frame < 10 && heard < 2; ++frame) Engine::Step();
   Engine::Step();
   EXPECT_EQ(heard, 2);
+}
+
+// The privacy policy's sample listener: it waits frame by frame until the
+// screen closes, hears that once and lets the event go, also when it goes first.
+TEST_F(DevOverlaysTest, ThePolicySampleWaitsForTheCloseAndHearsItOnce) {
+  PrivacyPolicyExample* sample = engine::GameObject::Create("Sample")->AddComponent<PrivacyPolicyExample>();
+  EXPECT_EQ(PrivacyPolicy::onClosed.SubscriberCount(), 1u);
+  Engine::Run(5);
+  EXPECT_FALSE(sample->waitOver);
+  PrivacyPolicy::onClosed.Fire(true);
+  PrivacyPolicy::onClosed.Fire(true);
+  EXPECT_TRUE(sample->policyClosed);
+  EXPECT_FALSE(PrivacyPolicy::onClosed.HasSubscribers()) << "let go in its handler";
+  Engine::Run(2);
+  EXPECT_TRUE(sample->waitOver);
+
+  engine::GameObject* second = engine::GameObject::Create("Second");
+  second->AddComponent<PrivacyPolicyExample>();
+  EXPECT_TRUE(PrivacyPolicy::onClosed.HasSubscribers());
+  engine::Destroy(second);
+  Engine::Step();
+  EXPECT_FALSE(PrivacyPolicy::onClosed.HasSubscribers()) << "let go when destroyed";
 }

@@ -34,6 +34,7 @@
 #include "garage/filter_list.h"
 #include "garage/stat_display_group.h"
 #include "live/price_button_group.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/displays/option_cycler.h"
@@ -88,6 +89,8 @@ class CarScreensWindowTest : public WindowTest {
     // A returning player past the tutorial.
     engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.0.0.0.0"})");
     engine::Preferences::SetInt("SessionCount", 4);
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil([] { return Global::lateInitDone(); })) << "the game's start-up did not finish";

@@ -32,6 +32,7 @@
 #include "map/map_pane.h"
 #include "map/pages/map_item.h"
 #include "map/pages/map_tier.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/popups/popup.h"
@@ -92,6 +93,8 @@ class MechanicWindowTest : public WindowTest {
         R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10",)"
         R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
     engine::Preferences::SetInt("SessionCount", 4);
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil(Settled, kBootFrameLimit)) << "the menu never settled after the loader";

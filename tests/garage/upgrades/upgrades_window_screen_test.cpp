@@ -31,6 +31,7 @@
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/price_button_group.h"
 #include "map/pages/race_button.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/displays/option_cycler.h"
@@ -64,6 +65,8 @@ class UpgradesWindowTest : public WindowTest {
     // A returning player past the tutorial, the upgrade tutorial included.
     engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.40.40.40.40"})");
     engine::Preferences::SetInt("SessionCount", 4);
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil([] { return Global::lateInitDone(); }, kBootFrameLimit))

@@ -39,6 +39,7 @@
 #include "map/pages/map_tier.h"
 #include "map/pages/race_button.h"
 #include "map/pages/race_map_item.h"
+#include "map/privacy_policy.h"
 #include "map/results/results_pane.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
@@ -141,6 +142,8 @@ class WholeRoadTest : public EngineTest {
 
   // Boots the game on the save in the store, to the settled main screen.
   static void Boot() {
+    // Read and accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil(Settled, kMenuFrameLimit)) << "the menu never settled after the loader";

@@ -37,6 +37,7 @@
 #include "garage/car_model.h"
 #include "garage/car_showcase.h"
 #include "garage/filter_list.h"
+#include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/pictures/menu_pictures.h"
@@ -71,6 +72,8 @@ class MenuWidgetsWindowTest : public WindowTest {
     if (IsSkipped() || HasFatalFailure()) return;
     // A player past the tutorial: a new one meets the name window first.
     engine::Preferences::SetString(SaveManager::kSaveKey, R"({"Tut":"100.0.0.0.0"})");
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil([] { return Global::lateInitDone(); })) << "the game's start-up did not finish";
