@@ -10,28 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/i_popup.h"
 #include "core/pane_type.h"
-#include "core/popup_button_params.h"
 #include "core/registered_service.h"
-
-// A popup on the popup stack, as handed out clean by the menus.
-class IPopup {
- public:
-  virtual ~IPopup() = default;
-
-  // The back key may close it, running `onClose` (may be empty); starts the
-  // entrance. Called first, before the texts and buttons.
-  virtual void Init(std::function<void()> onClose) = 0;
-  // The translation of a text id as the title / the body.
-  virtual void SetLabel(const std::string& textId) = 0;
-  virtual void SetBody(const std::string& textId) = 0;
-  // A ready text (colour mark-up allowed) as the body.
-  virtual void SetBodyExplicit(const std::string& text) = 0;
-  // One button per entry, in a centred row, in this order.
-  virtual void SetButtons(std::vector<PopupButtonParams> buttons) = 0;
-  // The character picture of a character popup.
-  virtual void SetPic(const std::string& picId) = 0;
-};
 
 class IMenuScreens : public RegisteredService<IMenuScreens> {
  public:

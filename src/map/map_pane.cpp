@@ -22,8 +22,8 @@
 #include "menu/popups/character_popup.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
+#include "online/game_service_event_relay.h"
 #include "online/multiplayer_controller.h"
-#include "platform/game_service_client.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "race/career/race_manager.h"
@@ -87,7 +87,7 @@ std::optional<int32_t>& MapPane::lastShownTier() { return Memory().lastShownTier
 void MapPane::OnEnable() {
   Pane::OnEnable();
   engine::Ref<MapPane> self(this);
-  signedIn = platform::GameServiceClient::SignInSucceeded.Subscribe([self](const std::string& name) {
+  signedIn = GameServiceEventRelay::authenticationSucceeded.Subscribe([self](const std::string& name) {
     if (self) self->PlayerAuthenticatedAnd(name);
   });
 }

@@ -168,14 +168,14 @@ void MenuSceneControl::ShowLeaderboards() {
   if (Connectivity::IsInternetConnected())
     GameServices::ShowLeaderboards();
   else
-    NotYet("the no-network popup");
+    PopupManager::CreateNoNetPopup();
 }
 
 void MenuSceneControl::ShowAchievements() {
   if (Connectivity::IsInternetConnected())
     GameServices::ShowAchievements();
   else
-    NotYet("the no-network popup");
+    PopupManager::CreateNoNetPopup();
 }
 
 engine::Camera* MenuSceneControl::GetShowcaseCamera() const {

@@ -1,195 +1,306 @@
+// The facade's sign-in, start-up and saved game; the reports are in
+// game_services_reports.cpp.
+
 #include "online/game_services.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "core/creation_helper.h"
 #include "core/debug.h"
 #include "core/global.h"
+#include "core/i_popup_service.h"
+#include "core/i_startup_loader.h"
+#include "core/persistent_anchor.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
-#include "engine/world/resettable_static.h"
-#include "core/i_startup_loader.h"
+#include "engine/world/time.h"
+#include "online/game_service_event_relay.h"
+#include "online/game_services_state.h"
+#include "online/sign_in_timeout.h"
 #include "platform/device_facts.h"
 #include "platform/game_service_client.h"
 #include "player/distributed_prefs.h"
-#include "player/i_cloud_save_service.h"
+#include "player/i_tutorial.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
 
 namespace {
 
-void LogLine(const std::string& message) { Debug::LogWarning("[GameServices] " + message); }
+using game_services::State;
+using game_services::TheState;
 
-class CloudSave final : public ICloudSaveService {
- public:
-  bool UseGoogleDrive() const override { return GameServices::useGoogleDrive; }
-  void SaveSnapshot(std::string_view name, std::vector<uint8_t> bytes) override {
-    GameServices::SaveSnapshot(name, std::move(bytes));
-  }
-  std::optional<std::string> SnapProgress() const override { return GameServices::snapProgress(); }
-};
-
-struct State {
-  bool initialised = false;
-  bool firstCloudCopyProcessed = false;
-  bool tutorialDone = false;
-  bool adShowing = false;
-  bool authInProgress = false;
-  int leaderboardsShown = 0;
-  int achievementsShown = 0;
-  std::optional<int32_t> collectedCars;
-  std::optional<std::string> snapProgress;
-  // Uploads are numbered as asked for; the stamp follows the latest confirmed.
-  int64_t uploadsAsked = 0;
-  int64_t latestConfirmed = 0;
-  CloudSave cloudSave;
-
-  ~State() { ICloudSaveService::ClearCurrent(&cloudSave); }
-};
-
-State& TheState() {
-  std::unique_ptr<State>& state = engine::ResettableStatic<GameServices, std::unique_ptr<State>>();
-  if (!state) state = std::make_unique<State>();
-  return *state;
-}
-
-// The start-up loader waits for this to load the menu; without a loader
-// (a menu scene after the first) there is nothing to start.
-void StartMenuLoad() {
-  if (IStartupLoader* loader = IStartupLoader::Current()) loader->LoadManualStart();
-}
+platform::GameServiceClient& Client() { return platform::GameServiceClient::Current(); }
 
 bool Online() { return platform::DeviceFacts::Current().InternetAccess() != platform::NetworkAccess::None; }
 
-void CloudCopyLoaded(bool success, std::vector<uint8_t> data) {
+// The start-up's step of the cloud copy ends here, once: the loader, when
+// there is one (a menu scene after the first has none), loads the menu.
+void FinishFirstSnapshot() {
   State& state = TheState();
-  if (state.firstCloudCopyProcessed) return;
-  state.firstCloudCopyProcessed = true;
-  if (!success) {
-    LogLine("the cloud copy could not be loaded; the device's save stays");
-    StartMenuLoad();
+  if (state.firstSnapshotProcessed) return;
+  state.firstSnapshotProcessed = true;
+  if (IStartupLoader* loader = IStartupLoader::Current()) loader->LoadManualStart();
+}
+
+// The race count of a saved game that is a save; none otherwise, with why.
+std::optional<std::string> SavedRaces(const std::string& text, std::string& why) {
+  const std::optional<SaveContainer::Sections> sections = SaveContainer::Parse(text, why);
+  if (!sections) return std::nullopt;
+  const std::optional<std::string>* races = sections->Find("totalraces");
+  if (!races || !*races) {
+    why = "it has no \"totalraces\"";
+    return std::nullopt;
+  }
+  const std::string& count = **races;
+  if (count.empty() || !std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    why = "its \"totalraces\" \"" + count + "\" is no count";
+    return std::nullopt;
+  }
+  return count;
+}
+
+void LoadSnapshotFailed(const std::string& error) {
+  if (!GameServices::useGoogleDrive) return;
+  State& state = TheState();
+  if (!state.firstSnapshotProcessed) {
+    game_services::LogLine("the cloud copy could not be loaded (" + error + "); the device's save stays");
+    state.cloudCopySeen = true;
+    FinishFirstSnapshot();
+  }
+  state.snapshotLoadRequested = false;
+}
+
+void LoadSnapshotSuccess(const platform::SavedGame& game) {
+  if (!GameServices::useGoogleDrive) return;
+  State& state = TheState();
+  if (state.firstSnapshotProcessed) {
+    // Applied at most once per run; one that comes after the start-up went on
+    // without it waits for the next start.
+    state.snapshotLoadRequested = false;
     return;
   }
-  if (data.empty()) {
-    StartMenuLoad();
+  std::string text(game.data.begin(), game.data.end());
+  if (text.empty()) {
+    state.cloudCopySeen = true;
+    FinishFirstSnapshot();
     return;
   }
-  std::string text(data.begin(), data.end());
-  std::string error;
-  if (std::optional<SaveContainer::Sections> sections = SaveContainer::Parse(text, error)) {
-    if (const std::optional<std::string>* races = sections->Find("totalraces")) state.snapProgress = *races;
+  std::string why;
+  std::optional<std::string> races = SavedRaces(text, why);
+  if (!races) {
+    LoadSnapshotFailed("the saved game is not a save: " + why);
+    // The device's save takes the broken copy's place at the next turn.
+    if (SaveContainer::IsValid(engine::Preferences::GetString(SaveManager::kSaveKey, "")))
+      SaveManager::Instance().ForceDelayedSave();
+    return;
   }
+  state.cloudCopySeen = true;
+  state.snapProgress = std::move(races);
   DistributedPrefs::SetLoadedAndSnapshot(std::move(text));
   // The store chooses again now that a cloud copy is known, and every owner
   // reads its sections from the choice (held until start-up has finished).
   Global::ForceReload(true);
-  StartMenuLoad();
+  if (IPopupService* popups = IPopupService::Current()) popups->ClearAll();
+  FinishFirstSnapshot();
+  state.snapshotLoadRequested = false;
 }
 
-void SignedIn(bool success) {
+void PlayerAuthenticated(const std::string&) {
   State& state = TheState();
+  if (!state.firstSnapshotProcessed && GameServices::useGoogleDrive) GameServices::LoadSnapshot();
+  state.playerAuthd.Fire();
+  GameServices::TryReportSavedAchieves();
+  GameServices::TryReportSavedScores();
+  // The start-up's sign-in answers in the loader, which sends nothing: what
+  // waits goes out once the game's own scene is there.
+  state.reportsHeldByLoader = engine::SceneManager::ActiveSceneName() == "Loader";
   state.authInProgress = false;
-  if (!success) {
-    // Start-up stops trying until a sign-in the player asks for succeeds.
-    engine::Preferences::SetInt(GameServices::kAutoSignInKey, 0);
-    engine::Preferences::Save();
-    state.firstCloudCopyProcessed = true;
-    StartMenuLoad();
-    return;
-  }
+  // Actions run now may ask for the next sign-in again.
+  std::vector<std::function<void()>> actions = std::move(state.afterSignIn);
+  state.afterSignIn.clear();
+  for (const std::function<void()>& action : actions)
+    if (action) action();
   engine::Preferences::SetInt(GameServices::kAutoSignInKey, 1);
   engine::Preferences::Save();
-  if (state.firstCloudCopyProcessed) return;
-  platform::GameServiceClient::Current().ReadSavedGame(GameServices::kSnapshotName, CloudCopyLoaded);
 }
 
-void Authenticate() {
+void PlayerAuthFailed(const std::string& error) {
   State& state = TheState();
-  if (state.authInProgress) return;
-  state.authInProgress = true;
-  platform::GameServiceClient::Current().Authenticate(SignedIn);
+  game_services::LogLine("sign-in failed (" + error + "); start-up will not try again until a sign-in succeeds");
+  state.afterSignIn.clear();
+  FinishFirstSnapshot();
+  state.authInProgress = false;
+  engine::Preferences::SetInt(GameServices::kAutoSignInKey, 0);
+  engine::Preferences::Save();
 }
 
-void UploadAnswered(int64_t upload, int64_t askedAt, bool success) {
+void UploadAnswered(bool success, const std::string& error) {
   State& state = TheState();
+  if (state.uploadsWaiting.empty()) return;
+  const int64_t askedAt = state.uploadsWaiting.front();
+  state.uploadsWaiting.pop_front();
   if (!success) {
-    LogLine("the upload of the save failed; the cloud keeps its copy and its time");
+    game_services::LogLine("the upload of the save failed (" + error + "); the cloud keeps its copy and its time");
     return;
   }
-  if (upload <= state.latestConfirmed) return;
-  state.latestConfirmed = upload;
   engine::Preferences::SetString(DistributedPrefs::kSnapshotDateKey, std::to_string(askedAt));
   engine::Preferences::Save();
+}
+
+void SceneLoaded(const std::string& name) {
+  State& state = TheState();
+  if (!state.reportsHeldByLoader || name == "Loader") return;
+  state.reportsHeldByLoader = false;
+  if (!GameServices::IsPlayerAuthenticated()) return;
+  GameServices::TryReportSavedAchieves();
+  GameServices::TryReportSavedScores();
+}
+
+void ListenForEvents() {
+  State& state = TheState();
+  GameServiceEventRelay::Create();
+  using Relay = GameServiceEventRelay;
+  std::vector<engine::Subscription>& heard = state.subscriptions;
+  heard.push_back(Relay::authenticationSucceeded.Subscribe(PlayerAuthenticated));
+  heard.push_back(Relay::authenticationFailed.Subscribe(PlayerAuthFailed));
+  if (GameServices::useGoogleDrive) {
+    heard.push_back(Relay::saveSnapshotSucceeded.Subscribe([] { UploadAnswered(true, ""); }));
+    heard.push_back(Relay::saveSnapshotFailed.Subscribe([](const std::string& error) { UploadAnswered(false, error); }));
+    heard.push_back(Relay::loadSnapshotSucceeded.Subscribe(LoadSnapshotSuccess));
+    heard.push_back(Relay::loadSnapshotFailed.Subscribe(LoadSnapshotFailed));
+  }
+  heard.push_back(Relay::submitScoreSucceeded.Subscribe(
+      [](const std::string& board, const platform::ScoreReport&) { GameServices::UpdateReportScoreData(board); }));
+  heard.push_back(Relay::unlockAchievementSucceeded.Subscribe(
+      [](const std::string& serviceId, bool) { game_services::UnlockConfirmed(serviceId); }));
+  heard.push_back(engine::SceneManager::sceneLoaded.Subscribe(SceneLoaded));
 }
 
 }  // namespace
 
 void GameServices::Init() {
   State& state = TheState();
-  if (state.initialised) return;
-  state.initialised = true;
-  ICloudSaveService::SetCurrent(&state.cloudSave);
-  platform::GameServiceClient& client = platform::GameServiceClient::Current();
-  client.SetDebugLogEnabled(false);
-  if (!useGoogleDrive) state.firstCloudCopyProcessed = true;
-  if (client.IsAuthenticated()) {
-    SignedIn(true);
-  } else if (engine::Preferences::GetInt(kAutoSignInKey, 1) == 1 && Online()) {
-    Authenticate();
-  } else {
-    state.firstCloudCopyProcessed = true;
-    StartMenuLoad();
-  }
+  if (state.initDone) return;
+  state.Register();
+  Client().SetDebugLogEnabled(false);
+  ListenForEvents();
+  state.initTime = engine::Time::unscaledTime();
+  if (!useGoogleDrive) state.firstSnapshotProcessed = true;
+  state.initDone = true;
+  // Signed in already, the cloud copy is still to be read.
+  if (IsPlayerAuthenticated())
+    PlayerAuthenticated(GetPlayerName());
+  else
+    AuthenticatePlayer();
+  if (!state.firstSnapshotProcessed) CreationHelper::SpawnScriptInstance<SignInTimeout>(&PersistentAnchor::Get());
 }
 
-bool GameServices::IsPlayerAuthenticated() { return platform::GameServiceClient::Current().IsAuthenticated(); }
+void GameServices::StartupTimedOut() {
+  State& state = TheState();
+  if (state.firstSnapshotProcessed) return;
+  game_services::LogLine("neither the sign-in nor the cloud copy answered within " +
+                         std::to_string(static_cast<int>(kStartupWaitSeconds)) +
+                         " s; the game starts with the device's save and uploads nothing until the next start");
+  FinishFirstSnapshot();
+}
 
-std::string GameServices::GetPlayerName() { return platform::GameServiceClient::Current().PlayerName(); }
+bool GameServices::StartupWaitOver() {
+  const State& state = TheState();
+  return state.firstSnapshotProcessed || engine::Time::unscaledTime() - state.initTime >= kStartupWaitSeconds;
+}
+
+bool GameServices::IsPlayerAuthenticated() { return Client().IsAuthenticated(); }
+
+void GameServices::AuthenticatePlayer() {
+  State& state = TheState();
+  if (state.authInProgress) return;
+  const int32_t allowed = engine::Preferences::GetInt(kAutoSignInKey, 1);
+  state.authInProgress = true;
+  if (allowed == 1 && Online()) {
+    Client().Authenticate();
+    return;
+  }
+  state.authInProgress = false;
+  FinishFirstSnapshot();
+}
 
 void GameServices::ForceAuthenticatePlayer() {
-  if (!IsPlayerAuthenticated() && Online()) Authenticate();
+  if (!TheState().authInProgress && Online()) Client().Authenticate();
+}
+
+void GameServices::LogOut() { Client().SignOut(); }
+
+std::string GameServices::GetPlayerName() {
+  if (!IsPlayerAuthenticated()) return kSignedOutName;
+  return Client().GetLocalPlayer().displayName;
+}
+
+void GameServices::GetPlayerData() {
+  if (!IsPlayerAuthenticated()) return;
+  const std::string avatar = Client().GetLocalPlayer().avatarUrl;
+  if (!avatar.empty()) Client().LoadProfileImage(avatar);
 }
 
 void GameServices::ShowLeaderboards() {
-  if (!IsPlayerAuthenticated()) {
-    ForceAuthenticatePlayer();
+  if (IsPlayerAuthenticated()) {
+    Client().ShowLeaderboardsUI();
     return;
   }
-  ++TheState().leaderboardsShown;
+  TheState().afterSignIn = {ShowLeaderboards};
+  ForceAuthenticatePlayer();
 }
 
 void GameServices::ShowAchievements() {
-  if (!IsPlayerAuthenticated()) {
-    ForceAuthenticatePlayer();
+  if (IsPlayerAuthenticated()) {
+    Client().ShowAchievementsUI();
     return;
   }
-  ++TheState().achievementsShown;
+  TheState().afterSignIn = {ShowAchievements};
+  ForceAuthenticatePlayer();
 }
 
-int GameServices::leaderboardsShown() { return TheState().leaderboardsShown; }
+void GameServices::Share() { Share(defaultShareMessage, defaultShareUrl); }
 
-int GameServices::achievementsShown() { return TheState().achievementsShown; }
+void GameServices::Share(const std::string& message) { Share(message, defaultShareUrl); }
 
-void GameServices::TryReportCollectedCars(int32_t count) {
-  if (IsPlayerAuthenticated()) TheState().collectedCars = count;
+void GameServices::Share(const std::string& message, const std::string& url) {
+  if (IsPlayerAuthenticated()) Client().ShowShareDialog(message, url);
 }
-
-std::optional<int32_t> GameServices::reportedCollectedCars() { return TheState().collectedCars; }
 
 void GameServices::SaveSnapshot(std::string_view name, std::vector<uint8_t> bytes) {
   State& state = TheState();
-  platform::GameServiceClient& client = platform::GameServiceClient::Current();
-  if (!useGoogleDrive || !client.IsAuthenticated() || !state.tutorialDone || state.adShowing) return;
+  if (!useGoogleDrive || !IsPlayerAuthenticated()) return;
   if (engine::SceneManager::ActiveSceneName() == "Loader" && !SaveManager::isForcedDelayedSave()) return;
-  const int64_t upload = ++state.uploadsAsked;
-  const int64_t askedAt = DistributedPrefs::ClockSeconds();
-  client.WriteSavedGame(std::string(name), std::move(bytes), platform::SavedGameConflictPolicy::MostRecentlyModified,
-                        [upload, askedAt](bool success) { UploadAnswered(upload, askedAt, success); });
+  const ITutorial* tutorial = ITutorial::Current();
+  if ((tutorial && !tutorial->IsDone()) || state.adShowing) return;
+  if (!state.cloudCopySeen) return;
+  state.uploadsWaiting.push_back(DistributedPrefs::ClockSeconds());
+  Client().WriteSavedGame(std::string(name), true, std::move(bytes), kSnapshotDescription,
+                          platform::SavedGameConflictPolicy::MostRecentlyModified);
   SaveManager::SetForcedDelayedSave(false);
 }
 
+void GameServices::LoadSnapshot() {
+  State& state = TheState();
+  if (!useGoogleDrive || state.snapshotLoadRequested || !IsPlayerAuthenticated()) return;
+  state.snapshotLoadRequested = true;
+  Client().LoadSavedGame(kSnapshotName);
+}
+
+bool GameServices::initDone() { return TheState().initDone; }
+
+bool GameServices::authInProgress() { return TheState().authInProgress; }
+
+bool GameServices::firstSnapshotProcessed() { return TheState().firstSnapshotProcessed; }
+
+bool GameServices::snapshotLoadRequested() { return TheState().snapshotLoadRequested; }
+
 const std::optional<std::string>& GameServices::snapProgress() { return TheState().snapProgress; }
 
-void GameServices::SetTutorialDone(bool done) { TheState().tutorialDone = done; }
+engine::Event<>& GameServices::PlayerAuthdEvent() { return TheState().playerAuthd; }
+
+std::vector<std::function<void()>>& GameServices::afterSignInEvent() { return TheState().afterSignIn; }
 
 void GameServices::SetAdShowing(bool showing) { TheState().adShowing = showing; }

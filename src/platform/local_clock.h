@@ -56,6 +56,27 @@ class LocalClock {
            minute * kTicksPerMinute + second * kTicksPerSecond;
   }
 
+  struct Date {
+    int year = 1;
+    int month = 1;
+    int day = 1;
+    bool operator==(const Date&) const = default;
+  };
+  // The calendar date of local date-time ticks (0 and more).
+  static constexpr Date DateFromTicks(int64_t ticks) {
+    // Days since 0000-03-01, then the civil date of that count.
+    const int64_t z = ticks / kTicksPerDay + 306;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+  }
+
  private:
   // Days since 0001-01-01.
   static constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
@@ -70,5 +91,9 @@ class LocalClock {
 
 static_assert(LocalClock::TicksFromDate(1970, 1, 1) == LocalClock::kTicksAt1970);
 static_assert(LocalClock::TicksFromDate(1, 1, 1) == 0);
+static_assert(LocalClock::DateFromTicks(0) == LocalClock::Date{1, 1, 1});
+static_assert(LocalClock::DateFromTicks(LocalClock::TicksFromDate(2024, 2, 29, 23, 59)) == LocalClock::Date{2024, 2, 29});
+static_assert(LocalClock::DateFromTicks(LocalClock::TicksFromDate(2023, 12, 31, 12)) == LocalClock::Date{2023, 12, 31});
+static_assert(LocalClock::DateFromTicks(LocalClock::TicksFromDate(2000, 3, 1)) == LocalClock::Date{2000, 3, 1});
 
 }  // namespace platform

@@ -162,9 +162,8 @@ Global::Sequence StartupSequence::Build() {
       Do("DateTimeStore.Init", [] { DateTimeStore::Init(); }),
   };
   sequence.reloadSave = {Do("SaveManager.Load", [] { SaveManager::Instance().Load(); })};
-  // The achievements keep nothing in the save yet; their load joins this
-  // list, in front, when they do.
   sequence.reloadOwners = {
+      Do("AchievementManager.Load", [] { AchievementManager::Instance().Load(); }),
       Do("CarManager.Load", [] { CarManager::Instance().Load(); }),
       Do("PromotionManager.Load", [] { PromotionManager::Instance().Load(); }),
       Do("RaceManager.Load", [] { RaceManager::Instance().Load(); }),

@@ -372,14 +372,14 @@ class MenuEntryTest : public MenuControlTest, public ::testing::WithParamInterfa
 TEST_P(MenuEntryTest, TheRaceIsBookedOnceOnEntry) {
   const EntryCase& entry = GetParam();
   AchievementManager::Create();
-  AchievementManager::Instance().wonRaceStreak = 3;
+  AchievementManager::Instance().racesWonStreak = 3;
   RunRace(entry.variant, entry.outcome);
   const int32_t racesBefore = RaceManager::Instance().TotalRacesCompleted();
 
   MenuSceneControl& control = OpenMenu();
   EXPECT_EQ(StackOf(control), entry.stack);
   EXPECT_EQ(GameSessionInfo::totalGameCount, 1);
-  EXPECT_EQ(AchievementManager::Instance().wonRaceStreak, entry.winStreak);
+  EXPECT_EQ(AchievementManager::Instance().racesWonStreak, entry.winStreak);
   const int32_t racesBooked = RaceManager::Instance().TotalRacesCompleted();
   EXPECT_EQ(racesBooked, racesBefore + (entry.outcome == Outcome::Forfeited ? 0 : 1));
   EXPECT_TRUE(Race::current) << "the race stays for the results screen";
@@ -389,7 +389,7 @@ TEST_P(MenuEntryTest, TheRaceIsBookedOnceOnEntry) {
   EXPECT_EQ(StackOf(Control()), std::vector<PaneType>{PaneType::Main});
   EXPECT_EQ(GameSessionInfo::totalGameCount, 1);
   EXPECT_EQ(RaceManager::Instance().TotalRacesCompleted(), racesBooked);
-  EXPECT_EQ(AchievementManager::Instance().wonRaceStreak, entry.winStreak);
+  EXPECT_EQ(AchievementManager::Instance().racesWonStreak, entry.winStreak);
 
   // A new race is booked again.
   RunRace(entry.variant, entry.outcome);

@@ -1,7 +1,8 @@
 // The menu scene in a real window, run by test.sh under a virtual display:
 // the back key in the window brings up the quit question, its yes sends the
-// window away while the game runs on, and the window's keyboard types into
-// the game's on-screen keyboard only while it is open.
+// window away while the game runs on, the window's keyboard types into the
+// game's on-screen keyboard only while it is open, and the online service's
+// screens say there is no connection offline.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -22,9 +23,15 @@
 #include "engine/window/png_writer.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
+#include "menu/popups/popup.h"
+#include "menu/popups/popup_button.h"
+#include "menu/popups/popup_manager.h"
 #include "menu_scene/menu_scene_control.h"
 #include "menu_test_support.h"
 #include "platform/on_screen_keyboard.h"
+#include "platform/stand_in_device_facts.h"
+#include "platform/stand_in_game_service_client.h"
+#include "support/popup_probe.h"
 #include "race/scene/game_carrier_scene.h"
 #include "support/window_test.h"
 
@@ -142,6 +149,63 @@ TEST_F(MenuWindowTest, TheWindowsKeyboardTypesIntoTheGamesKeyboardOnlyWhileItIsO
   Frames(2);
   EXPECT_EQ(keyboard->text(), "Bo");
   EXPECT_TRUE(control.quitConfirmPopup->activeSelf()) << "with the keyboard closed Escape is the back key";
+}
+
+// The achievements and leaderboards buttons are on the main screen's sliding
+// bar: offline each opens the no-connection dialog, whose button closes it;
+// signed in, the service's own screen opens (the stand-in records it, it is
+// drawn by the service) and the menu stays.
+TEST_F(MenuWindowTest, TheServiceButtonsSayThereIsNoConnectionOffline) {
+  platform::StandInDeviceFacts& device = platform::StandInDeviceFacts::Install();
+  platform::StandInGameServiceClient& service = platform::StandInGameServiceClient::Install();
+  const struct {
+    const char* button;
+    const int* shown;
+  } buttons[] = {{"AchievementsButton", &service.achievementsShown},
+                 {"LeaderboardsButton", &service.leaderboardsShown}};
+  ClickNamed("ButtonBarToggle");
+  Frames(5);
+  const Image before = Shot("bar_open");
+  const ByteColor middle = Centre(before);
+
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.button);
+    const std::string shot = std::string(b.button) + "_";
+    device.networkAccess = platform::NetworkAccess::None;
+    service.signedIn = false;
+    ClickNamed(b.button);
+    Frames(20);
+    Popup* popup = popup_probe::Top();
+    ASSERT_TRUE(popup) << "no dialog opened";
+    EXPECT_EQ(popup_probe::TopBody(), "popup_no_net");
+    EXPECT_EQ(popup->labelDisplay->id, "popup_no_net_label");
+    const Image offline = Shot((shot + "offline").c_str());
+    EXPECT_FALSE(Same(Centre(offline), middle)) << "the dialog shows in the middle of the screen";
+    ASSERT_EQ(popup->SpawnedButtons().size(), 1u);
+    const engine::Vector3 ok = popup->SpawnedButtons()[0]->transform().position();
+    int x = 0, y = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), ok + engine::Vector3{-1.2f, 0, 0}, x, y);
+    const ByteColor face = At(offline, x, y);
+    EXPECT_GT(face.g, face.r) << "its one button is green";
+    EXPECT_GT(face.g, face.b);
+    EXPECT_EQ(*b.shown, 0);
+
+    PointOf(*MenuControl::instance->GetUICamera(), ok, x, y);
+    Click(x, y);
+    Frames(20);
+    EXPECT_FALSE(PopupManager::HasActivePopups()) << "its button closes it";
+    EXPECT_TRUE(Same(Centre(Shot((shot + "closed").c_str())), middle));
+
+    device.networkAccess = platform::NetworkAccess::LocalNetwork;
+    service.signedIn = true;
+    ClickNamed(b.button);
+    Frames(20);
+    EXPECT_EQ(*b.shown, 1) << "the service's screen, drawn by the service";
+    EXPECT_FALSE(PopupManager::HasActivePopups());
+    EXPECT_EQ(MenuControl::instance->paneStack.Peek()->type, PaneType::Main) << "the menu stays";
+    EXPECT_TRUE(Same(Centre(Shot((shot + "signed_in").c_str())), middle));
+  }
+  EXPECT_EQ(service.achievementsShown + service.leaderboardsShown, 2) << "each button opens only its own screen";
 }
 
 }  // namespace

@@ -1,88 +1,64 @@
+// The online service's sign-in, the start-up's step of the cloud copy and the
+// save's upload.
+
 #include "online/game_services.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "core/global.h"
-#include "core/i_startup_loader.h"
 #include "engine/assets/preferences.h"
-#include "engine/assets/scene_manager.h"
-#include "engine/engine.h"
-#include "platform/fake_local_clock.h"
-#include "platform/local_clock.h"
-#include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "engine/world/game_object.h"
+#include "engine/world/log.h"
+#include "game_services_fixture.h"
+#include "online/game_service_event_relay.h"
 #include "player/distributed_prefs.h"
 #include "player/i_cloud_save_service.h"
-#include "player/save_manager.h"
-#include "support/engine_fixture.h"
+#include "player/i_leaderboards.h"
 
 namespace {
 
 using engine::Engine;
 using engine::Preferences;
-using platform::LocalClock;
+using online_test::Bytes;
+using online_test::CountingLoader;
+using online_test::FakeTutorial;
+using online_test::RecordingPopups;
 using platform::StandInGameServiceClient;
 
-constexpr int kStepLimit = 60;
+class GameServicesStartUpTest : public online_test::GameServicesTest {};
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-class GameServicesTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    clock = &platform::FakeLocalClock::Install(LocalClock::TicksFromDate(2024, 5, 1, 12));
-    platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
-    service = &StandInGameServiceClient::Install();
-    service->accountAvailable = true;
-    InstallStoreStartUp();
-  }
-  // The store's part of the game's start-up: made in the first pass, and
-  // re-reading the stored save in a reload.
-  static void InstallStoreStartUp() {
-    Global::Sequence sequence;
-    sequence.init = {{"SaveManager.Create", [] {
-                        SaveManager::Create();
-                        return true;
-                      }}};
-    sequence.reloadSave = {{"SaveManager.Load", [] {
-                              SaveManager::Instance().Load();
-                              return true;
-                            }}};
-    Global::Install(std::move(sequence));
-  }
-  // Signs in and lets the first cloud copy arrive.
-  void SignIn() {
-    GameServices::Init();
-    for (int i = 0; i < kStepLimit && (service->readCount == 0 || service->PendingAnswers() > 0); ++i)
-      Engine::Step();
-    ASSERT_TRUE(service->IsAuthenticated());
-  }
-  static std::string Seconds() { return std::to_string(LocalClock::LocalSecondsSince1970()); }
-
-  platform::FakeLocalClock* clock = nullptr;
-  StandInGameServiceClient* service = nullptr;
-};
-
-TEST_F(GameServicesTest, InitSignsInOnceAndLoadsTheFirstCloudCopy) {
+TEST_F(GameServicesStartUpTest, InitSignsInOnceAndLoadsTheFirstCloudCopy) {
   service->SetSavedGameText("Main", R"({"totalraces":"17","player":"p"})");
   Global::LateInit();
   SignIn();
   EXPECT_FALSE(service->debugLogEnabled);
+  ASSERT_TRUE(engine::GameObject::Find("GPGSEventListener"));
+  EXPECT_TRUE(engine::GameObject::Find("GPGSEventListener")->GetComponent<GameServiceEventRelay>());
   EXPECT_EQ(ICloudSaveService::Current()->SnapProgress(), "17");
+  EXPECT_NE(ILeaderboards::Current(), nullptr);
   EXPECT_EQ(GameServices::snapProgress(), "17");
   EXPECT_EQ(DistributedPrefs::loadedAndSnapshot(), R"({"totalraces":"17","player":"p"})");
   EXPECT_EQ(SaveManager::Instance().GetString("player"), "p") << "the store reloaded";
+  EXPECT_FALSE(GameServices::authInProgress());
+  EXPECT_FALSE(GameServices::snapshotLoadRequested());
   GameServices::Init();
+  GameServices::LoadSnapshot();
   Engine::Run(3);
-  EXPECT_EQ(service->readCount, 1);
+  EXPECT_EQ(service->readCount, 2) << "a second load may be asked for";
+  EXPECT_EQ(SaveManager::Instance().GetString("player"), "p");
+  service->SetSavedGameText("Main", R"({"totalraces":"30","player":"q"})");
+  GameServices::LoadSnapshot();
+  Engine::Run(3);
+  EXPECT_EQ(SaveManager::Instance().GetString("player"), "p") << "but a saved game is applied once per run";
+  EXPECT_EQ(GameServices::snapProgress(), "17");
 }
 
 // Every owner reads its sections again when the copy is taken: not before the
 // managers of the late pass exist.
-TEST_F(GameServicesTest, TheFirstCloudCopyIsTakenOnceStartUpHasFinished) {
+TEST_F(GameServicesStartUpTest, TheFirstCloudCopyIsTakenOnceStartUpHasFinished) {
   service->SetSavedGameText("Main", R"({"totalraces":"17","player":"p"})");
   Global::Init();
   SignIn();
@@ -94,7 +70,86 @@ TEST_F(GameServicesTest, TheFirstCloudCopyIsTakenOnceStartUpHasFinished) {
   EXPECT_FALSE(Global::reloadPending());
 }
 
-TEST_F(GameServicesTest, WithoutAnAccountOrNetworkNothingLoads) {
+// Boot never stays on the loader: on every road of sign-in and of the first
+// cloud copy, the menu's load is started exactly once.
+TEST_F(GameServicesStartUpTest, EveryStartUpRoadStartsTheMenuExactlyOnce) {
+  struct Case {
+    const char* name;
+    bool online = true;
+    bool account = true;
+    int autoSignIn = 1;
+    bool failReads = false;
+    std::optional<std::string> cloudCopy = std::nullopt;
+    // Answers never come.
+    bool silent = false;
+    int callsAtInit = 0;
+    bool signedIn = true;
+    bool applied = false;
+    std::optional<int> keyAfter = std::nullopt;
+  };
+  const Case cases[] = {
+      {.name = "offline", .online = false, .callsAtInit = 1, .signedIn = false},
+      {.name = "automatic sign-in off", .autoSignIn = 0, .callsAtInit = 1, .signedIn = false, .keyAfter = 0},
+      {.name = "sign-in fails", .account = false, .signedIn = false, .keyAfter = 0},
+      {.name = "no cloud copy yet", .keyAfter = 1},
+      {.name = "empty saved game", .cloudCopy = "", .keyAfter = 1},
+      {.name = "cloud copy applied", .cloudCopy = R"({"totalraces":"3"})", .applied = true, .keyAfter = 1},
+      {.name = "load fails", .failReads = true, .cloudCopy = R"({"totalraces":"3"})"},
+      {.name = "saved game is no JSON", .cloudCopy = "Spindrel"},
+      {.name = "saved game is nested", .cloudCopy = R"({"totalraces":{"n":"3"}})"},
+      {.name = "saved game without totalraces", .cloudCopy = R"({"player":"p"})"},
+      {.name = "totalraces is no count", .cloudCopy = R"({"totalraces":"3 races"})"},
+      {.name = "nothing answers", .cloudCopy = R"({"totalraces":"3"})", .silent = true, .signedIn = false},
+      {.name = "the sign-in fails after the wait", .account = false, .silent = true, .signedIn = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Reset();
+    // A new device each time: a failed sign-in is remembered.
+    Preferences::DeleteAll();
+    Preferences::Save();
+    platform::StandInDeviceFacts::Install().networkAccess =
+        c.online ? platform::NetworkAccess::LocalNetwork : platform::NetworkAccess::None;
+    StandInGameServiceClient& phone = StandInGameServiceClient::Install();
+    phone.accountAvailable = c.account;
+    phone.failReads = c.failReads;
+    phone.holdAnswers = c.silent;
+    if (c.cloudCopy) phone.SetSavedGameText("Main", *c.cloudCopy);
+    if (c.autoSignIn != 1) Preferences::SetInt(GameServices::kAutoSignInKey, c.autoSignIn);
+    InstallStoreStartUp();
+    CountingLoader loader;
+    RecordingPopups popups;
+    popups.open = 2;
+
+    Global::Init();
+    GameServices::Init();
+    EXPECT_EQ(loader.calls, c.callsAtInit);
+    for (int i = 0; i < online_test::kPastStartupWait && loader.calls == 0; ++i) Engine::Step();
+    Engine::Run(5);
+    EXPECT_EQ(loader.calls, 1);
+    EXPECT_TRUE(GameServices::firstSnapshotProcessed());
+    EXPECT_LT(loader.atSeconds, c.silent ? 10.1 : 1) << "the wait is 10 s of real time, and only without answers";
+    if (c.silent) {
+      EXPECT_GE(loader.atSeconds, 10.0);
+    }
+    EXPECT_EQ(phone.IsAuthenticated(), c.signedIn);
+    EXPECT_EQ(phone.readCount, c.signedIn ? 1 : 0);
+    EXPECT_EQ(DistributedPrefs::loadedAndSnapshot().empty(), !c.applied);
+    EXPECT_EQ(GameServices::snapProgress().has_value(), c.applied);
+    EXPECT_EQ(popups.clears, c.applied ? 1 : 0) << "an applied copy clears the popups";
+    if (c.keyAfter) {
+      EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, -1), *c.keyAfter);
+    }
+    EXPECT_FALSE(GameServices::authInProgress() && !c.silent);
+
+    // Answers that come late change nothing of the start-up.
+    phone.DeliverAnswers();
+    Engine::Run(5);
+    EXPECT_EQ(loader.calls, 1);
+  }
+}
+
+TEST_F(GameServicesStartUpTest, WithoutAnAccountOrNetworkNothingLoads) {
   for (bool account : {false, true}) {
     SCOPED_TRACE(account);
     Engine::Reset();
@@ -108,10 +163,37 @@ TEST_F(GameServicesTest, WithoutAnAccountOrNetworkNothingLoads) {
     EXPECT_EQ(phone.readCount, 0);
     EXPECT_EQ(GameServices::snapProgress(), std::nullopt);
     EXPECT_TRUE(DistributedPrefs::loadedAndSnapshot().empty());
+    EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, 1), 1) << "offline is no failed sign-in";
   }
 }
 
-TEST_F(GameServicesTest, UploadsOnlyWhenThePlayerMay) {
+// A start-up that went on without the service never uploads the device's
+// save that run: the cloud copy it has not seen may be newer.
+TEST_F(GameServicesStartUpTest, AfterTheWaitRanOutNothingIsUploadedThatRun) {
+  service->SetSavedGameText("Main", R"({"totalraces":"30","who":"cloud"})");
+  service->holdAnswers = true;
+  CountingLoader loader;
+  engine::LogCapture log;
+  GameServices::Init();
+  service->DeliverAnswers();  // signed in; the cloud copy is slow to come
+  ASSERT_TRUE(service->IsAuthenticated());
+  ASSERT_EQ(service->readCount, 1);
+  Engine::Run(online_test::kPastStartupWait);
+  EXPECT_EQ(loader.calls, 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "uploads nothing until the next start"));
+
+  // The copy comes late: nothing is taken, nothing sent.
+  EXPECT_EQ(service->DeliverAnswers(), 1u);
+  Engine::Run(3);
+  EXPECT_TRUE(DistributedPrefs::loadedAndSnapshot().empty());
+  GameServices::SaveSnapshot("Main", Bytes(R"({"totalraces":"2","who":"device"})"));
+  Engine::Run(3);
+  EXPECT_EQ(service->writeCount, 0);
+  EXPECT_EQ(service->SavedGameText("Main"), R"({"totalraces":"30","who":"cloud"})");
+  EXPECT_EQ(loader.calls, 1);
+}
+
+TEST_F(GameServicesStartUpTest, UploadsOnlyWhenThePlayerMay) {
   struct Case {
     const char* what;
     bool signedIn = true;
@@ -129,30 +211,44 @@ TEST_F(GameServicesTest, UploadsOnlyWhenThePlayerMay) {
       {.what = "start-up loader", .scene = "Loader", .uploads = false},
       {.what = "start-up loader, forced", .scene = "Loader", .forced = true, .uploads = true},
   };
+  SignIn();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::SceneManager::RegisterScene(c.scene, [] {});
-    engine::SceneManager::LoadScene(c.scene);
-    Engine::Step();
+    EnterScene(c.scene);
+    FakeTutorial tutorial(c.tutorialDone);
     service->signedIn = c.signedIn;
     service->writeCount = 0;
-    GameServices::SetTutorialDone(c.tutorialDone);
     GameServices::SetAdShowing(c.adShowing);
     SaveManager::SetForcedDelayedSave(c.forced);
     GameServices::SaveSnapshot("Main", Bytes("{}"));
     EXPECT_EQ(service->writeCount, c.uploads ? 1 : 0);
     if (c.uploads) {
       EXPECT_EQ(service->lastWritePolicy, platform::SavedGameConflictPolicy::MostRecentlyModified);
+      EXPECT_EQ(service->lastWriteDescription, "Spindrel user save game.");
       EXPECT_FALSE(SaveManager::isForcedDelayedSave()) << "cleared by the upload";
     }
   }
 }
 
+// The first upload waits for the tutorial: the save a new player makes
+// before it reaches the cloud once the tutorial is over.
+TEST_F(GameServicesStartUpTest, TheFirstUploadWaitsForTheEndOfTheTutorial) {
+  FakeTutorial tutorial(false);
+  SignIn();
+  GameServices::SaveSnapshot("Main", Bytes(R"({"totalraces":"0"})"));
+  Engine::Run(3);
+  EXPECT_EQ(service->writeCount, 0);
+  EXPECT_FALSE(service->SavedGameText("Main"));
+  tutorial.done = true;
+  GameServices::SaveSnapshot("Main", Bytes(R"({"totalraces":"1"})"));
+  Engine::Run(3);
+  EXPECT_EQ(service->SavedGameText("Main"), R"({"totalraces":"1"})");
+}
+
 // "GPSSNAP_DATE" says what the cloud holds, so only a confirmed upload may
 // move it, and only to the time that upload was asked for.
-TEST_F(GameServicesTest, TheUploadTimeIsStoredOnlyWhenTheServiceConfirms) {
+TEST_F(GameServicesStartUpTest, TheUploadTimeIsStoredOnlyWhenTheServiceConfirms) {
   SignIn();
-  GameServices::SetTutorialDone(true);
   service->holdAnswers = true;
 
   const std::string asked = Seconds();
@@ -183,114 +279,120 @@ TEST_F(GameServicesTest, TheUploadTimeIsStoredOnlyWhenTheServiceConfirms) {
   EXPECT_EQ(service->SavedGameText("Main"), R"({"who":"third"})") << "and the cloud copy";
 }
 
-TEST_F(GameServicesTest, AnswersComeAtTheNextFrameNeverInsideTheCall) {
-  bool answered = false;
-  service->Authenticate([&answered](bool) { answered = true; });
-  EXPECT_FALSE(answered);
+TEST_F(GameServicesStartUpTest, AnswersComeAtTheNextFrameNeverInsideTheCall) {
+  int signedIn = 0;
+  engine::Subscription heard = platform::GameServiceClient::SignInSucceeded.Subscribe(
+      [&signedIn](const std::string&) { ++signedIn; });
+  service->Authenticate();
+  EXPECT_EQ(signedIn, 0);
   EXPECT_FALSE(service->IsAuthenticated());
   Engine::Step();
-  EXPECT_TRUE(answered);
+  EXPECT_EQ(signedIn, 1);
   EXPECT_TRUE(service->IsAuthenticated());
 
   int reads = 0;
-  service->ReadSavedGame("Main", [&](bool success, std::vector<uint8_t> data) {
-    ++reads;
-    EXPECT_TRUE(success);
-    EXPECT_TRUE(data.empty()) << "no saved game yet";
-    // Asked from inside an answer: waits for the next frame.
-    service->ReadSavedGame("Main", [&](bool, std::vector<uint8_t>) { ++reads; });
-  });
+  engine::Subscription loaded =
+      platform::GameServiceClient::SavedGameLoaded.Subscribe([&](const platform::SavedGame& game) {
+        ++reads;
+        EXPECT_TRUE(game.data.empty()) << "no saved game yet";
+        // Asked from inside an answer: waits for the next frame.
+        if (reads == 1) service->LoadSavedGame("Main");
+      });
+  service->LoadSavedGame("Main");
   Engine::Step();
   EXPECT_EQ(reads, 1);
   Engine::Step();
   EXPECT_EQ(reads, 2);
 }
 
-// The start-up loader as online play sees it: it counts the menu loads it
-// is asked to start.
-class CountingLoader final : public IStartupLoader {
- public:
-  CountingLoader() { SetCurrent(this); }
-  ~CountingLoader() override { ClearCurrent(this); }
-  void LoadManualStart() override { ++calls; }
-  int calls = 0;
-};
-
-// Boot never stays on the loader: on every outcome of sign-in and of the
-// first cloud copy, the menu's load is started exactly once.
-TEST_F(GameServicesTest, TheStartUpLoaderIsToldOnceOnEveryOutcome) {
-  struct Case {
-    const char* name;
-    bool online;
-    bool account;
-    int autoSignIn;
-    bool failReads;
-    const char* cloudCopy;
-    int callsAtInit;
-    bool signedIn;
-  };
-  const Case cases[] = {
-      {"offline", false, true, 1, false, nullptr, 1, false},
-      {"automatic sign-in off", true, true, 0, false, nullptr, 1, false},
-      {"sign-in fails", true, false, 1, false, nullptr, 0, false},
-      {"cloud copy loaded", true, true, 1, false, R"({"totalraces":"3"})", 0, true},
-      {"no cloud copy yet", true, true, 1, false, nullptr, 0, true},
-      {"cloud copy fails", true, true, 1, true, nullptr, 0, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Engine::Reset();
-    // A new device each time: a failed sign-in is remembered.
-    Preferences::DeleteAll();
-    Preferences::Save();
-    platform::StandInDeviceFacts::Install().networkAccess =
-        c.online ? platform::NetworkAccess::LocalNetwork : platform::NetworkAccess::None;
-    StandInGameServiceClient& phone = StandInGameServiceClient::Install();
-    phone.accountAvailable = c.account;
-    phone.failReads = c.failReads;
-    if (c.cloudCopy) phone.SetSavedGameText("Main", c.cloudCopy);
-    if (c.autoSignIn != 1) Preferences::SetInt(GameServices::kAutoSignInKey, c.autoSignIn);
-    InstallStoreStartUp();
-    CountingLoader loader;
-
-    Global::Init();
-    GameServices::Init();
-    EXPECT_EQ(loader.calls, c.callsAtInit);
-    Engine::Run(10);
-    EXPECT_EQ(loader.calls, 1);
-    EXPECT_EQ(phone.IsAuthenticated(), c.signedIn);
-    EXPECT_EQ(phone.readCount, c.signedIn ? 1 : 0);
-    EXPECT_TRUE(GameServices::useGoogleDrive);
-  }
-}
-
-TEST_F(GameServicesTest, AFailedSignInTurnsTheAutomaticOneOffUntilOneSucceeds) {
+TEST_F(GameServicesStartUpTest, AFailedSignInTurnsTheAutomaticOneOffUntilOneSucceeds) {
   std::vector<std::string> outcomes;
-  engine::Subscription failed = platform::GameServiceClient::SignInFailed.Subscribe(
+  engine::Subscription failed = GameServiceEventRelay::authenticationFailed.Subscribe(
       [&outcomes](const std::string& error) { outcomes.push_back("failed: " + error); });
-  engine::Subscription succeeded = platform::GameServiceClient::SignInSucceeded.Subscribe(
+  engine::Subscription succeeded = GameServiceEventRelay::authenticationSucceeded.Subscribe(
       [&outcomes](const std::string& name) { outcomes.push_back("signed in: " + name); });
   service->accountAvailable = false;
   GameServices::Init();
   Engine::Run(3);
   EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, 1), 0);
-  EXPECT_EQ(GameServices::GetPlayerName(), "");
-  service->accountAvailable = true;
-  service->playerName = "Ana";
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, 1), 0) << "flushed";
+  EXPECT_EQ(GameServices::GetPlayerName(), "Player");
+
+  // The next start does not try; a sign-in the player asks for does.
+  Engine::Reset();
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  StandInGameServiceClient& phone = StandInGameServiceClient::Install();
+  phone.accountAvailable = true;
+  phone.playerName = "Ana";
+  succeeded = GameServiceEventRelay::authenticationSucceeded.Subscribe(
+      [&outcomes](const std::string& name) { outcomes.push_back("signed in: " + name); });
+  GameServices::Init();
+  Engine::Run(3);
+  EXPECT_FALSE(phone.IsAuthenticated());
   GameServices::ForceAuthenticatePlayer();
   Engine::Run(3);
   EXPECT_TRUE(GameServices::IsPlayerAuthenticated());
   EXPECT_EQ(GameServices::GetPlayerName(), "Ana");
   EXPECT_EQ(Preferences::GetInt(GameServices::kAutoSignInKey, 0), 1);
   EXPECT_EQ(outcomes, (std::vector<std::string>{"failed: no account on the device", "signed in: Ana"}));
+}
 
-  // Signed in, the service's screens show; signed out they sign in first.
+// The service's own screens: shown when signed in; signed out, the last one
+// asked for waits for the next sign-in and opens once.
+TEST_F(GameServicesStartUpTest, TheServiceScreensWaitForTheNextSignIn) {
+  GameServices::Init();
+  Engine::Run(3);
+  service->signedIn = false;
+  device->networkAccess = platform::NetworkAccess::None;
   GameServices::ShowLeaderboards();
   GameServices::ShowAchievements();
-  EXPECT_EQ(GameServices::leaderboardsShown(), 1);
-  EXPECT_EQ(GameServices::achievementsShown(), 1);
-  GameServices::TryReportCollectedCars(4);
-  EXPECT_EQ(GameServices::reportedCollectedCars(), 4);
+  Engine::Run(3);
+  EXPECT_EQ(service->achievementsShown + service->leaderboardsShown, 0) << "offline: nothing shows";
+  EXPECT_EQ(GameServices::afterSignInEvent().size(), 1u) << "the last one waits";
+
+  device->networkAccess = platform::NetworkAccess::LocalNetwork;
+  GameServices::ForceAuthenticatePlayer();
+  Engine::Run(3);
+  EXPECT_EQ(service->achievementsShown, 1);
+  EXPECT_EQ(service->leaderboardsShown, 0);
+  EXPECT_TRUE(GameServices::afterSignInEvent().empty());
+  GameServices::ForceAuthenticatePlayer();
+  Engine::Run(3);
+  EXPECT_EQ(service->achievementsShown, 1) << "once";
+  GameServices::ShowLeaderboards();
+  EXPECT_EQ(service->leaderboardsShown, 1) << "signed in: at once";
+
+  // A failed sign-in drops what waited.
+  service->signedIn = false;
+  service->accountAvailable = false;
+  GameServices::ShowAchievements();
+  Engine::Run(3);
+  EXPECT_TRUE(GameServices::afterSignInEvent().empty());
+  service->accountAvailable = true;
+  GameServices::ForceAuthenticatePlayer();
+  Engine::Run(3);
+  EXPECT_EQ(service->achievementsShown, 1);
+}
+
+TEST_F(GameServicesStartUpTest, ThePlayersNameAndPictureComeFromTheService) {
+  EXPECT_EQ(GameServices::GetPlayerName(), "Player");
+  service->playerName = "Ana";
+  service->avatarUrl = "content://avatar/ana";
+  service->profilePictures["content://avatar/ana"] = "/pictures/ana.png";
+  std::vector<std::string> pictures;
+  engine::Subscription heard = GameServiceEventRelay::profileImageLoadedAtPath.Subscribe(
+      [&pictures](const std::string& path) { pictures.push_back(path); });
+  GameServices::GetPlayerData();
+  EXPECT_TRUE(service->profileImageRequests.empty()) << "signed out";
+  SignIn();
+  EXPECT_EQ(GameServices::GetPlayerName(), "Ana");
+  GameServices::GetPlayerData();
+  Engine::Run(2);
+  EXPECT_EQ(pictures, std::vector<std::string>{"/pictures/ana.png"});
+  GameServices::LogOut();
+  Engine::Run(2);
+  EXPECT_EQ(GameServices::GetPlayerName(), "Player");
 }
 
 }  // namespace

@@ -50,7 +50,6 @@ class CloudCopyTest : public EngineTest {
                 &platform::StandInGameServiceClient::Install()};
     phone.device->networkAccess = online ? NetworkAccess::LocalNetwork : NetworkAccess::None;
     phone.service->accountAvailable = true;
-    GameServices::SetTutorialDone(true);
     return phone;
   }
   // The start-up order: the cloud layer, the store (with the device's save),

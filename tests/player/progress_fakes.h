@@ -36,9 +36,13 @@ class RecordingLeaderboards final : public ILeaderboards {
     times.push_back({timeMillis, tier, carId, distance, totalDistance, newOverallBest});
   }
   void TryReportTotalCash(int64_t totalCash) override { cashTotals.push_back(totalCash); }
+  void TryReportPerfetShiftsAndPerfectStarts(int32_t shifts, int32_t starts) override {
+    perfectCounts.emplace_back(shifts, starts);
+  }
 
   std::vector<TimeReport> times;
   std::vector<int64_t> cashTotals;
+  std::vector<std::pair<int32_t, int32_t>> perfectCounts;
 };
 
 // Records each achievement call as a line such as "BossBattleCompleted 2".

@@ -4,8 +4,8 @@
 
 #include "core/debug.h"
 #include "core/string_extensions.h"
+#include "online/game_service_event_relay.h"
 #include "online/multiplayer_controller.h"
-#include "platform/game_service_client.h"
 #include "platform/image_fetch.h"
 #include "platform/picture_decoder.h"
 #include "text/format_helper.h"
@@ -75,7 +75,7 @@ void RankingWindowItem::OnEnable() {
     HideSpinner();
   } else if (avatarUrl.find(kServicePicture) != std::string::npos) {
     // The service loads the picture itself and tells where it put it.
-    profileImageSubscription = platform::GameServiceClient::ProfileImageLoaded.Subscribe(
+    profileImageSubscription = GameServiceEventRelay::profileImageLoadedAtPath.Subscribe(
         [this](const std::string& path) { ProfileImageLoaded(path); });
   } else {
     StartRoutine(LoadMultiplayerAvatar(avatarUrl));

@@ -111,10 +111,13 @@ void PopupManager::CreateBuyMechanicPopup(int32_t premiumCost, int32_t raceCount
 
 void PopupManager::CreateInsufficientFundsPopup(CurrencyType currency) { CreateInsufficientFundsPopup(currency, nullptr); }
 
-void PopupManager::CreateInsufficientFundsPopup(CurrencyType currency, Action /*followUp*/) {
+void PopupManager::CreateInsufficientFundsPopup(CurrencyType currency, Action followUp) {
   const bool cash = currency == CurrencyType::Cash;
+  std::vector<PopupButtonParams> buttons{NoThanks()};
+  // The screens that only tell pass no follow-up; the others offer the shop.
+  if (followUp) buttons.push_back(Orange("popup_go_shop", std::move(followUp)));
   Normal(cash ? "popup_not_enough_cash_label" : "popup_not_enough_gold_label",
-         cash ? "popup_not_enough_cash_body" : "popup_not_enough_gold_body", {}, {NoThanks()});
+         cash ? "popup_not_enough_cash_body" : "popup_not_enough_gold_body", {}, std::move(buttons));
 }
 
 void PopupManager::CreateInsufficientGoldPopup(const std::string& bodyId, Action /*followUp*/) {

@@ -1,9 +1,12 @@
 #include "menu/popups/popup_manager.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "core/creation_helper.h"
 #include "core/debug.h"
+#include "core/i_popup_service.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/resettable_static.h"
 #include "menu/popups/character_popup.h"
@@ -13,8 +16,24 @@ EventExtensions::EventDelegate<engine::GameObject*> PopupManager::PopupClosedEve
 
 namespace {
 
+// The popups as the folders below the menus open them.
+class PopupService final : public IPopupService {
+ public:
+  IPopup* GetCleanPopup() override { return PopupManager::GetCleanPopup(); }
+  void CreateNoNetPopup() override { PopupManager::CreateNoNetPopup(); }
+  void CreateInsufficientFundsPopup(CurrencyType currency, std::function<void()> followUp) override {
+    PopupManager::CreateInsufficientFundsPopup(currency, std::move(followUp));
+  }
+  void CreateIAPSuccessPopup(CurrencyType currency, int32_t amount) override {
+    PopupManager::CreateIAPSuccessPopup(currency, amount);
+  }
+  bool HasActivePopups() override { return PopupManager::HasActivePopups(); }
+  void ClearAll() override { PopupManager::ClearAll(); }
+};
+
 struct State {
   bool initialised = false;
+  PopupService service;
   PseudoStack<engine::Ref<engine::GameObject>> stack;
   engine::Subscription closed;
 };
@@ -49,6 +68,7 @@ void PopupManager::Init() {
   if (state.initialised) return;
   state.initialised = true;
   state.closed = PopupClosedEvent.Subscribe([](engine::GameObject* popup) { PopupClosed(popup); });
+  IPopupService::SetCurrent(&state.service);
 }
 
 void PopupManager::Push(engine::GameObject& popup) {

@@ -5,8 +5,8 @@
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/windows/on_screen_keyboard_field.h"
+#include "online/game_service_event_relay.h"
 #include "online/game_services.h"
-#include "platform/game_service_client.h"
 #include "platform/link_opener.h"
 #include "platform/social_network_client.h"
 #include "player/game_session_info.h"
@@ -41,10 +41,10 @@ void InitialNameWindow::OnEnable() {
   sessionOpened = platform::SocialNetworkClient::SessionOpened.Subscribe([self] {
     if (self) self->FBLoginSuccess();
   });
-  signInSucceeded = platform::GameServiceClient::SignInSucceeded.Subscribe([self](const std::string& name) {
+  signInSucceeded = GameServiceEventRelay::authenticationSucceeded.Subscribe([self](const std::string& name) {
     if (self) self->PlayerAuthenticatedAnd(name);
   });
-  signInFailed = platform::GameServiceClient::SignInFailed.Subscribe([self](const std::string&) {
+  signInFailed = GameServiceEventRelay::authenticationFailed.Subscribe([self](const std::string&) {
     if (self) self->GcPlayerAuthFailed();
   });
 }

@@ -19,8 +19,8 @@
 #include "engine/world/log.h"
 #include "map/ranking/ranking_window_item.h"
 #include "menu/displays/loading_spinner.h"
+#include "online/game_service_event_relay.h"
 #include "online/multiplayer_controller.h"
-#include "platform/game_service_client.h"
 #include "platform/image_fetch.h"
 #include "platform/stand_in_game_service_client.h"
 #include "support/engine_fixture.h"
@@ -108,7 +108,7 @@ TEST_F(RankingAvatarTest, ASecureDownloadOrAFileOfTheServiceShowsThePicture) {
   engine::Engine::Step();
   EXPECT_EQ(fetch->requested.size(), 1u) << "a service address is never downloaded";
   EXPECT_TRUE(Spinning()) << "waiting for the service's picture";
-  platform::GameServiceClient::ProfileImageLoaded.Fire((cache / "players" / "p7.png").string());
+  GameServiceEventRelay::profileImageLoadedAtPath.Fire((cache / "players" / "p7.png").string());
   EXPECT_FALSE(Spinning());
   ASSERT_TRUE(item->shownPicture);
   EXPECT_EQ(item->shownPicture->width, 4);
@@ -158,7 +158,7 @@ TEST_F(RankingAvatarTest, BadAvatarsKeepTheDefaultPictureWithOneLogLine) {
     fetch->requested.clear();
     engine::LogCapture log;
     ShowRow(c.address);
-    if (!c.deliveredPath.empty()) platform::GameServiceClient::ProfileImageLoaded.Fire(c.deliveredPath);
+    if (!c.deliveredPath.empty()) GameServiceEventRelay::profileImageLoadedAtPath.Fire(c.deliveredPath);
     EXPECT_TRUE(StepsUntilStill()) << "the spinner stays";
     EXPECT_EQ(fetch->requested.size(), c.downloads ? 1u : 0u);
     ASSERT_TRUE(item->shownPicture);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/i_popup_service.h"
 #include "popup_rig.h"
 
 namespace {
@@ -87,7 +88,17 @@ const std::vector<Dialog>& Dialogs() {
        "popup_not_enough_cash_label", "popup_not_enough_cash_body", {}, {{Grey, "popup_no_thanks", ""}}, ""},
       {"no premium, with a follow-up",
        [](Rec r) { PopupManager::CreateInsufficientFundsPopup(Premium, r("follow-up")); }, "Popup",
-       "popup_not_enough_gold_label", "popup_not_enough_gold_body", {}, {{Grey, "popup_no_thanks", ""}}, ""},
+       "popup_not_enough_gold_label", "popup_not_enough_gold_body", {},
+       {{Grey, "popup_no_thanks", ""}, {Orange, "popup_go_shop", "follow-up"}}, ""},
+      // The same dialogs as the folders below the menus open them.
+      {"no net, from below", [](Rec) { IPopupService::Current()->CreateNoNetPopup(); }, "Popup",
+       "popup_no_net_label", "popup_no_net", {}, {{Green, "popup_ok", ""}}, ""},
+      {"no cash, from below",
+       [](Rec r) { IPopupService::Current()->CreateInsufficientFundsPopup(Cash, r("go to the shop")); }, "Popup",
+       "popup_not_enough_cash_label", "popup_not_enough_cash_body", {},
+       {{Grey, "popup_no_thanks", ""}, {Orange, "popup_go_shop", "go to the shop"}}, ""},
+      {"credited, from below", [](Rec) { IPopupService::Current()->CreateIAPSuccessPopup(Cash, 1250000); }, "Popup",
+       "popup_iap_label", "popup_iap", {"[cash]", "1 250 000"}, {{Green, "popup_ok", ""}}, ""},
       {"no gold", [](Rec r) { PopupManager::CreateInsufficientGoldPopup("popup_mech_not_enough", r("follow-up")); },
        "Popup", "popup_not_enough_gold_label", "popup_mech_not_enough", {}, {{Grey, "popup_no_thanks", ""}}, ""},
       {"credited", [](Rec) { PopupManager::CreateIAPSuccessPopup(Premium, 2500); }, "Popup", "popup_iap_label",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/i_popup_service.h"
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "support/engine_fixture.h"
@@ -37,6 +38,23 @@ TEST_F(PopupManagerTest, ClearingClosesEveryOpenPopup) {
   PopupManager::ClearAll();
   EXPECT_FALSE(held);
   EXPECT_EQ(PopupManager::Count(), 0);
+}
+
+// The folders below the menus reach the same stack once it is set up.
+TEST_F(PopupManagerTest, TheStackServesTheFoldersBelowOnceItIsSetUp) {
+  EXPECT_EQ(IPopupService::Current(), nullptr);
+  PopupManager::Init();
+  IPopupService* popups = IPopupService::Current();
+  ASSERT_NE(popups, nullptr);
+  GameObject* popup = GameObject::Create("Popup");
+  PopupManager::Push(*popup);
+  EXPECT_TRUE(popups->HasActivePopups());
+  popups->ClearAll();
+  EXPECT_FALSE(popups->HasActivePopups());
+  EXPECT_EQ(PopupManager::Count(), 0);
+  EXPECT_EQ(popups->GetCleanPopup(), nullptr) << "no templates: nothing to open";
+  engine::Engine::Reset();
+  EXPECT_EQ(IPopupService::Current(), nullptr);
 }
 
 }  // namespace

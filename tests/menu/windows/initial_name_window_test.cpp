@@ -19,6 +19,7 @@
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/windows/on_screen_keyboard_field.h"
+#include "online/game_services.h"
 #include "platform/link_opener.h"
 #include "platform/on_screen_keyboard.h"
 #include "platform/stand_in_device_facts.h"
@@ -56,6 +57,8 @@ class InitialNameWindowTest : public EngineTest {
     PopupManager::Init();
     PopupManager::RegisterTemplates();
     SocialMedia::Init();
+    // Offline: no sign-in yet; the service's answers reach the window.
+    GameServices::Init();
     TutorialManager::Instance();
     ASSERT_EQ(TutorialManager::Instance().Step(), TutorialStep::ChooseName);
     EscapeButtonHandler::Register(underneath);

@@ -1,0 +1,52 @@
+#pragma once
+// The achievements of the book, by number; the book names each by the
+// decimal text of its number ("1" to "41"). ExampleAchieve and LAST_ACHIEV
+// bound the range and are not achievements.
+
+#include <cstdint>
+
+enum class AchievID : int32_t {
+  ExampleAchieve = 0,
+  ShiftingMaster = 1,
+  StartingMaster = 2,
+  IKnowHowToShift = 3,
+  IKnowHowToStart = 4,
+  LuckyDriver = 5,
+  SkilledDriver = 6,
+  MasterDriver = 7,
+  SerialWinner = 8,
+  ThisIsYourDay = 9,
+  LoyalCustomer = 10,
+  CarCollector = 11,
+  ShoppingManiac = 12,
+  UpgradesManiac = 13,
+  DocksBossBattlesCompleted = 14,
+  DocksAllRacesCompleted = 15,
+  SuburbsBossBattlesCompleted = 16,
+  SuburbsAllRacesCompleted = 17,
+  HighwayBossBattlesCompleted = 18,
+  HighwayAllRacesCompleted = 19,
+  LittleAsiaBossBattlesCompleted = 20,
+  LittleAsiaAllRacesCompleted = 21,
+  DowntownBossBattlesCompleted = 22,
+  DowntownAllRacesCompleted = 23,
+  EngineTweaker = 24,
+  NitrousTweaker = 25,
+  IntakeTweaker = 26,
+  TurboTweaker = 27,
+  BodyTweaker = 28,
+  TiresTweaker = 29,
+  GearboxTweaker = 30,
+  JustOneMoreRace = 31,
+  Millionare = 32,
+  CarOfYourDreams = 33,
+  Master = 34,
+  LoyalPlayer = 35,
+  ModifiedRacer = 36,
+  DocksKing = 37,
+  SuburbsKing = 38,
+  HighwayKing = 39,
+  LittleAsiaKing = 40,
+  DowntownKing = 41,
+  LAST_ACHIEV = 42,
+};
