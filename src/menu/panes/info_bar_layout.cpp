@@ -43,7 +43,9 @@ AnimatedDisplay* Counter(Transform& parent, const std::string& name, Vector3 loc
   GameObject* holder = Child(parent, name, local);
   Panel(*Child(holder->transform(), "Icon", {-0.75f, 0, 0}), 0.32f, 0.32f, icon);
   AnimatedDisplay* display = holder->AddComponent<AnimatedDisplay>();
-  display->display = ScreenLabel(holder->transform(), "Count", {0.15f, 0, -0.01f}, 24);
+  // From the icon on, so that a long amount grows away from it.
+  display->display =
+      ScreenLabel(holder->transform(), "Count", {-0.48f, 0, -0.01f}, 24, engine::TextPivot::MiddleLeft);
   return display;
 }
 
@@ -54,8 +56,9 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   root.SetLocalPosition({0, 0, -0.5f});
   Panel(*Child(root, "InfoBarBackground", {0, kBarY, 0.05f}), 13.4f, 1.1f, kBarColor);
 
-  GameObject* back = ScreenButton(root, "BackButton", {-6.0f, kBarY, 0}, 1.2f, 0.8f, kButtonColor, "infobar_back", control,
-                            METHOD_NAME(MenuControl, GoBack), "back", 20);
+  // Wide enough for the longest word for back with room at its ends.
+  GameObject* back = ScreenButton(root, "BackButton", {-5.95f, kBarY, 0}, 1.4f, 0.8f, kButtonColor, "infobar_back",
+                                  control, METHOD_NAME(MenuControl, GoBack), "back", 18);
   bar.backButton = back;
   engine::Ref<MenuButton> backButton(back->GetComponent<MenuButton>());
   bar.setBackButtonActionName = [backButton](const std::string& name) {
@@ -65,8 +68,9 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
   bar.carDisplay = ScreenLabel(root, "CarDisplay", {-3.9f, kBarY, 0}, 22);
 
   FundsDisplay* funds = Child(root, "FundsDisplay", {0, 0, 0})->AddComponent<FundsDisplay>();
-  funds->cashDisplay = Counter(funds->transform(), "CashDisplay", {-1.3f, kBarY, 0}, {0.3f, 0.8f, 0.35f, 1});
-  funds->premiumDisplay = Counter(funds->transform(), "PremiumDisplay", {0.8f, kBarY, 0}, {0.95f, 0.8f, 0.2f, 1});
+  // The cash has room for ten digits, the premium currency for six.
+  funds->cashDisplay = Counter(funds->transform(), "CashDisplay", {-1.6f, kBarY, 0}, {0.3f, 0.8f, 0.35f, 1});
+  funds->premiumDisplay = Counter(funds->transform(), "PremiumDisplay", {0.9f, kBarY, 0}, {0.95f, 0.8f, 0.2f, 1});
   bar.fundsDisplay = funds;
 
   GameObject* levelObject = Child(root, "LevelDisplay", {2.6f, kBarY, 0});

@@ -30,6 +30,8 @@ inline constexpr float kScreenTargetDepth = 0.2f;
 // A window's panel is drawn over the panes at this order, its buttons' faces
 // two above it and its text (OverWindow) three above.
 inline constexpr int kWindowOrder = 20;
+// A popup is drawn over every screen and window, from this order up.
+inline constexpr int kPopupOrder = 40;
 
 engine::GameObject* Child(engine::Transform& parent, const std::string& name,
                           engine::Vector3 local = engine::Vector3::Zero(), bool active = true);
