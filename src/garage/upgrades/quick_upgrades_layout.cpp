@@ -89,6 +89,7 @@ void Side(Transform& root, QuickUpgradesWindow& window) {
                                        METHOD_NAME(QuickUpgradesWindow, RaceAction), "race");
   race->labelDisplay = Words(button->transform(), "RaceLabel", {0, 0, -0.01f}, 30, "map_race_button")->display;
   race->arrowRenderers.emplace_back(face);
+  race->AddIdleAnimation();
   window.raceButton = race;
 }
 
