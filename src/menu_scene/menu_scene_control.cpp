@@ -2,7 +2,7 @@
 
 #include "core/behaviour_extensions.h"
 #include "core/debug.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "core/global.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/game_object.h"

@@ -5,7 +5,7 @@
 
 #include "core/creation_helper.h"
 #include "core/debug.h"
-#include "core/device.h"
+#include "core/device/device.h"
 #include "core/i_popup_service.h"
 #include "core/persistent_anchor.h"
 #include "engine/assets/preferences.h"

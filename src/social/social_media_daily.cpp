@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/debug.h"
-#include "core/device.h"
+#include "core/device/device.h"
 #include "core/string_extensions.h"
 #include "engine/assets/preferences.h"
 #include "player/i_tutorial.h"

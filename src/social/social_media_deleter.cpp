@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/debug.h"
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/resettable_static.h"
 #include "platform/social_network_client.h"

@@ -1,6 +1,6 @@
 #include "menu/windows/initial_name_window.h"
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/world/resettable_static.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"

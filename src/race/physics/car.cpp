@@ -5,7 +5,6 @@
 
 #include "content/game_data.h"
 #include "core/debug.h"
-#include "core/device.h"
 #include "core/helper.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
@@ -108,7 +107,6 @@ void Car::PrepareFigures() {
 
 void Car::Awake() {
   Init();
-  hideNitroParticles = !Device::IsHardwareDecent();
 }
 
 void Car::Init() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/input/input.h"
 #include "live/daily_pane.h"
 #include "live/promotion_manager.h"
