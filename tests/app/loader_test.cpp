@@ -30,6 +30,7 @@
 #include "services/analytics.h"
 #include "services/first_session_analytics_timer.h"
 #include "support/engine_fixture.h"
+#include "support/ad_network_script.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class LoaderTest : public EngineTest {
     // Counted from the loader's first frame, after the boot scene's checks.
     int loaderFrames = 0;
     for (int frame = 0; frame < kStepLimit; ++frame) {
-      if (readyAfterFrames >= 0 && loaderFrames == readyAfterFrames) AdManager::Network().interstitialReady = true;
+      if (readyAfterFrames >= 0 && loaderFrames == readyAfterFrames) ad_script::InterstitialLoaded();
       if (Loader::instance) ++loaderFrames;
       const bool existed = Loader::instance.Get() != nullptr;
       Engine::Step();
@@ -178,7 +179,7 @@ TEST_F(LoaderTest, WaitsForTheEntryInterstitialAtMostFiveSeconds) {
     const float seconds = static_cast<float>(seen.size()) / 60;
     EXPECT_GE(seconds, c.minSeconds);
     EXPECT_LE(seconds, c.maxSeconds);
-    EXPECT_EQ(AdManager::Network().interstitialsShown, c.shown);
+    EXPECT_EQ(ad_script::InterstitialsShown(), static_cast<size_t>(c.shown));
     EXPECT_FLOAT_EQ(seen.back().bar, 1);
     float last = 0;
     for (const Seen& s : seen) {
