@@ -30,6 +30,8 @@
 #include "services/analytics.h"
 #include "services/first_session_analytics_timer.h"
 #include "support/engine_fixture.h"
+#include "platform/ad_plugin.h"
+#include "platform/stand_in_device_facts.h"
 #include "support/ad_network_script.h"
 
 namespace {
@@ -159,12 +161,15 @@ TEST_F(LoaderTest, WaitsForTheEntryInterstitialAtMostFiveSeconds) {
     int readyAfterFrames;  // -1: never ready
     float minSeconds, maxSeconds;
     int shown;
+    // Online, the stand-in network never answering its loads.
+    bool silentNetwork = false;
   };
   // Start-up and the menu's load take well under half a second.
   const Case cases[] = {
       {"ready after 2 s", true, 120, 2.0f, 2.5f, 1},
       {"never ready", true, -1, 5.0f, 5.5f, 0},
       {"not waited for", false, -1, 0.0f, 0.5f, 0},
+      {"asked for, never answered", true, -1, 5.0f, 5.5f, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,7 +179,14 @@ TEST_F(LoaderTest, WaitsForTheEntryInterstitialAtMostFiveSeconds) {
     setenv("DRAGSTRIP_DATA_DIR", dataDir->path().c_str(), 1);
     PrepareGame({});
     SeedReturningPlayer(3, c.entryAd);
+    if (c.silentNetwork) {
+      platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+      platform::StandInAdPlugin::Install().interstitialAnswer = platform::AdLoadAnswer::Never;
+    }
     const std::vector<Seen> seen = Boot(c.readyAfterFrames);
+    if (c.silentNetwork) {
+      EXPECT_EQ(ad_script::Plugin().calls.Count("requestInterstitialAd"), 1u);
+    }
     ASSERT_FALSE(Loader::instance);
     const float seconds = static_cast<float>(seen.size()) / 60;
     EXPECT_GE(seconds, c.minSeconds);
