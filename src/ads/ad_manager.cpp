@@ -56,7 +56,8 @@ void AdManager::Init() {
   Base::Init(P().adFrequency, parameters.Get(kEntryUnitKey), parameters.Get(kInGameUnitKey),
              parameters.Get(kVideoUnitKey), "", "", true, false, false, false);
   networkSubscription = NetworkStateChangedEvent.Subscribe([this](bool available) { NetworkStateChanged(available); });
-  engine::DontDestroyOnLoad(&gameObject());
+  // Under the persistent anchor it survives scene loads already.
+  if (!gameObject().transform().parent()) engine::DontDestroyOnLoad(&gameObject());
   ConfigureAdSystem();
 }
 
