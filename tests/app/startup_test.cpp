@@ -268,6 +268,8 @@ TEST_F(StartUpTest, TheGameHasEverySceneOnTheWayIntoARaceAndBack) {
 TEST_F(StartUpTest, ASecondInitAndLateInitCreateAndReadNothing) {
   Global::Init();
   Global::LateInit();
+  // The plug-ins' first answers to the start-up are in.
+  Engine::Run(2);
   const size_t objects = engine::World::Objects().size();
   const int anchored = PersistentAnchor::Get().childCount();
   const int32_t sessions = Preferences::GetInt(GameSessionInfo::kSessionCountKey);

@@ -20,6 +20,7 @@
 #include "support/sent_analytics.h"
 #include "text/string_label.h"
 #include "text/string_manager.h"
+#include "support/ad_network_script.h"
 
 namespace {
 
@@ -361,7 +362,7 @@ TEST_F(MechanicPaneTest, PostingAndFollowingPayOnceAndFadeTheirOffers) {
 TEST_F(MechanicPaneTest, OfflineTheSocialOffersAndTheVideoOpenTheirDialogsOnly) {
   FuelTo(2);
   AdManager::InitInternal();
-  AdManager::Network().rewardedVideoReady = true;
+  ad_script::VideoLoaded();
   MechanicPane& pane = OpenFreeFuel();
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::None;
   engine::Transform& panel = pane.freeFuelGroup->transform();
@@ -378,12 +379,12 @@ TEST_F(MechanicPaneTest, OfflineTheSocialOffersAndTheVideoOpenTheirDialogsOnly) 
   EXPECT_EQ(Preferences::GetString(SocialMedia::kPrevTweetKey), "");
   EXPECT_EQ(Preferences::GetInt(SocialMedia::kFollowedKey), 0);
   EXPECT_EQ(PlayerData::Fuel(), 2);
-  EXPECT_EQ(AdManager::Network().rewardedVideosShown, 0);
+  EXPECT_EQ(ad_script::VideosShown(), 0u);
 
   // Back online with a video loaded: it plays.
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
   Tap(panel.Find("WatchButton")->gameObject());
-  EXPECT_EQ(AdManager::Network().rewardedVideosShown, 1);
+  EXPECT_EQ(ad_script::VideosShown(), 1u);
   EXPECT_EQ(PopupManager::Top(), nullptr);
 }
 
