@@ -47,7 +47,7 @@ TEST_F(RaceInfoBarTest, ACoolingDailyRaceShowsTheNextRaceInItsRow) {
   daily[1]->nameId = "daily_next";
   daily[1]->distance = RaceDistance::Half;
   daily[1]->winReward = Reward(500, 3, 0);
-  DailyManager::Instance().cooldownEnd = platform::LocalClock::LocalSecondsSince1970() + 545;
+  DailyManager::Instance().SetCooldownSeconds(545);
   OpenMap();
   TapPin(MapItemType::RaceDaily);
   RaceInfoBar& bar = Bar();
