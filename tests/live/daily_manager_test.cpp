@@ -173,6 +173,7 @@ TEST_F(DailyManagerTest, LeavingSchedulesTodaysNotice) {
     SCOPED_TRACE(c.name);
     Engine::Reset();
     engine::Application::SetPersistentDataPath(dataDir->path());
+    Preferences::DeleteAll();
     StartGame(7, kFirstDay + c.leaveAt);
     auto& plugin = platform::StandInNotificationPlugin::Install();
     AppStateEventDispatcher::Create();
