@@ -1,8 +1,8 @@
 #include "live/free_fuel_timer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "content/game_data.h"
@@ -11,6 +11,7 @@
 #include "core/debug.h"
 #include "core/global.h"
 #include "core/persistent_anchor.h"
+#include "core/string_extensions.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/object.h"
 #include "engine/world/resettable_static.h"
@@ -152,13 +153,12 @@ void FreeFuelTimer::Save() {
 void FreeFuelTimer::Load() {
   const std::string text = engine::Preferences::GetString(kPrefsKey);
   if (text.empty()) return;
-  int64_t ticks = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  if (error != std::errc() || end != text.data() + text.size()) {
+  const std::optional<int64_t> ticks = StringExtensions::ParseWhole<int64_t>(text);
+  if (!ticks) {
     Debug::LogWarning("FreeFuelTimer: \"" + std::string(kPrefsKey) + "\" holds no tick count; the timer waits");
     return;
   }
-  refillPeriodStart = ticks;
+  refillPeriodStart = *ticks;
   RefreshTimer();
 }
 
