@@ -144,6 +144,7 @@ void DailyListItem::SetAnimatedBusted(const engine::Behaviour& owner) {
                           if (engine::GameObject* live = bustedObject.Get())
                             live->transform().SetLocalScale(bustedBaseScale * (2 - t));
                         })
+      ->SetEase(engine::Ease::Linear)
       ->SetDelay(0.5f)
       ->SetOwner(owner)
       ->BindTo(&gameObject())
