@@ -98,17 +98,39 @@ void BuildDisplayGroup(RaceInfoDisplayGroup& displays) {
   Transform& row = displays.transform();
   displays.distanceGroup = Display(row, "Distance", displays.distancePic, Color::White());
   displays.difficultyGroup = Display(row, "Difficulty", displays.difficultyPic, Color::White());
-  displays.difficultyDisplay = Words(displays.difficultyGroup->transform(), "DifficultyText", {20, 0, -1}, 20, "");
+  // Each value from just right of its picture, so that a long one grows
+  // away from it; the groups far enough apart for the longest word.
+  displays.difficultyDisplay = Words(displays.difficultyGroup->transform(), "DifficultyText", {0, 0, -1}, 18, "");
+  displays.difficultyDisplay->display->SetAnchor(engine::TextPivot::MiddleLeft);
   engine::Ref<engine::SpriteDisplay> cashIcon;
   displays.cashRewardGroup = Display(row, "CashReward", cashIcon, {0.3f, 0.8f, 0.35f, 1});
-  displays.cashRewardDisplay = PixelLabel(displays.cashRewardGroup->transform(), "CashValue", {20, 0, -1}, 22);
+  displays.cashRewardDisplay = PixelLabel(displays.cashRewardGroup->transform(), "CashValue", {0, 0, -1}, 22,
+                                          engine::TextPivot::MiddleLeft);
   engine::Ref<engine::SpriteDisplay> premiumIcon;
   displays.premiumRewardGroup = Display(row, "PremiumReward", premiumIcon, {0.95f, 0.8f, 0.2f, 1});
-  displays.premiumRewardDisplay = PixelLabel(displays.premiumRewardGroup->transform(), "PremiumValue", {20, 0, -1}, 22);
-  displays.withPremiumStartX = -190;
-  displays.withPremiumEndX = 190;
-  displays.withoutPremiumStartX = -190;
-  displays.withoutPremiumEndX = 130;
+  displays.premiumRewardDisplay = PixelLabel(displays.premiumRewardGroup->transform(), "PremiumValue", {0, 0, -1}, 22,
+                                             engine::TextPivot::MiddleLeft);
+  displays.withPremiumStartX = -230;
+  displays.withPremiumEndX = 230;
+  displays.withoutPremiumStartX = -230;
+  displays.withoutPremiumEndX = 170;
+}
+
+// A small padlock drawn of shapes, in the bar's pixels: the body and its
+// shackle.
+GameObject* Padlock(Transform& parent, Vector3 local) {
+  GameObject* lock = Child(parent, "Lock", local, false);
+  const Color metal{0.85f, 0.85f, 0.9f, 1};
+  const struct {
+    const char* name;
+    Vector3 at;
+    float width, height;
+  } parts[] = {{"Body", {0, -4, 0}, 16, 12},
+               {"ShackleLeft", {-5, 4, 0}, 3, 9},
+               {"ShackleRight", {5, 4, 0}, 3, 9},
+               {"ShackleTop", {0, 8, 0}, 13, 3}};
+  for (const auto& part : parts) Panel(*Child(lock->transform(), part.name, part.at), part.width, part.height, metal);
+  return lock;
 }
 
 RankChooser* BuildRankChooser(Transform& parent, MapPane& pane) {
@@ -133,7 +155,9 @@ RankChooser* BuildRankChooser(Transform& parent, MapPane& pane) {
     item->rank = static_cast<ZoneRank>(rank);
     item->pic = face;
     Touch(*itemObject, 100, 40, kTouchDepth, *item, METHOD_NAME(RankChooseItem, ButtonAction), "zone_rank");
-    Words(itemObject->transform(), "Label", {0, 0, -1}, 14, "map_rank_" + std::to_string(rank + 1));
+    item->labelDisplay =
+        Words(itemObject->transform(), "Label", {0, 0, -1}, 14, "map_rank_" + std::to_string(rank + 1))->display;
+    item->lockMark = Padlock(itemObject->transform(), {38, 8, -2});
     chooser->items.push_back(item);
   }
   return chooser;
@@ -197,6 +221,7 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   Panel(*button, 240, 130, kRaceColor);
   RaceButton* race = Touch<RaceButton>(*button, 240, 130, kTouchDepth, pane, METHOD_NAME(MapPane, RaceAction), "race");
   race->labelDisplay = Words(button->transform(), "RaceLabel", {0, 0, -1}, 40, "map_race_button")->display;
+  race->AddIdleAnimation();
   bar.raceButton = race;
 
   GameObject* locked = Child(root, "TierLockedInfoGroup", {0, 0, 0}, false);

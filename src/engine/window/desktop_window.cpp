@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/render/rich_text_label.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/sound_output.h"
 #include "engine/window/window_input.h"
@@ -95,17 +96,20 @@ bool DesktopWindow::Open(const WindowSettings& settings, std::string& why) {
   Screen::SetResolution(w, h);
   text = std::make_unique<TextDrawer>(settings.fontFolder);
   scene = std::make_unique<ScenePainter>(text.get());
+  // Rich text is laid out in the face that draws it.
+  if (text->available())
+    RichTextLabel::SetAdvanceMeasure(
+        [drawer = text.get()](char32_t c, bool bold, bool italic) { return drawer->Advance(c, bold, italic); });
   input = std::make_unique<WindowInput>(settings.keys);
   sound = std::make_unique<SoundOutput>();
   if (settings.sound) sound->Open();
   // The game's keyboard takes what is typed while it is open.
   SDL_StartTextInput();
-  // A game that sends itself to the background minimises its window and
-  // runs on.
+  // A desktop has no task switcher to hand the game to (and a display
+  // without a window manager cannot even minimise): a game that sends itself
+  // to the background ends, saving, as closing its window does.
   Lifecycle::SetBackgroundHandler([this] {
-    if (!window) return;
-    input->MovedToBackground();
-    SDL_MinimizeWindow(window);
+    if (window) Lifecycle::RequestQuit();
   });
   return true;
 }
@@ -113,6 +117,7 @@ bool DesktopWindow::Open(const WindowSettings& settings, std::string& why) {
 void DesktopWindow::Close() {
   if (!window) return;
   Lifecycle::SetBackgroundHandler(nullptr);
+  RichTextLabel::SetAdvanceMeasure(nullptr);
   SDL_StopTextInput();
   sound.reset();
   input.reset();

@@ -43,6 +43,7 @@ const Color kBuyColor{0.2f, 0.65f, 0.25f, 1};
 const Color kPremiumColor{0.85f, 0.6f, 0.1f, 1};
 const Color kArrowColor{1, 0.85f, 0.2f, 1};
 const Color kBackColor{0.08f, 0.12f, 0.22f, 0.95f};
+constexpr const char* kPremiumIcon = "Sprites/Menu/premium";
 
 using menu_parts::Child;
 using menu_parts::Panel;
@@ -182,7 +183,8 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   window->control = &pane;
   pane.plateWindow = window;
   Transform& at = root->transform();
-  ShowText(*Text(at, "Title", {0, 1.8f, -0.01f}, 26), "customize_plate_title");
+  // The title under the close button's row, clear of it in every language.
+  ShowText(*Text(at, "Title", {0, 1.5f, -0.01f}, 24), "customize_plate_title");
   GameObject* input = MakeButton(at, "PlateInput", {0, 0.7f, -0.01f}, 4.5f, 1.1f, {0.9f, 0.9f, 0.85f, 1}, *window,
                              METHOD_NAME(PlateWindow, InputAction), "plate input");
   engine::TextLabel* plate = Text(input->transform(), "PlateText", {0, 0, -0.01f}, 40);
@@ -191,7 +193,7 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   GameObject* ok = MakeButton(at, "PlateConfirm", {0, -0.7f, -0.01f}, 2.4f, 0.8f, kButtonColor, *window,
                           METHOD_NAME(PlateWindow, ConfirmAction), "plate confirm");
   ShowText(*Text(ok->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_done");
-  GameObject* close = MakeButton(at, "PlateClose", {3.1f, 1.9f, -0.01f}, 0.7f, 0.7f, {0.8f, 0.25f, 0.2f, 1}, *window,
+  GameObject* close = MakeButton(at, "PlateClose", {3.15f, 2.0f, -0.01f}, 0.6f, 0.6f, {0.8f, 0.25f, 0.2f, 1}, *window,
                              METHOD_NAME(PlateWindow, CloseAction), "plate close");
   Text(close->transform(), "Label", {0, 0, -0.01f}, 26)->SetText("X");
 
@@ -200,7 +202,12 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   Panel(*confirmation, 6, 1.8f, {0.12f, 0.18f, 0.3f, 1}, 0);
   GameObject* buy = MakeButton(confirmation->transform(), "PlateBuy", {-1.4f, 0, -0.01f}, 2.4f, 0.8f, kBuyColor, *window,
                            METHOD_NAME(PlateWindow, BuyAction), "plate buy");
-  ShowText(*Text(buy->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_buy");
+  // What the plate costs, in its currency, on the button that charges it.
+  ShowText(*Text(buy->transform(), "Label", {0, 0.17f, -0.01f}, 20), "customize_plate_buy");
+  window->priceDisplay = Text(buy->transform(), "Price", {-0.15f, -0.18f, -0.01f}, 22);
+  GameObject* currency = Child(buy->transform(), "PriceCurrency", {0.35f, -0.18f, -0.01f});
+  currency->AddComponent<engine::SpriteDisplay>()->SetSprite(engine::Resources::LoadSprite(kPremiumIcon));
+  currency->transform().SetLocalScale({0.4f, 0.4f, 1});
   GameObject* back = MakeButton(confirmation->transform(), "PlateBack", {1.4f, 0, -0.01f}, 2.4f, 0.8f, kButtonColor,
                             *window, METHOD_NAME(PlateWindow, BackAction), "plate back");
   ShowText(*Text(back->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_back");
@@ -233,7 +240,7 @@ void BuildCustomizeScreen(CustomizeCarPane& pane) {
   for (const auto& entry : buttons) {
     GameObject* button =
         MakeButton(bar->transform(), entry.name, {entry.x, 0, 0}, 3.2f, 0.9f, kButtonColor, pane, entry.method, entry.action);
-    ShowText(*Text(button->transform(), "Label", {0, 0, -0.01f}, 24), entry.textId);
+    ShowText(*Text(button->transform(), "Label", {0, 0, -0.01f}, 22), entry.textId);
   }
   BuildPlateWindow(pane);
 }

@@ -25,10 +25,12 @@ using menu_parts::Panel;
 using menu_parts::ScreenButton;
 using menu_parts::ScreenWords;
 
-// A "new" mark at the button's top right corner.
+// A "new" mark on the button's top edge at its right end: above the
+// button's caption, inside its width, wide enough for every language's word.
 engine::Ref<GameObject> Mark(GameObject& button, const std::string& name, float width, float height) {
-  GameObject* mark = Child(button.transform(), name, {width / 2 - 0.3f, height / 2 - 0.1f, -0.02f}, false);
-  Panel(*mark, 0.8f, 0.36f, kMarkColor);
+  constexpr float kMarkWidth = 1.3f, kMarkHeight = 0.36f;
+  GameObject* mark = Child(button.transform(), name, {(width - kMarkWidth) / 2, height / 2, -0.02f}, false);
+  Panel(*mark, kMarkWidth, kMarkHeight, kMarkColor);
   ScreenWords(mark->transform(), "Label", {0, 0, -0.01f}, 16, "main_new");
   return mark;
 }
@@ -66,7 +68,7 @@ void BuildMainScreen(MainPane& pane, MenuControl& /*control*/) {
                                       METHOD_NAME(MainPane, PlayAction), "play", 40);
   BuildMapGlows(pane, *play, 4.4f, 1.6f);
   GameObject* dealer = ScreenButton(root, "DealerButton", {-4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_dealer", pane,
-                              METHOD_NAME(MainPane, DealerAction), "dealer");
+                              METHOD_NAME(MainPane, DealerAction), "shop_button");
   ScreenButton(root, "GarageButton", {-1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_garage", pane,
          METHOD_NAME(MainPane, GarageAction), "garage");
   GameObject* upgrades = ScreenButton(root, "UpgradesButton", {1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_upgrades", pane,

@@ -13,7 +13,6 @@
 
 namespace engine {
 class GameObject;
-class TextLabel;
 }  // namespace engine
 
 class CarData;
@@ -30,9 +29,11 @@ class InfoBar : public engine::Behaviour {
   engine::Ref<FundsDisplay> fundsDisplay;
   engine::Ref<LevelDisplay> levelDisplay;
   engine::Ref<FuelDisplay> fuelDisplay;
-  // The car display's name and tier line.
-  engine::Ref<engine::TextLabel> carDisplay;
   engine::Ref<engine::GameObject> backButton;
+  // The car badge is the garage's (name, tier icon, rating; a press opens
+  // the garage): its layout gives the bar these two ways to draw it.
+  std::function<void()> showCurrentCar;
+  std::function<void(const CarData&)> showCar;
 
   // Draws car, money, level and fuel at once, then becomes the instance.
   void Init();
@@ -44,7 +45,9 @@ class InfoBar : public engine::Behaviour {
   void ToggleBackButton(bool shown);
   bool IsShown() const;
   bool IsBackButtonShown() const;
-  // The tag the tutorial's action gate checks on the back button.
+  // The tag the tutorial's action gate checks on the back button; a screen
+  // that sets its own gives this one back when it hides.
+  static constexpr const char* kBackActionName = "back";
   void SetBackButtonActionName(const std::string& name);
   // The car display shows the current car again (after a change of car or
   // of its fitted upgrades).
@@ -52,7 +55,6 @@ class InfoBar : public engine::Behaviour {
   // The car display shows that catalogue car (the dealer's car under view).
   void SetCar(const CarData& car);
 
-  int carResets = 0;
   // Sets the back button's action tag (its button comes with the scene).
   std::function<void(const std::string&)> setBackButtonActionName;
 

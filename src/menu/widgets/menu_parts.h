@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_display.h"
@@ -14,6 +15,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
 #include "engine/world/transform.h"
+#include "menu/displays/ui_floating_element.h"
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_button_flash.h"
 
@@ -30,6 +32,8 @@ inline constexpr float kScreenTargetDepth = 0.2f;
 // A window's panel is drawn over the panes at this order, its buttons' faces
 // two above it and its text (OverWindow) three above.
 inline constexpr int kWindowOrder = 20;
+// A popup is drawn over every screen and window, from this order up.
+inline constexpr int kPopupOrder = 40;
 
 engine::GameObject* Child(engine::Transform& parent, const std::string& name,
                           engine::Vector3 local = engine::Vector3::Zero(), bool active = true);
@@ -76,6 +80,11 @@ engine::GameObject* ScreenButton(engine::Transform& parent, const std::string& n
                                  float height, engine::Color color, const char* textId, engine::Behaviour& target,
                                  engine::MethodDelegate action, const std::string& actionName, int pixels = 26);
 
+// A touch target over the whole screen that does nothing, `z` in front of
+// its parent: a window or question takes every tap meant for what is behind
+// it; its own buttons stand nearer still.
+engine::GameObject* TouchBlocker(engine::Transform& parent, float z);
+
 // A window's face on its root, in front of the panes, and behind the window's
 // own buttons a touch blocker over everything under the window.
 void WindowPanel(engine::GameObject& root, float width, float height);
@@ -90,7 +99,27 @@ engine::GameObject* WindowButton(engine::Transform& parent, const std::string& n
                                  engine::MethodDelegate action, const std::string& actionName, const char* textId,
                                  int pixels);
 
-// One of the tutorial's pointing hints, hidden until its step shows it.
-engine::GameObject* Hint(engine::Transform& parent, const std::string& name, engine::Vector3 local);
+// A lit frame round a text field of that size, behind its face (whose
+// sorting order is `order`), hidden until the field takes text.
+engine::GameObject* TypingFrame(engine::GameObject& field, float width, float height, int order);
+
+// One of the tutorial's pointing hints, hidden until its step shows it: an
+// arrow with its tip at `tip`, pointing along `toward` (in the parent's x-y
+// plane) at what the player is to press. It belongs under its own screen, so
+// it shows only with it.
+engine::GameObject* Hint(engine::Transform& parent, const std::string& name, engine::Vector3 tip,
+                         engine::Vector2 toward);
+
+// The layouts are made for a 4:3 screen 10 units high; on a wider one these
+// adapt an object once, as it first wakes. `camScale`: the object's parent's
+// local units per half height of the screen (5 on a screen laid out in menu
+// units, unscaled).
+inline constexpr float kScreenHalfHeight = 5;
+// It keeps its distance to its side of the screen.
+void KeepToSide(engine::GameObject& object, FloatingSide side, float camScale = kScreenHalfHeight);
+// It keeps its share of the width (and its touch target widens with it).
+void KeepShare(engine::GameObject& object, bool scaleColliders = false);
+// It widens with the screen.
+void Widen(engine::GameObject& object);
 
 }  // namespace menu_parts
