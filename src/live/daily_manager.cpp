@@ -246,12 +246,23 @@ void DailyManager::ResetChain() {
   clearedDay = -1;
 }
 
-void DailyManager::Save() {
+std::string DailyManager::Record() const {
   std::string digits;
   for (const DailyState state : dayStates) digits += static_cast<char>('0' + static_cast<int32_t>(state));
   const std::string cooldown = cooldownEnd <= DeviceNow() ? "0" : std::to_string(cooldownEnd);
-  engine::Preferences::SetString(kPrefsKey, std::to_string(chainStart) + kSeparator + digits + kSeparator + cooldown);
+  return std::to_string(chainStart) + kSeparator + digits + kSeparator + cooldown;
+}
+
+void DailyManager::Save() {
+  engine::Preferences::SetString(kPrefsKey, Record());
   engine::Preferences::Save();
+}
+
+void DailyManager::Restore(const std::string& record) {
+  engine::Preferences::SetString(kPrefsKey, record);
+  engine::Preferences::Save();
+  dayStates.assign(races.size(), DailyState::Inactive);
+  Load();
 }
 
 void DailyManager::SetNotifications() {

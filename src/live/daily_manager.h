@@ -88,6 +88,10 @@ class DailyManager final : public engine::Behaviour, public IDailyRaces, public 
   // Today's notice and the widget's countdown, when the game is left.
   void SetNotifications();
   void Save();
+  // The chain as it would be saved now.
+  std::string Record() const;
+  // Back to a chain as Record gave it (saved), as if loaded.
+  void Restore(const std::string& record);
 
  protected:
   void OnDestroy() override;
