@@ -24,6 +24,7 @@ using engine::Vector3;
 using menu_parts::Child;
 using menu_parts::Panel;
 using menu_parts::PixelLabel;
+using menu_parts::PixelStringLabel;
 using menu_parts::PixelWords;
 using menu_parts::Touch;
 
@@ -40,19 +41,6 @@ constexpr Color kGlow{1, 0.85f, 0.3f, 1};
 constexpr Color kRaceColor{0.95f, 0.55f, 0.1f, 1};
 constexpr Color kFuelColor{0.3f, 0.85f, 0.35f, 1};
 
-// A label of a text id that the screen's code changes or fills with values.
-StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
-  engine::TextLabel* mesh = PixelLabel(parent, name, local, pixels);
-  StringLabel* label = mesh->gameObject().AddComponent<StringLabel>();
-  label->display = mesh;
-  label->SetId(textId);
-  label->AutoInit();
-  label->Refresh();
-  mesh->SetCharacterSize(menu_parts::kPixelCharacterSize * static_cast<float>(pixels) /
-                         static_cast<float>(mesh->EffectiveFontSize()));
-  return label;
-}
-
 GameObject* BuildCard() {
   GameObject* root = GameObject::Create("DailyListItem");
   DailyListItem* item = root->AddComponent<DailyListItem>();
@@ -64,7 +52,7 @@ GameObject* BuildCard() {
                              METHOD_NAME(ButtonListItem, PressedAction), "day");
   item->button = button;
 
-  item->nameDisplay = Words(card, "Name", {0, 210, -1}, 34, "daily_day");
+  item->nameDisplay = PixelStringLabel(card, "Name", {0, 210, -1}, 34, "daily_day");
 
   // The pictures are a unit per 64 pixels; the wanted driver's is 1.5 by 2.
   GameObject* pic = Child(card, "CharPic", {0, 50, -1});
@@ -142,7 +130,7 @@ void BuildDailyScreen(DailyPane& pane) {
   GameObject* cooldown = Child(group->transform(), "RaceCooldown", {0, 0, 0}, false);
   Panel(*cooldown, 260, 70, {0.05f, 0.05f, 0.1f, 1});
   DailyRaceCooldownDisplay* countdown = cooldown->AddComponent<DailyRaceCooldownDisplay>();
-  countdown->label = Words(cooldown->transform(), "CooldownLabel", {0, 15, -1}, 18, "");
+  countdown->label = PixelStringLabel(cooldown->transform(), "CooldownLabel", {0, 15, -1}, 18, "");
   countdown->display = PixelLabel(cooldown->transform(), "CooldownTime", {0, -15, -1}, 24);
   pane.raceCooldownDisplay = countdown;
   pane.raceButtonGroup = &group->transform();
