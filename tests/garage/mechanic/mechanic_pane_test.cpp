@@ -285,7 +285,11 @@ TEST_F(MechanicPaneTest, ARefillTappedAfterTheTankFilledChargesNothing) {
   PremiumTo(10);
   MechanicPane& pane = OpenMechanic(MechanicPaneMode::Fuel);
   const int32_t left = pane.fuelCountdownDisplay->secondsLeft;
-  for (int i = 0; i < left + 2 && !PlayerData::IsFuelFull(); ++i) engine::Engine::Step(1);
+  // The refill counts by the wall clock: it passes with the frames.
+  for (int i = 0; i < left + 2 && !PlayerData::IsFuelFull(); ++i) {
+    clock->AdvanceSeconds(1);
+    engine::Engine::Step(1);
+  }
   ASSERT_TRUE(PlayerData::IsFuelFull());
   ASSERT_TRUE(pane.fullRefillButton->isEnabled) << "not redrawn yet";
   Tap(*pane.fullRefillButton);
