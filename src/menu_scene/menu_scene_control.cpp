@@ -17,7 +17,7 @@
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/achievement_manager.h"
-#include "live/daily_pane.h"
+#include "map/daily/daily_pane.h"
 #include "live/delivery_window.h"
 #include "map/loader.h"
 #include "map/map_pane.h"

@@ -77,12 +77,12 @@ class MenuSceneControl final : public MenuControl, public IMenuScreens, public I
 
   // What the last race start took, for when no loading screen comes: the
   // fuel spent (and counted in the lifetime total), the power boost used,
-  // and a daily race's cooldown as it stood before its attempt was booked.
+  // and a daily race's chain as it stood before its attempt was booked.
   struct RaceStartCharge {
     int32_t fuel = 0;
     int32_t countedFuel = 0;
     bool boost = false;
-    std::optional<int64_t> dailyCooldownEnd;
+    std::optional<std::string> dailyRecord;
   };
   RaceStartCharge startCharge;
 };

@@ -12,6 +12,7 @@
 #include "core/persistent_anchor.h"
 #include "garage/car_manager.h"
 #include "live/achievement_manager.h"
+#include "live/daily_manager.h"
 #include "live/free_fuel_timer.h"
 #include "live/graphical_notifications.h"
 #include "live/notifications.h"
@@ -80,6 +81,12 @@ Global::Sequence StartupSequence::Build() {
        [] {
          CarManager::Create();
          return UnderAnchor(CarManager::typeName);
+       }},
+      // Before the career, whose set-up hands it the first tier's daily races.
+      {"DailyManager.Create",
+       [] {
+         DailyManager::Create();
+         return UnderAnchor(DailyManager::typeName);
        }},
       {"RaceManager.Create",
        [] {

@@ -31,7 +31,7 @@ using map_test::MapSceneTest;
 using map_test::Tier;
 
 void DailyWait(int32_t seconds) {
-  DailyManager::Instance().cooldownEnd = platform::LocalClock::LocalSecondsSince1970() + seconds;
+  DailyManager::Instance().SetCooldownSeconds(seconds);
 }
 
 void FinishLadders(RaceTier& tier) {

@@ -19,7 +19,7 @@
 #include "garage/car_manager.h"
 #include "garage/car_showcase.h"
 #include "garage/i_menu_screens.h"
-#include "live/daily_pane.h"
+#include "map/daily/daily_pane.h"
 #include "map/results/results_pane.h"
 #include "menu/panes/main_pane.h"
 #include "menu/popups/popup_level.h"

@@ -39,7 +39,7 @@ class MechanicPaneTest : public MechanicTest {
   }
   static void FuelTo(int32_t fuel) {
     PlayerData::RefillFuel();
-    PlayerData::TrySpendingFuel(PlayerData::MaxFuel() - fuel, false);
+    PlayerData::TrySpendingFuel(PlayerData::MaxFuel() - fuel, true);
   }
   static void PremiumTo(int32_t premium) {
     const int32_t now = PlayerData::PremiumCurrency();
@@ -241,12 +241,17 @@ TEST_F(MechanicPaneTest, TheCountdownRunsAndTheScreenRedrawsItselfOnceTheLastUni
   FuelCountdownDisplay& countdown = *pane.fuelCountdownDisplay;
   const int32_t start = countdown.secondsLeft;
   ASSERT_GT(start, 10);
-  for (int i = 0; i < 3; ++i) engine::Engine::Step(1);
+  // The refill counts by the wall clock: it passes with the frames.
+  const auto second = [this] {
+    clock->AdvanceSeconds(1);
+    engine::Engine::Step(1);
+  };
+  for (int i = 0; i < 3; ++i) second();
   EXPECT_EQ(countdown.secondsLeft, start - 3);
   EXPECT_EQ(countdown.display->parameters,
             (std::vector<std::string>{std::to_string((start - 3) / 60), std::to_string((start - 3) % 60)}));
   // One-second frames, at most a little past the unit and the redraw.
-  for (int i = 0; i < start + 5 && pane.fullRefillButton->isEnabled; ++i) engine::Engine::Step(1);
+  for (int i = 0; i < start + 5 && pane.fullRefillButton->isEnabled; ++i) second();
   EXPECT_TRUE(PlayerData::IsFuelFull());
   EXPECT_FALSE(pane.fullRefillButton->isEnabled);
   EXPECT_FALSE(Shown(&countdown.gameObject()));
@@ -281,7 +286,11 @@ TEST_F(MechanicPaneTest, ARefillTappedAfterTheTankFilledChargesNothing) {
   PremiumTo(10);
   MechanicPane& pane = OpenMechanic(MechanicPaneMode::Fuel);
   const int32_t left = pane.fuelCountdownDisplay->secondsLeft;
-  for (int i = 0; i < left + 2 && !PlayerData::IsFuelFull(); ++i) engine::Engine::Step(1);
+  // The refill counts by the wall clock: it passes with the frames.
+  for (int i = 0; i < left + 2 && !PlayerData::IsFuelFull(); ++i) {
+    clock->AdvanceSeconds(1);
+    engine::Engine::Step(1);
+  }
   ASSERT_TRUE(PlayerData::IsFuelFull());
   ASSERT_TRUE(pane.fullRefillButton->isEnabled) << "not redrawn yet";
   Tap(*pane.fullRefillButton);

@@ -224,7 +224,7 @@ class MechanicWindowTest : public WindowTest {
 };
 
 TEST_F(MechanicWindowTest, TheFuelGaugeOpensTheFuelStationAndARefillFillsTheTankAndCloses) {
-  ASSERT_TRUE(PlayerData::TrySpendingFuel(6, false));
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(6, true));
   PlayerData::AddPremium(20);
   const int32_t premium = PlayerData::PremiumCurrency();
   OpenFuelStation();
@@ -261,7 +261,7 @@ TEST_F(MechanicWindowTest, TheFuelGaugeOpensTheFuelStationAndARefillFillsTheTank
 }
 
 TEST_F(MechanicWindowTest, TheFreeFuelPanelShowsAnOfferPostedElevenHoursAgoFadedAndEscapeClosesThePanelFirst) {
-  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, false));
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, true));
   engine::Preferences::SetString(SocialMedia::kPrevTweetKey,
                                  std::to_string(platform::LocalClock::LocalTicks() - 11 * platform::LocalClock::kTicksPerHour));
   OpenFuelStation();
@@ -371,7 +371,7 @@ TEST_F(MechanicWindowTest, TheMapsMechanicSellsABoostAndThenShowsOnlyTheRacesLef
 }
 
 TEST_F(MechanicWindowTest, EveryLanguagesTextsStayInsideTheirButtonsAndPanels) {
-  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, false));
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, true));
   OpenFuelStation();
   MechanicPane& pane = Mechanic();
   // The panels' texts inside the backdrop, the buttons' inside their buttons,

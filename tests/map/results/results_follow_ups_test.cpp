@@ -9,7 +9,7 @@
 
 #include "core/device/escape_button_handler.h"
 #include "engine/input/input.h"
-#include "live/daily_pane.h"
+#include "map/daily/daily_pane.h"
 #include "live/promotion_manager.h"
 #include "map/ranking/ranking_window.h"
 #include "map/ranking/ranking_window_item.h"
