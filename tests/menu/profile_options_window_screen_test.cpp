@@ -14,6 +14,8 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_area.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/math/bounds.h"
 #include "engine/render/text_label.h"
 #include "engine/window/image.h"
 #include "engine/world/game_object.h"
@@ -26,6 +28,8 @@
 #include "garage/customize/customize_car_pane.h"
 #include "garage/customize/customize_decals_window.h"
 #include "garage/customize/plate_window.h"
+#include "menu/displays/option_cycler.h"
+#include "menu/widgets/toggle_menu_button.h"
 #include "menu/panes/profile_pane.h"
 #include "menu/widgets/vertical_roller.h"
 #include "menu/windows/credits_window.h"
@@ -43,6 +47,8 @@ using engine::Image;
 constexpr int kFrameLimit = 120;
 constexpr int kCarCount = 8;
 constexpr int32_t kWhite = 0, kRed = 1, kBlue = 2;
+constexpr int32_t kYellowDecal = 1;
+const std::string kStripes = "2";
 
 class ScreensWindowTest : public WindowTest {
  protected:
@@ -53,6 +59,15 @@ class ScreensWindowTest : public WindowTest {
     // Paints white, red and blue; more cars than the profile's list shows at once.
     CarData first = FakeCarCollection::Car("21", 1, 200, 100);
     first.colorIds = {kWhite, kRed, kBlue};
+    // No decal first, then stripes along the whole side; decals white or yellow.
+    first.decals = {CarDecalData{}, CarDecalData{kStripes, Price(0, 3), 0}};
+    DecalData stripes;
+    stripes.id = kStripes;
+    stripes.name = "Stripes";
+    stripes.textureName = "Decals/stripes";
+    stripes.z = stripes.w = 1;
+    data->decals.push_back(stripes);
+    data->carDecalColors = {engine::Color::White(), {0.95f, 0.85f, 0.1f, 1}};
     data->cars.push_back(first);
     for (int i = 1; i < kCarCount; ++i) data->cars.push_back(FakeCarCollection::Car(std::to_string(21 + i), 1, 200, 100));
     data->carColors.resize(std::max<size_t>(data->carColors.size(), kBlue + 1));
@@ -116,6 +131,33 @@ class ScreensWindowTest : public WindowTest {
         if (!Same(a.at(x, y), b.at(x, y))) ++count;
     return count;
   }
+  void ClickObject(const engine::GameObject& object) {
+    int x = 0, y = 0;
+    MenuPoint(object.transform().position(), x, y);
+    Click(x, y);
+  }
+  // The window pixel of a point on the stage car's lower body, on the side
+  // facing the camera: halfway along it, `up` of the way from its bottom.
+  static void SidePoint(float up, int& x, int& y) {
+    const engine::Camera& camera = *MenuControl::instance->mainShowcase->GetCurrentCamera();
+    const engine::GameObject* body = engine::GameObject::Find("Body_Lower");
+    ASSERT_TRUE(body);
+    const engine::Bounds box = body->GetComponent<engine::MeshRenderer>()->LocalBounds();
+    const engine::Transform& at = body->transform();
+    engine::Vector3 best;
+    float nearest = 0;
+    for (float side : {-1.0f, 1.0f}) {
+      const engine::Vector3 local = box.center + engine::Vector3{side * box.extents.x, (up - 0.5f) * 2 * box.extents.y, 0};
+      const engine::Vector3 world = at.LocalToWorld(local);
+      const float distance = (world - camera.transform().position()).Length();
+      if (side < 0 || distance < nearest) best = world, nearest = distance;
+    }
+    PointOf(camera, best, x, y);
+  }
+  static bool Bluish(ByteColor c) { return c.b > c.r + 60 && c.b > c.g + 40; }
+  static bool Whitish(ByteColor c) { return c.r > 150 && c.g > 150 && c.b > 150 && std::abs(c.b - c.r) < 40; }
+  static bool Yellowish(ByteColor c) { return c.r > 140 && c.g > 120 && c.b + 70 < c.g; }
+
   // The clip area's frame as window pixels [x0, x1) × [y0, y1).
   static void FrameOf(const engine::ClipArea& area, int& x0, int& y0, int& x1, int& y1) {
     engine::Vector3 corners[4];
@@ -274,6 +316,44 @@ TEST_F(ScreensWindowTest, ClickingAPaintSwatchPaintsTheCarOnTheStage) {
   EXPECT_NEAR(x, middleX, 2) << "the chosen swatch comes to the middle of its row";
   const ByteColor swatch = At(painted, x, y);
   EXPECT_GT(swatch.b, swatch.r + 60) << "drawn there in blue";
+}
+
+TEST_F(ScreensWindowTest, TheChosenDecalIsDrawnOnTheCarsSideInItsColourAndStaysAfterLeaving) {
+  PlayerCar& car = *CarManager::Instance().CurrentPlayerCar();
+  car.SetColorId(kBlue);
+  car.UnlockDecal(kStripes);
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  auto& pane = static_cast<CustomizeCarPane&>(*MenuControl::instance->carPane);
+  CustomizeDecalsWindow& decals = *pane.paintAndDecalsWindow;
+  int stripeX = 0, stripeY = 0, paintX = 0, paintY = 0;
+  SidePoint(0.6f, stripeX, stripeY);
+  SidePoint(0.3f, paintX, paintY);
+  Frames(3);
+  const Image plain = Shot("decal_none");
+  EXPECT_TRUE(Bluish(At(plain, stripeX, stripeY))) << "no decal yet: the blue paint";
+
+  ClickObject(decals.decalCycler->nextArrow->gameObject());
+  Frames(3);
+  const Image previewed = Shot("decal_stripes");
+  EXPECT_TRUE(Whitish(At(previewed, stripeX, stripeY))) << "a white stripe along the side";
+  EXPECT_TRUE(Bluish(At(previewed, paintX, paintY))) << "the paint below it";
+  ClickObject(decals.button->gameObject());
+  EXPECT_EQ(car.GetCurrentDecalId(), std::optional<std::string>(kStripes)) << "USE fits it";
+
+  ClickObject(decals.decalColorPicker->nextArrow->gameObject());
+  Frames(3);
+  EXPECT_TRUE(Yellowish(At(Shot("decal_yellow"), stripeX, stripeY))) << "the stripe in the next decal colour";
+  EXPECT_EQ(car.currentDecalColorId, kYellowDecal);
+
+  BackKey();
+  ASSERT_TRUE(Reached(PaneType::Main));
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  Frames(3);
+  const Image again = Shot("decal_again");
+  EXPECT_TRUE(Yellowish(At(again, stripeX, stripeY))) << "the fitted decal on the car shown again";
+  EXPECT_TRUE(Bluish(At(again, paintX, paintY)));
 }
 
 }  // namespace

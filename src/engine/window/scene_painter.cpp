@@ -19,6 +19,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
+#include "engine/window/decal_face.h"
 #include "engine/window/text_drawer.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
@@ -33,6 +34,13 @@ constexpr char32_t kInlineSprite = 0xFFFC;
 constexpr std::string_view kCutoffX = "_CutoffX";
 constexpr std::string_view kCutoffY = "_CutoffY";
 constexpr std::string_view kCutoffBelow = "_CutoffBelow";
+// A paint material's decal, its placement and its colour.
+constexpr std::string_view kDecalTexture = "_DecalTex";
+constexpr std::string_view kDecalPlacement = "_Vector";
+constexpr std::string_view kDecalColor = "_Color1";
+// The texels a decal gets across a box's side and up it.
+constexpr int kDecalFaceWidth = 512;
+constexpr int kDecalFaceHeight = 64;
 // A rich text's runs stand on one baseline this far (in its font size) over
 // their line's bottom.
 constexpr float kRichBaseline = 0.2f;
@@ -534,6 +542,8 @@ void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color
   static constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                        {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
   const bool seeThrough = color.a < 1;
+  Color decalTint = Color::White();
+  const Texture* decal = DecalOf(renderer, decalTint);
   bool any = false;
   for (int f = 0; f < 6; ++f) {
     const int* q = kFaces[f];
@@ -574,8 +584,49 @@ void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color
     for (int k = 0; k < 4; ++k) scratchClip.push_back(clipCorners[q[k]]);
     FillPolygon(view, scratchClip, scratchUv, paint);
     any = true;
+    // The two sides across local x carry the decal, read from outside the box.
+    if (f < 2 && decal) {
+      RasterPaint over;
+      over.tint = Greyed(decalTint, renderer);
+      over.tint = {over.tint.r * std::min(shade.r, 1.0f), over.tint.g * std::min(shade.g, 1.0f),
+                   over.tint.b * std::min(shade.b, 1.0f), over.tint.a};
+      over.texture = decal;
+      over.depthWrite = false;
+      scratchClip.clear();
+      scratchUv.clear();
+      for (int k = 0; k < 4; ++k) {
+        const int corner = q[k];
+        const float along = corner & 4 ? 1.0f : 0.0f;
+        const float s = f == 1 ? along : 1 - along;
+        scratchClip.push_back(clipCorners[corner]);
+        scratchUv.push_back({s * static_cast<float>(decal->width), corner & 2 ? 0.0f : static_cast<float>(decal->height), 0});
+      }
+      if (over.tint.a > 0) FillPolygon(view, scratchClip, scratchUv, over);
+    }
   }
   if (any) ++drawn.boxes;
+}
+
+const Texture* ScenePainter::DecalOf(const MeshRenderer& renderer, Color& tint) {
+  const auto material = renderer.sharedMaterial();
+  if (!material || !material->HasProperty(kDecalTexture)) return nullptr;
+  const std::shared_ptr<Texture> texture = material->GetTexture(kDecalTexture);
+  if (!texture || !texture->HasPixels()) return nullptr;
+  const Vector4 placement = material->HasProperty(kDecalPlacement) ? material->GetVector(kDecalPlacement) : Vector4::One();
+  tint = material->HasProperty(kDecalColor) ? material->GetColor(kDecalColor) : Color::White();
+  const auto key = std::tuple{texture.get(), placement.x, placement.y, placement.z, placement.w};
+  auto found = decalFaces.find(key);
+  if (found != decalFaces.end() && found->second.source.lock() != texture) {
+    decalFaces.erase(found);
+    found = decalFaces.end();
+  }
+  if (found == decalFaces.end()) {
+    // A few decals at most are shown at once; forget the ones whose texture is gone.
+    std::erase_if(decalFaces, [](const auto& entry) { return entry.second.source.expired(); });
+    found = decalFaces.emplace(key, DecalEntry{texture, PlaceDecal(*texture, placement, kDecalFaceWidth, kDecalFaceHeight)})
+                .first;
+  }
+  return found->second.placed.HasPixels() ? &found->second.placed : nullptr;
 }
 
 void ScenePainter::DrawSprite(const View& view, const SpriteDisplay& display) {
