@@ -547,6 +547,47 @@ TEST_F(ScenePainterTest, TheDrawnListGivesEachTextsInkAndEachPicturesVisibleBox)
   EXPECT_TRUE(painter.drawnItems().empty()) << "kept only while asked for";
 }
 
+// A paint with a decal: its left half covered, its right half clear.
+std::shared_ptr<Material> DecalPaint(Color paint, Color decalColor) {
+  auto material = Tint(paint);
+  auto decal = std::make_shared<Texture>(Texture{"half", 2, 1, {ByteColor{255, 255, 255, 255}, ByteColor{255, 255, 255, 0}}});
+  material->SetTexture("_DecalTex", decal);
+  material->SetVector("_Vector", {0, 0, 1, 1});
+  material->SetColor("_Color1", decalColor);
+  return material;
+}
+
+TEST_F(ScenePainterTest, ADecalShowsOnlyOnABoxsSidesInItsColourAndBehindWhatIsNearer) {
+  const struct {
+    const char* what;
+    float yaw;
+    bool cover;
+    bool decalShows;
+  } cases[] = {{"a side faces the camera", 90, false, true},
+               {"the other side", -90, false, true},
+               {"the front faces it", 0, false, false},
+               {"a side behind a nearer box", 90, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    Screen::SetResolution(160, 90);
+    MakeCamera("Eye", {0, 0, -10}, false, 0, kBackground);
+    // The nearer box drawn first: only the depth keeps the decal off it.
+    if (c.cover) MakeBox("Near", {0, 0, -3}, {8, 8, 0.5f}, Color::Blue());
+    MeshRenderer* box = MakeBox("Car", {0, 0, 0}, {2, 2, 6}, Color::Red());
+    box->SetSharedMaterial(DecalPaint(Color::Red(), Color::Green()));
+    box->transform().SetEulerAngles({0, c.yaw, 0});
+    const Image& picture = Paint();
+    const int green = CountNear(picture, Color::Green(), 30);
+    if (c.decalShows) {
+      EXPECT_GT(green, 200) << "half the side in the decal colour";
+      EXPECT_GT(CountNear(picture, Color::Red(), 30), 200) << "the paint on the other half";
+    } else {
+      EXPECT_EQ(green, 0);
+    }
+  }
+}
+
 TEST_F(ScenePainterTest, ParticlesShowAsPointsWhileTheyLive) {
   MakeCamera("Eye", {0, 0, -10}, false, 0, Color::Black());
   GameObject* smoke = GameObject::Create("Smoke");
