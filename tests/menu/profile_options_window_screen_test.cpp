@@ -154,6 +154,38 @@ class ScreensWindowTest : public WindowTest {
     }
     PointOf(camera, best, x, y);
   }
+  // The yellow plate's box in the picture, left of the screen's yellow arrows and under the top bar.
+  static bool PlateIn(const Image& shot, int& x0, int& y0, int& x1, int& y1) {
+    x0 = y0 = 1 << 20;
+    x1 = y1 = -1;
+    for (int y = 100; y < 600; ++y)
+      for (int x = 0; x < 740; ++x) {
+        const ByteColor c = shot.at(x, y);
+        if (c.r > 170 && c.g > 140 && c.b < 100) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    return x1 - x0 > 20 && y1 - y0 > 5;
+  }
+  // Dark pixels in the middle of the box, where the plate's letters stand.
+  static int DarkPixels(const Image& shot, int x0, int y0, int x1, int y1) {
+    int dark = 0;
+    for (int y = y0 + (y1 - y0) / 4; y <= y1 - (y1 - y0) / 4; ++y)
+      for (int x = x0 + (x1 - x0) / 6; x <= x1 - (x1 - x0) / 6; ++x) {
+        const ByteColor c = At(shot, x, y);
+        if (c.r + c.g < 300) ++dark;
+      }
+    return dark;
+  }
+  // Drags the stage round, as a person would, until the plate shows wide; its box then.
+  bool TurnToPlate(const char* shotName, Image& shot, int& x0, int& y0, int& x1, int& y1) {
+    constexpr int kDragLimit = 16;
+    for (int i = 0; i < kDragLimit; ++i) {
+      shot = Shot(shotName);
+      if (PlateIn(shot, x0, y0, x1, y1) && x1 - x0 > 50) return true;
+      Drag(560, 420, 620, 420);
+      Frames(10);
+    }
+    return false;
+  }
   static bool Bluish(ByteColor c) { return c.b > c.r + 60 && c.b > c.g + 40; }
   static bool Whitish(ByteColor c) { return c.r > 150 && c.g > 150 && c.b > 150 && std::abs(c.b - c.r) < 40; }
   static bool Yellowish(ByteColor c) { return c.r > 140 && c.g > 120 && c.b + 70 < c.g; }
@@ -354,6 +386,39 @@ TEST_F(ScreensWindowTest, TheChosenDecalIsDrawnOnTheCarsSideInItsColourAndStaysA
   const Image again = Shot("decal_again");
   EXPECT_TRUE(Yellowish(At(again, stripeX, stripeY))) << "the fitted decal on the car shown again";
   EXPECT_TRUE(Bluish(At(again, paintX, paintY)));
+}
+
+TEST_F(ScreensWindowTest, ABoughtPlateTextIsWrittenOnTheCarsPlate) {
+  PlayerData::AddPremium(20);
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  Image blank;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_TRUE(TurnToPlate("plate_blank", blank, x0, y0, x1, y1)) << "the car's rear, with its plate, turned to the camera";
+  EXPECT_EQ(DarkPixels(blank, x0, y0, x1, y1), 0) << "nothing written on it yet";
+
+  ClickOn("PlateButton");
+  Type("DRAG42");
+  Frames(2);
+  Key(SDLK_RETURN);
+  Frames(2);
+  ClickOn("PlateBuy");
+  Frames(3);
+  auto& pane = static_cast<CustomizeCarPane&>(*MenuControl::instance->carPane);
+  EXPECT_FALSE(pane.plateWindow->gameObject().activeSelf()) << "the window closes once bought";
+  EXPECT_EQ(CarManager::Instance().CurrentPlayerCar()->customPlateText, std::optional<std::string>("DRAG42"));
+  Image written;
+  ASSERT_TRUE(TurnToPlate("plate_written", written, x0, y0, x1, y1));
+  EXPECT_GT(DarkPixels(written, x0, y0, x1, y1), 40) << "the dark letters on the plate";
+
+  // Shown again after leaving, the car still carries it.
+  BackKey();
+  ASSERT_TRUE(Reached(PaneType::Main));
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  Image again;
+  ASSERT_TRUE(TurnToPlate("plate_again", again, x0, y0, x1, y1));
+  EXPECT_GT(DarkPixels(again, x0, y0, x1, y1), 40);
 }
 
 }  // namespace

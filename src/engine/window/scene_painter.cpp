@@ -701,6 +701,20 @@ void ScenePainter::DrawText(const View& view, const TextLabel& label) {
                           std::fabs(transform.worldScale().y);
   const int size = static_cast<int>(std::lround(worldLine * view.PixelsPerUnit(viewZ)));
   if (size < TextDrawer::kMinSize) return;
+  // On a surface, the share of its width the turned plane still shows across.
+  float across = 1;
+  if (label.onSurface()) {
+    const Vector3 toCamera = view.ortho ? -view.forward : (view.position - transform.position()).Normalized();
+    if (Vector3::Dot(transform.forward(), toCamera) >= 0) return;
+    // A line's height either side of the anchor: its ends' distance on the screen.
+    float rx = 0, lx = 0, unused = 0;
+    if (!view.Project(transform.position() + transform.right() * worldLine, rx, unused, unused, unused) ||
+        !view.Project(transform.position() - transform.right() * worldLine, lx, unused, unused, unused))
+      return;
+    across = (rx - lx) / (2 * worldLine * view.PixelsPerUnit(viewZ));
+    if (across < 0.05f) return;
+    across = std::min(across, 1.0f);
+  }
 
   RichTextLabel::Settings settings;
   settings.fontSize = static_cast<float>(size);
@@ -753,26 +767,37 @@ void ScenePainter::DrawText(const View& view, const TextLabel& label) {
   const float blockWidth = *std::max_element(lineWidths.begin(), lineWidths.end());
   const float blockHeight = advance * static_cast<float>(lineWidths.size() - 1) + lineHeight;
   const int pivot = static_cast<int>(label.anchor());
-  const float left = ax - static_cast<float>(pivot % 3) * blockWidth * 0.5f;
+  const float left = ax - static_cast<float>(pivot % 3) * blockWidth * across * 0.5f;
+  if (label.onSurface()) {
+    // A turned surface comes nearer at one end of the line than at its anchor:
+    // the text is tested at its nearest end, so the surface hides none of it.
+    const float halfWidth = blockWidth / view.PixelsPerUnit(viewZ);
+    for (float side : {-1.0f, 1.0f}) {
+      float ex = 0, ey = 0, ez = 0, eViewZ = 0;
+      if (view.Project(transform.position() + transform.right() * (side * halfWidth), ex, ey, ez, eViewZ))
+        z = std::min(z, ez);
+    }
+  }
   const float top = ay - static_cast<float>(pivot / 3) * blockHeight * 0.5f;
   std::vector<float> pen(lineWidths.size());
   for (size_t i = 0; i < lineWidths.size(); ++i) {
     const float spare = blockWidth - lineWidths[i];
-    pen[i] = left + (label.alignment() == TextAlignment::Center ? spare * 0.5f
-                     : label.alignment() == TextAlignment::Right ? spare
-                                                                 : 0.0f);
+    pen[i] = left + across * (label.alignment() == TextAlignment::Center ? spare * 0.5f
+                              : label.alignment() == TextAlignment::Right ? spare
+                                                                          : 0.0f);
   }
   for (const Run& run : runs) {
     const size_t line = static_cast<size_t>(std::clamp(run.line, 0, static_cast<int>(pen.size()) - 1));
     const float x = pen[line];
     const float y = top + advance * static_cast<float>(line);
-    raster.BlendMask(run.mask->coverage.data(), run.mask->width, run.mask->height, x, y,
-                     x + static_cast<float>(run.mask->width), y + static_cast<float>(run.mask->height), z, run.color,
-                     true);
+    const float width = static_cast<float>(run.mask->width) * across;
+    raster.BlendMask(run.mask->coverage.data(), run.mask->width, run.mask->height, x, y, x + width,
+                     y + static_cast<float>(run.mask->height), z, run.color, true);
     if (keepItems && run.color.a > 0 && run.mask->inkRight > run.mask->inkLeft)
-      Record(DrawnItem::Kind::Text, x + static_cast<float>(run.mask->inkLeft), y + static_cast<float>(run.mask->inkTop),
-             x + static_cast<float>(run.mask->inkRight), y + static_cast<float>(run.mask->inkBottom), run.words);
-    pen[line] += static_cast<float>(run.mask->width);
+      Record(DrawnItem::Kind::Text, x + static_cast<float>(run.mask->inkLeft) * across,
+             y + static_cast<float>(run.mask->inkTop), x + static_cast<float>(run.mask->inkRight) * across,
+             y + static_cast<float>(run.mask->inkBottom), run.words);
+    pen[line] += width;
   }
   ++drawn.texts;
 }

@@ -12,7 +12,8 @@
 //     sides across its local x;
 //   - then, back to front within each sorting order: see-through meshes,
 //     sprite displays as quads (their texture's pixels when it has them, else
-//     filled with their colour), 3D text labels and rich-text labels as text
+//     filled with their colour), 3D text labels (one on a surface narrowed as
+//     its plane turns away, and not drawn from behind) and rich-text labels as text
 //     through the TextDrawer (rich text in runs of one colour and size, each
 //     from its first character's place in the label's layout), particle
 //     systems as points; sprites and text under a clip area only inside its

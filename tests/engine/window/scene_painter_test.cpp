@@ -275,6 +275,38 @@ TEST_F(ScenePainterTest, ATextLabelShowsItsTextUntilItsObjectIsHidden) {
   EXPECT_EQ(painter.counts().texts, 0);
 }
 
+// How far apart the leftmost and rightmost pixels near the colour are.
+int SpanOf(const Image& image, Color color) {
+  int first = image.width, last = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (Near(image.at(x, y), color, 60)) first = std::min(first, x), last = std::max(last, x);
+  return last < first ? 0 : last - first + 1;
+}
+
+TEST_F(ScenePainterTest, ATextOnASurfaceNarrowsAsItTurnsAwayAndIsNotSeenFromBehind) {
+  ASSERT_TRUE(text.available());
+  Screen::SetResolution(200, 100);
+  MakeCamera("Eye", {0, 0, -10}, false, 0, Color::Black());
+  GameObject* object = GameObject::Create("Plate");
+  auto* label = object->AddComponent<TextLabel>();
+  label->SetText("ABC123");
+  label->SetFontSize(10);
+  label->SetCharacterSize(2);
+  label->SetAnchor(TextPivot::Center);
+  label->SetColor(Color::Yellow());
+  const int facing = SpanOf(Paint(), Color::Yellow());
+  ASSERT_GT(facing, 30);
+  label->SetOnSurface(true);
+  EXPECT_NEAR(SpanOf(Paint(), Color::Yellow()), facing, 2) << "facing the camera, as wide as ever";
+  object->transform().SetEulerAngles({0, 60, 0});
+  EXPECT_NEAR(SpanOf(Paint(), Color::Yellow()), facing / 2, 4) << "turned 60 degrees, half as wide";
+  object->transform().SetEulerAngles({0, 180, 0});
+  EXPECT_EQ(SpanOf(Paint(), Color::Yellow()), 0) << "from behind";
+  label->SetOnSurface(false);
+  EXPECT_NEAR(SpanOf(Paint(), Color::Yellow()), facing, 2) << "a label turned to the camera shows from any side";
+}
+
 TEST_F(ScenePainterTest, ARichTextLabelDrawsItsColouredGlyphsWhileEnabled) {
   ASSERT_TRUE(text.available());
   Screen::SetResolution(200, 100);
