@@ -1,24 +1,20 @@
 #include "live/graphical_notifications.h"
 
-#include <algorithm>
-
 #include "core/app_state_event_dispatcher.h"
 #include "engine/world/event.h"
 #include "engine/world/resettable_static.h"
+#include "menu/bindings/watch_glance_binding.h"
+#include "menu/bindings/widget_binding.h"
 
 namespace {
 
 struct State {
   bool initialised = false;
-  std::map<std::string, int> timerIds;
-  std::vector<GraphicalNotifications::Timer> timers;
+  std::map<std::string, int32_t> timerIds;
   engine::Subscription resumed;
 };
 
 State& S() { return engine::ResettableStatic<GraphicalNotifications, State>(); }
-
-// The widget's answer to a new timer: 0, there is no widget.
-int CreateWidgetTimer(const std::string&, int32_t, const std::string&) { return 0; }
 
 }  // namespace
 
@@ -26,6 +22,8 @@ void GraphicalNotifications::Init() {
   State& state = S();
   if (state.initialised) return;
   state.initialised = true;
+  WidgetBinding::Init(kGameId);
+  WatchGlanceBinding::SetLocalizedTexts("", "");
   CancelAllTimers();
   state.resumed = AppStateEventDispatcher::WillResume.Subscribe([] { CancelAllTimers(); });
 }
@@ -34,23 +32,34 @@ bool GraphicalNotifications::initialised() { return S().initialised; }
 
 void GraphicalNotifications::SetTimer(const std::string& id, const std::string& label, const std::string& fullLabel,
                                       int32_t seconds) {
-  std::vector<Timer>& timers = S().timers;
-  auto same = std::find_if(timers.begin(), timers.end(), [&](const Timer& timer) { return timer.id == id; });
-  if (same != timers.end())
-    *same = Timer{id, label, fullLabel, seconds};
-  else
-    timers.push_back(Timer{id, label, fullLabel, seconds});
-  // A known timer is the widget's to update.
-  if (S().timerIds.contains(id)) return;
-  const int timer = CreateWidgetTimer(label, seconds, fullLabel);
-  if (timer != 0) S().timerIds[id] = timer;
+  State& state = S();
+  if (const auto known = state.timerIds.find(id); known != state.timerIds.end()) {
+    WidgetBinding::SetTimer(known->second, label, static_cast<float>(seconds), fullLabel);
+    return;
+  }
+  // 0: no widget. No timer icons ship, so none is set.
+  const int32_t timer = WidgetBinding::SetTimer(label, static_cast<float>(seconds), fullLabel);
+  if (timer != 0) state.timerIds[id] = timer;
+}
+
+void GraphicalNotifications::CancelTimer(const std::string& id) {
+  State& state = S();
+  const auto known = state.timerIds.find(id);
+  if (known == state.timerIds.end()) return;
+  WidgetBinding::DeleteTimer(known->second);
+  state.timerIds.erase(known);
 }
 
 void GraphicalNotifications::CancelAllTimers() {
   S().timerIds.clear();
-  S().timers.clear();
+  WidgetBinding::ClearTimers();
 }
 
-const std::map<std::string, int>& GraphicalNotifications::timerIds() { return S().timerIds; }
+void GraphicalNotifications::SetWatch(int32_t maxValue, int64_t startTime, double reloadDuration, int32_t tier,
+                                      const std::string& tierName) {
+  WatchGlanceBinding::SetFuelTimer(startTime, reloadDuration, maxValue);
+  WatchGlanceBinding::SetTier(tier, tierName);
+  WatchGlanceBinding::Save();
+}
 
-const std::vector<GraphicalNotifications::Timer>& GraphicalNotifications::Timers() { return S().timers; }
+const std::map<std::string, int32_t>& GraphicalNotifications::timerIds() { return S().timerIds; }

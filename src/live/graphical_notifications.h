@@ -1,35 +1,32 @@
 #pragma once
-// Home-screen widget timers (fuel, daily race, deliveries counting down).
-// This build has no widget: what would be set is kept in Timers(), in the
-// order set, where the game's checks read it; the timers are cleared at
-// start and whenever the game comes back to the front.
+// The home-screen widget's and the watch glance's timers (fuel, daily race,
+// deliveries counting down), through their bindings. This platform has
+// neither: the widget makes no timer, so none is kept.
+// The timers are cleared at start and whenever the game comes back.
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 class GraphicalNotifications {
  public:
-  struct Timer {
-    std::string id;
-    std::string label;
-    std::string fullLabel;
-    int32_t seconds = 0;
-  };
+  // The game's id given to the widget.
+  static constexpr const char* kGameId = "Spindrel";
 
-  // Once per process: the timers cleared, and cleared again at every resume.
+  // Once per process: the bindings started, the widget's timers cleared and
+  // cleared again at every resume.
   static void Init();
   static bool initialised();
 
-  // Creates or updates the widget timer of the id; without a widget nothing
-  // is created.
+  // Creates or updates the widget timer of the id.
   static void SetTimer(const std::string& id, const std::string& label, const std::string& fullLabel,
                        int32_t seconds);
+  static void CancelTimer(const std::string& id);
   static void CancelAllTimers();
-  // Widget timer ids by the game's id.
-  static const std::map<std::string, int>& timerIds();
-  // Every timer set since the last clearing; a later one of an id replaces
-  // the earlier in its place.
-  static const std::vector<Timer>& Timers();
+  // The watch glance's fuel timer and tier; startTime in local date-time ticks.
+  static void SetWatch(int32_t maxValue, int64_t startTime, double reloadDuration, int32_t tier,
+                       const std::string& tierName);
+
+  // The widget's timer ids by the game's id.
+  static const std::map<std::string, int32_t>& timerIds();
 };

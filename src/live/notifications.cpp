@@ -5,6 +5,7 @@
 
 #include "core/app_state_event_dispatcher.h"
 #include "core/creation_helper.h"
+#include "core/options.h"
 #include "core/persistent_anchor.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/object.h"
@@ -14,15 +15,42 @@
 
 namespace {
 
+constexpr size_t kTopics = 4;
+
 struct State {
-  bool initialised = false;
+  bool initDone = false;
+  bool flagsLoaded = false;
   bool allowed = false;
+  // By topic.
+  std::array<bool, kTopics> asked{};
+  bool askedThisSession = false;
   std::string launchNotifId;
-  std::array<bool, 2> askedThisRun{};
   engine::Ref<Notifications> instance;
 };
 
-State& S() { return engine::ResettableStatic<Notifications, State>(); }
+State& Stored() { return engine::ResettableStatic<Notifications, State>(); }
+
+// The flags are read from the store the first time anything needs them.
+State& S() {
+  State& state = Stored();
+  if (!state.flagsLoaded) {
+    state.flagsLoaded = true;
+    Notifications::LoadFlags();
+  }
+  return state;
+}
+
+bool Known(NotificationTopic topic) {
+  const auto index = static_cast<int32_t>(topic);
+  return index >= 0 && index < static_cast<int32_t>(kTopics);
+}
+
+struct Kind {
+  std::string_view id;
+  int32_t number;
+};
+constexpr Kind kKinds[] = {{"dailyfailed", 0}, {"dailycompleted", 1}, {"dailyreminder", 2}, {"fuelrefill", 3},
+                           {"upgrade", 5},     {"car", 6},            {"reminder", 7}};
 
 std::vector<std::string_view> Fields(std::string_view text) {
   std::vector<std::string_view> fields;
@@ -36,19 +64,27 @@ std::vector<std::string_view> Fields(std::string_view text) {
 
 }  // namespace
 
+std::string_view NotificationTopicName(NotificationTopic topic) {
+  static constexpr std::string_view kNames[kTopics] = {"Fuel", "Daily", "Upgrade", "Car"};
+  return Known(topic) ? kNames[static_cast<size_t>(topic)] : std::string_view();
+}
+
 void Notifications::Init() {
   State& state = S();
-  if (state.initialised) return;
-  state.initialised = true;
+  if (state.initDone) return;
   Notifications* service = CreationHelper::SpawnScriptInstance<Notifications>(&PersistentAnchor::Get());
   if (!service) return;
   state.instance = service;
-  service->LoadFlags();
-  // Overrides the stored permission for the run; it is stored again only
-  // when the player answers the prompt.
+  // The plug-in has no handle before this.
+  service->InitInternal();
+  LoadFlags();
+  // For the run, whatever was stored; stored again at the prompt's next answer.
   state.allowed = true;
-  // No notification service: the game is never opened from a notification.
-  state.launchNotifId.clear();
+  const int32_t launch = service->GetCurrentStartNotifId();
+  const bool known = std::any_of(std::begin(kKinds), std::end(kKinds), [launch](const Kind& kind) {
+    return kind.number == launch;
+  });
+  state.launchNotifId = known ? std::to_string(launch) : std::string();
   service->CancelAllNotifications();
   engine::Ref<Notifications> self(service);
   service->subscriptions.push_back(AppStateEventDispatcher::WillResume.Subscribe([self] {
@@ -58,35 +94,90 @@ void Notifications::Init() {
     service->subscriptions.push_back(leaving->Subscribe([self] {
       if (self) self->ScheduleReminder();
     }));
+  state.initDone = true;
 }
 
 Notifications* Notifications::instance() { return S().instance.Get(); }
 
+bool Notifications::initDone() { return S().initDone; }
+
 bool Notifications::Allowed() { return S().allowed; }
+bool Notifications::AskedAboutNotifsFuel() { return S().asked[0]; }
+bool Notifications::AskedAboutNotifsDaily() { return S().asked[1]; }
+bool Notifications::AskedAboutNotifsUpgrade() { return S().asked[2]; }
+bool Notifications::AskedAboutNotifsCar() { return S().asked[3]; }
+bool Notifications::AskedAboutNotifsThisSession() { return S().askedThisSession; }
 
 bool Notifications::CanAskForNotifs(NotificationTopic topic) {
-  return !Allowed() && !S().askedThisRun[static_cast<size_t>(topic)];
+  State& state = S();
+  if (state.allowed || state.askedThisSession || !Known(topic)) return false;
+  if (state.asked[static_cast<size_t>(topic)]) return false;
+  state.askedThisSession = true;
+  return true;
 }
-
-void Notifications::MarkAsked(NotificationTopic topic) { S().askedThisRun[static_cast<size_t>(topic)] = true; }
 
 const std::string& Notifications::LaunchNotifId() { return S().launchNotifId; }
 
-void Notifications::CreateNotification(const std::string& id, int64_t fireTime, const std::string& title,
-                                       const std::string& content) {
-  if (!Allowed()) return;
-  pending.push_back(Notification{id, fireTime, title, content});
+std::string Notifications::NormaliseId(std::string_view id) {
+  if (id.starts_with("upgnotif")) return "upgrade";
+  if (id.starts_with("carnotif")) return "car";
+  return std::string(id);
 }
 
+int32_t Notifications::NumberOf(std::string_view normalisedId) {
+  for (const Kind& kind : kKinds)
+    if (kind.id == normalisedId) return kind.number;
+  return 0;
+}
+
+void Notifications::CreateNotification(const std::string& id, int64_t fireTime, const std::string& title,
+                                       const std::string& content) {
+  // The player's switch in the options holds over the permission.
+  if (!Allowed() || !Options::NotificationsEnabled()) return;
+  const std::string kind = NormaliseId(id);
+  Notification notification;
+  notification.id = NumberOf(kind);
+  notification.idString = "ic_notif|" + kind;
+  notification.timeToFire = fireTime;
+  notification.millisToRepeat = 0;
+  notification.status = std::string(kStatus);
+  notification.title = title;
+  notification.content = content;
+  notification.vibrate = true;
+  notification.disableSound = false;
+  SetNotification(notification);
+}
+
+void Notifications::MarkAskedForNotifs(NotificationTopic topic, bool allowed) {
+  State& state = S();
+  if (Known(topic)) state.asked[static_cast<size_t>(topic)] = true;
+  if (allowed) state.allowed = true;
+  SaveFlags();
+}
+
+void Notifications::CancelAllNotifications() { RemoveAll(true); }
+
 void Notifications::LoadFlags() {
+  State& state = Stored();
+  state.flagsLoaded = true;
+  state.allowed = false;
+  state.asked = {};
   const std::string text = engine::Preferences::GetString(kFlagsKey);
   if (text.empty()) return;
+  // The permission, then the topics in order; the earlier record holds the
+  // permission and the fuel flag only.
   const std::vector<std::string_view> fields = Fields(text);
-  const std::array<bool*, 5> flags{&S().allowed, &askedAboutNotifsFuel, &askedAboutNotifsDaily,
-                                   &askedAboutNotifsUpgrade, &askedAboutNotifsCar};
-  // An older record holds only the first two.
-  const size_t count = fields.size() > 2 ? std::min(fields.size(), flags.size()) : std::min<size_t>(fields.size(), 2);
-  for (size_t i = 0; i < count; ++i) *flags[i] = fields[i] == "1";
+  const std::array<bool*, 1 + kTopics> flags{&state.allowed, &state.asked[0], &state.asked[1], &state.asked[2],
+                                             &state.asked[3]};
+  for (size_t i = 0; i < std::min(fields.size(), flags.size()); ++i) *flags[i] = fields[i] == "1";
+}
+
+void Notifications::SaveFlags() {
+  const State& state = S();
+  std::string text = state.allowed ? "1" : "0";
+  for (bool asked : state.asked) text += asked ? ".1" : ".0";
+  engine::Preferences::SetString(kFlagsKey, text);
+  engine::Preferences::Save();
 }
 
 void Notifications::ScheduleReminder() {
@@ -94,8 +185,6 @@ void Notifications::ScheduleReminder() {
   using platform::LocalClock;
   const int64_t weekAhead = LocalClock::LocalTicks() + 7 * LocalClock::kTicksPerDay;
   const int64_t fireTime = weekAhead - weekAhead % LocalClock::kTicksPerDay + 17 * LocalClock::kTicksPerHour;
-  // One reminder at a time: leaving again moves it.
-  std::erase_if(pending, [](const Notification& n) { return n.id == kReminderId; });
   CreateNotification(std::string(kReminderId), fireTime, StringManager::Get("notif_reminder_1"),
                      StringManager::Get("notif_reminder_2"));
 }

@@ -236,7 +236,7 @@ void Loader::ReportSessionStart() {
   basic["burned_fuel"] = ProfileData::TotalUsedFuel();
   basic["equipped_car_id"] = "c" + CarManager::Instance().CurrentPlayerCarId().value_or("");
   basic["facebook_connected"] =
-      int64_t{platform::SocialNetworkClient::Current().IsSessionValid(platform::SocialNetwork::Facebook) ? 1 : 0};
+      platform::SocialNetworkClient::Current().IsSessionValid(platform::SocialNetwork::Facebook);
   basic["current_tier"] = "T" + std::to_string(RaceManager::Instance().UnlockedTier());
   basic["previous_session_number"] = int64_t{n - 1};
   basic["session_number"] = int64_t{n};

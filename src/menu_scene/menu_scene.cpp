@@ -20,6 +20,7 @@
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/daily_pane.h"
 #include "live/delivery_window.h"
+#include "live/notifications_prompt_layout.h"
 #include "live/notifications_prompt_window.h"
 #include "map/map_layout.h"
 #include "map/map_pane.h"
@@ -145,6 +146,7 @@ void BuildMenuScene() {
   BuildCreditsWindow(*control->creditsWindow);
   BuildNameWindow(*control->initialNameWindow);
   BuildRaterWindow(*control->raterWindow);
+  BuildNotificationsPromptWindow(*control->notifPromptWindow);
   BuildProfileScreen(static_cast<ProfilePane&>(*control->profilePane));
   BuildCustomizeScreen(static_cast<CustomizeCarPane&>(*control->carPane));
   BuildMapScreen(*control->mapPane);
@@ -153,7 +155,7 @@ void BuildMenuScene() {
   BuildRankingWindow(*control->rankingWindow, false);
   BuildRankingWindow(*control->rankingWindowMultiplayer, true);
   BuildCarScreens(*control);
-  BuildTutorialHints();
+  BuildTutorialHints(*control);
   BuildUpgradeScreen(*control->upgradePane);
   BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
   BuildMechanicScreen(*control->mechanicPane);

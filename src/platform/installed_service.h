@@ -35,6 +35,14 @@ class InstalledService {
     return installed;
   }
 
+  // The installed stand-in, for reading what it was given; a fresh one is
+  // installed when another implementation was.
+  template <class StandIn = Default>
+  static StandIn& InstalledStandIn() {
+    if (auto* standIn = dynamic_cast<StandIn*>(&Current())) return *standIn;
+    return InstallNew<StandIn>();
+  }
+
  private:
   static std::unique_ptr<Service>& Slot() {
     return engine::ResettableStatic<Service, std::unique_ptr<Service>>();

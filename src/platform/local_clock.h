@@ -14,6 +14,7 @@ namespace platform {
 
 class LocalClock {
  public:
+  static constexpr int64_t kTicksPerMillisecond = 10'000;
   static constexpr int64_t kTicksPerSecond = 10'000'000;
   static constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
   static constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
@@ -35,6 +36,9 @@ class LocalClock {
   // or the zone; only differences between two readings of one clock mean
   // anything.
   virtual int64_t ElapsedTicks() = 0;
+  // The UTC ticks of a local date-time, under the zone's rules in force at
+  // that time: a daylight-saving change between now and then counts.
+  virtual int64_t UtcTicksOf(int64_t localTicks) = 0;
 
   // The installed clock.
   static LocalClock& Current();

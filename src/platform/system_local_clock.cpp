@@ -44,4 +44,25 @@ int64_t SystemLocalClock::ElapsedTicks() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count() * 10;
 }
 
+int64_t SystemLocalClock::UtcTicksOf(int64_t localTicks) {
+  // The local date-time's fields, read back through the zone's rules for
+  // that date (mktime picks the daylight-saving state in force then).
+  const int64_t sinceEpoch = localTicks - kTicksAt1970;
+  int64_t seconds = sinceEpoch / kTicksPerSecond;
+  int64_t fraction = sinceEpoch % kTicksPerSecond;
+  if (fraction < 0) {
+    fraction += kTicksPerSecond;
+    --seconds;
+  }
+  const std::time_t asIfUtc = static_cast<std::time_t>(seconds);
+  std::tm fields{};
+  if (gmtime_r(&asIfUtc, &fields)) {
+    fields.tm_isdst = -1;
+    const std::time_t utc = std::mktime(&fields);
+    if (utc != static_cast<std::time_t>(-1)) return kTicksAt1970 + static_cast<int64_t>(utc) * kTicksPerSecond + fraction;
+  }
+  // No zone rules for that date: the offset of now is the best there is.
+  return localTicks - ZoneOffsetTicks();
+}
+
 }  // namespace platform

@@ -11,6 +11,7 @@ class SystemLocalClock final : public LocalClock {
   int64_t NowTicks() override;
   int64_t UtcTicks() override;
   int64_t ElapsedTicks() override;
+  int64_t UtcTicksOf(int64_t localTicks) override;
 };
 
 }  // namespace platform

@@ -25,11 +25,13 @@
 #include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "platform/fake_local_clock.h"
+#include "platform/notification_plugin.h"
 #include "player/game_session_info.h"
 #include "player/save_manager.h"
 #include "services/analytics.h"
 #include "services/first_session_analytics_timer.h"
 #include "support/engine_fixture.h"
+#include "support/sent_analytics.h"
 
 namespace {
 
@@ -194,13 +196,13 @@ TEST_F(LoaderTest, ReportsTheSessionStart) {
   Boot();
   ASSERT_FALSE(Loader::instance);
   ASSERT_TRUE(GameSessionInfo::IsFirst());
-  EXPECT_FALSE(Analytics::PendingEvent("1st_session_start"));
-  const std::vector<AnalyticsEvent> first = Analytics::ReportedEvents("1st_session_start");
+  EXPECT_FALSE(Analytics::FindPendingEvent("1st_session_start"));
+  const std::vector<AnalyticsEvent> first = SentAnalytics("1st_session_start");
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].IntParameter("loader"), 1);
   EXPECT_EQ(first[0].IntParameter("name_popup"), 1);
-  EXPECT_TRUE(Analytics::ReportedEvents("session_start_basic").empty());
-  EXPECT_TRUE(Analytics::ReportedEvents("session_start_adv").empty());
+  EXPECT_TRUE(SentAnalytics("session_start_basic").empty());
+  EXPECT_TRUE(SentAnalytics("session_start_adv").empty());
   EXPECT_TRUE(engine::FindFirstComponent<FirstSessionAnalyticsTimer>()) << "the first session is timed";
 
   // The second launch: both events, with the session numbers.
@@ -210,8 +212,8 @@ TEST_F(LoaderTest, ReportsTheSessionStart) {
   platform::FakeLocalClock::Install(LocalClock::TicksFromDate(2026, 5, 4, 13, 1));
   Boot();
   ASSERT_EQ(GameSessionInfo::sessionNumber, 2);
-  EXPECT_FALSE(Analytics::PendingEvent("1st_session_start"));
-  const std::vector<AnalyticsEvent> basic = Analytics::ReportedEvents("session_start_basic");
+  EXPECT_FALSE(Analytics::FindPendingEvent("1st_session_start"));
+  const std::vector<AnalyticsEvent> basic = SentAnalytics("session_start_basic");
   ASSERT_EQ(basic.size(), 1u);
   EXPECT_EQ(basic[0].IntParameter("previous_session_number"), 1);
   EXPECT_EQ(basic[0].IntParameter("session_number"), 2);
@@ -219,13 +221,23 @@ TEST_F(LoaderTest, ReportsTheSessionStart) {
   EXPECT_EQ(basic[0].TextParameter("current_tier"), "T1");
   ASSERT_TRUE(basic[0].TextParameter("equipped_car_id"));
   EXPECT_EQ(basic[0].TextParameter("equipped_car_id")->substr(0, 1), "c");
-  EXPECT_FALSE(basic[0].parameters.ContainsKey("notif_id")) << "not opened from a notification";
-  const std::vector<AnalyticsEvent> adv = Analytics::ReportedEvents("session_start_adv");
+  EXPECT_FALSE(basic[0].Find("notif_id")) << "not opened from a notification";
+  EXPECT_EQ(basic[0].BoolParameter("facebook_connected"), false);
+  const std::vector<AnalyticsEvent> adv = SentAnalytics("session_start_adv");
   ASSERT_EQ(adv.size(), 1u);
   for (const char* key : {"spend_silver_upgrades", "spend_gold_upgrades", "spend_silver_cars", "spend_gold_cars",
                           "total_early", "total_perfect", "total_late"})
     EXPECT_EQ(adv[0].IntParameter(key), 0) << key;
   EXPECT_FALSE(engine::FindFirstComponent<FirstSessionAnalyticsTimer>()) << "only the first session is timed";
+
+  // The third, opened from the fuel notification.
+  Engine::Reset();
+  engine::Application::SetPersistentDataPath(dataDir->path());
+  PrepareGame({});
+  platform::StandInNotificationPlugin::Install().launchNumber = 3;
+  Boot();
+  ASSERT_EQ(SentAnalytics("session_start_basic").size(), 1u);
+  EXPECT_EQ(SentAnalytics("session_start_basic")[0].TextParameter("notif_id"), "3");
 }
 
 TEST(LoaderHourBucket, AMinutePastTheHourCountsAsTheNextHour) {

@@ -134,10 +134,12 @@ TEST_F(MainPaneTest, TheButtonBarIsClosedWheneverTheMainScreenComesBack) {
 TEST_F(MainPaneTest, ThePlayButtonReportsTheMapClickOnlyInTheFirstSessionsTutorialRaces) {
   Boot("50.0.0.0.0");
   Main().PlayAction();
-  const AnalyticsEvent* street = Analytics::PendingEvent("1st_session_street");
+  const PendingEvent* street = Analytics::FindPendingEvent("1st_session_street");
   ASSERT_TRUE(street);
-  EXPECT_EQ(street->IntParameter("racemap_click_street"), 1);
-  EXPECT_FALSE(Analytics::PendingEvent("1st_session_ranking"));
+  const AnalyticsValue* click = street->eventParams.Find("racemap_click_street");
+  ASSERT_TRUE(click);
+  EXPECT_EQ(*click, AnalyticsValue(int64_t{1}));
+  EXPECT_FALSE(Analytics::FindPendingEvent("1st_session_ranking"));
   ASSERT_TRUE(FramesUntil(Settled));
   EXPECT_EQ(MenuControl::instance->paneStack.Peek()->type, PaneType::Map);
 }
@@ -187,21 +189,29 @@ TEST(MainPaneSaveConflict, TheQuestionNamesTheStoredLevelAndRaces) {
 }
 
 // A sound stored save replaces this device's, which is kept aside, and the
-// menu starts over on it; one that does not read is refused and the
-// question stays to be declined.
+// menu starts over on it; one that does not read is refused: dropped when it
+// is read back, and a takeover without a sound save leaves this device's.
 TEST_F(MainPaneTest, TheTakeoverLoadsOnlyASoundStoredSave) {
   Boot("100.0.0.0.0");
   const std::string before = SaveContainer::Write(SaveManager::Instance().Sections());
   ASSERT_FALSE(before.empty());
-  // A stored text the game kept from an earlier run, damaged since.
-  engine::Preferences::SetString(DistributedPrefs::kConflictKey, R"({"Main":{"Tut":5}})");
-  DistributedPrefs::Init();
-  if (DistributedPrefs::SaveConflictExists()) {
+  {
+    // A stored text the game kept from an earlier run, damaged since.
+    engine::LogCapture log;
+    engine::Preferences::SetString(DistributedPrefs::kConflictKey, R"({"Main":{"Tut":5}})");
+    DistributedPrefs::Init();
+    EXPECT_FALSE(DistributedPrefs::SaveConflictExists()) << "no question about a save that does not read";
+    EXPECT_FALSE(engine::Preferences::HasKey(DistributedPrefs::kConflictKey));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "carries no save"));
+  }
+  {
+    // The question's yes, with nothing sound to take over.
     engine::LogCapture log;
     EXPECT_FALSE(Main().OverwriteCurrentSave());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "does not read"));
-    EXPECT_TRUE(DistributedPrefs::SaveConflictExists()) << "still to be declined";
-    EXPECT_EQ(SaveContainer::Write(SaveManager::Instance().Sections()), before);
+    EXPECT_EQ(SaveContainer::Write(SaveManager::Instance().Sections()), before) << "this device's progress stays";
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kMenuSceneName);
+    EXPECT_TRUE(Settled()) << "the menu is not started over";
   }
 
   DistributedPrefs::SaveConflictDetected(R"({"Main":{"Tut":"62.0.10.10.0","totalraces":"340"}})");

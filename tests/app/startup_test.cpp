@@ -50,6 +50,7 @@
 #include "services/standard_rater.h"
 #include "social/social_media.h"
 #include "support/engine_fixture.h"
+#include "support/sent_analytics.h"
 #include "support/temp_data_dir.h"
 
 namespace {
@@ -250,13 +251,13 @@ TEST_F(StartUpTest, TheFirstPassReportsACarThatArrivedWhileTheGameWasClosed) {
       R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
   Global::Init();
   Global::LateInit();
-  const std::vector<AnalyticsEvent> reports = Analytics::ReportedEvents("tier1_wait_finish");
+  const std::vector<AnalyticsEvent> reports = SentAnalytics("tier1_wait_finish");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].IntParameter("end"), 1);
   ASSERT_NE(CarManager::Instance().GetPlayerCar("10"), nullptr);
   EXPECT_FALSE(CarManager::Instance().GetPlayerCar("10")->reportToAnalytics);
   CarManager::Instance().ReportCarDeliveriesToAnalytics();
-  EXPECT_EQ(Analytics::ReportedEvents("tier1_wait_finish").size(), 1u);
+  EXPECT_EQ(SentAnalytics("tier1_wait_finish").size(), 1u);
 }
 
 TEST_F(StartUpTest, TheGameHasEverySceneOnTheWayIntoARaceAndBack) {

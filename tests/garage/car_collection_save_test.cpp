@@ -17,6 +17,7 @@
 #include "player/save_manager.h"
 #include "services/analytics.h"
 #include "support/engine_fixture.h"
+#include "support/sent_analytics.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ class CarCollectionSaveTest : public EngineTest {
     SaveManager::Create();
     PlayerData::Load();
     CarManager::Create();
+    Analytics::Init();
   }
   // Quit, and start again `seconds` later with the device that far ahead of
   // UTC.
@@ -159,7 +161,7 @@ TEST_F(CarCollectionSaveTest, OwnedCarsKeepEverythingAcrossARestart) {
   EXPECT_FALSE(eight->IsBeingDelivered());
   CarManager::Instance().ReportCarDeliveriesToAnalytics();
   CarManager::Instance().ReportCarDeliveriesToAnalytics();
-  const std::vector<AnalyticsEvent> reports = Analytics::ReportedEvents("tier2_wait_finish");
+  const std::vector<AnalyticsEvent> reports = SentAnalytics("tier2_wait_finish");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].IntParameter("end"), 1);
   EXPECT_FALSE(eight->reportToAnalytics);

@@ -19,10 +19,12 @@
 #include "live/graphical_notifications.h"
 #include "live/notifications.h"
 #include "platform/fake_local_clock.h"
+#include "platform/notification_plugin.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "services/analytics.h"
 #include "support/engine_fixture.h"
+#include "support/sent_analytics.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ class CarDeliveriesTest : public EngineTest {
     CarManager::Create();
     Notifications::Init();
     GraphicalNotifications::Init();
+    Analytics::Init();
   }
   // Quit, and start again `seconds` later.
   void Restart(int64_t seconds) {
@@ -192,48 +195,39 @@ TEST_F(CarDeliveriesTest, ACarThatArrivesWhileThePlayerIsAwayIsReportedOnceOnThe
   Pause();
   clock->AdvanceSeconds(60);
   Resume();
-  EXPECT_TRUE(Analytics::ReportedEvents("tier2_wait_finish").empty()) << "still on its way";
+  EXPECT_TRUE(SentAnalytics("tier2_wait_finish").empty()) << "still on its way";
   Pause();
   clock->AdvanceSeconds(61);
   Resume();
   Pause();
   Resume();
-  const std::vector<AnalyticsEvent> reports = Analytics::ReportedEvents("tier2_wait_finish");
+  const std::vector<AnalyticsEvent> reports = SentAnalytics("tier2_wait_finish");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].IntParameter("end"), 1);
 }
 
-TEST_F(CarDeliveriesTest, LeavingSetsANotificationAndAWidgetTimerForEachDelivery) {
+TEST_F(CarDeliveriesTest, LeavingSetsANotificationForEachDelivery) {
   PlayerCar& car = *CarManager::Instance().BuyCar("12", false, 0, true);
   car.SetOwnedUpgradeStage(UpgradeType::Nitro, 1, false);
   clock->AdvanceSeconds(10);
   Pause();
 
-  const int64_t now = LocalClock::LocalTicks();
-  const int64_t second = LocalClock::kTicksPerSecond;
-  std::vector<Notifications::Notification> expected = {
-      {"upgnotif 12 Nitro", now + 20 * second, "Your Nitrous upgrade has arrived. Come and fit it!", ""},
-      {"carnotif12", now + 110 * second, "Your Falcon has been delivered. Take it for a race!", ""},
+  // In milliseconds since 1970: the fake clock's zone is UTC.
+  const int64_t now = (LocalClock::LocalTicks() - LocalClock::kTicksAt1970) / LocalClock::kTicksPerMillisecond;
+  const std::vector<platform::NotificationRequest> expected = {
+      {5, "ic_notif|upgrade", now + 20'000, 0, "Quellin", "Your Nitrous upgrade has arrived. Come and fit it!", "",
+       true, "", false},
+      {6, "ic_notif|car", now + 110'000, 0, "Quellin", "Your Falcon has been delivered. Take it for a race!", "", true,
+       "", false},
   };
-  const std::vector<Notifications::Notification>& pending = Notifications::instance()->Pending();
+  const std::vector<platform::NotificationRequest>& pending =
+      platform::StandInNotificationPlugin::Installed().Pending();
   ASSERT_EQ(pending.size(), expected.size());
   for (size_t i = 0; i < pending.size(); ++i) {
-    SCOPED_TRACE(expected[i].id);
-    EXPECT_EQ(pending[i].id, expected[i].id);
-    EXPECT_EQ(pending[i].fireTime, expected[i].fireTime);
-    EXPECT_EQ(pending[i].title, expected[i].title);
-    EXPECT_EQ(pending[i].content, expected[i].content);
+    SCOPED_TRACE(expected[i].idString);
+    EXPECT_EQ(pending[i], expected[i]);
   }
-  const std::vector<GraphicalNotifications::Timer>& timers = GraphicalNotifications::Timers();
-  ASSERT_EQ(timers.size(), 2u);
-  EXPECT_EQ(timers[0].id, "upgnotif 12 Nitro");
-  EXPECT_EQ(timers[0].label, "Upgrade");
-  EXPECT_EQ(timers[0].fullLabel, "Upgrade arrives in");
-  EXPECT_EQ(timers[0].seconds, 20);
-  EXPECT_EQ(timers[1].id, "carnotif12");
-  EXPECT_EQ(timers[1].label, "Car");
-  EXPECT_EQ(timers[1].fullLabel, "Car arrives in");
-  EXPECT_EQ(timers[1].seconds, 110);
+  EXPECT_TRUE(GraphicalNotifications::timerIds().empty()) << "no widget here to keep a timer";
 }
 
 TEST_F(CarDeliveriesTest, LeavingTheLoaderSetsNoNotification) {
@@ -244,8 +238,7 @@ TEST_F(CarDeliveriesTest, LeavingTheLoaderSetsNoNotification) {
   Engine::Step();
   ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Loader");
   Pause();
-  EXPECT_TRUE(Notifications::instance()->Pending().empty());
-  EXPECT_TRUE(GraphicalNotifications::Timers().empty());
+  EXPECT_EQ(platform::StandInNotificationPlugin::Installed().calls.Count("_scheduleNotification"), 0u);
 }
 
 TEST_F(CarDeliveriesTest, LoweringUnderARatingCap) {
@@ -322,6 +315,24 @@ TEST_F(CarDeliveriesTest, WithoutACurrentCarTheCapToolsLogAndChangeNothing) {
   EXPECT_FALSE(cars.preRacePlayerUpgrades);
   EXPECT_EQ(car.GetUsedUpgrades(), UpgradeVals::GetMax());
   EXPECT_EQ(SaveManager::Instance().Sections(), before);
+}
+
+// Stages kept for a capped race go back on their car even when no car is
+// current any more, and the fitting held back for them goes on.
+TEST_F(CarDeliveriesTest, KeptStagesGoBackOnTheirCarWhenNoCarIsCurrent) {
+  CarManager& cars = CarManager::Instance();
+  PlayerCar& car = OwnTwelve();
+  car.SetAllUpgrades(5);
+  cars.RecordPreRaceUpgrades();
+  cars.AutoAdjustCurrentPlayerCar(110);
+  SaveManager::Instance().SetString("CurrentPlayerCar", "13");
+  cars.LoadCurrentPlayerCar();  // a stored id the player does not own
+  ASSERT_EQ(cars.CurrentPlayerCar(), nullptr);
+  cars.RestorePreRaceUpgrades();
+  EXPECT_EQ(car.GetUsedUpgrades(), UpgradeVals::GetMax());
+  EXPECT_FALSE(cars.preRacePlayerUpgrades);
+  EXPECT_FALSE(cars.suppressAutomaticFitting);
+  EXPECT_FALSE(Section("PreRaceUpgrades"));
 }
 
 TEST_F(CarDeliveriesTest, ARestartKeepsTheCollectionAndGivesBackStagesLoweredForARace) {

@@ -22,6 +22,7 @@
 #include "race/career/race_manager.h"
 #include "services/analytics.h"
 #include "support/engine_fixture.h"
+#include "support/sent_analytics.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ class CareerRunTest : public EngineTest {
     PlayerData::Load();
     ProfileData::Load();
     GameSessionInfo::Init();
+    Analytics::Init();
   }
 
   // One race of tier 1's boss ladder, as the game runs it: the menus charge
@@ -106,8 +108,8 @@ TEST_F(CareerRunTest, BeatingTheFirstBossLadderOpensTheNextTier) {
   EXPECT_EQ(career.GetLowestPendingDemoTier(), 2);
   EXPECT_EQ(career.TotalRacesCompleted(), 10);
   EXPECT_TRUE(AchievementManager::Instance().IsUnlocked("14"));
-  EXPECT_EQ(Analytics::ReportedEvents("tutorial_finished").size(), 1u);
-  EXPECT_EQ(Analytics::ReportedEvents("boss_1_4_3").size(), 1u);
+  EXPECT_EQ(SentAnalytics("tutorial_finished").size(), 1u);
+  EXPECT_EQ(SentAnalytics("boss_1_4_3").size(), 1u);
 
   // Race 3 of the ladder is a half mile; the others quarter miles, the
   // forfeit not counted and the loss counted.

@@ -21,6 +21,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/world.h"
 #include "garage/car_manager.h"
+#include "live/notifications.h"
 #include "map/info/race_info_bar.h"
 #include "map/map_pane.h"
 #include "map/pages/map_tier.h"
@@ -42,6 +43,7 @@
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
 #include "race/scene/game_carrier_scene.h"
+#include "services/analytics.h"
 #include "support/engine_fixture.h"
 #include "support/popup_probe.h"
 
@@ -70,6 +72,10 @@ class MapSceneTest : public EngineTest {
     PlayerData::Load();
     EscapeButtonHandler::Init();
     PopupManager::Init();
+    // As at start-up: notifications allowed for the run, so the main
+    // screen's prompt stays away.
+    Notifications::Init();
+    Analytics::Init();
     RaceLoader::Install();
     RegisterMenuScene();
     CarParams::Hooks().simulate = [this](CarParams&, bool boosted) { return boosted ? simTime - 300 : simTime; };

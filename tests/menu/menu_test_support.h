@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "live/notifications.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu_scene/menu_scene.h"
@@ -23,6 +24,7 @@
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/career/race_manager.h"
+#include "services/analytics.h"
 
 namespace menu_test {
 
@@ -38,6 +40,10 @@ inline void PrepareMenu() {
   PlayerData::Load();
   EscapeButtonHandler::Init();
   PopupManager::Init();
+  // As at start-up: notifications allowed for the run, so the main screen's
+  // prompt stays away.
+  Notifications::Init();
+  Analytics::Init();
   RegisterMenuScene();
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "platform/fake_local_clock.h"
 #include "platform/system_local_clock.h"
@@ -106,6 +108,56 @@ TEST(SystemLocalClockTest, IsTheWallClockShiftedIntoTheLocalZone) {
   const int64_t expected = static_cast<int64_t>(utc) + local.tm_gmtoff;
   const int64_t seconds = (clock.NowTicks() - LocalClock::kTicksAt1970) / LocalClock::kTicksPerSecond;
   EXPECT_NEAR(static_cast<double>(seconds), static_cast<double>(expected), 2.0);
+}
+
+// A zone change set ahead (a daylight-saving rule) applies when its moment
+// comes, and a local time after it reads in the new zone already now.
+TEST_F(LocalClockFixture, FakeZoneChangesAheadApplyAtTheirMoment) {
+  constexpr int64_t kHour = LocalClock::kTicksPerHour;
+  const int64_t start = LocalClock::TicksFromDate(2024, 3, 30, 12);
+  auto& clock = FakeLocalClock::Install(start, kHour);
+  const int64_t change = clock.UtcTicks() + 14 * kHour;  // 31 March, 01:00 UTC
+  clock.ChangeZoneAt(change, 2 * kHour);
+  struct Case {
+    int64_t local;
+    int64_t utc;
+  } cases[] = {
+      {start, start - kHour},
+      {LocalClock::TicksFromDate(2024, 3, 31, 1, 59), LocalClock::TicksFromDate(2024, 3, 31, 0, 59)},
+      {LocalClock::TicksFromDate(2024, 3, 31, 3), LocalClock::TicksFromDate(2024, 3, 31, 1)},
+      {LocalClock::TicksFromDate(2024, 6, 1, 17), LocalClock::TicksFromDate(2024, 6, 1, 15)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(clock.UtcTicksOf(c.local), c.utc) << c.local;
+  EXPECT_EQ(LocalClock::ZoneOffsetTicks(), kHour) << "not yet";
+
+  clock.Advance(change - clock.UtcTicks() - 1);
+  EXPECT_EQ(LocalClock::ZoneOffsetTicks(), kHour);
+  clock.Advance(1);
+  EXPECT_EQ(LocalClock::ZoneOffsetTicks(), 2 * kHour);
+  EXPECT_EQ(clock.NowTicks(), LocalClock::TicksFromDate(2024, 3, 31, 3)) << "the clocks went forward";
+  EXPECT_EQ(clock.UtcTicksOf(LocalClock::TicksFromDate(2024, 6, 1, 17)), LocalClock::TicksFromDate(2024, 6, 1, 15));
+}
+
+// The system's zone rules decide the offset of each date: with a zone that
+// changes in spring, a summer and a winter date read an hour apart.
+TEST(SystemLocalClockTest, ReadsALocalTimeInTheZoneOfItsOwnDate) {
+  const char* before = std::getenv("TZ");
+  const std::string saved = before ? before : "";
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  platform::SystemLocalClock clock;
+  constexpr int64_t kHour = LocalClock::kTicksPerHour;
+  const int64_t winter = LocalClock::TicksFromDate(2024, 1, 15, 17);
+  const int64_t summer = LocalClock::TicksFromDate(2024, 7, 15, 17, 0, 0) + 1234;
+  EXPECT_EQ(clock.UtcTicksOf(winter), winter - kHour);
+  EXPECT_EQ(clock.UtcTicksOf(summer), summer - 2 * kHour) << "the sub-second part kept";
+  EXPECT_NEAR(static_cast<double>(clock.UtcTicksOf(clock.NowTicks()) - clock.UtcTicks()), 0.0,
+              2.0 * LocalClock::kTicksPerSecond);
+  if (before)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

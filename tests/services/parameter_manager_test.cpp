@@ -190,7 +190,10 @@ TEST_F(ParameterManagerTest, TheShippedConfigHoldsAPlaceholderForEveryKey) {
                         "apprater_cond_gamesession",
                         "apprater_cond_game_counter",
                         "apprater_cond_minimum_game_balance",
-                        "apprater_cond_minimum_win_in_row"};
+                        "apprater_cond_minimum_win_in_row",
+                        "analytics_tracking_id",
+                        "adwords_conversion_id",
+                        "adwords_initial_label"};
   for (const char* key : keys) EXPECT_NE(manager.currentConfig->parameters.Find(key), nullptr) << key;
   EXPECT_EQ(manager.Get("social_twitter_key"), "");
   EXPECT_EQ(manager.Get("social_twitter_key_secret"), "");

@@ -20,6 +20,7 @@
 #include "engine/window/desktop_window.h"
 #include "engine/window/key_map.h"
 #include "engine/window/png_writer.h"
+#include "engine/world/game_object.h"
 #include "support/engine_fixture.h"
 
 class WindowTest : public EngineTest {
@@ -63,12 +64,25 @@ class WindowTest : public EngineTest {
   static engine::ByteColor At(const engine::Image& shot, int x, int y) {
     return shot.at(std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
   }
+  static engine::ByteColor Centre(const engine::Image& shot) { return shot.at(shot.width / 2, shot.height / 2); }
+  static bool Same(engine::ByteColor a, engine::ByteColor b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
   // The window pixel (from the top-left) a camera shows a world point at.
   static void PointOf(const engine::Camera& camera, engine::Vector3 world, int& x, int& y) {
     const engine::Vector3 screen = camera.WorldToScreen(world);
     x = static_cast<int>(screen.x);
     y = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+  }
+  // The shot's pixel where the camera shows the named object, off its centre
+  // by `offset` world units (clear of its label, say).
+  static engine::ByteColor PixelOf(const engine::Image& shot, const engine::Camera& camera,
+                                   const std::string& objectName, engine::Vector3 offset = {}) {
+    const engine::GameObject* object = engine::GameObject::Find(objectName);
+    EXPECT_TRUE(object) << objectName;
+    if (!object) return {};
+    int x = 0, y = 0;
+    PointOf(camera, object->transform().position() + offset, x, y);
+    return At(shot, x, y);
   }
   // The window pixel where the touch target of the named object is pressed.
   static void TouchPoint(const std::string& name, int& x, int& y) {

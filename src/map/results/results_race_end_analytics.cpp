@@ -46,12 +46,12 @@ void ResultsPane::ReportResultToAnalytics() {
   const RaceResult opponent = race->opponentResult.value_or(RaceResult{});
 
   AnalyticsParameters basic;
-  basic["win_status"] = int64_t{race->HasPlayerWon() ? 1 : 0};
+  basic["win_status"] = race->HasPlayerWon();
   basic["difficulty"] = std::string(DifficultyName(race->GetRaceDifficulty()));
   basic["race_id"] = raceId;
   basic["time_diff"] = int64_t{player.timeMillis} - opponent.timeMillis;
   basic["current_tier"] = int64_t{career.UnlockedTier()};
-  basic["boost_used"] = int64_t{race->isPlayerBoosted ? 1 : 0};
+  basic["boost_used"] = race->isPlayerBoosted;
   basic["race_in_session"] = int64_t{GameSessionInfo::totalGameCount};
   basic["last_boss"] = lastBoss;
   basic["which_decal"] = DecalKind(race->playerCarParams);

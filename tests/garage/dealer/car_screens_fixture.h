@@ -36,6 +36,7 @@
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
 #include "race/career/race_scenes.h"
+#include "services/analytics.h"
 #include "support/engine_fixture.h"
 #include "support/popup_probe.h"
 
@@ -64,6 +65,10 @@ class CarScreensTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    StartGame();
+  }
+  // What a start of the game makes, on whatever the store holds.
+  void StartGame() {
     engine::Screen::SetResolution(1440, 1080);
     std::shared_ptr<GameData> data = career_test::MakeCareer(3);
     data->cars = Catalogue();
@@ -76,6 +81,7 @@ class CarScreensTest : public EngineTest {
     PlayerData::Load();
     EscapeButtonHandler::Init();
     PopupManager::Init();
+    Analytics::Init();
     TutorialManager::Instance().DebugSetStep(TutorialStep::TutorialFinished);
     RegisterMenuScene();
     engine::Resources::RegisterTemplate("Prefabs/Test_Car", [] {

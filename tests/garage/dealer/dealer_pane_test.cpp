@@ -20,6 +20,7 @@
 #include "menu/widgets/button_list_item.h"
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/toggle_menu_button.h"
+#include "support/sent_analytics.h"
 #include "text/format_helper.h"
 #include "player/game_session_info.h"
 #include "services/analytics.h"
@@ -180,7 +181,7 @@ TEST_F(DealerPaneTest, APremiumCarComesAtOnceAndIsReported) {
   ASSERT_TRUE(CarManager::Instance().GetPlayerCar("13"));
   EXPECT_FALSE(CarManager::Instance().GetPlayerCar("13")->IsBeingDelivered());
   EXPECT_EQ(CarManager::Instance().CurrentPlayerCarId(), "13");
-  const std::vector<AnalyticsEvent> reports = Analytics::ReportedEvents("premium_car");
+  const std::vector<AnalyticsEvent> reports = SentAnalytics("premium_car");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].TextParameter("prem_car_id"), "c13");
 }
@@ -206,7 +207,7 @@ TEST_F(DealerPaneTest, ASkipNeedsThePremiumCurrencyAndOtherwiseTheDeliveryGoesOn
   EXPECT_EQ(PlayerData::PremiumCurrency(), 0);
   EXPECT_TRUE(On(dealer.useCarButton));
   EXPECT_TRUE(dealer.useCarButton->isEnabled);
-  EXPECT_EQ(Analytics::ReportedEvents("premium_skipcar").size(), 1u);
+  EXPECT_EQ(SentAnalytics("premium_skipcar").size(), 1u);
   dealer.UseAction();
   EXPECT_EQ(CarManager::Instance().CurrentPlayerCarId(), "12");
   EXPECT_FALSE(dealer.useCarButton->isEnabled);

@@ -33,6 +33,7 @@
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
 #include "race/career/race_scenes.h"
+#include "services/analytics.h"
 #include "social/social_media.h"
 #include "support/engine_fixture.h"
 #include "support/popup_probe.h"
@@ -60,6 +61,7 @@ class MechanicTest : public EngineTest {
     PopupManager::Init();
     SocialMedia::Init();
     FreeFuelTimer::Create();
+    Analytics::Init();
     TutorialManager::Instance().DebugSetStep(TutorialStep::TutorialFinished);
     RegisterMenuScene();
   }

@@ -17,6 +17,7 @@
 #include "platform/link_opener.h"
 #include "services/additional_analytics_data.h"
 #include "services/analytics.h"
+#include "support/sent_analytics.h"
 #include "text/string_label.h"
 #include "text/string_manager.h"
 
@@ -46,9 +47,9 @@ class MechanicPaneTest : public MechanicTest {
     else
       PlayerData::AddPremium(premium - now);
   }
-  static size_t Reports(const char* name) { return Analytics::ReportedEvents(name).size(); }
+  static size_t Reports(const char* name) { return SentAnalytics(name).size(); }
   static std::optional<int64_t> LastReport(const char* name, const char* key) {
-    const std::vector<AnalyticsEvent> events = Analytics::ReportedEvents(name);
+    const std::vector<AnalyticsEvent> events = SentAnalytics(name);
     if (events.empty()) return std::nullopt;
     return events.back().IntParameter(key);
   }
@@ -269,6 +270,23 @@ TEST_F(MechanicPaneTest, ARefillFillsTheTankReportsItAndClosesTheScreen) {
   EXPECT_EQ(PlayerData::Fuel(), 3);
   EXPECT_EQ(Reports("premium_fuel"), 1u);
   ClosePopups();
+  EXPECT_EQ(Top(), PaneType::Mechanic);
+}
+
+// The last fuel unit arrives; the screen redraws itself a second later. A
+// tap on the refill in that second buys nothing and charges nothing.
+TEST_F(MechanicPaneTest, ARefillTappedAfterTheTankFilledChargesNothing) {
+  FuelTo(9);
+  PremiumTo(10);
+  MechanicPane& pane = OpenMechanic(MechanicPaneMode::Fuel);
+  const int32_t left = pane.fuelCountdownDisplay->secondsLeft;
+  for (int i = 0; i < left + 2 && !PlayerData::IsFuelFull(); ++i) engine::Engine::Step(1);
+  ASSERT_TRUE(PlayerData::IsFuelFull());
+  ASSERT_TRUE(pane.fullRefillButton->isEnabled) << "not redrawn yet";
+  Tap(*pane.fullRefillButton);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), 10);
+  EXPECT_EQ(Reports("premium_fuel"), 0u);
+  EXPECT_FALSE(pane.fullRefillButton->isEnabled) << "redrawn for the full tank";
   EXPECT_EQ(Top(), PaneType::Mechanic);
 }
 

@@ -21,6 +21,7 @@
 #include "menu/widgets/toggle_menu_button.h"
 #include "player/player_data.h"
 #include "services/analytics.h"
+#include "support/sent_analytics.h"
 #include "text/format_helper.h"
 #include "upgrade_screens_fixture.h"
 
@@ -162,7 +163,7 @@ TEST_F(UpgradePaneTest, ACashStageWithAWaitShowsTheDeliveryWindowThenItsCountdow
   EXPECT_EQ(PlayerData::PremiumCurrency(), 5);
   EXPECT_EQ(car.GetUsedUpgradeStage(UpgradeType::Body), 1);
   EXPECT_FALSE(car.IsUpgradeBeingDelivered(UpgradeType::Body, 0));
-  EXPECT_EQ(Analytics::ReportedEvents("premium_skippart").size(), 1u);
+  EXPECT_EQ(SentAnalytics("premium_skippart").size(), 1u);
 }
 
 TEST_F(UpgradePaneTest, APremiumStageFitsAtOnceAndReportsItsTierAndStage) {
@@ -178,7 +179,7 @@ TEST_F(UpgradePaneTest, APremiumStageFitsAtOnceAndReportsItsTierAndStage) {
   EXPECT_EQ(PlayerData::PremiumCurrency(), 60);
   EXPECT_EQ(car.GetUsedUpgradeStage(UpgradeType::Engine), 4);
   EXPECT_EQ(car.GetRating(), before + 3);
-  const std::vector<AnalyticsEvent> reports = Analytics::ReportedEvents("premium_part");
+  const std::vector<AnalyticsEvent> reports = SentAnalytics("premium_part");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].TextParameter("part_stage"), "tier_3_stage_4");
   EXPECT_EQ(pane.stage, 5) << "the next stage shows";

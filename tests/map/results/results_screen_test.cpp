@@ -12,6 +12,7 @@
 
 #include "ads/ad_manager.h"
 #include "engine/animation/tweens.h"
+#include "engine/assets/preferences.h"
 #include "engine/world/log.h"
 #include "engine/world/time.h"
 #include "menu/popups/popup_manager.h"
@@ -19,12 +20,15 @@
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
+#include "player/save_container.h"
+#include "player/save_manager.h"
 #include "race/audio/menu_audio.h"
 #include "results_rig.h"
 #include "services/analytics.h"
 #include "platform/stand_in_social_network_client.h"
 #include "social/social_media.h"
 #include "support/engine_fixture.h"
+#include "support/sent_analytics.h"
 
 namespace {
 
@@ -261,7 +265,7 @@ TEST_P(ResultsOfferTest, TheBarOffersOneThingAndCountsItsClick) {
   pane.Invoke(*bar.middleButton->methodToCall, 0);
   Engine::Step();
   EXPECT_EQ(GameSessionInfo::resultsOfferClicks, 1);
-  const std::vector<AnalyticsEvent> reported = Analytics::ReportedEvents("result_bar");
+  const std::vector<AnalyticsEvent> reported = SentAnalytics("result_bar");
   ASSERT_EQ(reported.size(), c.barId ? 1u : 0u);
   if (!c.barId) return;
   EXPECT_EQ(reported[0].TextParameter("result_bar_id"), c.barId);
@@ -313,9 +317,20 @@ TEST_F(ResultsScreenTest, ARefillWithoutGoldKeepsEverythingAndOneWithItHidesTheB
   pane.RefillAction();
   EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel());
   EXPECT_EQ(PlayerData::PremiumCurrency(), 0);
+  // On disk at once, the price with the fuel: a kill now keeps the two together.
+  const std::string record = PlayerData::GetSaveString();
+  engine::Preferences::ReloadForTests();
+  EXPECT_EQ(engine::Preferences::GetInt(PlayerData::kFuelKey), PlayerData::MaxFuel());
+  std::string error;
+  const std::optional<SaveContainer::Sections> saved =
+      SaveContainer::Parse(engine::Preferences::GetString(SaveManager::kSaveKey), error);
+  ASSERT_TRUE(saved) << error;
+  const std::optional<std::string>* player = saved->Find(PlayerData::kPlayerSection);
+  ASSERT_TRUE(player && *player);
+  EXPECT_EQ(**player, record) << "the premium spent";
   EXPECT_FALSE(pane.buttons->middleGroup->activeSelf());
-  ASSERT_EQ(Analytics::ReportedEvents("premium_fuel").size(), 1u);
-  EXPECT_EQ(Analytics::ReportedEvents("premium_fuel")[0].IntParameter("refills_total"), 1);
+  ASSERT_EQ(SentAnalytics("premium_fuel").size(), 1u);
+  EXPECT_EQ(SentAnalytics("premium_fuel")[0].IntParameter("refills_total"), 1);
 }
 
 struct DailyCase {
@@ -483,20 +498,21 @@ TEST_P(ResultsAnalyticsTest, RankingAndBossRacesReportTheirThreeEvents) {
   race->playerCarParams.upgradeLevels.SetVal(UpgradeType::Engine, 3);
   Open();
   std::vector<std::string> names;
-  for (const AnalyticsEvent& event : Analytics::ReportedEvents())
+  for (const AnalyticsEvent& event : SentAnalytics())
     if (event.name.rfind("race_end_", 0) == 0) names.push_back(event.name);
   ASSERT_EQ(names, (std::vector<std::string>{"race_end_basic", "race_end_upg", "race_end_eco_skill"}));
-  const AnalyticsEvent basic = Analytics::ReportedEvents("race_end_basic")[0];
+  const AnalyticsEvent basic = SentAnalytics("race_end_basic")[0];
   const std::string lastBoss = RaceManager::Instance().GetLastBossAnalyticsId().value_or("");
   EXPECT_EQ(basic.TextParameter("race_id"), c.raceId ? std::string(c.raceId) : lastBoss);
   EXPECT_EQ(basic.TextParameter("last_boss"), lastBoss);
   EXPECT_EQ(basic.TextParameter("which_decal"), c.decalKind);
-  EXPECT_EQ(basic.IntParameter("win_status"), c.won ? 1 : 0);
+  EXPECT_EQ(basic.BoolParameter("win_status"), c.won);
+  EXPECT_EQ(basic.BoolParameter("boost_used"), false);
   EXPECT_EQ(basic.IntParameter("time_diff"), finish.player - finish.opponent);
   EXPECT_EQ(basic.IntParameter("race_in_session"), 1);
-  EXPECT_EQ(Analytics::ReportedEvents("race_end_upg")[0].TextParameter("upg_engine"), "u3");
-  EXPECT_EQ(Analytics::ReportedEvents("race_end_upg")[0].TextParameter("upg_gearbox"), "u0");
-  const AnalyticsEvent economy = Analytics::ReportedEvents("race_end_eco_skill")[0];
+  EXPECT_EQ(SentAnalytics("race_end_upg")[0].TextParameter("upg_engine"), "u3");
+  EXPECT_EQ(SentAnalytics("race_end_upg")[0].TextParameter("upg_gearbox"), "u0");
+  const AnalyticsEvent economy = SentAnalytics("race_end_eco_skill")[0];
   EXPECT_EQ(economy.IntParameter("current_silver"), PlayerData::Cash()) << "after this race's reward";
   EXPECT_EQ(economy.IntParameter("perfect_count"), finish.perfectShifts);
 }
@@ -513,8 +529,8 @@ TEST_F(ResultsScreenTest, OtherRacesReportNoRaceEndEvents) {
     SCOPED_TRACE(static_cast<int>(variant));
     results_test::FinishRace(RaceOf(variant), {});
     Open();
-    EXPECT_TRUE(Analytics::ReportedEvents("race_end_basic").empty());
-    EXPECT_TRUE(Analytics::ReportedEvents("race_end_upg").empty());
+    EXPECT_TRUE(SentAnalytics("race_end_basic").empty());
+    EXPECT_TRUE(SentAnalytics("race_end_upg").empty());
   }
 }
 

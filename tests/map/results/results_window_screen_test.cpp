@@ -52,12 +52,7 @@ class ResultsWindowTest : public WindowTest {
   // The pixel the menu camera shows the named object at, off its centre by
   // `offset` world units.
   static ByteColor PixelOf(const Image& shot, const std::string& objectName, engine::Vector3 offset = {}) {
-    const engine::GameObject* object = engine::GameObject::Find(objectName);
-    EXPECT_TRUE(object) << objectName;
-    if (!object) return {};
-    int x = 0, y = 0;
-    PointOf(*MenuControl::instance->GetUICamera(), object->transform().position() + offset, x, y);
-    return At(shot, x, y);
+    return WindowTest::PixelOf(shot, *MenuControl::instance->GetUICamera(), objectName, offset);
   }
   void Click(const std::string& objectName) {
     int x = 0, y = 0;

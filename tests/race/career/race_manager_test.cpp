@@ -24,6 +24,7 @@
 #include "race/career/race.h"
 #include "services/analytics.h"
 #include "support/engine_fixture.h"
+#include "support/sent_analytics.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ class RaceManagerTest : public EngineTest {
     RaceManager::Create();
     PlayerData::Load();
     ProfileData::Load();
+    Analytics::Init();
   }
   void Restart(int32_t tierCount = 5) {
     SaveManager::Instance().Save(true);
@@ -140,7 +142,7 @@ class RaceManagerTest : public EngineTest {
 
   static std::vector<std::string> EventNames() {
     std::vector<std::string> names;
-    for (const AnalyticsEvent& event : Analytics::ReportedEvents()) names.push_back(event.name);
+    for (const AnalyticsEvent& event : SentAnalytics()) names.push_back(event.name);
     return names;
   }
 
@@ -156,7 +158,7 @@ TEST_F(RaceManagerTest, ANewCareer) {
   EXPECT_EQ(Career().GetBossGroup(1), &Tier(2).bossRaceGroup);
   EXPECT_EQ(Tier(3).influenceRaceGroup.races[0]->Tier(), 3);
   EXPECT_FALSE(Career().IsLimitedUnlocked());
-  ASSERT_EQ(PersistentAnchor::Get().childCount(), 2);  // the store and the career
+  ASSERT_EQ(PersistentAnchor::Get().childCount(), 4);  // the store, the career and the analytics (two objects)
 }
 
 // Each race is set up from a career race and the player's car, run to a
@@ -248,7 +250,7 @@ TEST_F(RaceManagerTest, BookingFinishedAndForfeitedRaces) {
     FreshStart();
     c.before(*services);
     SaveManager::Instance().Save(true);
-    const size_t analyticsBefore = Analytics::ReportedEvents().size();
+    const size_t analyticsBefore = SentAnalytics().size();
     const std::string written = Preferences::GetString("Main");
 
     Run(RaceOf(c.tier, c.variant), c.outcome);
@@ -289,10 +291,10 @@ TEST_F(RaceManagerTest, TheFirstBossWinReportsTheTutorialsEnd) {
   ProfileData::AddShifts(4, 9, 2);
   ProfileData::FuelUsed(6);
   Run(RaceOf(1, RaceVariant::Boss), Outcome::Won);
-  const std::vector<AnalyticsEvent> beaten = Analytics::ReportedEvents("boss_1_1_1");
+  const std::vector<AnalyticsEvent> beaten = SentAnalytics("boss_1_1_1");
   ASSERT_EQ(beaten.size(), 1u);
   EXPECT_EQ(beaten[0].IntParameter("beaten"), 1);
-  const std::vector<AnalyticsEvent> finished = Analytics::ReportedEvents("tutorial_finished");
+  const std::vector<AnalyticsEvent> finished = SentAnalytics("tutorial_finished");
   ASSERT_EQ(finished.size(), 1u);
   EXPECT_EQ(finished[0].TextParameter("primary_car_id"), "c7");
   EXPECT_EQ(finished[0].IntParameter("early_count_tut"), 4);
@@ -301,8 +303,8 @@ TEST_F(RaceManagerTest, TheFirstBossWinReportsTheTutorialsEnd) {
   EXPECT_EQ(finished[0].IntParameter("burned_fuel"), 6);
   // Only the first.
   Run(RaceOf(1, RaceVariant::Boss), Outcome::Won);
-  EXPECT_EQ(Analytics::ReportedEvents("tutorial_finished").size(), 1u);
-  EXPECT_EQ(Analytics::ReportedEvents("boss_1_1_2").size(), 1u);
+  EXPECT_EQ(SentAnalytics("tutorial_finished").size(), 1u);
+  EXPECT_EQ(SentAnalytics("boss_1_1_2").size(), 1u);
 }
 
 TEST_F(RaceManagerTest, ABrandRaceIsLoggedOnceAndBooksNothing) {
@@ -376,8 +378,8 @@ TEST_F(RaceManagerTest, TutorialEventsByStep) {
   FreshStart();
   services->tutorial.step = TutorialStep::SoloRace;
   Run(RaceOf(1, RaceVariant::Tutorial), Outcome::Won);
-  ASSERT_EQ(Analytics::ReportedEvents("tut_race1_diff").size(), 1u);
-  EXPECT_EQ(Analytics::ReportedEvents("tut_race1_diff")[0].IntParameter("tut_race1_diff"), -500);
+  ASSERT_EQ(SentAnalytics("tut_race1_diff").size(), 1u);
+  EXPECT_EQ(SentAnalytics("tut_race1_diff")[0].IntParameter("tut_race1_diff"), -500);
 }
 
 TEST_F(RaceManagerTest, DifficultyByTheMarginOverTheTarget) {

@@ -25,6 +25,7 @@
 #include "race/hud/shift_display.h"
 #include "race/hud/race_hud_support.h"
 #include "services/analytics.h"
+#include "support/sent_analytics.h"
 #include "text/format_helper.h"
 
 namespace {
@@ -336,9 +337,9 @@ TEST_F(RaceHudTest, ARefillForPremiumLeadsToTheConfirmation) {
   EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel());
   EXPECT_TRUE(Shows(Window().confirmRestartGroup));
   EXPECT_EQ(AdditionalAnalyticsData::TotalRefillsBought(), 1);
-  const std::vector<AnalyticsEvent> events = Analytics::ReportedEvents("premium_fuel");
+  const std::vector<AnalyticsEvent> events = SentAnalytics("premium_fuel");
   ASSERT_EQ(events.size(), 1u);
-  const AnalyticsValue* total = events[0].parameters.Find("refills_total");
+  const AnalyticsValue* total = events[0].Find("refills_total");
   ASSERT_TRUE(total);
   EXPECT_EQ(std::get<int64_t>(*total), 1);
 }

@@ -32,6 +32,7 @@
 #include "race/hud/shift_button.h"
 #include "race/hud/race_hud_support.h"
 #include "services/analytics.h"
+#include "support/sent_analytics.h"
 #include "text/rich_string_label.h"
 
 namespace {
@@ -384,12 +385,12 @@ TEST_F(RaceUITest, TheFirstSessionFunnelOfTheSoloTutorial) {
   control->StartRace();
   hud->GearUpAction();
   hud->SetForFinished(false);
-  const AnalyticsEvent* pending = Analytics::PendingEvent("1st_session_1tut");
+  const PendingEvent* pending = Analytics::FindPendingEvent("1st_session_1tut");
   ASSERT_TRUE(pending);
   for (const char* key : {"tut_race1_start", "tut_race1_1st_shift", "tut_race1_finish"})
-    EXPECT_TRUE(pending->parameters.Find(key)) << key;
+    EXPECT_TRUE(pending->eventParams.Find(key)) << key;
   // The solo tutorial's event stays pending: it is sent later.
-  EXPECT_TRUE(Analytics::ReportedEvents("1st_session_1tut").empty());
+  EXPECT_TRUE(SentAnalytics("1st_session_1tut").empty());
 }
 
 TEST_F(RaceUITest, OnlineRacesSayTheyCannotPauseForThreeSeconds) {

@@ -23,6 +23,7 @@
 #include "race/control/race_control.h"
 #include "race/hud/race_ui.h"
 #include "race/physics/sim_catalogue.h"
+#include "services/analytics.h"
 #include "support/engine_fixture.h"
 
 namespace race_scene {
@@ -84,6 +85,7 @@ class RaceSceneTest : public EngineTest {
     catalogue->colors = {CarColorPreset(engine::Color::White(), engine::Color::White()),
                          CarColorPreset(engine::Color::Black(), engine::Color::Black())};
     PlayerData::Reset();
+    Analytics::Init();
     RegisterGameCarrierScene();
   }
   void TearDown() override {
