@@ -26,6 +26,7 @@
 #include "race/career/race_manager.h"
 #include "race/career/race_scenes.h"
 #include "support/window_test.h"
+#include "boss_ladder_fixture.h"
 #include "text/string_label.h"
 
 namespace {
@@ -40,42 +41,14 @@ constexpr int kSettleFrames = 200;
 bool Gold(ByteColor c) { return c.r > 150 && c.g > 130 && c.b < 110; }
 bool Green(ByteColor c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; }
 
-// A career whose first tier's first boss has two races; the bosses drive car "7".
 class AfterBossWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    std::shared_ptr<GameData> data = career_test::MakeCareer(2);
-    for (RaceTier& tier : data->raceTiers)
-      for (size_t i = 0; i < tier.bossRaceGroup.races.size(); ++i) {
-        BossRaceData& race = *tier.bossRaceGroup.races[i];
-        race.entryTextId = "entry_" + std::to_string(i);
-        race.winTextId = "win_" + std::to_string(i);
-        race.loseTextId = "lose_" + std::to_string(i);
-      }
-    GameData::SetInstance(data);
-    CarData car;
-    car.id = "7";
-    car.displayName = "Boss Wagon";
-    CarManager::Instance().IndexCatalog({car}, {}, {});
-    menu_pictures::Register();
-    RaceLoader::Install();
-    RegisterAfterBossScene();
+    boss_ladder::Prepare();
     OpenWindow("after_boss_");
   }
-  static BossRaceGroup& Group() { return RaceManager::Instance().GetTierData(1)->bossRaceGroup; }
-  // The race at `step` of the ladder run and won or lost.
-  static void Raced(int32_t step, bool won) {
-    Group().SetCurrentTotalStep(step);
-    CarParams car;
-    car.id = "7";
-    Race::SetNew(Group().races[static_cast<size_t>(step)], car);
-    Race::RaceResult player, opponent;
-    player.timeMillis = won ? 12000 : 13000;
-    opponent.timeMillis = 12500;
-    Race::current->SetPlayerResult(player);
-    Race::current->SetOpponentResult(opponent);
-  }
+  static void Raced(int32_t step, bool won) { boss_ladder::Raced(step, won); }
   BossMenuLoader& Open() {
     engine::SceneManager::LoadScene(kAfterBossSceneName);
     Frames(1);
