@@ -78,6 +78,8 @@ TEST_F(ResultsWindowTest, AfterAWonRaceThePanelsRowsAndBarShowAndContinueLeadsTo
   int x = 0, y = 0;
   PointOf(*MenuControl::instance->GetUICamera(),
           opponentPlate->transform().Find("ResultGroup/ResultPlate")->position(), x, y);
+  // Beside the plate's word, on its face.
+  x -= 80;
   EXPECT_TRUE(Reddish(At(playing, x, y))) << "the opponent's loser plate";
 
   ASSERT_TRUE(FramesUntil([&] { return !pane->skipCollider->activeSelf(); }, kFrameLimit));
