@@ -169,6 +169,10 @@ void Car::SetupModel(int32_t mapTier, int32_t plateTier) {
   carModel->SetPlate(plateTier);
 }
 
+void Car::SetupModelPlateText(const std::optional<std::string>& text) {
+  if (ICarModel* carModel = model.Get()) carModel->SetPlateText(text);
+}
+
 void Car::SetupModelPartGroups(const std::string& carId, const std::string& partGroupId) {
   if (ICarModel* carModel = model.Get()) carModel->SetExtraPartGroup(carId, partGroupId);
 }
