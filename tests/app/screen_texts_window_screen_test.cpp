@@ -108,12 +108,7 @@ struct ScreenRow {
 
 class ScreenTextsTest : public WindowTest, public ::testing::WithParamInterface<Language> {
  public:
-  // A frame of the game's loop without its picture: the screens move by
-  // time, and only the picture looked at is drawn.
-  void Step() {
-    window.PollEvents();
-    engine::Engine::Step();
-  }
+  // The screens move by time, and only the picture looked at is drawn.
   void Steps(int count) {
     for (int i = 0; i < count && !engine::Engine::HasQuit(); ++i) Step();
   }

@@ -120,7 +120,7 @@ class RaterWindowScreenTest : public WindowTest {
     const std::shared_ptr<Race> race = Race::current;
     race_window::RaceDriver::StartWithAI();
     // The race is not what is looked at here: its frames go undrawn.
-    if (!StepsUntil([] { return Settled(PaneType::Results); }, kRaceFrameLimit)) {
+    if (!FramesUntil([] { return Settled(PaneType::Results); }, kRaceFrameLimit)) {
       const RaceControl* control = engine::FindFirstComponent<RaceControl>();
       ADD_FAILURE() << "the race never came back to its results; in scene "
                     << engine::SceneManager::ActiveSceneName() << ", race state "
@@ -153,16 +153,6 @@ class RaterWindowScreenTest : public WindowTest {
       return false;
     }
     return won;
-  }
-
-  template <class Condition>
-  bool StepsUntil(Condition done, int limit) {
-    for (int i = 0; i < limit && !done(); ++i) {
-      window.PollEvents();
-      engine::Engine::Step();
-    }
-    window.Present();
-    return done();
   }
 
   // The window pixel of a part of the rater's window (shown or not), through the menu's camera.

@@ -40,21 +40,30 @@ class WindowTest : public EngineTest {
     EngineTest::TearDown();
   }
 
+  // One turn of the game's loop: window events, a step, the picture.
   void Frame() {
-    window.PollEvents();
-    engine::Engine::Step();
-    window.Present();
+    Step();
+    Draw();
   }
+  // The picture is a function of the state alone (each one drawn afresh), so
+  // a run of frames draws only its last: the window then shows what it would
+  // have shown had every frame been drawn, at a fraction of the cost.
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    for (int i = 0; i < count; ++i) Step();
+    if (count > 0) Draw();
   }
   template <class Condition>
   bool FramesUntil(Condition done, int limit) {
-    for (int i = 0; i < limit && !done(); ++i) Frame();
+    int stepped = 0;
+    for (; stepped < limit && !done(); ++stepped) Step();
+    if (stepped > 0) Draw();
     return done();
   }
 
+  // The picture of the state now: drawn first when frames went undrawn since
+  // (a shot taken while frames run, say).
   engine::Image Shot(const char* name) {
+    if (!drawn) Draw();
     engine::Image shot;
     EXPECT_TRUE(window.Screenshot(shot));
     if (const char* folder = std::getenv("DRAGSTRIP_SHOTS"))
@@ -158,4 +167,19 @@ class WindowTest : public EngineTest {
 
   engine::DesktopWindow window;
   std::string prefix;
+
+ protected:
+  // A frame of the game's loop without its picture.
+  void Step() {
+    window.PollEvents();
+    engine::Engine::Step();
+    drawn = false;
+  }
+  void Draw() {
+    window.Present();
+    drawn = true;
+  }
+
+ private:
+  bool drawn = true;
 };
