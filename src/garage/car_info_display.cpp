@@ -26,9 +26,10 @@ void CarInfoDisplay::SetPlayerCar(const PlayerCar& car) {
 }
 
 void CarInfoDisplay::SetCurrentPlayerCar() {
-  CarManager& cars = CarManager::Instance();
-  const PlayerCar* car = cars.CurrentPlayerCar();
-  const CarData* data = cars.CurrentPlayerCarData();
+  // Asking for the current car makes no car collection of its own: a scene
+  // shown before the game's start-up made one shows no car.
+  const PlayerCar* car = CarManager::Exists() ? CarManager::Instance().CurrentPlayerCar() : nullptr;
+  const CarData* data = car ? CarManager::Instance().CurrentPlayerCarData() : nullptr;
   if (car && data) {
     Show(*data, car->GetRating());
     return;

@@ -14,6 +14,7 @@
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
 #include "menu/widgets/toggle_menu_button.h"
+#include "text/font_swapper.h"
 #include "text/string_label.h"
 
 namespace {
@@ -28,8 +29,12 @@ using menu_parts::Panel;
 using menu_parts::ScreenLabel;
 using menu_parts::Touch;
 
-constexpr float kWordsScale = 0.5f;
-constexpr float kBarLength = 2.6f;
+// A figure's row: its name over its bar, the value at the bar's right end and,
+// previewing a change, the change at the name's right end.
+constexpr float kRowLeft = -1.35f, kRowRight = 1.35f;
+constexpr float kNameY = 0.17f, kBarY = -0.12f;
+constexpr float kStatBarLength = 1.9f;
+constexpr int kStatPixels = 16;
 const Color kTrackColor{0.3f, 0.3f, 0.35f, 1};
 const Color kFillColor{0.35f, 0.65f, 1, 1};
 const Color kGainColor{0.45f, 0.85f, 0.35f, 1};
@@ -39,8 +44,8 @@ const Color kRatingColor{0.9f, 0.5f, 0.1f, 1};
 // A bar part: a pivot at the bar's left end, one unit long at scale 1, so
 // the bar's fractions place the parts end to end.
 Transform* BarPart(Transform& parent, const std::string& name, Color color, float depth) {
-  GameObject* pivot = Child(parent, name, {-kBarLength / 2, -0.15f, depth});
-  pivot->transform().SetLocalScale({kBarLength, 1, 1});
+  GameObject* pivot = Child(parent, name, {kRowLeft, kBarY, depth});
+  pivot->transform().SetLocalScale({kStatBarLength, 1, 1});
   Panel(*Child(pivot->transform(), "Fill", {0.5f, 0, 0}), 1, 0.12f, color);
   return &pivot->transform();
 }
@@ -49,13 +54,17 @@ Transform* BarPart(Transform& parent, const std::string& name, Color color, floa
 
 namespace car_parts {
 
-StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
-  engine::TextLabel* label = ScreenLabel(parent, name, local, pixels);
-  // The language's font brings its own base size: the label is scaled to fit.
-  label->transform().SetLocalScale({kWordsScale, kWordsScale, 1});
+StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId,
+                   engine::TextPivot pivot) {
+  engine::TextLabel* label = ScreenLabel(parent, name, local, pixels, pivot);
   StringLabel* text = label->gameObject().AddComponent<StringLabel>();
   text->display = label;
   text->SetId(textId);
+  // The language's font set brings its own size; in either set the label
+  // is drawn `pixels` high.
+  text->altFontSizeOverride = FontSwapper::kMainFontSize;
+  label->SetCharacterSize(menu_parts::kScreenCharacterSize * static_cast<float>(pixels) /
+                          static_cast<float>(FontSwapper::kMainFontSize));
   return text;
 }
 
@@ -133,15 +142,17 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
   float y = 0.5f;
   for (const auto& row : rows) {
     GameObject* line = Child(object->transform(), row.name, {0, y, 0});
-    StringLabel* name = Words(line->transform(), "Name", {-0.7f, 0.15f, 0}, 18, row.textId);
-    Panel(*Child(line->transform(), "Track", {0, -0.15f, 0.01f}), kBarLength, 0.12f, kTrackColor);
+    StringLabel* name = Words(line->transform(), "Name", {kRowLeft, kNameY, 0}, kStatPixels, row.textId,
+                              engine::TextPivot::MiddleLeft);
+    Panel(*Child(line->transform(), "Track", {kRowLeft + kStatBarLength / 2, kBarY, 0.01f}), kStatBarLength, 0.12f,
+          kTrackColor);
     engine::BuildScope scope;
     StatDisplay* stat = nullptr;
     if (withChanges) {
       ChangeableStatDisplay* changeable = line->AddComponent<ChangeableStatDisplay>();
       changeable->lowerIsBetter = row.lowerIsBetter;
       changeable->labelDisplay = name->display;
-      GameObject* change = Child(line->transform(), "Change", {0.95f, 0.15f, 0}, false);
+      GameObject* change = Child(line->transform(), "Change", {kRowRight - 0.35f, kNameY, 0}, false);
       // The arrow pictures are a unit square.
       GameObject* arrow = Child(change->transform(), "ChangeArrow", {-0.2f, 0, -0.01f});
       arrow->transform().SetLocalScale({0.22f, 0.22f, 1});
@@ -152,7 +163,7 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
     } else {
       stat = line->AddComponent<StatDisplay>();
     }
-    stat->valueDisplay = ScreenLabel(line->transform(), "Value", {withChanges ? 0.35f : 0.9f, 0.15f, 0}, 18);
+    stat->valueDisplay = ScreenLabel(line->transform(), "Value", {kRowRight, kBarY, 0}, 18, engine::TextPivot::MiddleRight);
     ColoredBar* bar = line->AddComponent<ColoredBar>();
     if (withChanges) {
       // The bar's own parts: the figure, then a gain or a loss after it.
@@ -160,8 +171,8 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
       bar->secondaryBar = BarPart(line->transform(), "GainPivot", kGainColor, 0);
       bar->tertiaryBar = BarPart(line->transform(), "LossPivot", kLossColor, 0);
     } else {
-      GameObject* pivot = Child(line->transform(), "BarPivot", {-1.3f, -0.15f, 0});
-      Panel(*Child(pivot->transform(), "Fill", {1.3f, 0, 0}), kBarLength, 0.12f, kFillColor);
+      GameObject* pivot = Child(line->transform(), "BarPivot", {kRowLeft, kBarY, 0});
+      Panel(*Child(pivot->transform(), "Fill", {kStatBarLength / 2, 0, 0}), kStatBarLength, 0.12f, kFillColor);
       bar->mainBar = &pivot->transform();
     }
     stat->bar = bar;

@@ -8,6 +8,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "engine/render/text_alignment.h"
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
 #include "engine/world/transform.h"
@@ -30,7 +31,7 @@ inline const engine::Color kStampColor{0.85f, 0.2f, 0.2f, 1};
 
 // A label that shows a text id's text, with parameters when asked.
 StringLabel* Words(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
-                   const std::string& textId);
+                   const std::string& textId, engine::TextPivot pivot = engine::TextPivot::Center);
 
 // A panel that calls the action by name, with a text id's caption unless empty.
 engine::GameObject* Button(engine::Transform& parent, const std::string& name, engine::Vector3 local, float width,

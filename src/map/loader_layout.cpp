@@ -79,13 +79,21 @@ RaceInfoDisplayGroup* InfoRow(engine::Transform& parent, engine::Vector3 at, flo
     const float scale = menuPicture ? pictureScale : 1;
     icon->transform().SetLocalScale({scale, scale, 1});
     picture = Panel(*icon, 40 / scale, 40 / scale, tint, 4);
+    // The menus' own pictures are drawn at this size, not their own.
+    picture->SetFillMode(engine::SpriteFill::Sliced);
+    picture->SetSize({40 / scale, 40 / scale});
     return object;
   };
+  // Each value from just right of its picture, so that a long one grows
+  // away from it; the groups far enough apart for the longest word.
   auto text = [&](engine::GameObject& owner, const char* name) {
-    engine::TextLabel* label = Text(*Child(owner.transform(), name, {18, 0, 0}), 14);
+    engine::TextLabel* label = Text(*Child(owner.transform(), name, {0, 0, 0}), 14);
     label->SetCharacterSize(characterSize);
+    label->SetAnchor(engine::TextPivot::MiddleLeft);
     return label;
   };
+  displays->withPremiumStartX = displays->withoutPremiumStartX = -225;
+  displays->withPremiumEndX = displays->withoutPremiumEndX = 225;
   displays->distanceGroup = group("Distance", displays->distancePic, engine::Color::White(), true);
   displays->difficultyGroup = group("Difficulty", displays->difficultyPic, engine::Color::White(), true);
   engine::TextLabel* difficulty = text(*displays->difficultyGroup, "DifficultyText");

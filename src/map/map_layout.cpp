@@ -98,17 +98,22 @@ void BuildDisplayGroup(RaceInfoDisplayGroup& displays) {
   Transform& row = displays.transform();
   displays.distanceGroup = Display(row, "Distance", displays.distancePic, Color::White());
   displays.difficultyGroup = Display(row, "Difficulty", displays.difficultyPic, Color::White());
-  displays.difficultyDisplay = Words(displays.difficultyGroup->transform(), "DifficultyText", {20, 0, -1}, 20, "");
+  // Each value from just right of its picture, so that a long one grows
+  // away from it; the groups far enough apart for the longest word.
+  displays.difficultyDisplay = Words(displays.difficultyGroup->transform(), "DifficultyText", {0, 0, -1}, 18, "");
+  displays.difficultyDisplay->display->SetAnchor(engine::TextPivot::MiddleLeft);
   engine::Ref<engine::SpriteDisplay> cashIcon;
   displays.cashRewardGroup = Display(row, "CashReward", cashIcon, {0.3f, 0.8f, 0.35f, 1});
-  displays.cashRewardDisplay = PixelLabel(displays.cashRewardGroup->transform(), "CashValue", {20, 0, -1}, 22);
+  displays.cashRewardDisplay = PixelLabel(displays.cashRewardGroup->transform(), "CashValue", {0, 0, -1}, 22,
+                                          engine::TextPivot::MiddleLeft);
   engine::Ref<engine::SpriteDisplay> premiumIcon;
   displays.premiumRewardGroup = Display(row, "PremiumReward", premiumIcon, {0.95f, 0.8f, 0.2f, 1});
-  displays.premiumRewardDisplay = PixelLabel(displays.premiumRewardGroup->transform(), "PremiumValue", {20, 0, -1}, 22);
-  displays.withPremiumStartX = -190;
-  displays.withPremiumEndX = 190;
-  displays.withoutPremiumStartX = -190;
-  displays.withoutPremiumEndX = 130;
+  displays.premiumRewardDisplay = PixelLabel(displays.premiumRewardGroup->transform(), "PremiumValue", {0, 0, -1}, 22,
+                                             engine::TextPivot::MiddleLeft);
+  displays.withPremiumStartX = -230;
+  displays.withPremiumEndX = 230;
+  displays.withoutPremiumStartX = -230;
+  displays.withoutPremiumEndX = 170;
 }
 
 RankChooser* BuildRankChooser(Transform& parent, MapPane& pane) {
@@ -197,6 +202,7 @@ void BuildInfoBar(RaceInfoBar& bar, MapPane& pane) {
   Panel(*button, 240, 130, kRaceColor);
   RaceButton* race = Touch<RaceButton>(*button, 240, 130, kTouchDepth, pane, METHOD_NAME(MapPane, RaceAction), "race");
   race->labelDisplay = Words(button->transform(), "RaceLabel", {0, 0, -1}, 40, "map_race_button")->display;
+  race->AddIdleAnimation();
   bar.raceButton = race;
 
   GameObject* locked = Child(root, "TierLockedInfoGroup", {0, 0, 0}, false);

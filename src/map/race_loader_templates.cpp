@@ -7,6 +7,7 @@
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/world/game_object.h"
 #include "map/boss_race_loader.h"
 #include "map/loader_layout.h"
@@ -180,7 +181,8 @@ GameObject* BuildNormal() {
   Words(at, "TipTitle", {-6, -3.4f, 0}, 22, "loader_tip");
   loader->tipDisplay = Words(at, "Tip", {0, -3.85f, 0}, 24);
   loader->infoDisplayGroup = InfoRow(at, {0, -2.4f, 0}, 0.02f);
-  Spinner(at, {6.2f, -2.4f, 0});
+  // Its word above the tip's band.
+  Spinner(at, {6.2f, -2.15f, 0});
   GameObject* online = Child(at, "MultiplayerOpponentBox", {-5.6f, -2.3f, 0}, false);
   Panel(*online, 2.6f, 0.9f, {0.2f, 0.55f, 0.3f, 1}, -1);
   Child(online->transform(), "OnlineBadge", {-0.9f, 0, -0.01f});
@@ -273,6 +275,8 @@ TierBossProgressIndicator* BuildBossStrip(Transform& parent, Vector3 stripAt) {
     box->spriteBossName->SetSortingOrder(2);
     name->transform().SetLocalScale({0.6f, 0.6f, 1});
     box->bossCarName = Text(*Child(boxAt, "BossCarName", {0, -1.1f, 0}), 18);
+    // Over a later or beaten boss's shade, so that its car still reads.
+    box->bossCarName->gameObject().AddComponent<engine::Renderer>()->SetSortingOrder(7);
     box->checkboxGroup = Steps(boxAt, {0, -1.45f, 0});
     // The race's figures show with the current boss only.
     box->raceInfoDisplayGroup = InfoRow(active->transform(), {0, -2.05f, -0.2f}, 0.009f);

@@ -120,8 +120,10 @@ void MenuSceneControl::StartFromRaceResults() {
   }
   // No results screen to give a car lowered for a rating-capped race its
   // stages back: they go back now.
-  if (CarManager::Exists() && CarManager::Instance().preRacePlayerUpgrades)
+  if (CarManager::Exists() && CarManager::Instance().preRacePlayerUpgrades) {
     CarManager::Instance().RestorePreRaceUpgrades();
+    InfoBarResetCar();
+  }
 }
 
 void MenuSceneControl::QuitConfirmedAction() {

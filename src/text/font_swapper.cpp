@@ -16,7 +16,7 @@ struct FontSet {
 // The Latin-alphabet set draws at the font's own size; the Cyrillic one is
 // drawn larger (StringManager's base size 60) and its font says so too.
 constexpr FontSet kSets[] = {
-    {"main", "Fonts/Main", "Fonts/MainTexture", "Fonts/MainRich", 40},
+    {"main", "Fonts/Main", "Fonts/MainTexture", "Fonts/MainRich", FontSwapper::kMainFontSize},
     {"ru", "Fonts/Russian", "Fonts/RussianTexture", "Fonts/RussianRich", 60},
 };
 

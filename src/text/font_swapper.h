@@ -17,6 +17,9 @@
 class FontSwapper : public engine::Behaviour {
  public:
   static constexpr std::string_view kTemplatePrefix = "FontSwapper-";
+  // The main set's font size. Both sets draw with one face here, so a label
+  // whose altFontSizeOverride is this size is as large in either set.
+  static constexpr int kMainFontSize = 40;
 
   // Carried from the template; nothing uses it.
   struct FontGroup {

@@ -9,6 +9,7 @@
 #include "core/debug.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_display.h"
 #include "engine/world/utf8.h"
 #include "engine/world/transform.h"
@@ -107,6 +108,10 @@ void SpritableRichText::SetText(std::string text) {
     const engine::Vector3 templateScale = icon->transform().localScale();
     icon->transform().SetParent(&transform(), false);
     icon->transform().SetLocalPosition(engine::Vector3::Zero());
+    // Drawn with its text: over what the text is drawn over.
+    if (const auto* text = GetComponent<engine::Renderer>())
+      for (engine::SpriteDisplay* face : icon->GetComponentsInChildren<engine::SpriteDisplay>())
+        face->SetSortingOrder(std::max(face->sortingOrder(), text->sortingOrder()));
     placed.push_back({icon, templateScale, CodePointIndex(shown, *firstAt[tag])});
     pics.emplace_back(icon);
   }

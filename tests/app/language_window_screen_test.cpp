@@ -17,6 +17,7 @@
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
 #include "content/file_manager.h"
+#include "drawn_text_check.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
@@ -89,15 +90,7 @@ ButtonLabel LabelOf(const std::string& buttonName) {
   return found;
 }
 
-// The orthographic camera that draws the object's layer.
-const engine::Camera* CameraOf(const GameObject& object) {
-  const engine::Camera* best = nullptr;
-  for (const engine::Camera* camera : engine::Cameras::All())
-    if (camera->orthographic() && ((static_cast<uint32_t>(camera->cullingMask()) >> object.layer) & 1u) &&
-        (!best || camera->depth() > best->depth()))
-      best = camera;
-  return best;
-}
+using drawn_text::CameraOf;
 
 struct Box {
   int left = 0, top = 0, right = 0, bottom = 0;

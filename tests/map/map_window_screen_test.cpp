@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -141,6 +142,25 @@ TEST_F(MapWindowTest, TheMapOpensFromTheMainScreenAndItsRaceButtonLeavesForTheRa
   ASSERT_EQ(Map().selectedItem->type, MapItemType::RaceZone);
   const Image chosen = Shot("street_chosen");
   EXPECT_EQ(bar.raceNameDisplay->id, Map().currentChosenRace->NameId());
+
+  // The enabled race button breathes: its drawn width swells and shrinks.
+  auto orangeWidth = [&](const Image& shot) {
+    int width = 0;
+    for (int dx = -300; dx <= 300; ++dx) {
+      const ByteColor c = At(shot, raceX + dx, raceY + 30);
+      if (c.r > 200 && c.r > c.b + 100) ++width;
+    }
+    return width;
+  };
+  ASSERT_TRUE(bar.raceButton->isEnabled);
+  int narrowest = orangeWidth(chosen), widest = narrowest;
+  for (int i = 0; i < 8; ++i) {
+    Frames(6);
+    const int width = orangeWidth(Shot("race_button_idle"));
+    narrowest = std::min(narrowest, width);
+    widest = std::max(widest, width);
+  }
+  EXPECT_GE(widest - narrowest, 6) << "the idle animation plays on the race button";
 
   // The race button leaves the menus for the race.
   Click(raceX, raceY);

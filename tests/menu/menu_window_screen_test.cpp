@@ -1,8 +1,9 @@
 // The menu scene in a real window, run by test.sh under a virtual display:
 // the back key in the window brings up the quit question, its yes sends the
 // window away while the game runs on, the window's keyboard types into the
-// game's on-screen keyboard only while it is open, and the online service's
-// screens say there is no connection offline.
+// game's on-screen keyboard only while it is open, the online service's
+// screens say there is no connection offline, and the top bar spans the
+// wide window with its fuel gauge dipping in sight as a race starts.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -17,12 +18,15 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/render/screen.h"
+#include "engine/render/text_label.h"
 #include "engine/window/desktop_window.h"
 #include "engine/window/image.h"
 #include "engine/render/camera.h"
 #include "engine/window/png_writer.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
+#include "menu/player_info/fuel_display.h"
+#include "menu/player_info/info_bar.h"
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
@@ -31,6 +35,7 @@
 #include "platform/on_screen_keyboard.h"
 #include "platform/stand_in_device_facts.h"
 #include "platform/stand_in_game_service_client.h"
+#include "player/player_data.h"
 #include "support/popup_probe.h"
 #include "race/scene/game_carrier_scene.h"
 #include "support/window_test.h"
@@ -76,7 +81,15 @@ class MenuWindowTest : public WindowTest {
   }
 
   SDL_Window* Sdl() const { return SDL_GetWindowFromID(window.windowId()); }
+
+  // Where the menu camera shows a transform's origin.
+  static void ScreenPoint(const engine::Transform& object, int& x, int& y) {
+    PointOf(*MenuControl::instance->GetUICamera(), object.position(), x, y);
+  }
 };
+
+bool BarColoured(ByteColor c) { return c.r < 40 && c.g < 40 && c.b > c.r + 8 && c.b < 60; }
+bool GaugeGreen(ByteColor c) { return c.g > 150 && c.r < 120 && c.b < 140; }
 
 TEST_F(MenuWindowTest, EscapeBringsUpTheQuitQuestionAndItsYesSendsTheWindowAway) {
   MenuSceneControl& control = *engine::FindFirstComponent<MenuSceneControl>();
@@ -142,6 +155,61 @@ TEST_F(MenuWindowTest, TheWindowsKeyboardTypesIntoTheGamesKeyboardOnlyWhileItIsO
   Frames(2);
   EXPECT_EQ(keyboard->text(), "Bo");
   EXPECT_TRUE(control.quitConfirmPopup->activeSelf()) << "with the keyboard closed Escape is the back key";
+}
+
+TEST_F(MenuWindowTest, TheTopBarSpansTheWideWindowWithItsEndsAtTheWindowsSides) {
+  const Image shot = Shot("wide_bar");
+  ASSERT_GT(shot.width * 3, shot.height * 4) << "a window wider than 4:3";
+  const int barY = 4;
+  for (int x : {4, shot.width / 2, shot.width - 5})
+    EXPECT_TRUE(BarColoured(At(shot, x, barY))) << "the bar's colour at x " << x;
+  // The back button keeps to the left edge and the fuel gauge to the right,
+  // not to the edges of a 4:3 screen centred in the window.
+  int backX = 0, backY = 0, fuelX = 0, fuelY = 0;
+  ScreenPoint(InfoBar::instance->backButton->transform(), backX, backY);
+  ScreenPoint(InfoBar::instance->fuelDisplay->transform(), fuelX, fuelY);
+  const int margin43 = (shot.width - shot.height * 4 / 3) / 2;
+  EXPECT_LT(backX, margin43);
+  EXPECT_GT(fuelX, shot.width - margin43);
+  EXPECT_TRUE(GaugeGreen(At(shot, fuelX - 20, fuelY))) << "the gauge's bar";
+}
+
+TEST_F(MenuWindowTest, TheFuelGaugeDipsInSightAsARaceStartsAndComesBack) {
+  FuelDisplay& fuel = *InfoBar::instance->fuelDisplay;
+  int restX = 0, restY = 0;
+  ScreenPoint(*fuel.bg, restX, restY);
+  const ByteColor rest = At(Shot("fuel_rest"), restX - 20, restY);
+  ASSERT_TRUE(GaugeGreen(rest));
+  const int fuelBefore = PlayerData::Fuel();
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(1, false));
+  // As the race start plays it.
+  fuel.AnimateForFuelLoss();
+  const double start = engine::Time::time();
+  int deepest = restY;
+  bool shotDeep = false;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        int x = 0, y = 0;
+        ScreenPoint(*fuel.main, x, y);
+        EXPECT_GE(y, 0);
+        EXPECT_LT(y, engine::Screen::height()) << "the gauge stays in the window";
+        deepest = std::max(deepest, y);
+        if (!shotDeep && engine::Time::time() - start > 0.42) {
+          shotDeep = true;
+          const Image dipped = Shot("fuel_dipped");
+          EXPECT_TRUE(GaugeGreen(At(dipped, x - 20, y))) << "the dipped gauge is drawn where it went";
+          EXPECT_EQ(fuel.countDisplay->text(), std::to_string(fuelBefore - 1)) << "and shows the spent fuel";
+        }
+        return engine::Time::time() - start > FuelDisplay::kBackAt + FuelDisplay::kBackSeconds + 0.1;
+      },
+      kFrameLimit * 4));
+  EXPECT_TRUE(shotDeep);
+  EXPECT_GT(deepest - restY, 20) << "a dip a person sees";
+  EXPECT_LT(deepest - restY, engine::Screen::height() / 8) << "a short dip, not off the screen";
+  int backX = 0, backY = 0;
+  ScreenPoint(*fuel.bg, backX, backY);
+  EXPECT_EQ(backY, restY) << "back where it was";
+  EXPECT_TRUE(Same(At(Shot("fuel_back"), restX - 20, restY), rest));
 }
 
 // The achievements and leaderboards buttons are on the main screen's sliding

@@ -165,7 +165,8 @@ TEST_F(OptionsPaneTest, TheLanguageSwitchReloadsTheMenuInTheOtherLanguageAndBook
 
 TEST_F(OptionsPaneTest, TheCreditsWindowScrollsTheGameDatasCreditsAndTheBackKeyClosesIt) {
   auto data = std::make_shared<GameData>(*GameData::instance());
-  data->creditsJoined = "Design\nAnn\n\nCode\nBo\nCy\n\nThanks";
+  // Headings as the game data writes them: 20 points larger than the text, in colour.
+  data->creditsJoined = "<size=+20><#E79500>Design</color></size>\nAnn\n\nCode\nBo\nCy\n\nThanks";
   GameData::SetInstance(data);
   OptionsPane& options = OpenOptions("English");
   options.CreditsAction();
@@ -173,8 +174,21 @@ TEST_F(OptionsPaneTest, TheCreditsWindowScrollsTheGameDatasCreditsAndTheBackKeyC
   ASSERT_TRUE(credits.IsActive());
   EXPECT_EQ(credits.label->text(), *data->creditsJoined);
   for (int i = 0; i < kFrameLimit && credits.roller->end == 0; ++i) Engine::Step();
-  const float lineHeight = credits.label->fontSize() * 1.2f;
+  // In the roller's units, whatever units the label is laid out in.
+  const float lineHeight = credits.label->fontSize() * 1.2f * credits.label->transform().localScale().y;
   EXPECT_NEAR(credits.roller->end, 8 * lineHeight, lineHeight / 2) << "first to last of eight lines";
+  // The heading's letters a little larger than the text's, as the tags say,
+  // and as large on the screen as a menu's heading.
+  const auto& letters = credits.label->textInfo().characterInfo;
+  ASSERT_GT(letters.size(), 8u);
+  const auto height = [&credits](const engine::RichCharacterInfo& c) {
+    return (c.topLeft.y - c.bottomLeft.y) * credits.label->transform().worldScale().y;
+  };
+  const float heading = height(letters.front()), text = height(letters[7]);
+  EXPECT_EQ(letters.front().character, U'D');
+  EXPECT_NEAR(heading / text, 56.0f / 36, 0.01f);
+  EXPECT_LT(heading, 1.0f) << "a heading of the screen's size, in menu units";
+  EXPECT_GT(letters.front().color.r, letters.front().color.b + 0.5f) << "in its orange";
 
   EscapeButtonHandler::EscapePressed();
   EXPECT_FALSE(credits.IsActive());

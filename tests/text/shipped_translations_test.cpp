@@ -100,6 +100,40 @@ TEST(ShippedTranslationsTest, EveryTextIdOfTheGameDataHasAnEnglishText) {
   }
 }
 
+// A boss group's crew races come before its main boss's race: the main
+// boss's line about the beaten crew is its own, and a crew member greets the
+// player with a line of their own, in every language.
+TEST(ShippedTranslationsTest, OnlyTheMainBossGreetsThePlayerAsTheOneWhoBeatTheCrew) {
+  const std::filesystem::path gameData = kResources / "XML" / "Stats" / "gamedata.xml";
+  if (!std::filesystem::exists(gameData)) GTEST_SKIP() << "no packaged game data yet";
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(gameData.c_str()));
+  const pugi::xpath_node_set groups = document.select_nodes("//bossRaceGroup/races");
+  ASSERT_FALSE(groups.empty());
+  // The words after the speaker's name.
+  const auto words = [](const std::string& text) {
+    const size_t colon = text.find(':');
+    return colon == std::string::npos ? text : text.substr(colon + 1);
+  };
+  for (std::string_view code : StringManager::supportedLangs) {
+    const std::optional<FileManager::TranslationTable> table = ShippedTable(code);
+    ASSERT_TRUE(table) << code;
+    for (const pugi::xpath_node& group : groups) {
+      std::vector<std::string> ids;
+      for (pugi::xml_node race : group.node().children("race"))
+        if (const std::string id = race.child("entryTextId").text().get(); !id.empty()) ids.push_back(id);
+      ASSERT_FALSE(ids.empty());
+      const std::string mainBoss = ids.back();
+      for (const std::string& id : ids) {
+        if (id == mainBoss) continue;
+        ASSERT_TRUE(table->contains(id) && table->contains(mainBoss)) << code << " " << id;
+        EXPECT_NE(words(table->at(id)), words(table->at(mainBoss)))
+            << code << ": " << id << " greets as the main boss does (" << mainBoss << ")";
+      }
+    }
+  }
+}
+
 // How many arguments a text takes: the fewest its format items accept.
 std::optional<size_t> ArgumentsTaken(const std::string& text) {
   for (size_t count = 0; count <= 10; ++count) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/world/game_object.h"
+#include "engine/world/world.h"
 
 #include "engine/world/utf8.h"
 
@@ -20,6 +21,11 @@ constexpr float kLetterAdvance = 0.5f;
 constexpr float kSpaceAdvance = 0.25f;
 // A character may end this far past the rect before it wraps (float noise).
 constexpr float kWrapTolerance = 1e-4f;
+
+RichTextLabel::AdvanceMeasure& Measure() {
+  static RichTextLabel::AdvanceMeasure measure;
+  return measure;
+}
 
 // Labels changed since their last layout, in the order they changed.
 std::vector<Ref<RichTextLabel>>& ChangedLabels() {
@@ -248,10 +254,12 @@ std::vector<Glyph> Parse(const std::string& text, const RichTextLabel::Settings&
     g.info.color = style.color();
     g.info.bold = style.bold > 0;
     g.info.italic = style.italic > 0;
-    if (IsSpace(cp))
-      g.advance = kSpaceAdvance * style.size();
-    else if (!IsBreak(cp) && cp != '\r')
-      g.advance = kLetterAdvance * style.size();
+    if (IsBreak(cp) || cp == '\r')
+      g.advance = 0;
+    else if (const RichTextLabel::AdvanceMeasure& measure = Measure())
+      g.advance = measure(IsSpace(cp) ? U' ' : cp, g.info.bold, g.info.italic) * style.size();
+    else
+      g.advance = (IsSpace(cp) ? kSpaceAdvance : kLetterAdvance) * style.size();
     glyphs.push_back(std::move(g));
     ++cpIndex;
     i += character.size;
@@ -345,6 +353,14 @@ RichTextInfo RichTextLabel::Layout(const std::string& text, const Settings& sett
 }
 
 RichTextLabel::RichTextLabel() { MarkChanged(); }
+
+void RichTextLabel::SetAdvanceMeasure(AdvanceMeasure measure) {
+  Measure() = std::move(measure);
+  for (const auto& object : World::Objects()) {
+    if (!object || !object->IsAlive()) continue;
+    for (RichTextLabel* label : object->GetComponents<RichTextLabel>()) label->MarkChanged();
+  }
+}
 
 void RichTextLabel::MarkChanged() {
   dirty = true;

@@ -12,6 +12,9 @@
 //   - <sprite=N> or <sprite name="x"> is one visible character, s wide.
 //   - Every other code point is a character: a space (or tab) advances
 //     0.25 s, a line break 0, anything else 0.5 s. Bold takes no extra room.
+//     A front end that draws the text in a face of its own measures the
+//     advances in that face instead (SetAdvanceMeasure), so that what is
+//     placed over characters lands where they are drawn.
 //   - Lines are 1.2 × fontSize apart whatever sizes the tags set; line 0 has
 //     its top at the rect's top edge (y = height / 2).
 //   - With word wrapping on and a rect width above 0, a line breaks at its
@@ -33,6 +36,7 @@
 // before drawing). textInfo() is the last layout, so it can be stale in
 // between, as on a real engine.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +133,11 @@ class RichTextLabel : public Behaviour {
     bool richText = true;
   };
   static RichTextInfo Layout(const std::string& text, const Settings& settings);
+
+  // A character's advance in ems (bold, italic), as the face that draws it
+  // has it; empty: the rule above. Every label is laid out again.
+  using AdvanceMeasure = std::function<float(char32_t, bool, bool)>;
+  static void SetAdvanceMeasure(AdvanceMeasure measure);
 
  private:
   std::string content;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/render/rich_text_label.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/sound_output.h"
 #include "engine/window/window_input.h"
@@ -95,6 +96,10 @@ bool DesktopWindow::Open(const WindowSettings& settings, std::string& why) {
   Screen::SetResolution(w, h);
   text = std::make_unique<TextDrawer>(settings.fontFolder);
   scene = std::make_unique<ScenePainter>(text.get());
+  // Rich text is laid out in the face that draws it.
+  if (text->available())
+    RichTextLabel::SetAdvanceMeasure(
+        [drawer = text.get()](char32_t c, bool bold, bool italic) { return drawer->Advance(c, bold, italic); });
   input = std::make_unique<WindowInput>(settings.keys);
   sound = std::make_unique<SoundOutput>();
   if (settings.sound) sound->Open();
@@ -113,6 +118,7 @@ bool DesktopWindow::Open(const WindowSettings& settings, std::string& why) {
 void DesktopWindow::Close() {
   if (!window) return;
   Lifecycle::SetBackgroundHandler(nullptr);
+  RichTextLabel::SetAdvanceMeasure(nullptr);
   SDL_StopTextInput();
   sound.reset();
   input.reset();

@@ -42,6 +42,9 @@ class Raster {
   // kept inside the image.
   void SetClip(int x0, int y0, int x1, int y1);
   void ResetClip() { SetClip(0, 0, target->width, target->height); }
+  void GetClip(int& x0, int& y0, int& x1, int& y1) const {
+    x0 = clipX0, y0 = clipY0, x1 = clipX1, y1 = clipY1;
+  }
 
   void ClearColor(ByteColor color);
   void ClearDepth();

@@ -30,6 +30,12 @@ namespace {
 constexpr int kGuiFontSize = 14;
 constexpr int kMaxPointsPerSystem = 1000;
 constexpr char32_t kInlineSprite = 0xFFFC;
+constexpr std::string_view kCutoffX = "_CutoffX";
+constexpr std::string_view kCutoffY = "_CutoffY";
+constexpr std::string_view kCutoffBelow = "_CutoffBelow";
+// A rich text's runs stand on one baseline this far (in its font size) over
+// their line's bottom.
+constexpr float kRichBaseline = 0.2f;
 
 bool OnLayer(int32_t mask, int layer) { return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(mask) >> layer) & 1u); }
 
@@ -181,6 +187,7 @@ const Image& ScenePainter::Paint() {
     raster.Retarget(frame);
   }
   drawn = {};
+  items.clear();
   raster.ResetClip();
   Gather();
 
@@ -281,13 +288,17 @@ void ScenePainter::DrawCamera(const Camera& camera) {
     return a.creation < b.creation;
   });
   for (const Item& item : later) {
-    // Inside the frames it hangs under, if any; nothing when they leave no room.
-    const bool framed = anyClipArea && item.kind != Item::Box && item.kind != Item::Particles;
-    if (framed) {
-      PixelClip inside = view.clip;
-      if (!ClipOf(view, static_cast<const Component*>(item.what)->gameObject(), inside)) continue;
-      raster.SetClip(inside.x0, inside.y0, inside.x1, inside.y1);
-    }
+    const bool flat = item.kind != Item::Box && item.kind != Item::Particles;
+    const Component* component = flat ? static_cast<const Component*>(item.what) : nullptr;
+    // Inside the frames it hangs under and its cut-offs, if any; nothing when
+    // they leave no room.
+    PixelClip inside = view.clip;
+    if (component && anyClipArea && !ClipOf(view, component->gameObject(), inside)) continue;
+    if (component && !CutoffOf(view, *component, inside)) continue;
+    const bool framed = component && !(inside.x0 == view.clip.x0 && inside.y0 == view.clip.y0 &&
+                                       inside.x1 == view.clip.x1 && inside.y1 == view.clip.y1);
+    if (framed) raster.SetClip(inside.x0, inside.y0, inside.x1, inside.y1);
+    drawing = component ? &component->gameObject() : nullptr;
     switch (item.kind) {
       case Item::Box:
         DrawBox(view, *static_cast<const MeshRenderer*>(item.what), item.color);
@@ -307,6 +318,103 @@ void ScenePainter::DrawCamera(const Camera& camera) {
     }
     if (framed) raster.SetClip(view.clip.x0, view.clip.y0, view.clip.x1, view.clip.y1);
   }
+  drawing = nullptr;
+}
+
+bool ScenePainter::CutoffOf(const View& view, const Component& item, PixelClip& inside) const {
+  const Renderer* renderer = dynamic_cast<const Renderer*>(&item);
+  if (!renderer) renderer = item.GetComponent<Renderer>();
+  const auto material = renderer ? renderer->sharedMaterial() : nullptr;
+  if (!material) return true;
+  const bool cutX = material->HasProperty(kCutoffX), cutY = material->HasProperty(kCutoffY);
+  if (!cutX && !cutY) return true;
+  const Vector3 at = item.transform().position();
+  // Where the line crosses the view, and which way the kept side lies there.
+  const auto edge = [&view](Vector3 on, Vector3 kept, float& lineX, float& lineY, float& keptX, float& keptY) {
+    float z = 0, viewZ = 0;
+    return view.Project(on, lineX, lineY, z, viewZ) && view.Project(kept, keptX, keptY, z, viewZ);
+  };
+  float lx = 0, ly = 0, kx = 0, ky = 0;
+  if (cutX) {
+    const float x = material->GetFloat(kCutoffX);
+    if (edge({x, at.y, at.z}, {x + 1, at.y, at.z}, lx, ly, kx, ky)) {
+      const int line = static_cast<int>(std::lround(lx));
+      if (kx >= lx)
+        inside.x0 = std::max(inside.x0, line);
+      else
+        inside.x1 = std::min(inside.x1, line);
+    }
+  }
+  if (cutY) {
+    const float y = material->GetFloat(kCutoffY);
+    const float way = material->GetFloat(kCutoffBelow) == 1 ? -1.0f : 1.0f;
+    if (edge({at.x, y, at.z}, {at.x, y + way, at.z}, lx, ly, kx, ky)) {
+      const int line = static_cast<int>(std::lround(ly));
+      if (ky >= ly)
+        inside.y0 = std::max(inside.y0, line);
+      else
+        inside.y1 = std::min(inside.y1, line);
+    }
+  }
+  return inside.x0 < inside.x1 && inside.y0 < inside.y1;
+}
+
+void ScenePainter::KeepDrawnItems(bool keep) {
+  keepItems = keep;
+  items.clear();
+}
+
+void ScenePainter::Record(DrawnItem::Kind kind, float x0, float y0, float x1, float y1, std::string_view words) {
+  if (!keepItems || !drawing) return;
+  const int ix0 = static_cast<int>(std::floor(x0)), iy0 = static_cast<int>(std::floor(y0));
+  const int ix1 = static_cast<int>(std::ceil(x1)), iy1 = static_cast<int>(std::ceil(y1));
+  if (ix1 <= ix0 || iy1 <= iy0) return;
+  int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  raster.GetClip(cx0, cy0, cx1, cy1);
+  DrawnItem item;
+  item.kind = kind;
+  item.object = drawing;
+  item.x0 = std::max(ix0, cx0);
+  item.y0 = std::max(iy0, cy0);
+  item.x1 = std::min(ix1, cx1);
+  item.y1 = std::min(iy1, cy1);
+  if (item.x1 <= item.x0 || item.y1 <= item.y0) return;
+  item.cut = item.x0 != ix0 || item.y0 != iy0 || item.x1 != ix1 || item.y1 != iy1;
+  item.wholeX0 = ix0, item.wholeY0 = iy0, item.wholeX1 = ix1, item.wholeY1 = iy1;
+  item.text = std::string(words);
+  items.push_back(std::move(item));
+}
+
+bool ScenePainter::OpaquePart(const std::shared_ptr<Texture>& texture, const Rect& region, float& s0, float& t0,
+                              float& s1, float& t1) {
+  OpaqueEntry& entry = opaqueParts[{texture.get(), region.x, region.y, region.width, region.height}];
+  if (entry.texture.lock() != texture) {
+    entry = {texture};
+    const int w = texture->width, h = texture->height;
+    const int rx0 = std::clamp(static_cast<int>(std::lround(region.x)), 0, w);
+    const int rx1 = std::clamp(static_cast<int>(std::lround(region.x + region.width)), rx0, w);
+    // Regions count up from the bottom; texel rows down from the top.
+    const int ry0 = std::clamp(h - static_cast<int>(std::lround(region.y + region.height)), 0, h);
+    const int ry1 = std::clamp(h - static_cast<int>(std::lround(region.y)), ry0, h);
+    int ox0 = rx1, oy0 = ry1, ox1 = rx0, oy1 = ry0;
+    for (int y = ry0; y < ry1; ++y)
+      for (int x = rx0; x < rx1; ++x)
+        if (texture->pixels[static_cast<size_t>(y) * w + x].a > 0) {
+          ox0 = std::min(ox0, x);
+          ox1 = std::max(ox1, x + 1);
+          oy0 = std::min(oy0, y);
+          oy1 = std::max(oy1, y + 1);
+        }
+    entry.any = ox1 > ox0 && region.width > 0 && region.height > 0;
+    if (entry.any) {
+      entry.s0 = (ox0 - region.x) / region.width;
+      entry.s1 = (ox1 - region.x) / region.width;
+      entry.t0 = (static_cast<float>(h - oy1) - region.y) / region.height;
+      entry.t1 = (static_cast<float>(h - oy0) - region.y) / region.height;
+    }
+  }
+  s0 = entry.s0, t0 = entry.t0, s1 = entry.s1, t1 = entry.t1;
+  return entry.any;
 }
 
 bool ScenePainter::ClipOf(const View& view, const GameObject& object, PixelClip& inside) const {
@@ -508,6 +616,27 @@ void ScenePainter::DrawSprite(const View& view, const SpriteDisplay& display) {
   }
   paint.tint = Greyed(Brightened(paint.tint, display), display);
   if (paint.tint.a <= 0) return;
+  if (keepItems) {
+    // The box of the picture's visible texels, over the quad.
+    float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+    if (!texture || OpaquePart(sprite->texture, region, s0, t0, s1, t1)) {
+      if (display.flipX()) std::tie(s0, s1) = std::pair{1 - s1, 1 - s0};
+      if (display.flipY()) std::tie(t0, t1) = std::pair{1 - t1, 1 - t0};
+      float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+      bool inView = true;
+      for (int k = 0; k < 4 && inView; ++k) {
+        const float s = k == 1 || k == 2 ? s1 : s0, t = k >= 2 ? t1 : t0;
+        const Vector3 point{lo.x + (hi.x - lo.x) * s, lo.y + (hi.y - lo.y) * t, local.center.z};
+        float x = 0, y = 0, z = 0, viewZ = 0;
+        inView = view.Project(transform.LocalToWorld(point), x, y, z, viewZ);
+        bx0 = k == 0 ? x : std::min(bx0, x);
+        bx1 = k == 0 ? x : std::max(bx1, x);
+        by0 = k == 0 ? y : std::min(by0, y);
+        by1 = k == 0 ? y : std::max(by1, y);
+      }
+      if (inView) Record(DrawnItem::Kind::Picture, bx0, by0, bx1, by1);
+    }
+  }
   FillPolygon(view, scratchClip, scratchUv, paint);
   ++drawn.sprites;
 }
@@ -535,6 +664,7 @@ void ScenePainter::DrawText(const View& view, const TextLabel& label) {
     const TextMask* mask;
     Color color;
     int line;
+    std::string words;
   };
   std::vector<Run> runs;
   std::vector<float> lineWidths(static_cast<size_t>(std::max(info.lineCount, 1)), 0.0f);
@@ -545,7 +675,7 @@ void ScenePainter::DrawText(const View& view, const TextLabel& label) {
       const int runSize = std::max(TextDrawer::kMinSize,
                                    static_cast<int>(std::lround(runStart->pointSize > 0 ? runStart->pointSize : size)));
       if (const TextMask* mask = text->Line(pending, runSize, boldAll || runStart->bold, italicAll || runStart->italic)) {
-        runs.push_back({mask, runStart->color, runStart->lineNumber});
+        runs.push_back({mask, runStart->color, runStart->lineNumber, keepItems ? pending : std::string()});
         lineWidths[static_cast<size_t>(std::clamp(runStart->lineNumber, 0, static_cast<int>(lineWidths.size()) - 1))] +=
             static_cast<float>(mask->width);
       }
@@ -588,6 +718,9 @@ void ScenePainter::DrawText(const View& view, const TextLabel& label) {
     raster.BlendMask(run.mask->coverage.data(), run.mask->width, run.mask->height, x, y,
                      x + static_cast<float>(run.mask->width), y + static_cast<float>(run.mask->height), z, run.color,
                      true);
+    if (keepItems && run.color.a > 0 && run.mask->inkRight > run.mask->inkLeft)
+      Record(DrawnItem::Kind::Text, x + static_cast<float>(run.mask->inkLeft), y + static_cast<float>(run.mask->inkTop),
+             x + static_cast<float>(run.mask->inkRight), y + static_cast<float>(run.mask->inkBottom), run.words);
     pen[line] += static_cast<float>(run.mask->width);
   }
   ++drawn.texts;
@@ -595,28 +728,54 @@ void ScenePainter::DrawText(const View& view, const TextLabel& label) {
 
 void ScenePainter::DrawRichText(const View& view, const RichTextLabel& label) {
   if (!text || !text->available()) return;
+  const RichTextInfo& info = label.textInfo();
+  const std::vector<RichCharacterInfo>& characters = info.characterInfo;
+  if (characters.empty() || info.lineInfo.empty()) return;
   const Transform& transform = label.transform();
+  float ox = 0, oy = 0, ux = 0, uy = 0, z = 0, viewZ = 0, unused = 0;
+  if (!view.Project(transform.position(), ox, oy, z, viewZ) ||
+      !view.Project(transform.LocalToWorld({0, 1, 0}), ux, uy, unused, unused))
+    return;
+  // The label's units in pixels, along its up axis.
+  const float pixelsPerUnit = std::hypot(ux - ox, uy - oy);
+  if (!(pixelsPerUnit > 0)) return;
+  const auto breaksRun = [](char32_t c) { return c == '\n' || c == '\r' || c == kInlineSprite; };
   bool any = false;
-  for (const RichCharacterInfo& c : label.textInfo().characterInfo) {
-    if (!c.isVisible || c.character == kInlineSprite || c.character == ' ' || c.character == '\t') continue;
-    float xs[4], ys[4], z = 0, viewZ = 0;
-    const Vector3 corners[4] = {c.bottomLeft, c.topLeft, c.topRight, c.bottomRight};
-    bool inView = true;
-    for (int k = 0; k < 4 && inView; ++k) inView = view.Project(transform.LocalToWorld(corners[k]), xs[k], ys[k], z, viewZ);
-    if (!inView) continue;
-    const float x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
-    const float y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
-    const int size = static_cast<int>(std::lround(y1 - y0));
+  std::string words;
+  for (size_t i = 0; i < characters.size();) {
+    const RichCharacterInfo& first = characters[i];
+    if (breaksRun(first.character)) {
+      ++i;
+      continue;
+    }
+    // One line's stretch in one look, drawn as the face sets it from the
+    // place the layout gives its first character.
+    size_t end = i + 1;
+    while (end < characters.size()) {
+      const RichCharacterInfo& c = characters[end];
+      if (breaksRun(c.character) || c.lineNumber != first.lineNumber || !(c.color == first.color) ||
+          c.bold != first.bold || c.italic != first.italic || c.pointSize != first.pointSize)
+        break;
+      ++end;
+    }
+    words.clear();
+    for (size_t k = i; k < end; ++k) TextDrawer::AppendUtf8(words, characters[k].character == '\t' ? U' ' : characters[k].character);
+    i = end;
+    if (first.color.a <= 0) continue;
+    const int size = static_cast<int>(std::lround(first.pointSize * pixelsPerUnit));
     if (size < TextDrawer::kMinSize) continue;
-    const TextMask* mask = text->Glyph(c.character, size, c.bold, c.italic);
+    const TextMask* mask = text->Line(words, size, first.bold, first.italic);
     if (!mask) continue;
-    // The glyph sits on its box's centre; one wider than the box is narrowed
-    // a little so that neighbours do not run into each other.
-    const float width = std::min(static_cast<float>(mask->width), (x1 - x0) * 1.15f);
-    const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
-    const float height = static_cast<float>(mask->height);
-    raster.BlendMask(mask->coverage.data(), mask->width, mask->height, cx - width * 0.5f, cy - height * 0.5f,
-                     cx + width * 0.5f, cy + height * 0.5f, z, c.color, true);
+    const size_t lineIndex = static_cast<size_t>(std::clamp(first.lineNumber, 0, static_cast<int>(info.lineInfo.size()) - 1));
+    const float baseline = info.lineInfo[lineIndex].bottom + kRichBaseline * info.fontSize;
+    float x = 0, y = 0;
+    if (!view.Project(transform.LocalToWorld({first.bottomLeft.x, baseline, 0}), x, y, unused, unused)) continue;
+    const float top = y - static_cast<float>(text->Ascent(size));
+    const float w = static_cast<float>(mask->width), h = static_cast<float>(mask->height);
+    raster.BlendMask(mask->coverage.data(), mask->width, mask->height, x, top, x + w, top + h, z, first.color, true);
+    if (keepItems && mask->inkRight > mask->inkLeft)
+      Record(DrawnItem::Kind::Text, x + static_cast<float>(mask->inkLeft), top + static_cast<float>(mask->inkTop),
+             x + static_cast<float>(mask->inkRight), top + static_cast<float>(mask->inkBottom), words);
     any = true;
   }
   if (any) ++drawn.texts;

@@ -10,18 +10,29 @@
 //   - then, back to front within each sorting order: see-through meshes,
 //     sprite displays as quads (their texture's pixels when it has them, else
 //     filled with their colour), 3D text labels and rich-text labels as text
-//     through the TextDrawer, particle systems as points; sprites and text
-//     under a clip area only inside its frame;
+//     through the TextDrawer (rich text in runs of one colour and size, each
+//     from its first character's place in the label's layout), particle
+//     systems as points; sprites and text under a clip area only inside its
+//     frame, and on the kept side of a cut-off their material sets:
+//     "_CutoffX" (a world x: only what lies right of it) and "_CutoffY" (a
+//     world y: only what lies above it, or below it when the material's
+//     "_CutoffBelow" is 1);
 //   - last, the immediate-mode GUI's last pass: boxes and their labels.
 // It only reads the state; nothing in the world changes. One pass over the
 // world's objects per picture finds what to draw (text labels are plain
 // components, in no frame list).
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "engine/window/image.h"
@@ -35,7 +46,9 @@ class Light;
 class MeshRenderer;
 class ParticleSystem;
 class RichTextLabel;
+class Component;
 class SpriteDisplay;
+struct Texture;
 class TextDrawer;
 class TextLabel;
 
@@ -62,6 +75,26 @@ class ScenePainter {
   };
   const Counts& counts() const { return drawn; }
 
+  // Where the last Paint put each text and picture, kept while asked for (the
+  // screen tests look at every one of them): one entry per run of a text
+  // (one line's stretch in one colour and size) and per sprite, in drawing
+  // order, in image pixels, half-open. A text's box is its ink; a picture's
+  // the box of its texels that are not fully transparent (its whole quad
+  // without a texture). What left nothing in view is not listed.
+  struct DrawnItem {
+    enum class Kind { Text, Picture };
+    Kind kind = Kind::Text;
+    const GameObject* object = nullptr;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // Part of it fell outside what it was drawn in: the view, a clip area's
+    // frame or a cut-off; then the whole of it, had nothing cut it.
+    bool cut = false;
+    int wholeX0 = 0, wholeY0 = 0, wholeX1 = 0, wholeY1 = 0;
+    std::string text;  // the run's characters (texts only)
+  };
+  void KeepDrawnItems(bool keep);
+  const std::vector<DrawnItem>& drawnItems() const { return items; }
+
   // World units of the text label's line at its font size and scale 1.
   static constexpr float kTextUnitsPerPoint = 0.1f;
   // Shown when no camera draws.
@@ -85,6 +118,14 @@ class ScenePainter {
   // Narrows inside to every clip area on the object and above it; false when
   // nothing is left.
   bool ClipOf(const View& view, const GameObject& object, PixelClip& inside) const;
+  // Narrows inside to the kept side of the cut-offs the item's material sets;
+  // false when nothing is left.
+  bool CutoffOf(const View& view, const Component& item, PixelClip& inside) const;
+  // Lists what was just drawn over that box (clipped by the raster's clip).
+  void Record(DrawnItem::Kind kind, float x0, float y0, float x1, float y1, std::string_view words = {});
+  // The part of the region (fractions of it, t up from its bottom) whose
+  // texels are not fully transparent; false when none is.
+  bool OpaquePart(const std::shared_ptr<Texture>& texture, const Rect& region, float& s0, float& t0, float& s1, float& t1);
   void DrawGUI();
   void DrawNoCamera();
   // A convex polygon in clip space, clipped to the view and filled.
@@ -103,6 +144,16 @@ class ScenePainter {
   std::vector<ParticleSystem*> particles;
   std::vector<Light*> lights;
   bool anyClipArea = false;
+
+  bool keepItems = false;
+  std::vector<DrawnItem> items;
+  const GameObject* drawing = nullptr;  // the object of the item being drawn
+  struct OpaqueEntry {
+    std::weak_ptr<Texture> texture;
+    bool any = false;
+    float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+  };
+  std::map<std::tuple<const Texture*, float, float, float, float>, OpaqueEntry> opaqueParts;
   std::vector<Vector4> scratchClip, scratchOut;
   std::vector<Vector3> scratchUv, scratchUvOut;
 };

@@ -148,6 +148,17 @@ const TextMask* TextDrawer::Cached(std::string_view text, int pixelSize, bool bo
   if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
   entry.empty = entry.mask.width == 0 || entry.mask.height == 0;
+  TextMask& mask = entry.mask;
+  mask.inkLeft = mask.width, mask.inkTop = mask.height, mask.inkRight = 0, mask.inkBottom = 0;
+  for (int y = 0; y < mask.height; ++y)
+    for (int x = 0; x < mask.width; ++x)
+      if (mask.coverage[static_cast<size_t>(y) * mask.width + x] != 0) {
+        mask.inkLeft = std::min(mask.inkLeft, x);
+        mask.inkRight = std::max(mask.inkRight, x + 1);
+        mask.inkTop = std::min(mask.inkTop, y);
+        mask.inkBottom = std::max(mask.inkBottom, y + 1);
+      }
+  if (mask.inkRight <= mask.inkLeft) mask.inkLeft = mask.inkRight = mask.inkTop = mask.inkBottom = 0;
   return entry.empty ? nullptr : &entry.mask;
 }
 
@@ -186,6 +197,28 @@ std::string TextDrawer::Drawable(std::string_view text) {
 int TextDrawer::LineHeight(int pixelSize) {
   Face* face = FaceFor(std::clamp(pixelSize, kMinSize, kMaxSize), false, false);
   return face ? TTF_FontLineSkip(face->font) : 0;
+}
+
+int TextDrawer::Ascent(int pixelSize) {
+  Face* face = FaceFor(std::clamp(pixelSize, kMinSize, kMaxSize), false, false);
+  return face ? TTF_FontAscent(face->font) : 0;
+}
+
+float TextDrawer::Advance(char32_t character, bool bold, bool italic) {
+  if (fonts.empty()) return 0;
+  const int style = StyleIndex(bold, italic);
+  const auto key = std::make_pair(style, character);
+  if (const auto found = advances.find(key); found != advances.end()) return found->second;
+  // Measured at a size large enough that whole pixels round little away.
+  constexpr int kMeasureSize = 200;
+  float em = 0;
+  const char32_t drawn = character < 0x20 || Provides(character) ? character : replacement;
+  int advance = 0;
+  if (Face* face = FaceFor(kMeasureSize, bold, italic);
+      face && TTF_GlyphMetrics32(face->font, static_cast<Uint32>(drawn), nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+    em = static_cast<float>(advance) / kMeasureSize;
+  advances.emplace(key, em);
+  return em;
 }
 
 void TextDrawer::EndFrame() {

@@ -22,6 +22,9 @@ struct TextMask {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> coverage;  // row by row from the top
+  // Where the coverage is not zero, half-open; empty (left == right) for a
+  // mask of spaces.
+  int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
 };
 
 class TextDrawer {
@@ -45,6 +48,11 @@ class TextDrawer {
   const TextMask* Glyph(char32_t character, int pixelSize, bool bold = false, bool italic = false);
   // Distance between two lines' tops at that size (0 without a font).
   int LineHeight(int pixelSize);
+  // From a line's top to its baseline at that size (0 without a font).
+  int Ascent(int pixelSize);
+  // How far the pen moves over the character, in ems (0 without a font); a
+  // character the font lacks moves as its replacement does.
+  float Advance(char32_t character, bool bold = false, bool italic = false);
   // Whether the font has a glyph of its own for the character.
   bool Provides(char32_t character) const;
 
@@ -75,6 +83,7 @@ class TextDrawer {
   uint64_t frame = 0;
   char32_t replacement = U'?';
   std::set<char32_t> reportedMissing;
+  std::map<std::pair<int, char32_t>, float> advances;  // (style, character)
 };
 
 }  // namespace engine

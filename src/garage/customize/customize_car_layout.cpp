@@ -182,7 +182,8 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   window->control = &pane;
   pane.plateWindow = window;
   Transform& at = root->transform();
-  ShowText(*Text(at, "Title", {0, 1.8f, -0.01f}, 26), "customize_plate_title");
+  // The title under the close button's row, clear of it in every language.
+  ShowText(*Text(at, "Title", {0, 1.5f, -0.01f}, 24), "customize_plate_title");
   GameObject* input = MakeButton(at, "PlateInput", {0, 0.7f, -0.01f}, 4.5f, 1.1f, {0.9f, 0.9f, 0.85f, 1}, *window,
                              METHOD_NAME(PlateWindow, InputAction), "plate input");
   engine::TextLabel* plate = Text(input->transform(), "PlateText", {0, 0, -0.01f}, 40);
@@ -191,7 +192,7 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   GameObject* ok = MakeButton(at, "PlateConfirm", {0, -0.7f, -0.01f}, 2.4f, 0.8f, kButtonColor, *window,
                           METHOD_NAME(PlateWindow, ConfirmAction), "plate confirm");
   ShowText(*Text(ok->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_done");
-  GameObject* close = MakeButton(at, "PlateClose", {3.1f, 1.9f, -0.01f}, 0.7f, 0.7f, {0.8f, 0.25f, 0.2f, 1}, *window,
+  GameObject* close = MakeButton(at, "PlateClose", {3.15f, 2.0f, -0.01f}, 0.6f, 0.6f, {0.8f, 0.25f, 0.2f, 1}, *window,
                              METHOD_NAME(PlateWindow, CloseAction), "plate close");
   Text(close->transform(), "Label", {0, 0, -0.01f}, 26)->SetText("X");
 
@@ -233,7 +234,7 @@ void BuildCustomizeScreen(CustomizeCarPane& pane) {
   for (const auto& entry : buttons) {
     GameObject* button =
         MakeButton(bar->transform(), entry.name, {entry.x, 0, 0}, 3.2f, 0.9f, kButtonColor, pane, entry.method, entry.action);
-    ShowText(*Text(button->transform(), "Label", {0, 0, -0.01f}, 24), entry.textId);
+    ShowText(*Text(button->transform(), "Label", {0, 0, -0.01f}, 22), entry.textId);
   }
   BuildPlateWindow(pane);
 }

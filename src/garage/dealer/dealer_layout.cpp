@@ -147,9 +147,9 @@ void BuildDealer(DealerPane& pane) {
   pane.specialStamp =
       Badge(car, "SpecialStamp", {5, 1.6f, 0}, 1.6f, 0.6f, kStampColor, "StampLabel", 18, "dealer_special");
   pane.importPic =
-      Badge(car, "ImportPic", {5, -2.6f, 0}, 1.6f, 0.6f, {0.4f, 0.4f, 0.5f, 1}, "ImportLabel", 16, "dealer_import");
+      Badge(car, "ImportPic", {5, -2.6f, 0}, 2.2f, 0.6f, {0.4f, 0.4f, 0.5f, 1}, "ImportLabel", 16, "dealer_import");
   pane.noImportStamp =
-      Badge(car, "NoImportStamp", {5, -3.3f, 0}, 1.6f, 0.5f, kPremiumColor, "NoImportLabel", 14, "dealer_no_import");
+      Badge(car, "NoImportStamp", {5, -3.3f, 0}, 2.2f, 0.5f, kPremiumColor, "NoImportLabel", 14, "dealer_no_import");
   const struct {
     const char* name;
     engine::Ref<GameObject> DealerPane::*field;

@@ -16,6 +16,7 @@
 #include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/widgets/disableable_menu_button.h"
 #include "menu/widgets/menu_parts.h"
+#include "text/font_swapper.h"
 #include "text/string_label.h"
 
 namespace {
@@ -50,6 +51,8 @@ StringLabel* Counted(Transform& parent, const std::string& name, Vector3 local, 
   StringLabel* text = label->gameObject().AddComponent<StringLabel>();
   text->display = label;
   text->SetId(textId);
+  // As large in the second font set as in the main one.
+  text->altFontSizeOverride = FontSwapper::kMainFontSize;
   return text;
 }
 

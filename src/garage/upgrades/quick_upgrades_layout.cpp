@@ -32,7 +32,7 @@ using menu_parts::Touch;
 
 // In front of the panes and the results screen, behind the dialogs.
 constexpr float kDepth = -150;
-constexpr float kColumnStep = 1.1f;
+constexpr float kColumnStep = 1.25f;
 constexpr float kFirstColumnX = -5.6f;
 constexpr float kFirstStageY = 2.45f;
 constexpr float kStageStep = 0.95f;
@@ -58,10 +58,10 @@ void Columns(Transform& root, QuickUpgradesWindow& window) {
   for (size_t i = 0; i < window.upgradeOrder.size(); ++i) {
     const float x = kFirstColumnX + kColumnStep * static_cast<float>(i);
     const std::string n = std::to_string(i);
-    // Narrower than the other labels: seven names across the columns.
-    Words(root, "Header" + n, {x, kFirstStageY + 0.65f, -0.1f}, 16, NameId(window.upgradeOrder[i]))
-        ->transform()
-        .SetLocalScale({0.36f, 0.36f, 1});
+    // Seven names across the columns: every other one a line higher, so
+    // that each has the room of two columns.
+    const float headerY = kFirstStageY + (i % 2 == 0 ? 0.65f : 0.95f);
+    Words(root, "Header" + n, {x, headerY, -0.1f}, 14, NameId(window.upgradeOrder[i]));
     Panel(*Child(root, "Column" + n, {x, kFirstStageY - 2.5f * kStageStep, 0.3f}), kItemWidth + 0.06f,
           kStageStep * 6 + 0.1f, {0.16f, 0.18f, 0.26f, 1});
     // Items go one unit behind their slot: the slot stands that far in front.
@@ -79,7 +79,9 @@ void Side(Transform& root, QuickUpgradesWindow& window) {
   GameObject* difficulty = Child(root, "DifficultyPic", {3.5f, -1.75f, -0.1f});
   difficulty->transform().SetLocalScale({0.6f, 0.6f, 1});
   window.difficultyPic = difficulty->AddComponent<engine::SpriteDisplay>();
-  window.difficultyDisplay = Words(root, "DifficultyLabel", {4.95f, -1.75f, -0.1f}, 20, "difficulty_easy");
+  // From just right of its picture, so that a long word grows away from it.
+  window.difficultyDisplay =
+      Words(root, "DifficultyLabel", {4.05f, -1.75f, -0.1f}, 20, "difficulty_easy", engine::TextPivot::MiddleLeft);
 
   GameObject* button = Child(root, "RaceButton", {4.3f, -3.2f, -0.1f});
   engine::SpriteDisplay* face = Panel(*button, 2.6f, 0.9f, car_parts::kCashColor);
@@ -87,6 +89,7 @@ void Side(Transform& root, QuickUpgradesWindow& window) {
                                        METHOD_NAME(QuickUpgradesWindow, RaceAction), "race");
   race->labelDisplay = Words(button->transform(), "RaceLabel", {0, 0, -0.01f}, 30, "map_race_button")->display;
   race->arrowRenderers.emplace_back(face);
+  race->AddIdleAnimation();
   window.raceButton = race;
 }
 

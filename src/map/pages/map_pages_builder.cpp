@@ -12,6 +12,7 @@
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
 #include "menu/widgets/menu_roller_control.h"
+#include "text/font_swapper.h"
 #include "text/string_label.h"
 
 namespace {
@@ -83,6 +84,8 @@ MapTierDisplay* BuildTitle(engine::Transform& map, int32_t tierCount) {
   text->SetAlignment(engine::TextAlignment::Center);
   StringLabel* label = labelObject->AddComponent<StringLabel>();
   label->display = text;
+  // As large in the second font set as in the main one: over the tier dots.
+  label->altFontSizeOverride = FontSwapper::kMainFontSize;
   MapTierDisplay* display = root->AddComponent<MapTierDisplay>();
   display->label = label;
   const float rowStart = -kIndicatorSpacing * static_cast<float>(tierCount - 1) / 2;

@@ -2,6 +2,29 @@
 
 #include "core/renderer_extensions.h"
 #include "core/text_label_extensions.h"
+#include "engine/animation/animation_curve.h"
+#include "engine/world/game_object.h"
+
+namespace {
+
+constexpr float kBreathSeconds = 0.7f;
+constexpr float kBreathScale = 1.06f;
+
+}  // namespace
+
+void RaceButton::AddIdleAnimation() {
+  engine::AnimationClipPtr breath = engine::AnimationClip::Create(std::string(IdleClip), kBreathSeconds);
+  const engine::Vector3 rest = transform().localScale();
+  breath->SetTransformCurve("", engine::TransformChannel::LocalScaleX,
+                            engine::AnimationCurve::EaseInOut(0, rest.x, kBreathSeconds, rest.x * kBreathScale));
+  breath->SetTransformCurve("", engine::TransformChannel::LocalScaleY,
+                            engine::AnimationCurve::EaseInOut(0, rest.y, kBreathSeconds, rest.y * kBreathScale));
+  breath->playbackMode = engine::PlaybackMode::BackAndForth;
+  engine::ClipPlayer* player = gameObject().AddComponent<engine::ClipPlayer>();
+  player->AddClip(breath);
+  player->clip = breath;
+  animator = player;
+}
 
 void RaceButton::SetEnabled(bool enabled) {
   isEnabled = enabled;

@@ -16,6 +16,9 @@ class RaceButton : public MenuButton {
   static constexpr float DisabledAlpha = 0.5f;
 
   void SetEnabled(bool enabled);
+  // Gives the button its idle animation (a slow breath of its size) on a
+  // clip player of its own object; it starts at the first frame.
+  void AddIdleAnimation();
   bool IsPressValid() override { return MenuButton::IsPressValid() && isEnabled; }
 
   engine::Ref<engine::TextLabel> labelDisplay;

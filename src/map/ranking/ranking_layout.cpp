@@ -25,6 +25,11 @@ constexpr float kTargetDepth = 15;
 // In front of the results screen, behind the level-up popup and the dialogs.
 constexpr float kDepth = -150;
 constexpr float kRowHeight = 70;
+// The window holds the character at its left and the ladder, its title,
+// its bar and its button beside it.
+constexpr float kBodyWidth = 960, kBodyHeight = 560;
+constexpr float kContentX = 110;
+constexpr float kCharacterX = -kBodyWidth / 2 + 20 + 80;
 
 using menu_parts::Child;
 using menu_parts::Panel;
@@ -95,10 +100,10 @@ void BuildRankingWindow(RankingWindow& window, bool online) {
   shade->AddComponent<engine::BoxCollider>()->SetSize({1400, 760, kTargetDepth});
 
   GameObject* body = Child(root, "RankingBody", {0, 10, 0});
-  Panel(*body, 700, 560, {0.12f, 0.14f, 0.22f, 1});
+  Panel(*body, kBodyWidth, kBodyHeight, {0.12f, 0.14f, 0.22f, 1});
   window.body = &body->transform();
   // The character beside the ladder.
-  GameObject* character = Child(body->transform(), "RankingCharacter", {-460, -40, 1});
+  GameObject* character = Child(body->transform(), "RankingCharacter", {kCharacterX, -40, 1});
   window.characterPic = character->AddComponent<engine::SpriteDisplay>();
   window.characterPic->SetSprite(Solid("RankingCharacter", 160, 260, {0.35f, 0.3f, 0.45f, 1}));
   window.inactiveBG = Solid("RankingBeaten", 620, 60, {0.25f, 0.27f, 0.32f, 1});
@@ -108,7 +113,7 @@ void BuildRankingWindow(RankingWindow& window, bool online) {
   window.trophySilver = Solid("TrophySilver", 44, 44, {0.75f, 0.77f, 0.8f, 1});
   window.trophyBronze = Solid("TrophyBronze", 44, 44, {0.7f, 0.45f, 0.25f, 1});
 
-  GameObject* rows = Child(body->transform(), "RankingRows", {0, 40, -1});
+  GameObject* rows = Child(body->transform(), "RankingRows", {kContentX, 40, -1});
   window.itemParent = &rows->transform();
   const std::shared_ptr<engine::Texture> fallback = online ? DefaultAvatar() : nullptr;
   for (int i = 0; i < RankingWindow::kRows; ++i) {
@@ -133,23 +138,23 @@ void BuildRankingWindow(RankingWindow& window, bool online) {
   }
   window.particles = AddSparks(rows->transform());
 
-  GameObject* track = Child(body->transform(), "RankingBarTrack", {0, -175, -1});
+  GameObject* track = Child(body->transform(), "RankingBarTrack", {kContentX, -175, -1});
   Panel(*track, 560, 14, {0.3f, 0.3f, 0.35f, 1});
   // The fill grows from the track's left end.
-  GameObject* pivot = Child(body->transform(), "RankingBar", {-280, -175, -2});
+  GameObject* pivot = Child(body->transform(), "RankingBar", {kContentX - 280, -175, -2});
   Panel(*Child(pivot->transform(), "RankingBarFill", {280, 0, 0}), 560, 14, {0.35f, 0.65f, 1, 1});
   ProgressBar* progress = pivot->AddComponent<ProgressBar>();
   progress->mainBar = &pivot->transform();
   window.bar = progress;
 
-  GameObject* grats = Child(body->transform(), "RankingGrats", {0, 240, -1});
+  GameObject* grats = Child(body->transform(), "RankingGrats", {kContentX, 240, -1});
   PixelWords(grats->transform(), "Label", {0, 0, 0}, 32, "ranking_grats");
   window.gratsGroup = grats;
-  GameObject* plain = Child(body->transform(), "RankingTitle", {0, 240, -1});
+  GameObject* plain = Child(body->transform(), "RankingTitle", {kContentX, 240, -1});
   PixelWords(plain->transform(), "Label", {0, 0, 0}, 32, "ranking_title");
   window.nonGratsGroup = plain;
 
-  GameObject* close = Child(body->transform(), "RankingCloseButton", {0, -235, -1});
+  GameObject* close = Child(body->transform(), "RankingCloseButton", {kContentX, -235, -1});
   Panel(*close, 220, 64, {0.2f, 0.65f, 0.3f, 1});
   PixelWords(close->transform(), "Label", {0, 0, -1}, 26, "popup_ok");
   menu_parts::Touch(*close, 220, 64, kTargetDepth, window, METHOD_NAME(RankingWindow, ButtonAction), "ranking_close");

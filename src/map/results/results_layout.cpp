@@ -12,8 +12,11 @@
 #include "menu/widgets/menu_button.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
+#include "engine/render/renderer.h"
+#include "text/font_swapper.h"
 #include "text/rich_string_label.h"
 #include "text/spritable_rich_text.h"
+#include "text/string_label.h"
 
 namespace {
 
@@ -47,6 +50,14 @@ using menu_parts::Panel;
 using menu_parts::PixelLabel;
 using menu_parts::PixelWords;
 using menu_parts::Touch;
+
+// A text drawn through a material of its own, which the screen's cut-offs
+// set; `below` keeps what lies under the cut-off's line rather than over it.
+engine::Renderer* CutOff(engine::TextLabel& label, bool below = false) {
+  engine::Renderer* renderer = label.gameObject().AddComponent<engine::Renderer>();
+  if (below) renderer->material()->SetFloat("_CutoffBelow", 1);
+  return renderer;
+}
 
 GameObject* ScreenButton(Transform& parent, const std::string& name, Vector3 local, float width, float height,
                          Color color, const char* textId, ResultsPane& pane, engine::MethodDelegate action,
@@ -86,6 +97,8 @@ ResultsRacerInfo* BuildRacerPanel(Transform& root, const std::string& name, floa
   info->timeGroup = &time->transform();
   info->clockPic = Panel(*Child(time->transform(), "ClockPic", {-120, 0, -1}), 36, 36, kLineColor);
   info->totalTimeDisplay = PixelLabel(time->transform(), "TotalTime", {20, 0, -1}, 48);
+  // The time group rises from behind the divider, the stats group drops from it.
+  CutOff(*info->totalTimeDisplay);
 
   GameObject* line = Child(object->transform(), "Divider", {0, 18, -1});
   Panel(*line, 290, 3, kLineColor);
@@ -102,8 +115,12 @@ ResultsRacerInfo* BuildRacerPanel(Transform& root, const std::string& name, floa
               {"To100Caption", "results_time_to_100", &ResultsRacerInfo::timeTo100Display}};
   float y = 0;
   for (const auto& row : rows) {
-    PixelWords(stats->transform(), row.caption, {-60, y, -1}, 18, row.textId);
-    info->*row.value = PixelLabel(stats->transform(), std::string(row.caption) + "Value", {90, y, -1}, 20);
+    engine::TextLabel* caption =
+        PixelWords(stats->transform(), row.caption, {-145, y, -1}, 18, row.textId, TextPivot::MiddleLeft);
+    info->labelRenderers.emplace_back(CutOff(*caption, true));
+    info->*row.value = PixelLabel(stats->transform(), std::string(row.caption) + "Value", {145, y, -1}, 20,
+                                  TextPivot::MiddleRight);
+    CutOff(*(info->*row.value), true);
     y -= 30;
   }
 
@@ -114,21 +131,39 @@ ResultsRacerInfo* BuildRacerPanel(Transform& root, const std::string& name, floa
   engine::SpriteDisplay* plate = Child(result->transform(), "ResultPlate", {0, 0, -1})->AddComponent<engine::SpriteDisplay>();
   plate->SetSprite(info->loserPlateSprite);
   info->resultPlate = plate;
+  engine::TextLabel* word = PixelLabel(plate->transform(), "ResultWord", {0, 0, -1}, 22);
+  StringLabel* wordText = word->gameObject().AddComponent<StringLabel>();
+  wordText->display = word;
+  // The language's font set brings its own size: in either set 22 pixels.
+  wordText->altFontSizeOverride = FontSwapper::kMainFontSize;
+  word->SetCharacterSize(menu_parts::kPixelCharacterSize * 22 / FontSwapper::kMainFontSize);
+  info->resultWordDisplay = wordText;
   return info;
 }
 
+// A row, its caption left and its amount right: the icon rolls in from the
+// right over both to its place at the row's left end, and each shows once
+// the icon has passed it.
 ResultsReward* BuildRow(Transform& parent, const std::string& name, float y, const char* textId, Color currency) {
+  constexpr float kHalfWidth = 190;
   GameObject* object = Child(parent, name, {0, y, 0});
   ResultsReward* row = object->AddComponent<ResultsReward>();
-  if (*textId) row->label = PixelWords(object->transform(), "Caption", {-140, 0, -1}, 18, textId, TextPivot::MiddleLeft);
-  row->rewardDisplay = PixelLabel(object->transform(), "Amount", {80, 0, -1}, 22);
-  GameObject* coin = Child(object->transform(), "CurrencyIcon", {120, 0, -1});
+  if (*textId) {
+    engine::TextLabel* caption =
+        PixelWords(object->transform(), "Caption", {-kHalfWidth + 30, 0, -1}, 16, textId, TextPivot::MiddleLeft);
+    CutOff(*caption);
+    row->label = caption;
+  }
+  row->rewardDisplay =
+      PixelLabel(object->transform(), "Amount", {kHalfWidth - 28, 0, -1}, 22, TextPivot::MiddleRight);
+  CutOff(*row->rewardDisplay);
+  GameObject* coin = Child(object->transform(), "CurrencyIcon", {kHalfWidth - 12, 0, -1});
   Panel(*coin, 18, 18, currency);
   row->currencyIcon = coin;
-  GameObject* icon = Child(object->transform(), "Icon", {150, 0, -2});
+  GameObject* icon = Child(object->transform(), "Icon", {-kHalfWidth + 8, 0, -2});
   Panel(*icon, 26, 26, currency);
   row->icon = &icon->transform();
-  row->divider = Panel(*Child(object->transform(), "Divider", {0, -17, -1}), 300, 2, kLineColor);
+  row->divider = Panel(*Child(object->transform(), "Divider", {0, -17, -1}), 2 * kHalfWidth, 2, kLineColor);
   // From just off the right edge of the screen.
   row->posOffset = 600;
   return row;
@@ -144,7 +179,8 @@ ResultsRewards* BuildRewards(Transform& root) {
   rewards->bonusDecalsReward = BuildRow(rows, "BonusDecalsReward", 30, "results_decal_bonus", kCashColor);
   rewards->totalCashReward = BuildRow(rows, "TotalCashReward", -30, "", kCashColor);
   rewards->totalPremiumReward = BuildRow(rows, "TotalPremiumReward", -70, "", kGoldColor);
-  rewards->totalLabel = &PixelWords(rows, "TotalLabel", {-140, -30, -1}, 22, "results_total", TextPivot::MiddleLeft)->gameObject();
+  rewards->totalLabel =
+      &PixelWords(rows, "TotalLabel", {-160, -30, -1}, 22, "results_total", TextPivot::MiddleLeft)->gameObject();
   return rewards;
 }
 
@@ -213,7 +249,7 @@ void BuildResultsScreen(ResultsPane& pane) {
   pane.rewardDisplays = BuildRewards(root);
 
   GameObject* best = Child(root, "NewBest", {0, 240, -2}, false);
-  Panel(*best, 240, 44, {0.85f, 0.25f, 0.5f, 1});
+  Panel(*best, 300, 44, {0.85f, 0.25f, 0.5f, 1});
   PixelWords(best->transform(), "Label", {0, 0, -1}, 24, "results_new_best");
   pane.newBest = best;
 

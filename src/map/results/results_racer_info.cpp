@@ -8,13 +8,15 @@
 #include "engine/render/draw_tweens.h"
 #include "map/results/results_reward.h"
 #include "text/format_helper.h"
+#include "text/string_manager.h"
 
 namespace {
 
 constexpr float kGroupDrop = 100;
 
 std::string TimeOrNone(const std::optional<int32_t>& millis) {
-  return millis ? FormatHelper::FormatTimeMillis(*millis, false) + "s" : std::string(ResultsRacerInfo::kNoTime);
+  if (!millis) return ResultsRacerInfo::kNoTime;
+  return StringManager::Get(ResultsRacerInfo::kSecondsId, FormatHelper::FormatTimeMillis(*millis, false));
 }
 
 void SetCutoff(engine::Renderer* renderer, float y) {
@@ -62,6 +64,7 @@ void ResultsRacerInfo::SetRaceResult(bool won, int32_t totalTimeMillis, float fi
   if (engine::TextLabel* text = timeTo60Display.Get()) text->SetText(TimeOrNone(timeTo60));
   if (engine::TextLabel* text = timeTo100Display.Get()) text->SetText(TimeOrNone(timeTo100));
   if (engine::SpriteDisplay* plate = resultPlate.Get()) plate->SetSprite(won ? winnerPlateSprite : loserPlateSprite);
+  if (StringLabel* word = resultWordDisplay.Get()) word->RefreshWithId(won ? kWinnerId : kLoserId);
 }
 
 void ResultsRacerInfo::Init() {
@@ -84,6 +87,7 @@ void ResultsRacerInfo::UpdateCutoffThreshold() {
 
 void ResultsRacerInfo::SetResultAlpha(float alpha) {
   if (engine::SpriteDisplay* plate = resultPlate.Get()) RendererExtensions::SetSpriteAlpha(*plate, alpha);
+  if (StringLabel* word = resultWordDisplay.Get()) word->SetAlpha(alpha);
 }
 
 void ResultsRacerInfo::SetTime(int32_t millis) {

@@ -19,10 +19,15 @@
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
 #include "map/results/racer_info_badge.h"
+#include "text/string_label.h"
 
 class ResultsRacerInfo : public engine::Behaviour {
  public:
   static constexpr const char* kNoTime = "--.---";
+  // A time to 60 or 100 with its unit, in the player's language.
+  static constexpr const char* kSecondsId = "results_seconds";
+  static constexpr const char* kWinnerId = "results_winner";
+  static constexpr const char* kLoserId = "results_loser";
 
   void SetRacer(const std::string& name, const std::string& carName, int32_t rating, int32_t tier);
   void SetMultiplayerAvatar(const std::shared_ptr<engine::Texture>& texture);
@@ -50,6 +55,8 @@ class ResultsRacerInfo : public engine::Behaviour {
   std::vector<engine::Ref<engine::Renderer>> labelRenderers;
   engine::Ref<engine::SpriteDisplay> clockPic;
   engine::Ref<engine::SpriteDisplay> resultPlate;
+  // The plate's word: the winner's or the loser's.
+  engine::Ref<StringLabel> resultWordDisplay;
   std::shared_ptr<engine::Sprite> winnerPlateSprite;
   std::shared_ptr<engine::Sprite> loserPlateSprite;
   engine::Ref<engine::Transform> divider;

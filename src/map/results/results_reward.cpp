@@ -33,6 +33,9 @@ void ResultsReward::SetAnimated(int32_t amount, float delay) {
     roll->Append(Tweens::LocalMove(*iconTransform, place, animationDuration))
         ->Join(Tweens::LocalRotate(*iconTransform, turn, animationDuration)->SetRelative());
     roll->SetDelay(delay)->SetId(kTweenId)->SetOwner(*this)->OnUpdate([this] { RefreshIcon(); });
+    // Hidden from now on, not only once the roll starts: nothing shows
+    // before the icon has passed it.
+    RefreshIcon();
   }
   count = 0;
   RefreshText();

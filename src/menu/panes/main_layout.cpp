@@ -25,10 +25,12 @@ using menu_parts::Panel;
 using menu_parts::ScreenButton;
 using menu_parts::ScreenWords;
 
-// A "new" mark at the button's top right corner.
+// A "new" mark on the button's top edge at its right end: above the
+// button's caption, inside its width, wide enough for every language's word.
 engine::Ref<GameObject> Mark(GameObject& button, const std::string& name, float width, float height) {
-  GameObject* mark = Child(button.transform(), name, {width / 2 - 0.3f, height / 2 - 0.1f, -0.02f}, false);
-  Panel(*mark, 0.8f, 0.36f, kMarkColor);
+  constexpr float kMarkWidth = 1.3f, kMarkHeight = 0.36f;
+  GameObject* mark = Child(button.transform(), name, {(width - kMarkWidth) / 2, height / 2, -0.02f}, false);
+  Panel(*mark, kMarkWidth, kMarkHeight, kMarkColor);
   ScreenWords(mark->transform(), "Label", {0, 0, -0.01f}, 16, "main_new");
   return mark;
 }

@@ -51,13 +51,28 @@ void FuelDisplay::SetUnlimited() {
 }
 
 void FuelDisplay::AnimateForFuelLoss() {
-  if (engine::Transform* back = bg.Get()) engine::Tweens::LocalMoveY(*back, -50, 0.2f);
-  if (engine::Transform* front = main.Get()) {
+  engine::Transform* back = bg.Get();
+  engine::Transform* front = main.Get();
+  if (!restTaken) {
+    restTaken = true;
+    if (back) bgRestY = back->localPosition().y;
+    if (front) {
+      mainRestY = front->localPosition().y;
+      mainRestScale = front->localScale();
+    }
+  }
+  if (back) {
+    engine::Tweens::LocalMoveY(*back, bgRestY - kBackDip * dipScale, 0.2f);
+    engine::Tweens::LocalMoveY(*back, bgRestY, kBackSeconds)->SetDelay(kBackAt);
+  }
+  if (front) {
     engine::Ref<FuelDisplay> self(this);
-    engine::Tweens::LocalMoveY(*front, -25, 0.2f)->SetDelay(0.2f)->OnComplete([self] {
+    engine::Tweens::LocalMoveY(*front, mainRestY - kFrontDip * dipScale, 0.2f)->SetDelay(0.2f)->OnComplete([self] {
       if (self) self->AnimationRefreshVal();
     });
-    engine::Tweens::ScaleUniform(*front, 1.1f, 0.2f)->SetDelay(0.3f);
+    engine::Tweens::Scale(*front, mainRestScale * 1.1f, 0.2f)->SetDelay(0.3f);
+    engine::Tweens::LocalMoveY(*front, mainRestY, kBackSeconds)->SetDelay(kBackAt);
+    engine::Tweens::Scale(*front, mainRestScale, kBackSeconds)->SetDelay(kBackAt);
   }
 }
 

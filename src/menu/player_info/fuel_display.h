@@ -2,12 +2,14 @@
 // The fuel gauge: a bar of three segments laid end to end (main, secondary,
 // tertiary; low fuel draws in the tertiary, warning one), the fuel number, a
 // warning mark below 4 and an infinity picture for unlimited fuel. As a race
-// starts it dips and only then draws the fuel already spent, with a burst.
+// starts it dips, draws the fuel already spent with a burst, and comes back
+// up before the loading screen covers the menu.
 
 #include <array>
 #include <functional>
 
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/world/component.h"
 #include "engine/world/object.h"
 
@@ -36,6 +38,15 @@ class FuelDisplay : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> particles;
   // The mechanic's fuel offers, opened by a press on the gauge.
   std::function<void()> openMechanic;
+  // The dip's depths are given in the pixels of a 768-pixel-high screen:
+  // the bar's local units per such pixel.
+  float dipScale = 1;
+
+  // How deep each part dips, in those pixels, and when it is back.
+  static constexpr float kBackDip = 50;
+  static constexpr float kFrontDip = 25;
+  static constexpr float kBackAt = 0.5f;
+  static constexpr float kBackSeconds = 0.3f;
 
   void SetFuel(int fuel, int tankSize);
   void SetUnlimited();
@@ -50,4 +61,9 @@ class FuelDisplay : public engine::Behaviour {
  private:
   void SetBar(float mainPart, float secondary, float tertiary);
   std::array<float, 3> shown{0, 0, 0};
+  // Where the dipping parts rest, taken at the first dip.
+  bool restTaken = false;
+  float bgRestY = 0;
+  float mainRestY = 0;
+  engine::Vector3 mainRestScale = engine::Vector3::One();
 };

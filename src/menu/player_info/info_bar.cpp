@@ -1,32 +1,10 @@
 #include "menu/player_info/info_bar.h"
 
-#include <memory>
-#include <optional>
-
-#include "content/car_data.h"
-#include "content/game_data.h"
-#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "menu/player_info/fuel_display.h"
 #include "menu/player_info/funds_display.h"
 #include "menu/player_info/level_display.h"
-#include "player/i_player_cars.h"
 #include "player/player_data.h"
-
-namespace {
-
-const CarData* CurrentCar() {
-  const IPlayerCars* cars = IPlayerCars::Current();
-  const std::shared_ptr<GameData>& data = GameData::instance();
-  if (!cars || !data) return nullptr;
-  const std::optional<std::string> id = cars->CurrentPlayerCarId();
-  if (!id) return nullptr;
-  for (const CarData& car : data->cars)
-    if (car.id == *id) return &car;
-  return nullptr;
-}
-
-}  // namespace
 
 void InfoBar::Start() {
   Init();
@@ -85,15 +63,9 @@ void InfoBar::SetBackButtonActionName(const std::string& name) {
 }
 
 void InfoBar::ResetCar() {
-  ++carResets;
-  if (const CarData* car = CurrentCar()) {
-    SetCar(*car);
-  } else if (engine::TextLabel* label = carDisplay.Get()) {
-    label->SetText("");
-  }
+  if (showCurrentCar) showCurrentCar();
 }
 
 void InfoBar::SetCar(const CarData& car) {
-  if (engine::TextLabel* label = carDisplay.Get())
-    label->SetText(car.displayName + "  T" + std::to_string(car.tier));
+  if (showCar) showCar(car);
 }

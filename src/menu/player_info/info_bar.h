@@ -13,7 +13,6 @@
 
 namespace engine {
 class GameObject;
-class TextLabel;
 }  // namespace engine
 
 class CarData;
@@ -30,9 +29,11 @@ class InfoBar : public engine::Behaviour {
   engine::Ref<FundsDisplay> fundsDisplay;
   engine::Ref<LevelDisplay> levelDisplay;
   engine::Ref<FuelDisplay> fuelDisplay;
-  // The car display's name and tier line.
-  engine::Ref<engine::TextLabel> carDisplay;
   engine::Ref<engine::GameObject> backButton;
+  // The car badge is the garage's (name, tier icon, rating; a press opens
+  // the garage): its layout gives the bar these two ways to draw it.
+  std::function<void()> showCurrentCar;
+  std::function<void(const CarData&)> showCar;
 
   // Draws car, money, level and fuel at once, then becomes the instance.
   void Init();
@@ -52,7 +53,6 @@ class InfoBar : public engine::Behaviour {
   // The car display shows that catalogue car (the dealer's car under view).
   void SetCar(const CarData& car);
 
-  int carResets = 0;
   // Sets the back button's action tag (its button comes with the scene).
   std::function<void(const std::string&)> setBackButtonActionName;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/escape_button_handler.h"
+#include "engine/physics/box_collider.h"
 #include "core/renderer_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/world/game_object.h"
@@ -45,15 +46,42 @@ void Popup::SetBodyExplicit(const std::string& text) {
 void Popup::SetButtons(std::vector<PopupButtonParams> params) {
   buttonParams = std::move(params);
   const int count = static_cast<int>(buttonParams.size());
-  const float first = buttonPivot.x - static_cast<float>(std::max(count - 1, 0)) * buttonSpacing * 0.5f;
   engine::Transform* parent = bodyGroup ? bodyGroup.Get() : &transform();
+  std::vector<PopupButton*> row;
+  float widest = 0;
   for (int i = 0; i < count; ++i) {
-    const engine::Vector3 local{first + static_cast<float>(i) * buttonSpacing, buttonPivot.y, 0};
-    PopupButton* button = PopupButton::Create(buttonParams[static_cast<size_t>(i)].variant, parent, local);
+    PopupButton* button = PopupButton::Create(buttonParams[static_cast<size_t>(i)].variant, parent,
+                                              {buttonPivot.x, buttonPivot.y, 0});
+    row.push_back(button);
     if (!button) continue;
+    if (const auto* box = button->GetComponent<engine::BoxCollider>())
+      widest = std::max(widest, box->size().x * button->transform().localScale().x);
     button->Init(*this, i);
     button->SetLabel(buttonParams[static_cast<size_t>(i)].labelId);
     spawned.emplace_back(button);
+  }
+  // Centred on the pivot; within the row's room, moved in and then made
+  // smaller as a whole when it does not fit.
+  const float gaps = static_cast<float>(std::max(count - 1, 0));
+  float spacing = buttonSpacing, scale = 1, centre = buttonPivot.x;
+  if (buttonRowWidth > 0 && count > 0) {
+    const float span = gaps * buttonSpacing + widest;
+    if (span > buttonRowWidth) {
+      scale = buttonRowWidth / span;
+      spacing *= scale;
+      centre = 0;
+    } else {
+      const float half = (buttonRowWidth - span) / 2;
+      centre = std::clamp(centre, -half, half);
+    }
+  }
+  const float first = centre - gaps * spacing * 0.5f;
+  for (int i = 0; i < count; ++i) {
+    PopupButton* button = row[static_cast<size_t>(i)];
+    if (!button) continue;
+    engine::Transform& at = button->transform();
+    at.SetLocalPosition({first + static_cast<float>(i) * spacing, buttonPivot.y, 0});
+    if (scale < 1) at.SetLocalScale(at.localScale() * scale);
   }
 }
 

@@ -34,6 +34,10 @@ class Popup : public engine::Behaviour, public IPopup, public IEscapeBackable {
   std::vector<engine::Ref<PopupButton>> buttons;
   float buttonSpacing = kDefaultButtonSpacing;
   engine::Vector2 buttonPivot;
+  // The room the template gives the row, centred on its body's middle (0: no
+  // bounds). A row that would leave it moves in, and one wider than it is
+  // made smaller as a whole, so any count of buttons stays on the panel.
+  float buttonRowWidth = 0;
   // Set as a closing press or close begins, before the action runs.
   bool willClose = false;
   bool closableByEscape = false;

@@ -58,9 +58,10 @@ void BuildLevelPopup(PopupLevel& popup) {
   // Takes the taps meant for the screen underneath.
   shade->AddComponent<engine::BoxCollider>()->SetSize({1400, 760, kTargetDepth});
 
-  PixelWords(root, "Title", {0, 250, 0}, 44, "levelup_title");
+  // Above the turning glow's reach.
+  PixelWords(root, "Title", {0, 285, 0}, 44, "levelup_title");
   GameObject* glow = Child(root, "Glow", {0, 70, 6});
-  Panel(*glow, 300, 300, {0.95f, 0.8f, 0.2f, 0.5f});
+  Panel(*glow, 250, 250, {0.95f, 0.8f, 0.2f, 0.5f});
   popup.glow = &glow->transform();
   GameObject* badge = Child(root, "LevelBadge", {0, 70, 0});
   Panel(*badge, 260, 160, {0.2f, 0.3f, 0.6f, 1});

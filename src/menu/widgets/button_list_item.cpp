@@ -12,6 +12,7 @@
 #include "menu/pictures/menu_pictures.h"
 #include "menu/pictures/menu_sprites.h"
 #include "menu/widgets/menu_button_flash.h"
+#include "text/font_swapper.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ GameObject* BuildEntry(const char* name, const Look& look) {
   label->SetAlignment(engine::TextAlignment::Center);
   StringLabel* text = nameObject->AddComponent<StringLabel>();
   text->display = label;
+  // As large in the second font set as in the main one.
+  text->altFontSizeOverride = FontSwapper::kMainFontSize;
   item->nameDisplay = text;
   return root;
 }

@@ -1,6 +1,7 @@
 #include "menu/widgets/menu_parts.h"
 
 #include "engine/render/renderer.h"
+#include "menu/displays/horizontal_ui_scaler.h"
 #include "menu/pictures/menu_pictures.h"
 #include "race/hud/hud_text.h"
 
@@ -115,5 +116,20 @@ GameObject* Hint(Transform& parent, const std::string& name, Vector3 local) {
   Panel(*object, 0.5f, 0.5f, kHintColor);
   return object;
 }
+
+void KeepToSide(GameObject& object, FloatingSide side, float camScale) {
+  UIFloatingElement* floating = object.AddComponent<UIFloatingElement>();
+  floating->side = side;
+  floating->type = FloatingPlacement::Relative;
+  floating->camScale = camScale;
+}
+
+void KeepShare(GameObject& object, bool scaleColliders) {
+  UIFloatingElement* floating = object.AddComponent<UIFloatingElement>();
+  floating->type = FloatingPlacement::Proportional;
+  floating->scaleColliders = scaleColliders;
+}
+
+void Widen(GameObject& object) { object.AddComponent<HorizontalUIScaler>(); }
 
 }  // namespace menu_parts

@@ -14,6 +14,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
 #include "engine/world/transform.h"
+#include "menu/displays/ui_floating_element.h"
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_button_flash.h"
 
@@ -30,6 +31,8 @@ inline constexpr float kScreenTargetDepth = 0.2f;
 // A window's panel is drawn over the panes at this order, its buttons' faces
 // two above it and its text (OverWindow) three above.
 inline constexpr int kWindowOrder = 20;
+// A popup is drawn over every screen and window, from this order up.
+inline constexpr int kPopupOrder = 40;
 
 engine::GameObject* Child(engine::Transform& parent, const std::string& name,
                           engine::Vector3 local = engine::Vector3::Zero(), bool active = true);
@@ -92,5 +95,17 @@ engine::GameObject* WindowButton(engine::Transform& parent, const std::string& n
 
 // One of the tutorial's pointing hints, hidden until its step shows it.
 engine::GameObject* Hint(engine::Transform& parent, const std::string& name, engine::Vector3 local);
+
+// The layouts are made for a 4:3 screen 10 units high; on a wider one these
+// adapt an object once, as it first wakes. `camScale`: the object's parent's
+// local units per half height of the screen (5 on a screen laid out in menu
+// units, unscaled).
+inline constexpr float kScreenHalfHeight = 5;
+// It keeps its distance to its side of the screen.
+void KeepToSide(engine::GameObject& object, FloatingSide side, float camScale = kScreenHalfHeight);
+// It keeps its share of the width (and its touch target widens with it).
+void KeepShare(engine::GameObject& object, bool scaleColliders = false);
+// It widens with the screen.
+void Widen(engine::GameObject& object);
 
 }  // namespace menu_parts

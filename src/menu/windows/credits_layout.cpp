@@ -18,6 +18,7 @@ using engine::GameObject;
 
 // The menu camera shows 10 units from top to bottom.
 constexpr float kHalfScreenHeight = 5;
+constexpr float kPointsToUnits = 0.01f;
 using menu_parts::Child;
 using menu_parts::Panel;
 using menu_parts::kScreenTargetDepth;
@@ -41,10 +42,13 @@ void BuildCreditsWindow(CreditsWindow& window) {
   VerticalRoller* roller = strip->AddComponent<VerticalRoller>();
   // The text follows the finger.
   roller->camScale = kHalfScreenHeight;
-  engine::RichTextLabel* label =
-      Child(strip->transform(), "Credits", {0, 0, 0})->AddComponent<engine::RichTextLabel>();
-  label->SetFontSize(0.36f);
-  label->SetRectSize({kTextWidth, 0});
+  // Laid out in the points the credits' own size tags count in ("<size=+20>"
+  // is 20 points more than the text's 36), a hundredth of a unit each.
+  GameObject* text = Child(strip->transform(), "Credits", {0, 0, 0});
+  text->transform().SetLocalScale({kPointsToUnits, kPointsToUnits, 1});
+  engine::RichTextLabel* label = text->AddComponent<engine::RichTextLabel>();
+  label->SetFontSize(36);
+  label->SetRectSize({kTextWidth / kPointsToUnits, 0});
   label->SetAlignment(engine::TextAlignment::Center);
   label->SetWordWrapping(true);
   // Text takes the sorting order of a renderer on its object: over the panel.

@@ -26,7 +26,8 @@ void CreditsWindow::RefreshRollerEnd() {
   if (!text || !scroll) return;
   text->RebuildLayout();
   const auto& lines = text->textInfo().lineInfo;
-  scroll->end = lines.empty() ? 0 : lines.front().top - lines.back().bottom;
+  // In the roller's units: the label may be laid out in units of its own.
+  scroll->end = lines.empty() ? 0 : (lines.front().top - lines.back().bottom) * text->transform().localScale().y;
 }
 
 void CreditsWindow::HideAction() { Hide(); }

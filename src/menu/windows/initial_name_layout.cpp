@@ -32,7 +32,8 @@ void BuildNameWindow(InitialNameWindow& window) {
 
   OverWindow(*ScreenWords(t, "Title", {0, 2.9f, -0.05f}, 40, "name_choose_title"));
 
-  GameObject* field = WindowButton(t, "NameField", {0, 1.6f, -0.05f}, 7, 1.1f, kFieldColor, window,
+  // Wide enough for the field's English default, which every language shows.
+  GameObject* field = WindowButton(t, "NameField", {0, 1.6f, -0.05f}, 8.6f, 1.1f, kFieldColor, window,
                                    METHOD_NAME(InitialNameWindow, NameAction), "name_field", nullptr, 30);
   // The field's own text, shown as typed.
   OnScreenKeyboardField* keyboardField = field->AddComponent<OnScreenKeyboardField>();

@@ -24,7 +24,7 @@ const Color kNoColor{0.4f, 0.42f, 0.48f, 1};
 
 void Answer(Transform& parent, const std::string& name, Vector3 local, Color color, RaterWindow& window,
             engine::MethodDelegate action, const std::string& actionName, const char* textId) {
-  menu_parts::WindowButton(parent, name, local, 2.6f, 0.9f, color, window, action, actionName, textId, 24);
+  menu_parts::WindowButton(parent, name, local, 2.8f, 0.9f, color, window, action, actionName, textId, 22);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void BuildRaterWindow(RaterWindow& window) {
   Transform& t = window.transform();
 
   GameObject* question = Child(t, "RaterQuestion", {0, 0, -0.05f});
-  OverWindow(*ScreenWords(question->transform(), "Text", {0, 1.2f, 0}, 30, "rater_question"));
+  OverWindow(*ScreenWords(question->transform(), "Text", {0, 1.2f, 0}, 26, "rater_question"));
   Answer(question->transform(), "RaterHighButton", {-2.9f, -1, 0}, kHighColor, window,
          METHOD_NAME(RaterWindow, HighAction), "rate_high", "rater_high");
   Answer(question->transform(), "RaterLowButton", {0, -1, 0}, kLowColor, window, METHOD_NAME(RaterWindow, LowAction),
@@ -44,7 +44,7 @@ void BuildRaterWindow(RaterWindow& window) {
   window.mainGroup = question;
 
   GameObject* thanks = Child(t, "RaterThanks", {0, 0, -0.05f}, false);
-  OverWindow(*ScreenWords(thanks->transform(), "Text", {0, 1.2f, 0}, 30, "rater_thanks"));
+  OverWindow(*ScreenWords(thanks->transform(), "Text", {0, 1.2f, 0}, 26, "rater_thanks"));
   Answer(thanks->transform(), "RaterThanksButton", {0, -1, 0}, kHighColor, window,
          METHOD_NAME(RaterWindow, ThanksAction), "rate_thanks", "popup_ok");
   window.thanksGroup = thanks;

@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/gui.h"
 #include "engine/render/clip_area.h"
+#include "engine/render/renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rich_text_label.h"
@@ -367,6 +369,182 @@ TEST_F(ScenePainterTest, TextUnderAClipAreaIsCutAtTheFrame) {
   }
   frame->SetEnabled(false);
   EXPECT_GT(CountNear(Paint(), Color::Yellow(), 60, {100, 0, 100, 100}), 40) << "without the frame, both halves";
+}
+
+// Columns of the picture with a pixel near the colour, left to right.
+std::vector<bool> InkedColumns(const Image& picture, Color color) {
+  std::vector<bool> inked(static_cast<size_t>(picture.width), false);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (Near(picture.at(x, y), color, 60)) inked[static_cast<size_t>(x)] = true;
+  return inked;
+}
+
+// The widest stretch of empty columns between the first and last inked one.
+int WidestGap(const std::vector<bool>& inked) {
+  const auto first = std::find(inked.begin(), inked.end(), true);
+  const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+  int widest = 0, run = 0;
+  for (auto it = first; it < last; ++it) {
+    run = *it ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  return widest;
+}
+
+// Rich text is set as the face sets it, as a plain label is: its words keep
+// their gap, and its letters their own widths, not a fixed pitch.
+TEST_F(ScenePainterTest, RichTextIsDrawnInTheLabelsFaceWithItsWordGaps) {
+  ASSERT_TRUE(text.available());
+  Screen::SetResolution(400, 100);
+  // One unit a pixel.
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(50);
+  RichTextLabel::SetAdvanceMeasure([this](char32_t c, bool b, bool i) { return text.Advance(c, b, i); });
+  auto* rich = GameObject::Create("Rich")->AddComponent<RichTextLabel>();
+  rich->SetText("<color=#FF0000>new around</color>");
+  rich->SetFontSize(30);
+  rich->SetRectSize({380, 40});
+  rich->SetAlignment(TextAlignment::Center);
+  rich->RebuildLayout();
+  const std::vector<bool> drawn = InkedColumns(Paint(), Color::Red());
+  rich->SetEnabled(false);
+
+  auto* plain = GameObject::Create("Plain")->AddComponent<TextLabel>();
+  plain->SetText("new around");
+  plain->SetFontSize(30);
+  plain->SetCharacterSize(1 / (ScenePainter::kTextUnitsPerPoint * 30) * 30);
+  plain->SetAnchor(TextPivot::Center);
+  plain->SetColor(Color::Red());
+  const std::vector<bool> set = InkedColumns(Paint(), Color::Red());
+  RichTextLabel::SetAdvanceMeasure(nullptr);
+
+  const int space = static_cast<int>(text.Advance(U' ') * 30);
+  EXPECT_GE(WidestGap(drawn), space) << "the word gap shows";
+  EXPECT_NEAR(std::count(drawn.begin(), drawn.end(), true), std::count(set.begin(), set.end(), true), 3)
+      << "as wide as the same words on a plain label";
+}
+
+// The layout measured in the face that draws it: a placeholder's room is
+// where the drawing leaves room, so what stands on it covers no letter.
+TEST_F(ScenePainterTest, ARichTextsPlaceholdersStayClearWhenLaidOutInTheDrawingFace) {
+  ASSERT_TRUE(text.available());
+  Screen::SetResolution(400, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(50);
+  RichTextLabel::SetAdvanceMeasure([this](char32_t c, bool b, bool i) { return text.Advance(c, b, i); });
+  auto* rich = GameObject::Create("Price")->AddComponent<RichTextLabel>();
+  rich->SetText("<color=#FF0000>Buy for <#ffffff00>ooo</color> 76 000 now</color>");
+  rich->SetFontSize(30);
+  rich->SetRectSize({380, 40});
+  rich->RebuildLayout();
+  const std::vector<bool> inked = InkedColumns(Paint(), Color::Red());
+  RichTextLabel::SetAdvanceMeasure(nullptr);
+  const auto& chars = rich->textInfo().characterInfo;
+  const auto hole = std::find_if(chars.begin(), chars.end(), [](const RichCharacterInfo& c) { return c.color.a == 0; });
+  ASSERT_NE(hole, chars.end());
+  // The middle two thirds of the three letters' room, in image columns.
+  const float from = hole->bottomLeft.x, to = (hole + 2)->bottomRight.x;
+  const int x0 = static_cast<int>(200 + from + (to - from) / 6), x1 = static_cast<int>(200 + to - (to - from) / 6);
+  for (int x = x0; x < x1; ++x) EXPECT_FALSE(inked[static_cast<size_t>(x)]) << "ink at column " << x;
+}
+
+// A material's cut-off shows only its kept side of a world line, for texts
+// and pictures alike; the list of what was drawn says it was cut.
+TEST_F(ScenePainterTest, ACutoffShowsOnlyTheKeptSideOfItsLine) {
+  Screen::SetResolution(100, 100);
+  // 25 pixels a unit, the world's origin at the middle of the picture.
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(2);
+  const struct {
+    const char* what;
+    const char* property;
+    float value;
+    bool below;
+    Rect kept;  // image pixels, rows from the top
+  } cases[] = {
+      {"right of x 0", "_CutoffX", 0, false, {50, 0, 50, 100}},
+      {"above y 1", "_CutoffY", 1, false, {0, 0, 100, 25}},
+      {"below y 0", "_CutoffY", 0, true, {0, 50, 100, 50}},
+      {"right of a line past the picture", "_CutoffX", -5, false, {0, 0, 100, 100}},
+  };
+  painter.KeepDrawnItems(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpriteDisplay* sheet = MakeSprite("Sheet", {0, 0, 0}, {4, 4}, Color::Red());
+    sheet->material()->SetFloat(c.property, c.value);
+    if (c.below) sheet->material()->SetFloat("_CutoffBelow", 1);
+    const Image& picture = Paint();
+    const int kept = static_cast<int>(c.kept.width * c.kept.height);
+    EXPECT_NEAR(CountNear(picture, Color::Red(), 8), kept, kept / 20 + 1);
+    EXPECT_NEAR(CountNear(picture, Color::Red(), 8, c.kept), kept, kept / 20 + 1) << "all of it on the kept side";
+    ASSERT_EQ(painter.drawnItems().size(), 1u);
+    EXPECT_EQ(painter.drawnItems()[0].cut, kept < 10000);
+    Destroy(sheet->gameObject());
+    Engine::Step();
+  }
+}
+
+TEST_F(ScenePainterTest, ATextsMaterialCutsItOffToo) {
+  ASSERT_TRUE(text.available());
+  Screen::SetResolution(200, 100);
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(5);
+  auto* label = GameObject::Create("Amount")->AddComponent<TextLabel>();
+  label->SetText("WWWWWWWW");
+  label->SetFontSize(30);
+  label->SetAnchor(TextPivot::Center);
+  label->SetColor(Color::Yellow());
+  Renderer* renderer = label->gameObject().AddComponent<Renderer>();
+  renderer->material()->SetFloat("_CutoffX", 0);
+  const Image& picture = Paint();
+  EXPECT_EQ(CountNear(picture, Color::Yellow(), 60, {0, 0, 100, 100}), 0) << "nothing left of the line";
+  EXPECT_GT(CountNear(picture, Color::Yellow(), 60, {100, 0, 100, 100}), 40);
+  renderer->material()->SetFloat("_CutoffX", -20);
+  EXPECT_GT(CountNear(Paint(), Color::Yellow(), 60, {0, 0, 100, 100}), 40) << "the line passed: all of it";
+}
+
+// The list of what went where: each text run's ink and each picture's
+// visible texels, in drawing order; a text a frame cuts says so.
+TEST_F(ScenePainterTest, TheDrawnListGivesEachTextsInkAndEachPicturesVisibleBox) {
+  ASSERT_TRUE(text.available());
+  Screen::SetResolution(200, 100);
+  // 10 pixels a unit; the origin at (100, 50).
+  MakeCamera("Hud", {0, 0, -10}, true, 0, Color::Black())->SetOrthographicSize(5);
+  // A 4 × 2 unit picture whose left half is transparent.
+  auto texture = std::make_shared<Texture>(Texture{"Half", 4, 2});
+  texture->pixels.assign(8, ByteColor{255, 255, 255, 255});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) texture->pixels[static_cast<size_t>(y * 4 + x)].a = 0;
+  MakeSprite("Half", {0, 0, 1}, {4, 2}, Color::White(), texture);
+  GameObject* window = GameObject::Create("Window");
+  auto* frame = window->AddComponent<ClipArea>();
+  frame->size = {10, 10};
+  frame->center = {-5, 0};
+  auto* label = GameObject::Create("Words")->AddComponent<TextLabel>();
+  label->transform().SetParent(&window->transform(), false);
+  label->SetText("WIDE WORDS");
+  label->SetFontSize(20);
+  label->SetAnchor(TextPivot::Center);
+  label->transform().SetLocalPosition({0, -3, -1});
+
+  painter.KeepDrawnItems(true);
+  Paint();
+  const auto& items = painter.drawnItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].kind, ScenePainter::DrawnItem::Kind::Picture);
+  EXPECT_EQ(items[0].object->name, "Half");
+  // Whole pixels around the box, give or take one for the projection's rounding.
+  EXPECT_NEAR(items[0].x0, 100, 1) << "only the opaque half";
+  EXPECT_NEAR(items[0].x1, 120, 1);
+  EXPECT_NEAR(items[0].y0, 40, 1);
+  EXPECT_NEAR(items[0].y1, 60, 1);
+  EXPECT_FALSE(items[0].cut);
+  EXPECT_EQ(items[1].kind, ScenePainter::DrawnItem::Kind::Text);
+  EXPECT_EQ(items[1].text, "WIDE WORDS");
+  EXPECT_TRUE(items[1].cut) << "the frame ends at the middle";
+  EXPECT_EQ(items[1].x1, 100);
+  EXPECT_GT(items[1].wholeX1, 100);
+  EXPECT_GT(items[1].y0, 70) << "the ink, not the line's room";
+  painter.KeepDrawnItems(false);
+  Paint();
+  EXPECT_TRUE(painter.drawnItems().empty()) << "kept only while asked for";
 }
 
 TEST_F(ScenePainterTest, ParticlesShowAsPointsWhileTheyLive) {

@@ -26,6 +26,7 @@
 #include "engine/render/text_label.h"
 #include "engine/window/image.h"
 #include "engine/world/game_object.h"
+#include "garage/car_info_display.h"
 #include "garage/car_manager.h"
 #include "garage/car_model.h"
 #include "garage/car_showcase.h"
@@ -39,11 +40,14 @@
 #include "menu/control/pane.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
+#include "menu/player_info/info_bar.h"
 #include "menu/menu_test_support.h"
 #include "menu/widgets/button_list_item.h"
 #include "menu/widgets/toggle_menu_button.h"
 #include "player/save_manager.h"
 #include "support/window_test.h"
+#include "engine/render/rich_text_label.h"
+#include "text/rich_string_label.h"
 
 namespace {
 
@@ -197,6 +201,35 @@ TEST_F(CarScreensWindowTest, TheGarageShowsTheOwnedCarOnTheStageAndTheDealersSec
   Frames(3);
   EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
   EXPECT_EQ(Top(), PaneType::CarShop);
+}
+
+TEST_F(CarScreensWindowTest, TheTopBarsCarBadgeShowsTheCurrentCarAndAClickOnItOpensTheGarage) {
+  const std::string carId = OwnRedCar();
+  ASSERT_FALSE(carId.empty());
+  InfoBar::instance->ResetCar();
+  Frames(2);
+  const Image shot = Shot("car_badge");
+  const GameObject* object = GameObject::Find("CarInfoDisplay");
+  ASSERT_TRUE(object);
+  const CarInfoDisplay& badge = *object->GetComponent<CarInfoDisplay>();
+  const CarData& car = *CarManager::Instance().GetCar(carId);
+  EXPECT_EQ(badge.carNameDisplayTMP->display->richText->text(), car.displayName);
+  EXPECT_EQ(badge.rankDisplay->text(), std::to_string(CarManager::Instance().CurrentPlayerCar()->GetRating()));
+  // Its name, rating and tier icon are drawn on the badge: light pixels on its dark face.
+  int x = 0, y = 0;
+  PointOf(*MenuControl::instance->GetUICamera(), object->transform().position(), x, y);
+  int light = 0;
+  for (int dy = -25; dy <= 25; dy += 2)
+    for (int dx = -100; dx <= 100; dx += 2) {
+      const ByteColor c = At(shot, x + dx, y + dy);
+      if (c.r + c.g + c.b > 3 * 150) ++light;
+    }
+  EXPECT_GT(light, 40) << "the badge's texts and icon";
+  ASSERT_TRUE(badge.tierPic->sprite()) << "the tier's icon";
+
+  ClickNamed("CarInfoDisplay");
+  EXPECT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Garage; })) << "the badge opens the garage";
+  Shot("car_badge_garage");
 }
 
 }  // namespace

@@ -200,8 +200,13 @@ TEST_F(InfoBarTest, TheFuelDipsBeforeTheSpentFuelIsDrawn) {
   EXPECT_TRUE(burst->isPlaying()) << "no burst as the spent fuel is drawn";
   EXPECT_NEAR(fuel->main->localPosition().y, -25, 1);
   EXPECT_EQ(fuel->countDisplay->text(), std::to_string(PlayerData::Fuel())) << "then the spent fuel";
-  until(0.55f);
+  until(0.5f);
   EXPECT_NEAR(fuel->main->localScale().x, 1.1f, 1e-3f);
+  // Then both come back to where they rested, at their own size.
+  until(FuelDisplay::kBackAt + FuelDisplay::kBackSeconds + 0.05f);
+  EXPECT_NEAR(fuel->bg->localPosition().y, 0, 1e-3f);
+  EXPECT_NEAR(fuel->main->localPosition().y, 0, 1e-3f);
+  EXPECT_NEAR(fuel->main->localScale().x, 1, 1e-3f);
 }
 
 }  // namespace

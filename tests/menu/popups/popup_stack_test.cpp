@@ -58,6 +58,9 @@ TEST_F(PopupTest, TheButtonRowIsCentredOnThePivot) {
     Popup* popup = PopupManager::GetCleanPopup();
     ASSERT_TRUE(popup);
     popup->buttonPivot = {40, -120};
+    popup->buttonSpacing = Popup::kDefaultButtonSpacing;
+    // Room enough for any of these rows.
+    popup->buttonRowWidth = 0;
     popup->SetButtons(std::vector<PopupButtonParams>(static_cast<size_t>(c.count)));
     ASSERT_EQ(popup->SpawnedButtons().size(), c.offsets.size());
     for (size_t i = 0; i < c.offsets.size(); ++i) {
@@ -72,6 +75,40 @@ TEST_F(PopupTest, TheButtonRowIsCentredOnThePivot) {
     PopupManager::ClearAll();
     engine::Engine::Step();
   }
+}
+
+// Each template gives its row a room; a row of any count stays inside it:
+// moved in when its pivot would take it out, made smaller when too long,
+// its buttons never over each other.
+TEST_F(PopupTest, AButtonRowOfAnyCountStaysInsideTheRoomItsTemplateGives) {
+  const struct {
+    const char* what;
+    Popup* (*open)();
+  } templates[] = {{"normal", [] { return PopupManager::GetCleanPopup(); }},
+                   {"character", [] { return static_cast<Popup*>(PopupManager::GetCleanCharPopup()); }},
+                   {"big character", [] { return static_cast<Popup*>(PopupManager::GetCleanBigCharPopup()); }}};
+  for (const auto& look : templates)
+    for (int count = 1; count <= 5; ++count) {
+      SCOPED_TRACE(std::string(look.what) + ", " + std::to_string(count) + " buttons");
+      Popup* popup = look.open();
+      ASSERT_TRUE(popup);
+      ASSERT_GT(popup->buttonRowWidth, 0) << "the template gives its row a room";
+      popup->SetButtons(std::vector<PopupButtonParams>(static_cast<size_t>(count)));
+      ASSERT_EQ(popup->SpawnedButtons().size(), static_cast<size_t>(count));
+      float previousRight = -1e9f;
+      for (const engine::Ref<PopupButton>& button : popup->SpawnedButtons()) {
+        const auto* box = button->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        const float half = box->size().x * button->transform().localScale().x / 2;
+        const float x = button->transform().localPosition().x;
+        EXPECT_GE(x - half, -popup->buttonRowWidth / 2 - 0.01f);
+        EXPECT_LE(x + half, popup->buttonRowWidth / 2 + 0.01f);
+        EXPECT_GE(x - half, previousRight - 0.01f) << "over the button before it";
+        previousRight = x + half;
+      }
+      PopupManager::ClearAll();
+      engine::Engine::Step();
+    }
 }
 
 TEST_F(PopupTest, APressRunsTheActionBeforeTheCloseAndAnOpenButtonKeepsThePopup) {

@@ -195,4 +195,25 @@ TEST_F(PopupsWindowTest, TheRaceRequirementsPopupOpensThroughTheMenusAndHidesThe
   EXPECT_TRUE(control.quitConfirmPopup->activeSelf()) << "the back key went on to the quit question";
 }
 
+// The leaderboards and achievements live online: offline (the stand-in
+// device reports no network) each opens the no-network popup instead.
+TEST_F(PopupsWindowTest, LeaderboardsAndAchievementsOfflineOpenTheNoNetworkPopup) {
+  ClickNamed("ButtonBarToggle");
+  Frames(60);
+  for (const char* button : {"LeaderboardsButton", "AchievementsButton"}) {
+    SCOPED_TRACE(button);
+    const Image before = Shot("offline_before");
+    ClickNamed(button);
+    Frames(20);
+    Popup* popup = TopPopup();
+    ASSERT_TRUE(popup) << "a popup, not nothing";
+    EXPECT_EQ(popup_probe::TopBody(), "popup_no_net");
+    const Image open = Shot(("offline_" + std::string(button)).c_str());
+    const engine::Vector3 centre = popup->bodyGroup->position() + engine::Vector3{0, 1, 0};
+    EXPECT_GT(Difference(At(open, centre), At(before, centre)), 40) << "the panel shows in the middle";
+    Click(ButtonAt(*popup, 0));
+    EXPECT_FALSE(PopupManager::HasActivePopups()) << "its OK closes it";
+  }
+}
+
 }  // namespace
