@@ -215,10 +215,8 @@ TEST_F(DealerPaneTest, ASkipNeedsThePremiumCurrencyAndOtherwiseTheDeliveryGoesOn
 
 TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   PromotionManager& promos = PromotionManager::Instance();
-  promos.promotions[1] = {"21"};
-  promos.normalPromoDiscount = 0.15f;
-  promos.specialPromoCars[0] = "11";
-  promos.specialPromoBonuses[0] = 5000;
+  promos.normalPromotions[1] = {"21"};
+  promos.specialPromotions = {"11"};
   DealerPane& dealer = OpenDealer();
   ASSERT_EQ(RaceManager::Instance().UnlockedTier(), 1);
 
@@ -229,7 +227,7 @@ TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   EXPECT_EQ(dealer.priceButtonGroup->cashLabel->text(), FormatHelper::FormatNumber(8500));
 
   // A promotion car of the unlocked tier is at full price.
-  promos.promotions[0] = {"12"};
+  promos.normalPromotions[0] = {"12"};
   dealer.SetForSpecificCar("12");
   EXPECT_EQ(dealer.currentPrice.Cash(), 20000);
   EXPECT_FALSE(On(dealer.discountGroup));

@@ -192,7 +192,7 @@ TEST_F(FollowUpTest, TheRankingWindowAfterAWinRollsOutOnceMoreWhenClosedAndOnlyO
 TEST_F(FollowUpTest, TheBackKeyOnTheSpecialPromotionLeadsToTheDealerAsItsButtonDoes) {
   Car().UnlockDecal("5");
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
-  PromotionManager::Instance().specialPromoCars[0] = "8";
+  PromotionManager::Instance().specialPromotions = {"8"};
   GameSessionInfo::winCount = 7;
   RaceAndSkip(StreetRace(), true);
   ASSERT_EQ(Advice(), "popup_special_promotion");

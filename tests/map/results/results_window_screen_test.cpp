@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                      NoDecalPrompt();
                      platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
-                     PromotionManager::Instance().specialPromoCars[0] = "8";
+                     PromotionManager::Instance().specialPromotions = {"8"};
                      GameSessionInfo::winCount = 7;
                    },
                    true, "", PaneType::CarShop},
