@@ -13,7 +13,10 @@ void DeliveryButtonGroup::SetDelivery(int32_t skipPrice, int32_t seconds) {
   secondsLeft = seconds < 0 ? 0 : seconds;
   if (priceLabel) priceLabel->SetText(FormatHelper::FormatNumber(skipPrice));
   ShowTime();
-  BehaviourExtensions::ReinvokeRepeating(*this, METHOD_NAME(DeliveryButtonGroup, Tick), 1, 1);
+  if (secondsLeft >= 1)
+    BehaviourExtensions::ReinvokeRepeating(*this, METHOD_NAME(DeliveryButtonGroup, Tick), 1, 1);
+  else
+    BehaviourExtensions::CancelInvoke(*this, METHOD_NAME(DeliveryButtonGroup, Tick));
 }
 
 void DeliveryButtonGroup::Tick() {
