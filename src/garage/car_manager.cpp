@@ -68,8 +68,12 @@ void CarManager::LoadPlayerCars() {
     else
       playerCars.push_back(std::move(car));
   }
-  for (const std::unique_ptr<PlayerCar>& car : playerCars) car->FitNewUpgrades();
+  // Stages kept before a capped race go back first: what arrived while the
+  // game was closed is fitted over them, not undone by them.
   RestoreSavedPreRaceUpgrades();
+  for (const std::unique_ptr<PlayerCar>& car : playerCars) car->FitNewUpgrades();
+  // A stage still on its way is fitted when it arrives in this run.
+  RefreshPendingDeliveries();
 }
 
 void CarManager::LoadCurrentPlayerCar() {

@@ -113,9 +113,10 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // Re-reads the current car, then the owned cars (a cloud copy replaced the
   // save).
   void Load();
-  // Every id listed, in order, is loaded from its own record, then each car
-  // fits the upgrades that arrived while the game was closed, and stages
-  // kept before a capped race the game closed during are fitted back. An id
+  // Every id listed, in order, is loaded from its own record; stages kept
+  // before a capped race the game closed during are fitted back, then each
+  // car fits the upgrades that arrived while the game was closed, and the
+  // fitting of those still on their way is scheduled. An id
   // listed twice keeps its first place; ids the catalogue lacks are dropped,
   // but only once a catalogue is there, so one that failed to load costs no
   // car.
@@ -185,10 +186,17 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // Without a current car each logs and changes nothing. While stages are
   // kept, automatic fitting is held back; putting them back or dropping
   // them lets it go on, fitting what arrived meanwhile a second later.
+  // Stages already kept for the current car stay the ones kept (the car is
+  // lowered already); kept for another car, they go back on it first.
   void RecordPreRaceUpgrades();
-  // Nothing without kept stages. The bought stages are never touched.
+  // Nothing without kept stages; without a current car they go back on the
+  // car they were taken from. The bought stages are never touched.
   void RestorePreRaceUpgrades();
   void ClearPreRaceUpgrades();
+  // A stage of that kind bought (or its delivery skipped) and fitted: when
+  // the car is the lowered one, the stage is kept to stay fitted after the
+  // others go back.
+  void UpgradeBought(const PlayerCar& car, UpgradeType type);
   // Lowers the current car's fitted stages one at a time, cycling Engine,
   // Turbo, Gearbox, Tires, Nitro, Intake, Body, until its rating is at or
   // under the cap or 100 steps are used (a kind at 0 uses one too), then fits

@@ -132,6 +132,12 @@ void CarManager::RecordPreRaceUpgrades() {
     Debug::LogError(std::string(GetTag()) + "no current car whose stages to keep");
     return;
   }
+  if (preRacePlayerUpgrades) {
+    // The car is lowered already (a start that did not go on): its stages
+    // from before stay the ones to put back.
+    if (car->carId == preRaceCarId) return;
+    RestorePreRaceUpgrades();
+  }
   preRacePlayerUpgrades = car->GetUsedUpgrades();
   preRaceCarId = car->carId;
   // A delivery fitted onto the lowered car would be undone by the restore.
@@ -141,16 +147,23 @@ void CarManager::RecordPreRaceUpgrades() {
 
 void CarManager::RestorePreRaceUpgrades() {
   PlayerCar* current = CurrentPlayerCar();
-  if (!current) {
-    Debug::LogError(std::string(GetTag()) + "no current car to put kept stages back on");
-    return;
-  }
+  if (!current) Debug::LogError(std::string(GetTag()) + "no current car to put kept stages back on");
   if (!preRacePlayerUpgrades) return;
   // The stages go back on the car they were taken from, which is the
   // current one unless the choice changed in between.
   PlayerCar* car = GetPlayerCar(preRaceCarId);
-  (car ? car : current)->SetAllUpgrades(*preRacePlayerUpgrades);
+  if (!car) car = current;
+  if (car) car->SetAllUpgrades(*preRacePlayerUpgrades);
   ClearPreRaceUpgrades();
+}
+
+void CarManager::UpgradeBought(const PlayerCar& car, UpgradeType type) {
+  if (!preRacePlayerUpgrades || car.carId != preRaceCarId || car.IsUpgradeBeingDelivered(type, 0)) return;
+  const int32_t fitted = car.GetUsedUpgradeStage(type);
+  if (fitted != car.GetUpgradeStatus(type).unlockedLevel) return;
+  // Bought while lowered: the stage stays on when the rest go back.
+  preRacePlayerUpgrades->SetVal(type, fitted);
+  SaveManager::Instance().SetString(kPreRaceUpgradesSection, preRaceCarId + ";" + StagesText(*preRacePlayerUpgrades));
 }
 
 void CarManager::ClearPreRaceUpgrades() {

@@ -116,6 +116,23 @@ void BuildDisplayGroup(RaceInfoDisplayGroup& displays) {
   displays.withoutPremiumEndX = 170;
 }
 
+// A small padlock drawn of shapes, in the bar's pixels: the body and its
+// shackle.
+GameObject* Padlock(Transform& parent, Vector3 local) {
+  GameObject* lock = Child(parent, "Lock", local, false);
+  const Color metal{0.85f, 0.85f, 0.9f, 1};
+  const struct {
+    const char* name;
+    Vector3 at;
+    float width, height;
+  } parts[] = {{"Body", {0, -4, 0}, 16, 12},
+               {"ShackleLeft", {-5, 4, 0}, 3, 9},
+               {"ShackleRight", {5, 4, 0}, 3, 9},
+               {"ShackleTop", {0, 8, 0}, 13, 3}};
+  for (const auto& part : parts) Panel(*Child(lock->transform(), part.name, part.at), part.width, part.height, metal);
+  return lock;
+}
+
 RankChooser* BuildRankChooser(Transform& parent, MapPane& pane) {
   GameObject* object = Child(parent, "RankChooser", {150, 50, -1}, false);
   RankChooser* chooser = object->AddComponent<RankChooser>();
@@ -138,7 +155,9 @@ RankChooser* BuildRankChooser(Transform& parent, MapPane& pane) {
     item->rank = static_cast<ZoneRank>(rank);
     item->pic = face;
     Touch(*itemObject, 100, 40, kTouchDepth, *item, METHOD_NAME(RankChooseItem, ButtonAction), "zone_rank");
-    Words(itemObject->transform(), "Label", {0, 0, -1}, 14, "map_rank_" + std::to_string(rank + 1));
+    item->labelDisplay =
+        Words(itemObject->transform(), "Label", {0, 0, -1}, 14, "map_rank_" + std::to_string(rank + 1))->display;
+    item->lockMark = Padlock(itemObject->transform(), {38, 8, -2});
     chooser->items.push_back(item);
   }
   return chooser;

@@ -15,7 +15,6 @@
 #include "map/race_loader_templates.h"
 #include "menu/control/menu_control.h"
 #include "menu/pictures/menu_sprites.h"
-#include "player/player_data.h"
 #include "race/career/race.h"
 #include "race/career/race_scenes.h"
 
@@ -27,20 +26,21 @@ void RaceLoader::Install() {
 
 RaceLoader* RaceLoader::instance() { return dynamic_cast<RaceLoader*>(IRaceLoader::Instance()); }
 
-void RaceLoader::LoadMap() {
+bool RaceLoader::LoadMap() {
   const bool boss = Race::current && Race::current->raceData && Race::current->Variant() == RaceVariant::Boss;
   RaceLoader* loader =
       CreationHelper::Spawn<RaceLoader>(boss ? kBossRaceLoaderPath : kRaceLoaderPath, engine::Vector3::Zero());
   if (!loader) {
     Debug::LogError(GetTag() + "no loading screen to load the race with");
     RaceNotLoaded();
-    return;
+    return false;
   }
   CurrentRef() = loader;
   engine::Transform& transform = loader->transform();
   engine::Vector3 position = transform.localPosition();
   position.y = kHeight;
   transform.SetLocalPosition(position);
+  return true;
 }
 
 void RaceLoader::LoadMap(float delay) {
@@ -55,9 +55,8 @@ void RaceLoader::RaceNotLoaded() {
     engine::SceneManager::LoadScene(kRaceSceneName);
     return;
   }
-  // The race start held the menu's input and spent the race's fuel: both
-  // come back, and no race is left current for the menu to book later.
-  if (Race::current && Race::current->raceData) PlayerData::AddFuel(Race::current->raceData->fuelCost);
+  // The race start held the menu's input: it comes back, and no race is
+  // left current for the menu to book later.
   Race::current.reset();
   MenuControl::SetInputSuppressed(false);
   // A race start may hold the input only after asking for the screen: let

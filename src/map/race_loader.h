@@ -35,9 +35,10 @@ class RaceLoader : public IRaceLoader {
   static constexpr int kLayer = 9;
 
   // The loading screen for Race::current spawned and on its way to the race
-  // scene. Without its template it logs, and a menu that held its input for
-  // the race gets it back, with the race's fuel, and no race stays current.
-  static void LoadMap();
+  // scene; true when it came. Without its template it logs, a menu that held
+  // its input for the race gets it back and no race stays current; what the
+  // race start spent is the starter's to give back (false tells it).
+  static bool LoadMap();
   // LoadMap after `delay` seconds of game time.
   static void LoadMap(float delay);
   // Makes IRaceLoader::LoadMap reach LoadMap, and registers the screens'
@@ -73,7 +74,7 @@ class RaceLoader : public IRaceLoader {
   engine::Routine LoadInterscene();
   void LevelWasLoaded();
   void ContinueLoad();
-  // Gives the menu back what the race start took when no screen came.
+  // Gives the menu back its input when no screen came.
   static void RaceNotLoaded();
 
   engine::Subscription sceneLoadedSubscription;

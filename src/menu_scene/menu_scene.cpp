@@ -155,7 +155,7 @@ void BuildMenuScene() {
   BuildRankingWindow(*control->rankingWindow, false);
   BuildRankingWindow(*control->rankingWindowMultiplayer, true);
   BuildCarScreens(*control);
-  BuildTutorialHints();
+  BuildTutorialHints(*control);
   BuildUpgradeScreen(*control->upgradePane);
   BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
   BuildMechanicScreen(*control->mechanicPane);

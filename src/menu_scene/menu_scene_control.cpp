@@ -36,6 +36,8 @@
 #include "player/distributed_prefs.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
+#include "player/save_manager.h"
+#include "race/career/finished_race.h"
 #include "race/career/race.h"
 #include "race/career/race_manager.h"
 #include "services/connectivity.h"
@@ -76,8 +78,17 @@ void MenuSceneControl::Start() {
     if (pane) pane->Init();
   if (deliveryWindow) deliveryWindow->Init();
   paneStack.Push(engine::Ref<Pane>(mainPane));
-  if (Race::current) StartFromRaceResults();
-  ShowTopPane();
+  {
+    // The race's booking and what its results screen books go to disk in
+    // one write, with the kept race cleared in it.
+    SaveManager::Booking booking;
+    if (!Race::current && FinishedRace::IsKept()) {
+      Race::current = FinishedRace::Restore();
+      if (!Race::current) FinishedRace::Clear();
+    }
+    if (Race::current) StartFromRaceResults();
+    ShowTopPane();
+  }
   EscapeButtonHandler::Register(*this);
   if (mainShowcase) mainShowcase->SetActive(false);
   engine::Application::SetTargetFrameRate(60);
@@ -105,6 +116,7 @@ void MenuSceneControl::StartFromRaceResults() {
   // booked, counted and shown already.
   if (WasBooked(race)) return;
   MarkBooked(race);
+  FinishedRace::Clear();
   ++GameSessionInfo::totalGameCount;
   if (race->forfeited)
     RaceManager::Instance().RaceForfeited(*race);
@@ -130,7 +142,8 @@ void MenuSceneControl::QuitConfirmedAction() {
   GoBack();
   MultiplayerController::SetDeclinedMultiplayer(false);
   MultiplayerController::SetLostConnectionInThisSession(false);
-  // The game goes to the background and keeps running; it does not end.
+  // On a phone the game goes to the background and keeps running; a desktop
+  // window, with no background to go to, quits and saves.
   platform::CurrentActivity::Current().MoveTaskToBack(true);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "garage/i_menu_screens.h"
@@ -65,4 +66,18 @@ class MenuSceneControl final : public MenuControl, public IMenuScreens {
   void ProceedWithRace(const std::shared_ptr<RaceData>& race, CarParams& carParams);
   // The race loader, once the fuel gauge has dipped.
   void LoadRaceMap();
+  // The race start's loading screen, or, when none comes, everything the
+  // start took given back.
+  void LoadRaceOrGiveBack();
+
+  // What the last race start took, for when no loading screen comes: the
+  // fuel spent (and counted in the lifetime total), the power boost used,
+  // and a daily race's cooldown as it stood before its attempt was booked.
+  struct RaceStartCharge {
+    int32_t fuel = 0;
+    int32_t countedFuel = 0;
+    bool boost = false;
+    std::optional<int64_t> dailyCooldownEnd;
+  };
+  RaceStartCharge startCharge;
 };

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/car_params.h"
 #include "content/race_data.h"
@@ -23,6 +24,7 @@
 #include "player/player_car.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
+#include "player/save_manager.h"
 #include "race/career/race.h"
 #include "race/career/race_manager.h"
 
@@ -123,9 +125,16 @@ void MenuSceneControl::ProceedWithRace(const std::shared_ptr<RaceData>& race, Ca
     Debug::LogError(GetTag() + "ProceedWithRace: the daily race cannot be made; nothing starts");
     return;
   }
+  // The fuel goes to disk at once; what the start books with it goes along.
+  SaveManager::Booking booking;
+  startCharge = {};
+  const int32_t fuelBefore = PlayerData::Fuel();
   PlayerData::TrySpendingFuel(race->fuelCost, false);
+  startCharge.fuel = fuelBefore - PlayerData::Fuel();
   ProfileData::FuelUsed(race->fuelCost);
+  startCharge.countedFuel = race->fuelCost;
   if (daily) {
+    startCharge.dailyCooldownEnd = DailyManager::Instance().cooldownEnd;
     DailyManager::Instance().RaceFinished(false);
   } else {
     Race::SetNew(race, carParams);
@@ -133,10 +142,11 @@ void MenuSceneControl::ProceedWithRace(const std::shared_ptr<RaceData>& race, Ca
       PlayerData::SpendMechanicRace();
       ProfileData::AddPowerBoost();
       Race::current->isPlayerBoosted = true;
+      startCharge.boost = true;
     }
   }
   if (PlayerData::UnlimitedFuel()) {
-    RaceLoader::LoadMap();
+    LoadRaceOrGiveBack();
   } else {
     if (InfoBar* bar = InfoBar::instance.Get(); bar && bar->fuelDisplay) bar->fuelDisplay->AnimateForFuelLoss();
     BehaviourExtensions::Invoke(*this, METHOD_NAME(MenuSceneControl, LoadRaceMap), kLoadDelay);
@@ -146,4 +156,15 @@ void MenuSceneControl::ProceedWithRace(const std::shared_ptr<RaceData>& race, Ca
   SetInputSuppressed(true);
 }
 
-void MenuSceneControl::LoadRaceMap() { RaceLoader::LoadMap(); }
+void MenuSceneControl::LoadRaceMap() { LoadRaceOrGiveBack(); }
+
+void MenuSceneControl::LoadRaceOrGiveBack() {
+  if (RaceLoader::LoadMap()) return;
+  // No race will run: the start takes nothing.
+  const RaceStartCharge charge = std::exchange(startCharge, {});
+  PlayerData::AddFuel(charge.fuel);
+  ProfileData::RaceStartTakenBack(charge.countedFuel, charge.boost);
+  if (charge.boost) PlayerData::SetMechanicRaces(PlayerData::MechanicRaces() + 1);
+  if (charge.dailyCooldownEnd) DailyManager::Instance().cooldownEnd = *charge.dailyCooldownEnd;
+  PlayerData::Refresh();
+}

@@ -24,6 +24,8 @@ GameObject* BuildQuitQuestion(Transform& parent) {
   quit->transform().SetLocalPosition({0, 0, -1});
   Panel(*quit, 7, 3.5f, {0.08f, 0.12f, 0.25f, 1}, kQuestionOrder);
   ScreenWords(quit->transform(), "Question", {0, 0.7f, -0.01f}, 30, "menu_quit_question");
+  // While it asks, a tap anywhere but on its buttons reaches nothing.
+  menu_parts::TouchBlocker(quit->transform(), -0.005f);
   const struct {
     const char* name;
     float x;

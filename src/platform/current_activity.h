@@ -2,8 +2,9 @@
 // The device bridge's current activity: the one screen of the operating
 // system the game runs in. The installed activity answers; by default a
 // stand-in that keeps every call and sends the game to the background as a
-// phone does (focus lost, then pause, through the engine; a desktop window
-// minimises), while the game keeps running.
+// phone does (focus lost, then pause, through the engine), while the game
+// keeps running; in a desktop window, which has no background to go to, the
+// game quits instead (engine/window/desktop_window.cpp).
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "player/profile_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -212,6 +213,14 @@ bool ProfileData::AddShifts(int64_t early, int64_t perfect, int64_t late) {
 }
 
 void ProfileData::AddPowerBoost() { Add(S().totalUsedBoosts, 1, "power boosts"); }
+
+void ProfileData::RaceStartTakenBack(int64_t fuel, bool boost) {
+  Statistics& s = S();
+  s.totalUsedFuel -= std::clamp<int64_t>(fuel, 0, s.totalUsedFuel);
+  if (boost && s.totalUsedBoosts > 0) --s.totalUsedBoosts;
+  Save();
+  if (IAdvertising* ads = IAdvertising::Current()) ads->ConfigureAdSystem();
+}
 
 void ProfileData::RaceWonWithCar(const std::string& carId) {
   if (carId != kAchievementCarId) return;

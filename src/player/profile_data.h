@@ -56,6 +56,9 @@ class ProfileData {
   // These two do not save: the next saving operation carries them.
   static bool AddShifts(int64_t early, int64_t perfect, int64_t late);
   static void AddPowerBoost();
+  // A race start that never reached its race takes back the fuel and the
+  // power boost it counted (never below none); saves.
+  static void RaceStartTakenBack(int64_t fuel, bool boost);
   static void RaceWonWithCar(const std::string& carId);
   static void TryReportTotalCash();
   static void TryReportTotalCashAchiev();

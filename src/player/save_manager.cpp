@@ -63,6 +63,7 @@ void SaveManager::SetForcedDelayedSave(bool value) {
 void SaveManager::SetString(const std::string& key, std::optional<std::string> text) {
   sections[key] = std::move(text);
   dirty = true;
+  if (openBookings > 0) bookingChanged = true;
   if (saveCountdown > 0) return;
   saveCountdown = saveDelay;
   SetEnabled(true);
@@ -87,8 +88,9 @@ std::string SaveManager::BackupKey(int slot) {
 
 namespace {
 
-// What a kept text is worth: a sound save, and the races it holds (the
-// career's "totalraces", read from whatever stands whole in a damaged one).
+// What a kept text is worth: whether it reads whole, and the races it holds
+// (the career's "totalraces", read from what stands whole before the cut of
+// a damaged one).
 struct BackupWorth {
   bool sound = false;
   int32_t races = 0;
@@ -103,15 +105,16 @@ BackupWorth WorthOf(const std::string& text) {
   return {sound, std::max(count.value_or(0), 0)};
 }
 
-// The backup no later one may push out: the sound save with the most races
-// (the newer of two alike); without races, the newest sound save.
+// The backup no later one may push out: the one holding the most races,
+// whole or cut (a cut save keeps what it held before the cut); of two alike
+// a whole one, then the newer. Without races, the newest sound save.
 std::optional<size_t> KeptForGood(const std::vector<std::string>& kept) {
   std::optional<size_t> best;
   BackupWorth bestWorth;
   for (size_t i = 0; i < kept.size(); ++i) {
     const BackupWorth worth = WorthOf(kept[i]);
-    if (!worth.sound) continue;
-    if (!best || worth.races > bestWorth.races) {
+    if (!worth.sound && worth.races == 0) continue;
+    if (!best || worth.races > bestWorth.races || (worth.races == bestWorth.races && worth.sound && !bestWorth.sound)) {
       best = i;
       bestWorth = worth;
     }
@@ -143,12 +146,14 @@ std::string SaveManager::KeepBackup(const std::string& text) {
   }
   const size_t at = static_cast<size_t>(std::find(kept.begin(), kept.end(), text) - kept.begin());
   std::string where = "kept it under \"" + BackupKey(static_cast<int>(at) + 1) + "\"";
-  const std::optional<size_t> sound = KeptForGood(kept);
-  if (!sound)
+  const std::optional<size_t> best = KeptForGood(kept);
+  if (!best) {
     where += " (no backup holds a sound save)";
-  else if (*sound != at)
-    where += "; the sound save to recover (" + std::to_string(WorthOf(kept[*sound]).races) + " races) stays under \"" +
-             BackupKey(static_cast<int>(*sound) + 1) + "\"";
+  } else if (*best != at) {
+    const BackupWorth worth = WorthOf(kept[*best]);
+    where += std::string("; the ") + (worth.sound ? "sound" : "cut") + " save to recover (" +
+             std::to_string(worth.races) + " races) stays under \"" + BackupKey(static_cast<int>(*best) + 1) + "\"";
+  }
   return where;
 }
 
@@ -193,6 +198,34 @@ void SaveManager::Save(bool force) {
   saveCountdown = -1;
   SetEnabled(false);
   DistributedPrefs::Save();
+}
+
+void SaveManager::SaveNow() {
+  if (openBookings > 0) {
+    bookingChanged = true;
+    return;
+  }
+  WritePending();
+}
+
+void SaveManager::WritePending() {
+  if (IsSaving())
+    Save(false);
+  else
+    DistributedPrefs::Save();
+}
+
+SaveManager::Booking::Booking() {
+  engine::Preferences::HoldSaves();
+  ++SaveManager::Instance().openBookings;
+}
+
+SaveManager::Booking::~Booking() {
+  SaveManager& store = SaveManager::Instance();
+  if (store.openBookings > 0 && --store.openBookings == 0 && std::exchange(store.bookingChanged, false))
+    store.WritePending();
+  // Everything the booking's owners asked to flush goes in this one transaction.
+  engine::Preferences::ReleaseSaves();
 }
 
 void SaveManager::ForceDelayedSave() {

@@ -12,13 +12,21 @@
 // at once; pausing and quitting also flush the preferences store. The
 // per-frame update runs only while a write is pending.
 //
+// One change made of several owners' writes, some of which would go to disk
+// at once (the career's race count, the fuel) while others wait for the
+// countdown, is a booking: while one is open, nothing reaches the disk, and
+// its end writes everything it changed in one transaction, at once. So a
+// process killed at any moment leaves the change either wholly on disk or
+// not at all.
+//
 // Saved progress is never dropped for a damaged text: a "Main" that is not a
 // container is kept under "MainBackup" before anything else is written, and
 // so is a save about to be replaced by the cloud copy or a conflicting save.
 // A container cut short loads the sections that stand whole before the cut.
 // Backups are numbered ("MainBackup" the newest, then "MainBackup-2" up to
-// "MainBackup-5"); the oldest goes first, except the sound save with the
-// most races, which no damaged text or fresh save ever pushes out.
+// "MainBackup-5"); the oldest goes first, except the one holding the most
+// races (whole, or cut with the races before the cut), which no damaged text
+// or fresh save ever pushes out.
 
 #include <functional>
 #include <optional>
@@ -64,6 +72,22 @@ class SaveManager : public engine::Behaviour {
   // set and the write is not forced; then flushes the preferences store.
   void Save(bool force);
   void ForceSave() { Save(true); }
+  // For a change that must not wait for the countdown: the pending table is
+  // written and the preferences store flushed now, or both at the end of the
+  // open booking.
+  void SaveNow();
+
+  // A booking for the scope of the object; bookings nest, the outermost
+  // one's end writes.
+  class Booking {
+   public:
+    Booking();
+    ~Booking();
+    Booking(const Booking&) = delete;
+    Booking& operator=(const Booking&) = delete;
+  };
+  bool InBooking() const { return openBookings > 0; }
+
   // Lets the next upload through even in the scene "Loader", and writes at
   // the next turn of the frame loop.
   void ForceDelayedSave();
@@ -103,6 +127,8 @@ class SaveManager : public engine::Behaviour {
   // The save as it stands: the table when it holds anything, else the text
   // under "Main".
   std::string CurrentSaveText() const;
+  // The pending table written, or else the preferences store flushed.
+  void WritePending();
 
   static inline engine::Ref<SaveManager> instance;
 
@@ -110,4 +136,6 @@ class SaveManager : public engine::Behaviour {
   float saveCountdown = -1;  // -1: no write pending
   bool dirty = false;        // set by every SetString, never cleared
   bool suppressSaves = false;
+  int openBookings = 0;
+  bool bookingChanged = false;  // a section set, or a write asked for, in the open booking
 };

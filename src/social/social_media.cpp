@@ -11,6 +11,7 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "platform/link_opener.h"
 #include "player/player_data.h"
+#include "player/save_manager.h"
 #include "services/connectivity.h"
 #include "social/social_event_listener.h"
 
@@ -147,6 +148,8 @@ void SocialMedia::TweetForFuel() {
 
 void SocialMedia::FollowOnTwitter() {
   if (!Connectivity::IsInternetConnected() || FollowedOnTwitter()) return;
+  // The offer used up and its fuel reach the disk together.
+  SaveManager::Booking booking;
   engine::Preferences::SetInt(kFollowedKey, 1);
   engine::Preferences::Save();
   PlayerData::AddFuel(kFollowFuel);

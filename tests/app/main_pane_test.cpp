@@ -189,21 +189,29 @@ TEST(MainPaneSaveConflict, TheQuestionNamesTheStoredLevelAndRaces) {
 }
 
 // A sound stored save replaces this device's, which is kept aside, and the
-// menu starts over on it; one that does not read is refused and the
-// question stays to be declined.
+// menu starts over on it; one that does not read is refused: dropped when it
+// is read back, and a takeover without a sound save leaves this device's.
 TEST_F(MainPaneTest, TheTakeoverLoadsOnlyASoundStoredSave) {
   Boot("100.0.0.0.0");
   const std::string before = SaveContainer::Write(SaveManager::Instance().Sections());
   ASSERT_FALSE(before.empty());
-  // A stored text the game kept from an earlier run, damaged since.
-  engine::Preferences::SetString(DistributedPrefs::kConflictKey, R"({"Main":{"Tut":5}})");
-  DistributedPrefs::Init();
-  if (DistributedPrefs::SaveConflictExists()) {
+  {
+    // A stored text the game kept from an earlier run, damaged since.
+    engine::LogCapture log;
+    engine::Preferences::SetString(DistributedPrefs::kConflictKey, R"({"Main":{"Tut":5}})");
+    DistributedPrefs::Init();
+    EXPECT_FALSE(DistributedPrefs::SaveConflictExists()) << "no question about a save that does not read";
+    EXPECT_FALSE(engine::Preferences::HasKey(DistributedPrefs::kConflictKey));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "carries no save"));
+  }
+  {
+    // The question's yes, with nothing sound to take over.
     engine::LogCapture log;
     EXPECT_FALSE(Main().OverwriteCurrentSave());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "does not read"));
-    EXPECT_TRUE(DistributedPrefs::SaveConflictExists()) << "still to be declined";
-    EXPECT_EQ(SaveContainer::Write(SaveManager::Instance().Sections()), before);
+    EXPECT_EQ(SaveContainer::Write(SaveManager::Instance().Sections()), before) << "this device's progress stays";
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kMenuSceneName);
+    EXPECT_TRUE(Settled()) << "the menu is not started over";
   }
 
   DistributedPrefs::SaveConflictDetected(R"({"Main":{"Tut":"62.0.10.10.0","totalraces":"340"}})");

@@ -11,8 +11,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
@@ -20,9 +23,11 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/text_label.h"
 #include "engine/window/image.h"
 #include "engine/world/game_object.h"
+#include "engine/world/time.h"
 #include "garage/car_manager.h"
 #include "garage/dealer/dealer_pane.h"
 #include "map/loader.h"
@@ -34,6 +39,7 @@
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
+#include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/windows/initial_name_window.h"
 #include "menu/windows/on_screen_keyboard_field.h"
@@ -112,6 +118,27 @@ class TutorialWindowTest : public WindowTest {
     int x = 0, y = 0;
     PointOf(*MenuControl::instance->GetUICamera(), object.transform().position() + offset, x, y);
     return At(shot, x, y);
+  }
+
+  // The yellow of the tutorial's arrows.
+  static bool Yellow(ByteColor c) { return c.r > 200 && c.g > 180 && c.b < 90; }
+  // The middle of a hint's arrow on the picture: yellow where it shows.
+  ByteColor ArrowOf(const Image& shot, const GameObject& hint) {
+    int x = 0, y = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), hint.transform().LocalToWorld({-0.4f, 0, 0}), x, y);
+    return At(shot, x, y);
+  }
+  // The tutorial's hints that show on screen now.
+  static std::vector<std::string> HintsShown() {
+    std::vector<std::string> shown;
+    const MenuTutorialItems& items = *MenuTutorialItems::instance;
+    for (const engine::Ref<GameObject>* hint :
+         {&items.goMap, &items.goRace, &items.raceCosts, &items.dealerGoBack, &items.dealerCarSwitch,
+          &items.dealerColorSwitch, &items.dealerBuy, &items.getMoneyForUpgrades, &items.goUpgrades, &items.mapBack,
+          &items.mechanicBuy, &items.mechanicLeave, &items.upgradeBuy, &items.upgradeEngine, &items.upgradeChange,
+          &items.upgradeLeave})
+      if (*hint && (*hint)->activeInHierarchy()) shown.push_back((*hint)->name);
+    return shown;
   }
 
   void KeyDown(SDL_Keycode key, bool down) {
@@ -202,6 +229,40 @@ class TutorialWindowTest : public WindowTest {
     drive.finished = race.player.finished;
     return drive;
   }
+  // A new player's name typed and confirmed, and the agent's welcome taken:
+  // the test drive begins.
+  void NameTheNewPlayer() {
+    Frames(5);
+    Click("NameField");
+    Type("Dana");
+    Key(SDLK_RETURN);
+    Frames(3);
+    Click("NameConfirmButton");
+    ASSERT_TRUE(PopupSays("tutorial_agent_youre_new"));
+    ClickPopupButton("popup_okay");
+  }
+  // Into a tutorial race and up to its start, the needle held in the
+  // middle of the green as a person does; the throttle held from the start.
+  bool RevToTheStart() {
+    const auto control = [] { return engine::FindFirstComponent<RaceControl>(); };
+    int i = 0;
+    for (; i < kRaceFrames && !(control() && control()->pauseAllowed && !MenuControl::instance); ++i)
+      Frame(i % kPaintEvery == 0);
+    if (!control() || !control()->pauseAllowed) return false;
+    RaceControl& race = *control();
+    Car& car = *race.player.car;
+    bool throttle = false;
+    for (; i < kRaceFrames && race.state != RaceControlState::Started; ++i) {
+      const CarGear& gear = car.GetCurrentGearData();
+      const bool wanted = car.RPM() < (static_cast<float>(gear.perfectRPM) + static_cast<float>(gear.perfectMaxRPM)) / 2;
+      if (wanted != throttle) KeyDown(SDLK_UP, wanted);
+      throttle = wanted;
+      Frame(i % kPaintEvery == 0);
+    }
+    KeyDown(SDLK_UP, true);
+    Frames(2);
+    return race.state == RaceControlState::Started;
+  }
   // The gear-up button's face on the picture now, beside its label.
   ByteColor FaceOf(const RaceUI& hud) {
     const Image shot = Shot("tutorial_press");
@@ -274,14 +335,8 @@ TEST_F(TutorialWindowTest, ANewPlayerTypesANameAndTheAgentsFirstWordShowsOverThe
 TEST_F(TutorialWindowTest, TheTestDriveAndTheFirstRaceShiftedOnTheGreenLightShowNoEarlyNotice) {
   Boot("tutorial_races_");
   if (IsSkipped() || HasFatalFailure()) return;
-  Frames(5);
-  Click("NameField");
-  Type("Dana");
-  Key(SDLK_RETURN);
-  Frames(3);
-  Click("NameConfirmButton");
-  ASSERT_TRUE(PopupSays("tutorial_agent_youre_new"));
-  ClickPopupButton("popup_okay");
+  NameTheNewPlayer();
+  if (HasFatalFailure()) return;
   struct Leg {
     const char* name;
     const char* nextWord;
@@ -319,9 +374,18 @@ TEST_F(TutorialWindowTest, TheFirstCarIsBoughtWithTheDealersCashAndTheMapExplain
   Frames(10);
   Shot("dealer");
 
-  // Escape is held while the first car is to be bought.
+  EXPECT_EQ(HintsShown(), std::vector<std::string>{"DealerCarSwitchHint"});
+
+  // Escape is held while the first car is to be bought; the bar's back
+  // button, the shop's own way out, is not.
   BackKey(30);
   EXPECT_EQ(Top(), PaneType::CarShop);
+  Click("BackButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }, kFrameLimit)) << "no way out of the shop";
+  ASSERT_TRUE(PopupSays("tutorial_agent_buy_car")) << "and the agent asks again";
+  ClickPopupButton("popup_okay");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::CarShop; }, kFrameLimit));
+  EXPECT_EQ(PlayerData::Cash(), cash + TutorialManager::FirstCarCash) << "the car's cash comes once";
   DealerPane& dealer = *MenuControl::instance->dealerPane;
   for (int i = 0; i < 6 && dealer.currentCar && dealer.currentCar->price.Cash() == 0; ++i) {
     Click(dealer.carCycler->nextArrow->gameObject());
@@ -348,6 +412,109 @@ TEST_F(TutorialWindowTest, TheFirstCarIsBoughtWithTheDealersCashAndTheMapExplain
   EXPECT_EQ(Top(), PaneType::Map);
   ASSERT_TRUE(MenuControl::instance->mapPane->currentChosenRace);
   EXPECT_EQ(MenuControl::instance->mapPane->currentChosenRace->Variant(), RaceVariant::Zone);
+}
+
+// A hint shows with its own screen only, as an arrow at what it points to:
+// the main screen's at its race button, the map's at the race button there,
+// and none on the screens between.
+TEST_F(TutorialWindowTest, EachHintShowsOnlyOnItsOwnScreenPointingAtItsButton) {
+  // The first car bought, the street race to run.
+  engine::Preferences::SetString(
+      SaveManager::kSaveKey,
+      R"({"Tut":"50.0.0.10.0","playername":"Dana","PlayerCars":"10","CurrentPlayerCar":"10",)"
+      R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
+  Boot("tutorial_hints_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  Frames(10);
+  const MenuTutorialItems& items = *MenuTutorialItems::instance;
+  const Image main = Shot("main");
+  EXPECT_EQ(HintsShown(), std::vector<std::string>{"GoMapHint"});
+  EXPECT_TRUE(Yellow(ArrowOf(main, *items.goMap))) << "the arrow beside the race button";
+  // Its tip at the button's edge, pointing at it.
+  int tipX = 0, tipY = 0, playX = 0, playY = 0;
+  PointOf(*MenuControl::instance->GetUICamera(), items.goMap->transform().position(), tipX, tipY);
+  TouchPoint("PlayButton", playX, playY);
+  EXPECT_NEAR(tipY, playY, 3);
+  EXPECT_GT(tipX, playX);
+  EXPECT_TRUE(Yellow(At(main, tipX + 10, tipY))) << "the head just behind the tip";
+
+  for (const char* button : {"OptionsButton", "ProfileButton", "GarageButton"}) {
+    SCOPED_TRACE(button);
+    Click(button);
+    ASSERT_TRUE(FramesUntil([] { return Settled() && Top() != PaneType::Main; }, kFrameLimit));
+    Frames(5);
+    const Image other = Shot((std::string("on_") + button).c_str());
+    EXPECT_EQ(HintsShown(), std::vector<std::string>{});
+    EXPECT_FALSE(Yellow(ArrowOf(other, *items.goMap))) << "nothing drawn where the main screen's arrow was";
+    BackKey(2);
+    ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }, kFrameLimit));
+  }
+
+  Click("PlayButton");
+  ASSERT_TRUE(PopupSays("tutorial_agent_zone_race_intro"));
+  BackKey(10);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && PopupManager::Count() == 0; }, kFrameLimit));
+  Frames(10);
+  const Image map = Shot("map");
+  EXPECT_EQ(HintsShown(), std::vector<std::string>{"GoRaceHint"});
+  EXPECT_TRUE(Yellow(ArrowOf(map, *items.goRace))) << "the arrow over the map's race button";
+  EXPECT_FALSE(Yellow(ArrowOf(map, *items.goMap)));
+}
+
+// The test drive's "Too early! Tap to go on." goes on at Space, at the
+// other shift key and at a tap anywhere on the screen; the race runs again
+// each time.
+TEST_F(TutorialWindowTest, TheTestDrivesEarlyNoticeGoesOnAtTheShiftKeysOrATapAnywhere) {
+  Boot("tutorial_early_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  NameTheNewPlayer();
+  if (HasFatalFailure()) return;
+
+  const auto control = [] { return engine::FindFirstComponent<RaceControl>(); };
+  // Two notices a race; the third early shift asks for a retry, which
+  // starts the drive again.
+  struct Way {
+    const char* name;
+    std::function<void()> goOn;
+  };
+  const Way ways[] = {{"Space", [this] { Key(SDLK_SPACE); }},
+                      {"Right", [this] { Key(SDLK_RIGHT); }},
+                      {"a tap at the top of the screen", [this] { ClickAt(engine::Screen::width() / 2, 40); }}};
+  for (size_t i = 0; i < std::size(ways); ++i) {
+    SCOPED_TRACE(ways[i].name);
+    ASSERT_TRUE(RevToTheStart()) << "the drive never started";
+    RaceControl& race = *control();
+    RaceUI& hud = *engine::RefCast<RaceUI>(race.ui).Get();
+    RaceTutorialElements& elements = *hud.tutorialElements;
+    // An early shift: at once, with the needle low.
+    Key(SDLK_SPACE);
+    ASSERT_TRUE(FramesUntil([&] { return elements.tooFastTap->activeInHierarchy(); }, 60)) << "no early notice";
+    Frames(10);
+    Shot((std::string("notice_") + std::to_string(i)).c_str());
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the race waits";
+    ways[i].goOn();
+    Frames(3);
+    EXPECT_FALSE(elements.tooFastTap->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "the race runs on";
+    KeyDown(SDLK_UP, false);
+    if (i == 1) {
+      // The third early shift of the drive: the retry.
+      KeyDown(SDLK_UP, true);
+      Key(SDLK_SPACE);
+      ASSERT_TRUE(FramesUntil(
+          [] {
+            const GameObject* retry = GameObject::Find("TutorialPopupButton");
+            return retry && retry->activeInHierarchy();
+          },
+          60));
+      KeyDown(SDLK_UP, false);
+      int x = 0, y = 0;
+      PointOf(*hud.hudCamera, GameObject::Find("TutorialPopupButton")->transform().position(), x, y);
+      const engine::Ref<RaceControl> held(&race);
+      ClickAt(x, y);
+      ASSERT_TRUE(FramesUntil([&] { return !held; }, 600)) << "the drive never started again";
+    }
+  }
 }
 
 }  // namespace

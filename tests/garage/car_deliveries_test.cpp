@@ -317,6 +317,24 @@ TEST_F(CarDeliveriesTest, WithoutACurrentCarTheCapToolsLogAndChangeNothing) {
   EXPECT_EQ(SaveManager::Instance().Sections(), before);
 }
 
+// Stages kept for a capped race go back on their car even when no car is
+// current any more, and the fitting held back for them goes on.
+TEST_F(CarDeliveriesTest, KeptStagesGoBackOnTheirCarWhenNoCarIsCurrent) {
+  CarManager& cars = CarManager::Instance();
+  PlayerCar& car = OwnTwelve();
+  car.SetAllUpgrades(5);
+  cars.RecordPreRaceUpgrades();
+  cars.AutoAdjustCurrentPlayerCar(110);
+  SaveManager::Instance().SetString("CurrentPlayerCar", "13");
+  cars.LoadCurrentPlayerCar();  // a stored id the player does not own
+  ASSERT_EQ(cars.CurrentPlayerCar(), nullptr);
+  cars.RestorePreRaceUpgrades();
+  EXPECT_EQ(car.GetUsedUpgrades(), UpgradeVals::GetMax());
+  EXPECT_FALSE(cars.preRacePlayerUpgrades);
+  EXPECT_FALSE(cars.suppressAutomaticFitting);
+  EXPECT_FALSE(Section("PreRaceUpgrades"));
+}
+
 TEST_F(CarDeliveriesTest, ARestartKeepsTheCollectionAndGivesBackStagesLoweredForARace) {
   PlayerCar& car = OwnTwelve();
   CarManager::Instance().BuyCar("13", true, 0, false);

@@ -25,9 +25,12 @@
 #include "map/loader.h"
 #include "map/map_pane.h"
 #include "map/pages/map_tier.h"
+#include "map/pages/map_item.h"
 #include "map/pages/map_tier_display.h"
 #include "map/pages/race_button.h"
 #include "map/pages/race_map_item.h"
+#include "map/pages/rank_choose_item.h"
+#include "map/pages/rank_chooser.h"
 #include "map/privacy_policy.h"
 #include "map/race_loader.h"
 #include "map/ranking/ranking_window.h"
@@ -42,6 +45,8 @@
 #include "player/save_manager.h"
 #include "race/career/race.h"
 #include "race/control/race_control.h"
+#include "race/hud/race_clock.h"
+#include "race/hud/race_ui.h"
 #include "support/window_test.h"
 #include "text/rich_string_label.h"
 #include "text/string_label.h"
@@ -64,16 +69,18 @@ class MapWindowTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("map_");
     if (IsSkipped() || HasFatalFailure()) return;
-    // A returning player past the tutorial, with the tier-1 car they bought.
+    // A returning player with the tier-1 car they bought.
     engine::Preferences::SetString(
         SaveManager::kSaveKey,
-        R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10",)"
-        R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
+        std::string(R"({"Tut":")") + TutorialSaved() + R"(","PlayerCars":"10","CurrentPlayerCar":"10",)" +
+            R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
     // The privacy policy was accepted on the first start.
     engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }
+  // Past the tutorial, unless a test's fixture says otherwise.
+  virtual const char* TutorialSaved() const { return "100.0.0.0.0"; }
   template <class Condition>
   bool FramesUntil(Condition done, int limit = kFrameLimit) {
     return WindowTest::FramesUntil(done, limit);
@@ -89,6 +96,17 @@ class MapWindowTest : public WindowTest {
     const engine::Collider* collider = object.GetComponent<engine::Collider>();
     ASSERT_TRUE(collider) << object.name << " takes no clicks";
     PointOf(*MenuControl::instance->GetUICamera(), collider->bounds().center, x, y);
+  }
+  // A click where the named object takes its touch.
+  void ClickOn(const std::string& name) {
+    int x = 0, y = 0;
+    TouchPoint(name, x, y);
+    Click(x, y);
+  }
+  // From the main screen to the map, settled.
+  void OpenTheMap() {
+    ClickOn("PlayButton");
+    ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; })) << "the race button opens the map";
   }
   static RaceMapItem& Pin(MapItemType kind) {
     return *Map().tiers[static_cast<size_t>(Map().currentTierIndex)]->GetRaceItem(kind);
@@ -199,10 +217,9 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
     fetch.answers["https://pics.example/" + std::to_string(i)] = {{red.begin(), red.end()}, {}};
     online.push_back(player);
   }
+  OpenTheMap();
+  if (HasFatalFailure()) return;
   int x = 0, y = 0;
-  TouchPoint("PlayButton", x, y);
-  Click(x, y);
-  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
   Where(Pin(MapItemType::RaceInfluence).gameObject(), x, y);
   Click(x, y);
   Frames(10);
@@ -245,6 +262,133 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
   Click(x, y);
   Frames(3);
   EXPECT_FALSE(window.IsActive());
+}
+
+
+
+
+// A rename in the profile left in the middle of the typing leaves no
+// keyboard open behind it: in the race that follows, the window's Up key
+// revs the engine and the tachometer's needle turns on the picture.
+TEST_F(MapWindowTest, AfterARenameInTheProfileTheRacesKeysDriveTheCar) {
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  ClickOn("ProfileButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Profile; }));
+  ClickOn("NameButton");
+  Type("Ace");
+  Frames(2);
+  ClickOn("BackButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
+  OpenTheMap();
+  if (HasFatalFailure()) return;
+  int x = 0, y = 0;
+  Where(Pin(MapItemType::RaceZone).gameObject(), x, y);
+  Click(x, y);
+  Frames(5);
+  Where(Map().raceInfoBar->raceButton->gameObject(), x, y);
+  Click(x, y);
+  const auto control = [] { return engine::FindFirstComponent<RaceControl>(); };
+  ASSERT_TRUE(FramesUntil([&] { return control() && control()->pauseAllowed && !MenuControl::instance; },
+                          kRaceFrameLimit + 60 * 30))
+      << "the race never came";
+  Frames(2);
+  RaceControl& race = *control();
+  const RaceClock& clock = *engine::FindFirstComponent<RaceClock>();
+  ASSERT_TRUE(clock.arrow);
+  const RaceUI& hud = *engine::RefCast<RaceUI>(race.ui).Get();
+  int needleX = 0, needleY = 0;
+  PointOf(*hud.hudCamera, clock.arrow->position(), needleX, needleY);
+  const Image idle = Shot("race_idle");
+
+  SDL_Event up{};
+  up.type = SDL_KEYDOWN;
+  up.key.keysym.sym = SDLK_UP;
+  up.key.keysym.scancode = SDL_GetScancodeFromKey(SDLK_UP);
+  Push(up);
+  Frames(40);
+  EXPECT_EQ(race.state, RaceControlState::Revving) << "the Up key pressed nothing";
+  const Image revving = Shot("race_revving");
+  up.type = SDL_KEYUP;
+  Push(up);
+  Frames(2);
+  int moved = 0;
+  for (int dy = -60; dy <= 60; ++dy)
+    for (int dx = -60; dx <= 60; ++dx) {
+      const ByteColor a = At(idle, needleX + dx, needleY + dy), b = At(revving, needleX + dx, needleY + dy);
+      if (Difference(a, b) > 60) ++moved;
+    }
+  EXPECT_GT(moved, 100) << "the needle stayed where it was";
+}
+// A new car may race the street at its lowest rank only: the ranks above it
+// are faded under a padlock and a click on them changes nothing.
+TEST_F(MapWindowTest, StreetRanksOutOfReachLookLockedAndHoldTheirClicks) {
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  OpenTheMap();
+  if (HasFatalFailure()) return;
+  int x = 0, y = 0;
+  Where(Pin(MapItemType::RaceZone).gameObject(), x, y);
+  Click(x, y);
+  Frames(20);
+  ASSERT_EQ(Map().selectedItem->type, MapItemType::RaceZone);
+  const Image bar = Shot("street_ranks");
+  const RankChooser& chooser = *Map().raceInfoBar->rankChooser;
+  ASSERT_EQ(chooser.items.size(), 3u);
+  const RaceData* chosen = Map().currentChosenRace.get();
+  const struct {
+    ZoneRank rank;
+    bool open;
+  } ranks[] = {{ZoneRank::Rookie, true}, {ZoneRank::Amateur, false}, {ZoneRank::Pro, false}};
+  for (const auto& rank : ranks) {
+    SCOPED_TRACE(static_cast<int>(rank.rank));
+    const RankChooseItem& item = *chooser.items[static_cast<size_t>(rank.rank)];
+    ASSERT_EQ(item.isEnabled, rank.open) << "a new car's reach";
+    // The middle of the padlock's body.
+    PointOf(*MenuControl::instance->GetUICamera(), item.transform().LocalToWorld({38, 4, 0}), x, y);
+    const ByteColor lock = At(bar, x, y);
+    EXPECT_EQ(lock.r > 190 && lock.g > 190 && lock.b > 200, !rank.open) << "a padlock on the locked rank only";
+  }
+  for (const auto& rank : ranks) {
+    if (rank.open) continue;
+    SCOPED_TRACE(static_cast<int>(rank.rank));
+    Where(chooser.items[static_cast<size_t>(rank.rank)]->gameObject(), x, y);
+    Click(x, y);
+    Frames(10);
+    EXPECT_EQ(Map().currentChosenRace.get(), chosen) << "the locked rank was chosen";
+  }
+}
+// A player who lost the tutorial's boss race comes back: the first report of
+// the main screen moves the tutorial on and the next opens tier 1's
+// mechanic, after the map's pins were made. On the first visit of the map
+// the mechanic's pin stands on the page and a click on it opens the
+// mechanic.
+class MapAfterTheBossRaceWindowTest : public MapWindowTest {
+ protected:
+  const char* TutorialSaved() const override { return "75.0.0.0.0"; }
+};
+
+TEST_F(MapAfterTheBossRaceWindowTest, TheMechanicsPinShowsOnTheFirstVisitOfTheMap) {
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  ASSERT_EQ(Top(), PaneType::Main);
+  OpenTheMap();
+  if (HasFatalFailure()) return;
+  Frames(30);
+  const Image map = Shot("mechanic_pin");
+  MapTier& page = *Map().tiers[static_cast<size_t>(Map().currentTierIndex)];
+  MapItem* pin = page.GetItem(MapItemType::Mechanic);
+  ASSERT_TRUE(pin);
+  ASSERT_TRUE(pin->gameObject().activeInHierarchy()) << "no mechanic on the map";
+  int pinX = 0, pinY = 0;
+  Where(pin->gameObject(), pinX, pinY);
+  const engine::Transform* ground = page.transform().Find("Ground");
+  ASSERT_TRUE(ground);
+  int groundX = 0, groundY = 0;
+  PointOf(*MenuControl::instance->GetUICamera(), ground->position() + engine::Vector3{-3.6f, -2.2f, 0}, groundX,
+          groundY);
+  EXPECT_GT(Difference(At(map, pinX, pinY), At(map, groundX, groundY)), 60) << "the pin stands out of the ground";
+
+  Click(pinX, pinY);
+  EXPECT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Mechanic; })) << "the pin opens the mechanic";
+  Shot("mechanic");
 }
 
 }  // namespace

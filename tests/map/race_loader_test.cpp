@@ -207,15 +207,17 @@ TEST_F(RaceLoaderTest, EveryRaceButABossRaceGetsTheNormalScreen) {
   }
 }
 
-TEST_F(RaceLoaderTest, WithoutItsTemplateTheMenuGetsBackWhatTheRaceStartTook) {
+// What the race start spent is the starter's to give back (the menu's race
+// start tests show it); the loader tells it so and frees the menu.
+TEST_F(RaceLoaderTest, WithoutItsTemplateTheMenuGetsItsInputBackAndNoRaceStaysCurrent) {
   engine::Resources::RegisterTemplate(std::string(RaceLoader::kRaceLoaderPath),
                                       []() -> engine::GameObject* { return nullptr; });
-  const int32_t fuel = PlayerData::Fuel();
   engine::LogCapture log;
-  StartFromTheMenu(MakeRace(MakeOpponent(kStreetCar, 0)));
+  MenuControl::SetInputSuppressed(true);
+  Race::SetNew(MakeRace(MakeOpponent(kStreetCar, 0)), PlayerCarParams());
+  EXPECT_FALSE(RaceLoader::LoadMap());
   EXPECT_FALSE(IRaceLoader::Instance());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no loading screen"));
-  EXPECT_EQ(PlayerData::Fuel(), fuel);
   EXPECT_FALSE(Race::current);
   EXPECT_TRUE(MenuControl::InputEnabled());
   Engine::Run(5);

@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "garage/car_manager.h"
+#include "map/privacy_policy.h"
 #include "map/race_loader.h"
 #include "map/ranking/ranking_window.h"
 #include "map/results/results_pane.h"
@@ -73,6 +74,8 @@ class RaterWindowScreenTest : public WindowTest {
     engine::Preferences::SetString(SaveManager::kSaveKey,
                                    R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10"})");
     engine::Preferences::SetInt(GameSessionInfo::kSessionCountKey, 2);
+    // The privacy policy was accepted on the first start.
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
     platform::StandInImageFetch::Install().answers[kConfigUrl] =
         platform::StandInImageFetch::Answer::Body(RaterDocument());

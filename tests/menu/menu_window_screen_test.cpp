@@ -1,9 +1,9 @@
 // The menu scene in a real window, run by test.sh under a virtual display:
-// the back key in the window brings up the quit question, its yes sends the
-// window away while the game runs on, the window's keyboard types into the
-// game's on-screen keyboard only while it is open, the online service's
-// screens say there is no connection offline, and the top bar spans the
-// wide window with its fuel gauge dipping in sight as a race starts.
+// the back key in the window brings up the quit question, its yes ends the
+// game with its save, the window's keyboard types into the game's on-screen
+// keyboard only while it is open, the online service's screens say there is
+// no connection offline, and the top bar spans the wide window with its fuel
+// gauge dipping in sight as a race starts.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,13 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/preferences.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_label.h"
 #include "engine/window/desktop_window.h"
 #include "engine/window/image.h"
-#include "engine/render/camera.h"
 #include "engine/window/png_writer.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
@@ -36,27 +37,18 @@
 #include "platform/stand_in_device_facts.h"
 #include "platform/stand_in_game_service_client.h"
 #include "player/player_data.h"
-#include "support/popup_probe.h"
+#include "player/save_container.h"
 #include "race/scene/game_carrier_scene.h"
+#include "support/popup_probe.h"
 #include "support/window_test.h"
 
 namespace {
 
 using engine::ByteColor;
-using engine::DesktopWindow;
 using engine::Engine;
 using engine::Image;
 
 constexpr int kFrameLimit = 120;
-
-class FocusRecorder : public engine::Behaviour {
- public:
-  std::vector<std::string> events;
-
- protected:
-  void OnApplicationFocus(bool focused) override { events.push_back(focused ? "focus" : "focus lost"); }
-  void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
-};
 
 class MenuWindowTest : public WindowTest {
  protected:
@@ -91,7 +83,10 @@ class MenuWindowTest : public WindowTest {
 bool BarColoured(ByteColor c) { return c.r < 40 && c.g < 40 && c.b > c.r + 8 && c.b < 60; }
 bool GaugeGreen(ByteColor c) { return c.g > 150 && c.r < 120 && c.b < 140; }
 
-TEST_F(MenuWindowTest, EscapeBringsUpTheQuitQuestionAndItsYesSendsTheWindowAway) {
+// A desktop has nowhere to send a game: the question's yes ends it, with
+// the save on disk, as closing the window does. While it asks, a click on
+// its panel reaches nothing behind it.
+TEST_F(MenuWindowTest, EscapeBringsUpTheQuitQuestionAndItsYesQuitsWithTheSave) {
   MenuSceneControl& control = *engine::FindFirstComponent<MenuSceneControl>();
   const ByteColor empty = Centre(Shot("main"));
 
@@ -106,24 +101,25 @@ TEST_F(MenuWindowTest, EscapeBringsUpTheQuitQuestionAndItsYesSendsTheWindowAway)
   EXPECT_GT(yes.g, yes.r) << "the yes button is green";
   EXPECT_FALSE(Same(yes, no));
 
-  FocusRecorder* recorder = engine::GameObject::Create("Recorder")->AddComponent<FocusRecorder>();
-  // The yes button's action, as the button will call it.
-  control.QuitConfirmedAction();
-  const int frame = engine::Time::frameCount();
-  Frames(20);
-  EXPECT_EQ(recorder->events, (std::vector<std::string>{"focus lost", "pause"}))
-      << "one trip to the background, whether or not the window system reports the minimising too";
-  EXPECT_FALSE(Engine::HasQuit());
-  EXPECT_EQ(engine::Time::frameCount(), frame + 20) << "the game runs on";
-  EXPECT_FALSE(control.quitConfirmPopup->activeSelf());
-  // A virtual display without a window manager cannot minimise a window;
-  // where one can, restoring it brings the game back.
-  if (SDL_GetWindowFlags(Sdl()) & SDL_WINDOW_MINIMIZED) {
-    SDL_RestoreWindow(Sdl());
-    EXPECT_TRUE(FramesUntil([&] { return recorder->events.size() == 4; }));
-    EXPECT_EQ(recorder->events, (std::vector<std::string>{"focus lost", "pause", "resume", "focus"}));
-  }
-  EXPECT_TRUE(Same(Centre(Shot("after_quit")), empty));
+  // The main screen's race button lies behind the question's panel.
+  ClickNamed("PlayButton");
+  Frames(30);
+  EXPECT_EQ(MenuControl::instance->paneStack.Peek()->type, PaneType::Main) << "the click went through the question";
+  EXPECT_TRUE(control.quitConfirmPopup->activeSelf());
+
+  // A change the save has not yet written (its write is due 2 s later).
+  PlayerData::SetName(std::string("Quitter"));
+  ClickNamed("QuitYesButton");
+  Frames(3);
+  ASSERT_TRUE(Engine::HasQuit()) << "yes did not end the game";
+  window.Close();
+  engine::Preferences::ReloadForTests();
+  std::string error;
+  const auto saved = SaveContainer::Parse(engine::Preferences::GetString(SaveManager::kSaveKey), error);
+  ASSERT_TRUE(saved) << "no save on disk after the quit: " << error;
+  const std::optional<std::string>* name = saved->Find(PlayerData::kNameSection);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->value_or(""), "Quitter");
 }
 
 TEST_F(MenuWindowTest, TheWindowsKeyboardTypesIntoTheGamesKeyboardOnlyWhileItIsOpen) {

@@ -12,6 +12,7 @@
 
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_area.h"
 #include "engine/render/text_label.h"
@@ -27,6 +28,7 @@
 #include "garage/customize/customize_decals_window.h"
 #include "garage/customize/plate_window.h"
 #include "menu/panes/profile_pane.h"
+#include "menu/popups/popup_manager.h"
 #include "menu/widgets/vertical_roller.h"
 #include "menu/windows/credits_window.h"
 #include "menu/windows/on_screen_keyboard_field.h"
@@ -88,6 +90,8 @@ class ScreensWindowTest : public WindowTest {
   static ByteColor PixelOf(const Image& shot, const std::string& objectName, engine::Vector3 offset = {}) {
     return WindowTest::PixelOf(shot, *MenuControl::instance->GetUICamera(), objectName, offset);
   }
+  // The yellow of a lit frame.
+  static bool Lit(ByteColor c) { return c.r > 200 && c.g > 150 && c.b < 100; }
   // The window pixel a world point shows at through the menu's camera.
   static void MenuPoint(engine::Vector3 world, int& x, int& y) { PointOf(*MenuControl::instance->GetUICamera(), world, x, y); }
   // A finger pressed at one point, moved in steps to another and lifted.
@@ -119,6 +123,8 @@ class ScreensWindowTest : public WindowTest {
   }
 };
 
+// While the name takes text it shows a caret and a lit frame; Return ends
+// the typing, so the first Escape after it goes back.
 TEST_F(ScreensWindowTest, TheProfileNameIsTypedOnTheWindowsKeyboardAndStoredOnLeaving) {
   PlayerData::SetName(std::string("Al"));
   ClickOn("ProfileButton");
@@ -128,19 +134,48 @@ TEST_F(ScreensWindowTest, TheProfileNameIsTypedOnTheWindowsKeyboardAndStoredOnLe
   EXPECT_GT(field.b, field.r) << "the blue name field";
   auto& pane = static_cast<ProfilePane&>(*MenuControl::instance->profilePane);
   EXPECT_EQ(pane.playerNameField->display->text(), "Al");
+  // Just above the field's face, where its frame lights while typing.
+  const engine::Vector3 edge{0, 0.49f, 0};
+  EXPECT_FALSE(Lit(PixelOf(profile, "NameButton", edge)));
 
   ClickOn("NameButton");
   ASSERT_TRUE(pane.playerNameField->keyboard) << "the click opened the keyboard";
   Type("<b>");
+  Frames(2);
+  const Image typing = Shot("profile_typing");
+  EXPECT_EQ(pane.playerNameField->display->text(), "Al<b>|") << "the caret after the text";
+  EXPECT_TRUE(Lit(PixelOf(typing, "NameButton", edge))) << "the field's frame lit while it takes text";
   Key(SDLK_RETURN);
   Frames(2);
+  const Image typed = Shot("profile_typed");
   EXPECT_EQ(pane.playerNameField->display->text(), "Al<b>");
-  Shot("profile_typed");
-  Key(SDLK_ESCAPE);
-  Frames(2);
-  Key(SDLK_ESCAPE);
-  ASSERT_TRUE(Reached(PaneType::Main));
+  EXPECT_FALSE(Lit(PixelOf(typed, "NameButton", edge))) << "typing has stopped, and it shows";
+  EXPECT_FALSE(engine::Input::textEntryOpen());
+  BackKey();
+  ASSERT_TRUE(Reached(PaneType::Main)) << "the first Escape goes back";
   EXPECT_EQ(PlayerData::Name(), std::optional<std::string>("Al<b>"));
+}
+
+// Leaving the profile in the middle of the typing ends it: the name is kept
+// as typed, later typing goes nowhere, and Escape goes back at once.
+TEST_F(ScreensWindowTest, LeavingTheProfileWhileTypingEndsTheTyping) {
+  PlayerData::SetName(std::string("Al"));
+  ClickOn("ProfileButton");
+  ASSERT_TRUE(Reached(PaneType::Profile));
+  ClickOn("NameButton");
+  Type("ex");
+  Frames(2);
+  ClickOn("BackButton");
+  ASSERT_TRUE(Reached(PaneType::Main));
+  EXPECT_FALSE(engine::Input::textEntryOpen()) << "no keyboard left open behind the profile";
+  EXPECT_EQ(PlayerData::Name(), std::optional<std::string>("Alex"));
+  Type("TYPED ON MAIN");
+  Frames(2);
+  ClickOn("OptionsButton");
+  ASSERT_TRUE(Reached(PaneType::Options));
+  BackKey();
+  ASSERT_TRUE(Reached(PaneType::Main)) << "the first Escape goes back";
+  EXPECT_EQ(PlayerData::Name(), std::optional<std::string>("Alex"));
 }
 
 TEST_F(ScreensWindowTest, TheCreditsOpenFromTheOptionsOverTheScreenAndEscapeClosesThem) {
@@ -154,10 +189,50 @@ TEST_F(ScreensWindowTest, TheCreditsOpenFromTheOptionsOverTheScreenAndEscapeClos
   const Image shown = Shot("credits");
   EXPECT_FALSE(Same(PixelOf(shown, "CreditsWindow", {-4, 3, 0}), PixelOf(options, "CreditsWindow", {-4, 3, 0})))
       << "the window's panel shows";
+  // The bar's back button beside the window is behind it: the click reaches nothing.
+  ClickOn("BackButton");
+  Frames(20);
+  EXPECT_TRUE(credits.IsActive());
+  EXPECT_EQ(MenuControl::instance->paneStack.Peek()->type, PaneType::Options);
   Key(SDLK_ESCAPE);
   Frames(2);
   EXPECT_FALSE(credits.IsActive());
   EXPECT_EQ(MenuControl::instance->paneStack.Peek()->type, PaneType::Options) << "only the window closed";
+}
+
+// The buy button says what the plate costs, in gold; short of it the
+// player is told so and nothing is taken, with enough exactly that is paid.
+TEST_F(ScreensWindowTest, ThePlatesBuyButtonShowsItsPriceInGoldAndChargesIt) {
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  ClickOn("PlateButton");
+  auto& pane = static_cast<CustomizeCarPane&>(*MenuControl::instance->carPane);
+  PlateWindow& plate = *pane.plateWindow;
+  Type("FAST");
+  Key(SDLK_RETURN);
+  Frames(3);
+  const Image asked = Shot("plate_price");
+  ASSERT_TRUE(plate.confirmationWindow->activeSelf());
+  const int32_t price = GameData::instance()->customPlateCost;
+  ASSERT_GT(price, PlayerData::PremiumCurrency()) << "a new player's gold is short of a plate";
+  EXPECT_EQ(plate.priceDisplay->text(), std::to_string(price));
+  const ByteColor gold = PixelOf(asked, "PriceCurrency");
+  EXPECT_TRUE(gold.r > 200 && gold.g > 100 && gold.b < 80) << "the gold mark beside the price";
+
+  const int32_t before = PlayerData::PremiumCurrency();
+  ClickOn("PlateBuy");
+  Frames(30);
+  EXPECT_EQ(PopupManager::Count(), 1) << "the not-enough-gold popup";
+  EXPECT_EQ(PlayerData::PremiumCurrency(), before);
+  EXPECT_FALSE(CarManager::Instance().CurrentPlayerCar()->customPlateText);
+  PopupManager::ClearAll();
+  Frames(5);
+
+  ASSERT_TRUE(PlayerData::AddPremium(price + 5));
+  ClickOn("PlateBuy");
+  Frames(5);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), before + 5) << "the price shown is the price paid";
+  EXPECT_EQ(CarManager::Instance().CurrentPlayerCar()->customPlateText, std::optional<std::string>("FAST"));
 }
 
 TEST_F(ScreensWindowTest, ThePlateIsTypedOnTheWindowsKeyboardAndKeepsEightCharacters) {

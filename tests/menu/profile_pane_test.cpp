@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
 
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "fake_car_collection.h"
@@ -215,13 +217,67 @@ TEST_P(KeyboardFieldTest, TheKeyboardKeepsMaxLengthAndTheDisplayShowsDisplayMaxL
   Engine::Step();
   EXPECT_EQ(platform::OnScreenKeyboard::Current()->text(), c.kept);
   EXPECT_EQ(field->text, c.kept);
-  EXPECT_EQ(field->display->text(), c.shown);
+  EXPECT_EQ(field->display->text(), c.shown + std::string(OnScreenKeyboardField::kCaret)) << "the caret while typing";
   platform::OnScreenKeyboard::Current()->Cancel();
   Engine::Step();
   EXPECT_EQ(field->keyboard, nullptr);
   EXPECT_FALSE(field->enabled());
   EXPECT_EQ(field->text, c.kept) << "a cancelled keyboard keeps the text";
+  EXPECT_EQ(field->display->text(), c.shown) << "no caret once typing stopped";
 }
+
+// However typing stops, the keyboard is down, the window's keys go back to
+// the game, and the field looks it: no caret, its lit frame gone. What was
+// typed stays in the field.
+struct StopCase {
+  const char* how;
+  void (*stop)(engine::GameObject& fieldObject);
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.how; }
+
+class KeyboardFieldStopTest : public EngineTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(KeyboardFieldStopTest, TypingStoppedClosesTheKeyboardAndShowsInTheField) {
+  engine::GameObject* screen = engine::GameObject::Create("Screen");
+  engine::GameObject* object = engine::GameObject::Create("Field");
+  object->transform().SetParent(&screen->transform(), false);
+  OnScreenKeyboardField* field = object->AddComponent<OnScreenKeyboardField>();
+  field->display = object->AddComponent<engine::TextLabel>();
+  engine::GameObject* frame = engine::GameObject::Create("TypingFrame");
+  frame->transform().SetParent(&object->transform(), false);
+  frame->SetActive(false);
+  field->typingLook = frame;
+  field->SetText("Al");
+  Engine::Step();
+  field->ToggleKeyboard(true);
+  EXPECT_TRUE(engine::Input::textEntryOpen());
+  EXPECT_TRUE(frame->activeSelf()) << "lit while it takes text";
+  platform::OnScreenKeyboard::Current()->Type("ex");
+  Engine::Step();
+  GetParam().stop(*object);
+  Engine::Step();
+  Engine::Step();
+  EXPECT_FALSE(platform::OnScreenKeyboard::Current());
+  EXPECT_FALSE(engine::Input::textEntryOpen()) << "the window's keys go to the game again";
+  EXPECT_EQ(field->keyboard, nullptr);
+  EXPECT_EQ(field->text, "Alex");
+  EXPECT_EQ(field->display->text(), "Alex");
+  EXPECT_FALSE(frame->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, KeyboardFieldStopTest,
+    ::testing::Values(StopCase{"done", [](engine::GameObject&) { platform::OnScreenKeyboard::Current()->Submit(); }},
+                      StopCase{"cancelled", [](engine::GameObject&) { platform::OnScreenKeyboard::Current()->Cancel(); }},
+                      StopCase{"its screen hidden",
+                               [](engine::GameObject& field) { field.transform().parent()->gameObject().SetActive(false); }}),
+    [](const auto& info) {
+      std::string name = info.param.how;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, KeyboardFieldTest,

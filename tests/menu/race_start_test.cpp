@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/resources.h"
 #include "engine/world/time.h"
+#include "player/profile_data.h"
 #include "garage/mechanic/mechanic_pane.h"
 #include "live/daily_manager.h"
 #include "map/map_scene_rig.h"
@@ -244,6 +246,59 @@ TEST_P(LoadingDelayTest, TheLoadingScreenWaitsForTheFuelGaugeUnlessFuelIsUnlimit
 INSTANTIATE_TEST_SUITE_P(Fuel, LoadingDelayTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Unlimited" : "Metered");
+                         });
+
+// A start whose loading screen never comes (its template missing) takes
+// nothing: the fuel, its count in the lifetime total, a boosted race's
+// mechanic race and its count, a daily race's failed attempt all go back,
+// and the menu answers again.
+struct NoScreenCase {
+  const char* name;
+  int32_t boosts;
+  bool daily;
+  bool unlimited;
+};
+
+void PrintTo(const NoScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class NoLoadingScreenTest : public MapSceneTest, public ::testing::WithParamInterface<NoScreenCase> {};
+
+TEST_P(NoLoadingScreenTest, ARaceStartWithoutItsLoadingScreenTakesNothing) {
+  const NoScreenCase& c = GetParam();
+  engine::Resources::RegisterTemplate(std::string(RaceLoader::kRaceLoaderPath),
+                                      []() -> engine::GameObject* { return nullptr; });
+  if (c.unlimited) PlayerData::SetUnlimitedFuel();
+  ASSERT_TRUE(PlayerData::SetMechanicRaces(c.boosts));
+  Tier(1).zoneRaceGroup.GetCurrentRace()->fuelCost = 2;
+  OpenMap();
+  TapPin(MapItemType::RaceZone);
+  const int32_t fuel = PlayerData::Fuel();
+  const int64_t usedFuel = ProfileData::TotalUsedFuel(), usedBoosts = ProfileData::TotalUsedBoosts();
+  const int64_t cooldownEnd = DailyManager::Instance().cooldownEnd;
+  ASSERT_TRUE(DailyManager::Instance().CanRace());
+  if (c.daily)
+    MenuControl::instance->ForceRaceToDaily();
+  else
+    MenuControl::instance->GoRace(Map().currentChosenRace);
+  EXPECT_TRUE(MenuControl::InputSuppressed()) << "the start holds the menu";
+  ASSERT_TRUE(FramesUntil([] { return MenuControl::InputEnabled(); }, 120)) << "the menu never answered again";
+  Frames(2);
+  EXPECT_FALSE(Race::current);
+  EXPECT_EQ(PlayerData::Fuel(), fuel);
+  EXPECT_EQ(ProfileData::TotalUsedFuel(), usedFuel);
+  EXPECT_EQ(PlayerData::MechanicRaces(), c.boosts);
+  EXPECT_EQ(ProfileData::TotalUsedBoosts(), usedBoosts);
+  EXPECT_EQ(DailyManager::Instance().cooldownEnd, cooldownEnd);
+  EXPECT_TRUE(DailyManager::Instance().CanRace()) << "the daily race is not marked tried";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, NoLoadingScreenTest,
+                         ::testing::Values(NoScreenCase{"StreetRace", 0, false, false},
+                                           NoScreenCase{"BoostedStreetRace", 2, false, false},
+                                           NoScreenCase{"DailyRace", 0, true, false},
+                                           NoScreenCase{"BoostedWithUnlimitedFuel", 1, false, true}),
+                         [](const ::testing::TestParamInfo<NoScreenCase>& info) {
+                           return std::string(info.param.name);
                          });
 
 // While the tutorial explains the street race, starting it shows the race's

@@ -74,6 +74,43 @@ TEST_F(SaveManagerTest, ChangesWithinTwoSecondsOfTheFirstGoOutInOneWrite) {
   EXPECT_NEAR(cloud->offers[1].time - 12.0, 2.0, 1e-6) << "the next change starts a new window";
 }
 
+// One change of several owners: one that asks for its write at once (as the
+// career's race count and the fuel do) and one that waits. Under a booking
+// nothing reaches the disk before its end, and its end writes both in one
+// transaction; without one, the first write would leave the second behind.
+TEST_F(SaveManagerTest, ABookingReachesTheDiskInOneWriteAtItsEnd) {
+  SaveManager& store = SaveManager::Instance();
+  int commits = 0;
+  Preferences::SetSaveProbeForTests([&commits](int, bool committed) { commits += committed ? 1 : 0; });
+  auto change = [&store] {
+    store.SetString("totalraces", "8");
+    store.SaveNow();
+    Preferences::SetInt("NEW_LOCAL_FUEL_VAL", 4);
+    Preferences::Save();
+    store.SetString("player", "1;700");
+  };
+  {
+    SaveManager::Booking booking;
+    {
+      SaveManager::Booking inner;
+      change();
+    }
+    EXPECT_EQ(commits, 0) << "nothing before the outermost end";
+    EXPECT_TRUE(cloud->offers.empty());
+  }
+  EXPECT_EQ(commits, 1);
+  ASSERT_EQ(cloud->offers.size(), 1u);
+  EXPECT_FALSE(store.IsSaving()) << "no second write follows";
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetString("Main"), Container({{"totalraces", "8"}, {"player", "1;700"}, {"version", "1"}}));
+  EXPECT_EQ(Preferences::GetInt("NEW_LOCAL_FUEL_VAL"), 4);
+
+  // A booking that changes nothing writes nothing.
+  { SaveManager::Booking idle; }
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(cloud->offers.size(), 1u);
+}
+
 TEST_F(SaveManagerTest, TimeWhileSavesAreSuppressedDoesNotCount) {
   SaveManager& store = SaveManager::Instance();
   store.SetString("player", "1");
@@ -317,6 +354,31 @@ TEST_F(SaveManagerTest, BackupsKeepEveryDamageInTurnAndNeverLoseTheSoundSave) {
   SaveManager::Instance().ForceLoadFromString(Container({{"player", "from elsewhere"}}));
   EXPECT_EQ(Preferences::GetString("MainBackup-5"), record);
   EXPECT_EQ(Preferences::GetString("MainBackup"), Container({{"player", "fresh 7"}, {"version", "1"}}));
+}
+
+// A save cut short that still holds the player's record before the cut, then
+// damage after damage: the cut text holds more than any later one, and is
+// never the backup pushed out.
+TEST_F(SaveManagerTest, ACutSaveHoldingTheRecordStaysInTheBackupsThroughLaterDamage) {
+  const std::string whole = Container({{"player", "record"}, {"totalraces", "40"}, {"RM", "career"}, {"version", "1"}});
+  const std::string cut = whole.substr(0, whole.size() - 8);
+  RestartWith(cut, cloud);
+  ASSERT_EQ(SaveManager::Instance().GetString("totalraces"), "40") << "read before the cut";
+  for (int damage = 1; damage <= 7; ++damage) {
+    SCOPED_TRACE(damage);
+    LogCapture capture;
+    SaveManager& store = RestartWith("damaged " + std::to_string(damage), cloud);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "the cut save to recover (40 races) stays under"));
+    store.SetString("player", "fresh " + std::to_string(damage));
+    store.Save(false);
+    Preferences::ReloadForTests();
+    bool kept = false;
+    for (int slot = 1; slot <= SaveManager::kBackupSlots; ++slot)
+      kept = kept || Preferences::GetString(SaveManager::BackupKey(slot)) == cut;
+    EXPECT_TRUE(kept) << "the cut save is still a backup";
+    EXPECT_EQ(Preferences::GetString("MainBackup"), "damaged " + std::to_string(damage)) << "the newest first";
+    EXPECT_FALSE(Preferences::HasKey("MainBackup-6"));
+  }
 }
 
 // A save cut short loses only what the cut took: the sections standing whole

@@ -141,7 +141,12 @@ TEST_F(SocialMediaTest, FollowingPaysTenFuelOncePerInstallAndNothingOffline) {
   EXPECT_FALSE(SocialMedia::FollowedOnTwitter());
 
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  // The offer used up and its fuel in one write: no kill falls between them.
+  int commits = 0;
+  engine::Preferences::SetSaveProbeForTests([&commits](int, bool committed) { commits += committed ? 1 : 0; });
   social.FollowOnTwitter();
+  EXPECT_EQ(commits, 1);
+  engine::Preferences::SetSaveProbeForTests(nullptr);
   social.FollowOnTwitter();
   EXPECT_EQ(PlayerData::Fuel(), SocialMedia::kFollowFuel);
   EXPECT_TRUE(SocialMedia::FollowedOnTwitter());

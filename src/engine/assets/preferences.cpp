@@ -36,6 +36,8 @@ struct Store {
   std::set<std::string, std::less<>> changed;  // set or deleted since the last Save
   bool clearAll = false;                        // DeleteAll since the last Save
   bool memoryOnlyLogged = false;
+  int holds = 0;          // HoldSaves not yet released
+  bool saveHeld = false;  // a Save asked for while held
 
   ~Store() { Close(); }
   void Close() {
@@ -49,6 +51,8 @@ struct Store {
     clearAll = false;
     loaded = false;
     memoryOnlyLogged = false;
+    holds = 0;
+    saveHeld = false;
   }
 };
 
@@ -188,6 +192,8 @@ bool& QuitUnsaved() {
 void EnsureHooks() {
   static const bool registered = [] {
     Lifecycle::AddQuitHandler([] {
+      // What a hold keeps back goes now: the process ends.
+      TheStore().holds = 0;
       if (TheStore().loaded) Preferences::Save();
       QuitUnsaved() = Preferences::HasUnsavedChanges();
     });
@@ -407,6 +413,10 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
   Store& s = Loaded();
+  if (s.holds > 0) {
+    s.saveHeld = true;
+    return;
+  }
   if (!s.clearAll && s.changed.empty()) return;
   if (!s.db) {
     if (!s.memoryOnlyLogged) Log::Warning("preferences: no store file; changes are kept in memory only");
@@ -433,6 +443,20 @@ void Preferences::Save() {
     return;
   }
   Log::Error("preferences: saving to '" + s.path + "' failed (" + why + "); the changes stay for the next save");
+}
+
+void Preferences::HoldSaves() {
+  EnsureHooks();
+  ++TheStore().holds;
+}
+
+void Preferences::ReleaseSaves() {
+  Store& s = TheStore();
+  // A reset or reload in between dropped the hold already.
+  if (s.holds == 0) return;
+  if (--s.holds > 0 || !s.saveHeld) return;
+  s.saveHeld = false;
+  Save();
 }
 
 bool Preferences::HasUnsavedChanges() {

@@ -32,6 +32,11 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();
+  // While a hold stands, Save only notes that it was asked for; the last hold
+  // released makes that Save, so a change of several owners, each saving as
+  // it goes, reaches the file in one transaction. Quit saves whatever holds.
+  static void HoldSaves();
+  static void ReleaseSaves();
   // True while some change has not reached the file: the last Save failed,
   // or there is no file to save to.
   static bool HasUnsavedChanges();

@@ -105,12 +105,11 @@ bool DesktopWindow::Open(const WindowSettings& settings, std::string& why) {
   if (settings.sound) sound->Open();
   // The game's keyboard takes what is typed while it is open.
   SDL_StartTextInput();
-  // A game that sends itself to the background minimises its window and
-  // runs on.
+  // A desktop has no task switcher to hand the game to (and a display
+  // without a window manager cannot even minimise): a game that sends itself
+  // to the background ends, saving, as closing its window does.
   Lifecycle::SetBackgroundHandler([this] {
-    if (!window) return;
-    input->MovedToBackground();
-    SDL_MinimizeWindow(window);
+    if (window) Lifecycle::RequestQuit();
   });
   return true;
 }

@@ -39,10 +39,6 @@ class WindowInput {
 
   const std::vector<KeyBinding>& bindings() const { return keys; }
 
-  // The game minimised the window itself and has sent its own focus and
-  // pause: the window's minimise event brings no second one.
-  void MovedToBackground() { minimised = true; }
-
  private:
   void Key(const SDL_Event& event, bool down);
   void MouseButton(float x, float y, bool down);

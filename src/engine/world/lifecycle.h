@@ -22,9 +22,9 @@ class Lifecycle {
   static void EnterBackground();
   static void ReturnToForeground();
   // The game sends itself to the background (a phone's move-task-to-back):
-  // the front end's handler, when one is set, hides the game (a desktop
-  // window minimises), then focus lost and pause follow as for
-  // EnterBackground. The game keeps running.
+  // the front end's handler, when one is set, hides the game (the desktop
+  // window, having nowhere to hide it, quits), then focus lost and pause
+  // follow as for EnterBackground. The game keeps running.
   static void MoveToBackground();
   // Null for none; survives resets, as the front end does.
   static void SetBackgroundHandler(std::function<void()> handler);

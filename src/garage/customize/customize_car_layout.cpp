@@ -43,6 +43,7 @@ const Color kBuyColor{0.2f, 0.65f, 0.25f, 1};
 const Color kPremiumColor{0.85f, 0.6f, 0.1f, 1};
 const Color kArrowColor{1, 0.85f, 0.2f, 1};
 const Color kBackColor{0.08f, 0.12f, 0.22f, 0.95f};
+constexpr const char* kPremiumIcon = "Sprites/Menu/premium";
 
 using menu_parts::Child;
 using menu_parts::Panel;
@@ -201,7 +202,12 @@ void BuildPlateWindow(CustomizeCarPane& pane) {
   Panel(*confirmation, 6, 1.8f, {0.12f, 0.18f, 0.3f, 1}, 0);
   GameObject* buy = MakeButton(confirmation->transform(), "PlateBuy", {-1.4f, 0, -0.01f}, 2.4f, 0.8f, kBuyColor, *window,
                            METHOD_NAME(PlateWindow, BuyAction), "plate buy");
-  ShowText(*Text(buy->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_buy");
+  // What the plate costs, in its currency, on the button that charges it.
+  ShowText(*Text(buy->transform(), "Label", {0, 0.17f, -0.01f}, 20), "customize_plate_buy");
+  window->priceDisplay = Text(buy->transform(), "Price", {-0.15f, -0.18f, -0.01f}, 22);
+  GameObject* currency = Child(buy->transform(), "PriceCurrency", {0.35f, -0.18f, -0.01f});
+  currency->AddComponent<engine::SpriteDisplay>()->SetSprite(engine::Resources::LoadSprite(kPremiumIcon));
+  currency->transform().SetLocalScale({0.4f, 0.4f, 1});
   GameObject* back = MakeButton(confirmation->transform(), "PlateBack", {1.4f, 0, -0.01f}, 2.4f, 0.8f, kButtonColor,
                             *window, METHOD_NAME(PlateWindow, BackAction), "plate back");
   ShowText(*Text(back->transform(), "Label", {0, 0, -0.01f}, 24), "customize_plate_back");

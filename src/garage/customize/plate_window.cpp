@@ -9,6 +9,7 @@
 #include "menu/windows/on_screen_keyboard_field.h"
 #include "platform/on_screen_keyboard.h"
 #include "player/player_data.h"
+#include "text/format_helper.h"
 
 void PlateWindow::OpenWithText(const std::optional<std::string>& text) {
   plateText = text.value_or("");
@@ -18,10 +19,17 @@ void PlateWindow::OpenWithText(const std::optional<std::string>& text) {
 void PlateWindow::Toggle(bool on) {
   gameObject().SetActive(on);
   ToggleKeyboard(on);
+  if (!on) HideQuestion();
+}
+
+void PlateWindow::HideQuestion() {
+  if (engine::GameObject* confirmation = confirmationWindow.Get()) confirmation->SetActive(false);
 }
 
 void PlateWindow::ToggleKeyboard(bool on) {
   if (on) {
+    // The buy question answers a finished text; a text being typed has none.
+    HideQuestion();
     keyboard = OnScreenKeyboardField::OpenKeyboard(plateText);
     if (keyboard) SetEnabled(true);
     TrimInputAndDisplay();
@@ -58,7 +66,13 @@ void PlateWindow::Update() {
 void PlateWindow::PlateTextInputFinished() {
   ToggleKeyboard(false);
   TrimInputAndDisplay();
+  if (engine::TextLabel* price = priceDisplay.Get()) price->SetText(FormatHelper::FormatNumber(Price()));
   if (engine::GameObject* confirmation = confirmationWindow.Get()) confirmation->SetActive(true);
+}
+
+int32_t PlateWindow::Price() {
+  const GameData* data = GameData::instance().get();
+  return data ? data->customPlateCost : 0;
 }
 
 void PlateWindow::InputAction() {
@@ -70,9 +84,7 @@ void PlateWindow::CloseAction() {
 }
 
 void PlateWindow::BuyAction() {
-  const GameData* data = GameData::instance().get();
-  const int32_t cost = data ? data->customPlateCost : 0;
-  if (!PlayerData::TrySpendingPremium(cost)) {
+  if (!PlayerData::TrySpendingPremium(Price())) {
     PopupManager::CreateInsufficientFundsPopup(CurrencyType::Premium);
     return;
   }

@@ -1,7 +1,9 @@
 #pragma once
 // The custom plate: a text of at most eight characters typed on the
 // on-screen keyboard and bought for premium currency. Whatever the keyboard
-// gives is kept as typed; the car stores it beside its record.
+// gives is kept as typed; the car stores it beside its record. The buy
+// question shows once a text is finished, and only until the window closes
+// or the keyboard opens again: one click never buys a second plate.
 
 #include <memory>
 #include <optional>
@@ -32,12 +34,18 @@ class PlateWindow : public engine::Behaviour {
   std::string plateText;
   engine::Ref<engine::TextLabel> plateTextDisplay;
   engine::Ref<engine::GameObject> confirmationWindow;
+  // The price on the buy button, in premium currency.
+  engine::Ref<engine::TextLabel> priceDisplay;
+
+  // What the plate costs: the buy button shows it and charges it.
+  static int32_t Price();
 
   void OpenWithText(const std::optional<std::string>& text);
   void Toggle(bool on);
   void ToggleKeyboard(bool on);
   void TrimInputAndDisplay();
   void PlateTextInputFinished();
+  void HideQuestion();
 
   void InputAction();
   void ConfirmAction() { PlateTextInputFinished(); }

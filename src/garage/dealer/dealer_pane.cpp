@@ -137,6 +137,9 @@ void DealerPane::WillShow() {
     SetState(currentState);
   }
   if (carSwitchCount == 0 && TutorialManager::Instance().ShouldBuyCar()) Hint(&MenuTutorialItems::dealerCarSwitch, true);
+  // The bar's back button is the way out of the shop, which the tutorial
+  // leaves open while the first car is to be bought.
+  if (InfoBar* bar = InfoBar::instance.Get()) bar->SetBackButtonActionName(kEscapeActionName);
 }
 
 void DealerPane::Refresh() {
@@ -174,6 +177,7 @@ void DealerPane::HideFinished() {
   if (CarShowcase* stage = Showcase(); stage && stageRequested) stage->SetActive(false);
   stageRequested = false;
   ResetInfoBarCar();
+  if (InfoBar* bar = InfoBar::instance.Get()) bar->SetBackButtonActionName(InfoBar::kBackActionName);
 }
 
 // The filter view.
@@ -521,6 +525,12 @@ void DealerPane::FinalizePurchase() {
 
 void DealerPane::SkipDeliveryAction() {
   if (!currentCar) return;
+  // The countdown's last second: a car that has arrived needs no skip.
+  const PlayerCar* owned = CarManager::Instance().GetPlayerCar(currentCar->id);
+  if (!owned || !owned->IsBeingDelivered()) {
+    Refresh();
+    return;
+  }
   if (PlayerData::TrySpendingPremium(currentCar->deliverySkipCost))
     DeliverySkipConfirmed();
   else

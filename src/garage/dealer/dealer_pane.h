@@ -41,6 +41,8 @@ class DealerPane : public Pane {
   static constexpr int kTierCount = 5;
   // The prize car of the friend-key promotion: a reward, never sold.
   static constexpr const char* kRewardCarId = "8";
+  // The info bar's back button's tag while the dealer shows.
+  static constexpr const char* kEscapeActionName = "escape_shop";
 
   DealerPane() { type = PaneType::CarShop; }
 

@@ -204,6 +204,11 @@ void GaragePane::UseAction() {
 
 void GaragePane::SkipDeliveryAction() {
   if (!currentCar) return;
+  // The countdown's last second: a car that has arrived needs no skip.
+  if (!currentCar->IsBeingDelivered()) {
+    Refresh();
+    return;
+  }
   const CarData* data = currentCar->Data();
   if (PlayerData::TrySpendingPremium(data ? data->deliverySkipCost : 0))
     DeliverySkipConfirmed();

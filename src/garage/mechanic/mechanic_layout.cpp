@@ -188,18 +188,20 @@ void BuildFreeFuel(MechanicPane& pane) {
   ScreenWords(back->transform(), "Label", {0, 0, -0.01f}, 24, "infobar_back");
 }
 
-// The tutorial's pointers on this screen join the others.
-void BuildHints() {
-  GameObject* root = GameObject::Find("TutorialItems");
-  MenuTutorialItems* items = root ? root->GetComponent<MenuTutorialItems>() : nullptr;
+// The tutorial's pointers on this screen, under it: the first offer and the
+// bar's back button.
+void BuildHints(MechanicPane& pane) {
+  MenuTutorialItems* items = engine::FindFirstComponent<MenuTutorialItems>(true);
   if (!items) return;
   const struct {
     const char* name;
     engine::Ref<GameObject> MenuTutorialItems::*field;
-    Vector3 at;
-  } hints[] = {{"MechanicBuyHint", &MenuTutorialItems::mechanicBuy, {-kOfferX, 1.6f, 0}},
-               {"MechanicLeaveHint", &MenuTutorialItems::mechanicLeave, {-6.0f, 3.6f, 0}}};
-  for (const auto& hint : hints) items->*hint.field = menu_parts::Hint(root->transform(), hint.name, hint.at);
+    Vector3 tip;
+    engine::Vector2 toward;
+  } hints[] = {{"MechanicBuyHint", &MenuTutorialItems::mechanicBuy, {-kOfferX, 1.35f, -0.5f}, {0, -1}},
+               {"MechanicLeaveHint", &MenuTutorialItems::mechanicLeave, {-6.0f, 3.95f, -0.5f}, {0, 1}}};
+  for (const auto& hint : hints)
+    items->*hint.field = menu_parts::Hint(pane.transform(), hint.name, hint.tip, hint.toward);
 }
 
 }  // namespace
@@ -208,5 +210,5 @@ void BuildMechanicScreen(MechanicPane& pane) {
   BuildRaceMode(pane);
   BuildFuelMode(pane);
   BuildFreeFuel(pane);
-  BuildHints();
+  BuildHints(pane);
 }

@@ -21,6 +21,7 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/widgets/disableable_menu_button.h"
 #include "player/player_data.h"
+#include "player/save_manager.h"
 #include "services/additional_analytics_data.h"
 #include "services/analytics.h"
 #include "services/connectivity.h"
@@ -219,6 +220,13 @@ void MechanicPane::BuyMechanic() {
 }
 
 void MechanicPane::FullRefillAction() {
+  // A tank that filled since the button was drawn needs nothing bought.
+  if (PlayerData::IsFuelFull()) {
+    Refresh();
+    return;
+  }
+  // The fuel goes to disk at once, the price with it.
+  SaveManager::Booking booking;
   if (!PlayerData::TrySpendingPremium(mechanicData.fullRefillCost)) {
     PopupManager::CreateInsufficientFundsPopup(CurrencyType::Premium);
     return;

@@ -147,22 +147,27 @@ void Hints(Transform& root, UpgradePane& pane) {
   // Built before this screen; its own wake-up comes later.
   MenuTutorialItems* items = engine::FindFirstComponent<MenuTutorialItems>(true);
   if (!items) return;
+  const engine::Vector2 up{0, 1}, down{0, -1}, left{-1, 0};
   const struct {
     const char* name;
     engine::Ref<GameObject> MenuTutorialItems::*field;
-    Vector3 at;
+    Vector3 tip;
+    engine::Vector2 toward;
   } hints[] = {
-      {"UpgradeChangeHint", &MenuTutorialItems::upgradeChange, {2.3f, kPictureY + 0.85f, -0.5f}},
-      {"UpgradeBuyHint", &MenuTutorialItems::upgradeBuy, {-1.6f, kBottomY + 0.65f, -0.5f}},
-      {"UpgradeLeaveHint", &MenuTutorialItems::upgradeLeave, {-6.0f, 3.6f, -0.5f}},
+      // The next part's arrow, the cash price, the bar's back button.
+      {"UpgradeChangeHint", &MenuTutorialItems::upgradeChange, {2.75f, kPictureY, -0.5f}, left},
+      {"UpgradeBuyHint", &MenuTutorialItems::upgradeBuy, {-1.6f, kBottomY + 0.42f, -0.5f}, down},
+      {"UpgradeLeaveHint", &MenuTutorialItems::upgradeLeave, {-6.0f, 3.95f, -0.5f}, up},
+      // The cash in the bar.
+      {"GetMoneyForUpgradesHint", &MenuTutorialItems::getMoneyForUpgrades, {-1.3f, 3.95f, -0.5f}, up},
   };
-  for (const auto& hint : hints) items->*hint.field = menu_parts::Hint(root, hint.name, hint.at);
-  // Over the engine's kind button.
+  for (const auto& hint : hints) items->*hint.field = menu_parts::Hint(root, hint.name, hint.tip, hint.toward);
+  // Under the engine's kind button.
   for (size_t i = 0; i < pane.upgradeOrder.size(); ++i) {
     if (pane.upgradeOrder[i] != UpgradeType::Engine) continue;
     const float first = -kKindButtonStep * (upgradeTypeCount - 1) / 2.0f;
-    items->upgradeEngine =
-        menu_parts::Hint(root, "UpgradeEngineHint", {first + kKindButtonStep * static_cast<float>(i), 2.95f, -0.5f});
+    items->upgradeEngine = menu_parts::Hint(
+        root, "UpgradeEngineHint", {first + kKindButtonStep * static_cast<float>(i), 3.12f, -0.5f}, up);
   }
 }
 

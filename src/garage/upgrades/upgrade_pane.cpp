@@ -356,6 +356,7 @@ void UpgradePane::BuyWithCashConfirmed(int32_t amount) {
   const UpgradeType type = upgradeType;
   const int32_t bought = stage;
   car->SetOwnedUpgradeStage(type, bought, false);
+  CarManager::Instance().UpgradeBought(*car, type);
   if (free) ReportTutorial(TutorialEvent::UpgradeBought);
   if (upgrade->deliveryDelay < 1) {
     ShowRatingAnimation();
@@ -412,6 +413,7 @@ void UpgradePane::BuyWithPremiumConfirmed(int32_t amount) {
   }
   const int32_t xp = upgrade->xp;
   car->SetOwnedUpgradeStage(upgradeType, stage, true);
+  CarManager::Instance().UpgradeBought(*car, upgradeType);
   ShowRatingAnimation();
   Analytics::ReportEvent("premium_part", PartStage(data->tier, stage));
   RefreshAnimated();
@@ -447,6 +449,12 @@ void UpgradePane::FitAction() {
 void UpgradePane::SkipDeliveryAction() {
   const Upgrade* upgrade = ShownUpgrade();
   if (!upgrade) return;
+  // The countdown's last second: a stage that has arrived needs no skip.
+  const PlayerCar* car = Car();
+  if (!car || !car->IsUpgradeBeingDelivered(upgradeType, stage)) {
+    Refresh();
+    return;
+  }
   if (PlayerData::TrySpendingPremium(upgrade->deliverySkipCost))
     SkipDelivery();
   else
@@ -460,6 +468,7 @@ void UpgradePane::SkipDelivery() {
   Analytics::ReportEvent("premium_skippart", PartStage(data->tier, stage));
   car->SkipUpgradeDelivery(upgradeType);
   FitAction();
+  CarManager::Instance().UpgradeBought(*car, upgradeType);
   CarManager::Instance().RefreshPendingDeliveries();
   RefreshAnimated();
 }

@@ -121,6 +121,8 @@ void MapTier::Refresh() {
   if (MapItem* limited = GetItem(MapItemType::RaceLimited))
     limited->SetActive(career.debugUnlockRaces || career.IsLimitedUnlocked());
   if (MapItem* street = GetItem(MapItemType::RaceZone)) street->Refresh();
+  // The tutorial opens the mechanic while the map stands: the pin follows.
+  if (MapItem* mechanic = GetItem(MapItemType::Mechanic)) mechanic->SetActive(tierData->mechanicUnlocked);
   const bool allTiersDone = career.UnlockedTier() > RaceManager::kMaxTier;
   if (MapItem* master = GetItem(MapItemType::RaceMaster)) master->SetActive(allTiersDone);
   if (allTiersDone)

@@ -1,6 +1,8 @@
 #include "map/pages/rank_choose_item.h"
 
 #include "core/renderer_extensions.h"
+#include "core/text_label_extensions.h"
+#include "engine/world/game_object.h"
 #include "map/pages/rank_chooser.h"
 
 void RankChooseItem::ButtonAction() {
@@ -14,6 +16,8 @@ void RankChooseItem::Set(std::shared_ptr<engine::Sprite> sprite, engine::Color /
 
 void RankChooseItem::SetEnabled(bool enabled) {
   isEnabled = enabled;
-  if (engine::SpriteDisplay* picture = pic.Get())
-    RendererExtensions::SetSpriteAlpha(*picture, enabled ? 1.0f : DisabledAlpha);
+  const float alpha = enabled ? 1.0f : DisabledAlpha;
+  if (engine::SpriteDisplay* picture = pic.Get()) RendererExtensions::SetSpriteAlpha(*picture, alpha);
+  if (engine::TextLabel* label = labelDisplay.Get()) TextLabelExtensions::SetAlpha(*label, alpha);
+  if (engine::GameObject* lock = lockMark.Get()) lock->SetActive(!enabled);
 }

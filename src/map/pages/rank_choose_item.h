@@ -1,6 +1,7 @@
 #pragma once
 // One street rank in the rank chooser: pressable up to the highest rank the
-// car may pick, faded above it.
+// car may pick; above it faded, caption and all, under a padlock, so that a
+// tab that will not answer looks locked.
 
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/math/color.h"
 #include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
 #include "engine/world/component.h"
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
@@ -28,5 +30,8 @@ class RankChooseItem : public engine::Behaviour {
   engine::Ref<RankChooser> control;
   ZoneRank rank = ZoneRank::Rookie;
   engine::Ref<engine::SpriteDisplay> pic;
+  engine::Ref<engine::TextLabel> labelDisplay;
+  // Shown while the rank is out of reach.
+  engine::Ref<engine::GameObject> lockMark;
   bool isEnabled = false;
 };

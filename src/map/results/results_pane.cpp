@@ -88,7 +88,8 @@ void ResultsPane::ShowResults() {
   PlayerData::AddReward(total, false);
   GameSessionInfo::RaceCompleted(race->raceData, won);
   ProfileData::AddShifts(player.earlyShifts, player.perfectShifts, player.lateShifts);
-  if (race->isPlayerBoosted) ProfileData::AddPowerBoost();
+  // A boosted race's boost was counted where it was spent (the race start, a
+  // restart), once each.
   ProfileData::AddReward(total);
 
   if (ResultsButtonGroup* group = buttons.Get()) {

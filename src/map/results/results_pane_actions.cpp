@@ -12,6 +12,7 @@
 #include "online/multiplayer_controller.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
+#include "player/save_manager.h"
 #include "race/career/race_manager.h"
 #include "services/additional_analytics_data.h"
 #include "services/analytics.h"
@@ -75,6 +76,8 @@ void ResultsPane::FreeFuelAction() {
 void ResultsPane::RefillAction() {
   ++GameSessionInfo::resultsOfferClicks;
   ReportBarClickToAnalytics("fuel_refill");
+  // The fuel goes to disk at once, the price with it.
+  SaveManager::Booking booking;
   if (!PlayerData::TrySpendingPremium(GameData::InstanceOrDefault().mechanic.fullRefillCost)) {
     PopupManager::CreateInsufficientFundsPopup(CurrencyType::Premium);
     return;

@@ -114,7 +114,7 @@ void BuildInfoBarDisplays(InfoBar& bar, MenuControl& control) {
 
   // Wide enough for the longest word for back with room at its ends.
   GameObject* back = ScreenButton(root, "BackButton", {-5.95f, kBarY, 0}, 1.4f, 0.8f, kButtonColor, "infobar_back",
-                                  control, METHOD_NAME(MenuControl, GoBack), "back", 18);
+                                  control, METHOD_NAME(MenuControl, GoBack), InfoBar::kBackActionName, 18);
   bar.backButton = back;
   KeepToSide(*back, FloatingSide::Left);
   engine::Ref<MenuButton> backButton(back->GetComponent<MenuButton>());

@@ -68,7 +68,7 @@ void BuildMainScreen(MainPane& pane, MenuControl& /*control*/) {
                                       METHOD_NAME(MainPane, PlayAction), "play", 40);
   BuildMapGlows(pane, *play, 4.4f, 1.6f);
   GameObject* dealer = ScreenButton(root, "DealerButton", {-4.2f, -0.4f, 0}, kW, kH, kButtonColor, "main_dealer", pane,
-                              METHOD_NAME(MainPane, DealerAction), "dealer");
+                              METHOD_NAME(MainPane, DealerAction), "shop_button");
   ScreenButton(root, "GarageButton", {-1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_garage", pane,
          METHOD_NAME(MainPane, GarageAction), "garage");
   GameObject* upgrades = ScreenButton(root, "UpgradesButton", {1.4f, -0.4f, 0}, kW, kH, kButtonColor, "main_upgrades", pane,

@@ -94,6 +94,7 @@ void BuildProfileScreen(ProfilePane& pane) {
   field->maxLength = 16;
   field->displayMaxLength = 16;
   field->display = Text(name->transform(), "Name", {-2.8f, 0, -0.01f}, 30, engine::TextPivot::MiddleLeft);
+  field->typingLook = menu_parts::TypingFrame(*name, 6, 0.9f, 0);
   pane.playerNameField = field;
 
   // Statistics, a caption at the left and the value at the right.

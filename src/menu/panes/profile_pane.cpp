@@ -47,7 +47,10 @@ void ProfilePane::WillShow() {
 void ProfilePane::WillHide() {
   Pane::WillHide();
   OnScreenKeyboardField* field = playerNameField.Get();
-  if (field && field->text != StoredName()) PlayerData::SetName(field->text);
+  if (!field) return;
+  // Leaving ends the typing: what is stored is what the field shows.
+  field->ToggleKeyboard(false);
+  if (field->text != StoredName()) PlayerData::SetName(field->text);
 }
 
 void ProfilePane::NameAction() {

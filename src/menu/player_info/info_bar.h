@@ -45,7 +45,9 @@ class InfoBar : public engine::Behaviour {
   void ToggleBackButton(bool shown);
   bool IsShown() const;
   bool IsBackButtonShown() const;
-  // The tag the tutorial's action gate checks on the back button.
+  // The tag the tutorial's action gate checks on the back button; a screen
+  // that sets its own gives this one back when it hides.
+  static constexpr const char* kBackActionName = "back";
   void SetBackButtonActionName(const std::string& name);
   // The car display shows the current car again (after a change of car or
   // of its fitted upgrades).

@@ -1,5 +1,8 @@
 #include "menu/widgets/menu_parts.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/render/renderer.h"
 #include "menu/displays/horizontal_ui_scaler.h"
 #include "menu/pictures/menu_pictures.h"
@@ -16,6 +19,9 @@ namespace {
 
 const Color kWindowColor{0.08f, 0.12f, 0.22f, 0.97f};
 const Color kHintColor{1, 0.9f, 0.1f, 1};
+const Color kHintEdgeColor{0.15f, 0.1f, 0, 1};
+// Over the screen's own faces and text, under its windows and popups.
+constexpr int kHintOrder = kWindowOrder - 5;
 
 }  // namespace
 
@@ -87,11 +93,18 @@ GameObject* ScreenButton(Transform& parent, const std::string& name, Vector3 loc
   return object;
 }
 
+GameObject* TouchBlocker(Transform& parent, float z) {
+  // Wider than any screen the menu camera shows.
+  GameObject* blocker = Child(parent, "Blocker", {0, 0, z});
+  blocker->AddComponent<engine::BoxCollider>()->SetSize({40, 20, kScreenTargetDepth});
+  return blocker;
+}
+
 void WindowPanel(GameObject& root, float width, float height) {
   Transform& t = root.transform();
   t.SetLocalPosition({0, 0, -1});
   Panel(root, width, height, kWindowColor, kWindowOrder);
-  Child(t, "Blocker", {0, 0, -0.02f})->AddComponent<engine::BoxCollider>()->SetSize({40, 20, kScreenTargetDepth});
+  TouchBlocker(t, -0.02f);
 }
 
 void OverWindow(engine::TextLabel& label) {
@@ -111,9 +124,38 @@ GameObject* WindowButton(Transform& parent, const std::string& name, Vector3 loc
   return button;
 }
 
-GameObject* Hint(Transform& parent, const std::string& name, Vector3 local) {
-  GameObject* object = Child(parent, name, local, false);
-  Panel(*object, 0.5f, 0.5f, kHintColor);
+GameObject* TypingFrame(GameObject& field, float width, float height, int order) {
+  constexpr float kBorder = 0.08f;
+  GameObject* frame = Child(field.transform(), "TypingFrame", {0, 0, 0.005f}, false);
+  // The face's order, behind it by depth: over whatever the face stands on.
+  Panel(*frame, width + 2 * kBorder, height + 2 * kBorder, {1, 0.85f, 0.2f, 1}, order);
+  return frame;
+}
+
+GameObject* Hint(Transform& parent, const std::string& name, Vector3 tip, engine::Vector2 toward) {
+  // The arrow lies along its own +x, its tip at its origin, and is turned
+  // to point along `toward`.
+  GameObject* object = Child(parent, name, tip, false);
+  const float degrees = std::atan2(toward.y, toward.x) * 180 / std::numbers::pi_v<float>;
+  object->transform().SetLocalEulerAngles({0, 0, degrees});
+  constexpr float kLength = 0.8f, kBar = 0.16f, kHead = 0.42f, kOutline = 0.05f;
+  const float headOffset = kHead / 2 * std::numbers::sqrt2_v<float> / 2;
+  const struct {
+    const char* name;
+    Vector3 at;
+    float length, turn;
+  } bars[] = {{"Shaft", {-kLength / 2 - 0.02f, 0, 0}, kLength - 0.04f, 0},
+              {"HeadUpper", {-headOffset, headOffset, 0}, kHead, -45},
+              {"HeadLower", {-headOffset, -headOffset, 0}, kHead, 45}};
+  // A dark edge keeps the arrow seen on light and dark screens alike.
+  for (bool edge : {true, false})
+    for (const auto& bar : bars) {
+      GameObject* part = Child(object->transform(), std::string(bar.name) + (edge ? "Edge" : ""),
+                               bar.at + Vector3{0, 0, edge ? 0.002f : 0});
+      part->transform().SetLocalEulerAngles({0, 0, bar.turn});
+      const float grow = edge ? 2 * kOutline : 0;
+      Panel(*part, bar.length + grow, kBar + grow, edge ? kHintEdgeColor : kHintColor, kHintOrder);
+    }
   return object;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_display.h"
@@ -79,6 +80,11 @@ engine::GameObject* ScreenButton(engine::Transform& parent, const std::string& n
                                  float height, engine::Color color, const char* textId, engine::Behaviour& target,
                                  engine::MethodDelegate action, const std::string& actionName, int pixels = 26);
 
+// A touch target over the whole screen that does nothing, `z` in front of
+// its parent: a window or question takes every tap meant for what is behind
+// it; its own buttons stand nearer still.
+engine::GameObject* TouchBlocker(engine::Transform& parent, float z);
+
 // A window's face on its root, in front of the panes, and behind the window's
 // own buttons a touch blocker over everything under the window.
 void WindowPanel(engine::GameObject& root, float width, float height);
@@ -93,8 +99,16 @@ engine::GameObject* WindowButton(engine::Transform& parent, const std::string& n
                                  engine::MethodDelegate action, const std::string& actionName, const char* textId,
                                  int pixels);
 
-// One of the tutorial's pointing hints, hidden until its step shows it.
-engine::GameObject* Hint(engine::Transform& parent, const std::string& name, engine::Vector3 local);
+// A lit frame round a text field of that size, behind its face (whose
+// sorting order is `order`), hidden until the field takes text.
+engine::GameObject* TypingFrame(engine::GameObject& field, float width, float height, int order);
+
+// One of the tutorial's pointing hints, hidden until its step shows it: an
+// arrow with its tip at `tip`, pointing along `toward` (in the parent's x-y
+// plane) at what the player is to press. It belongs under its own screen, so
+// it shows only with it.
+engine::GameObject* Hint(engine::Transform& parent, const std::string& name, engine::Vector3 tip,
+                         engine::Vector2 toward);
 
 // The layouts are made for a 4:3 screen 10 units high; on a wider one these
 // adapt an object once, as it first wakes. `camScale`: the object's parent's

@@ -55,6 +55,9 @@ void BuildCreditsWindow(CreditsWindow& window) {
   label->gameObject().AddComponent<engine::Renderer>()->SetSortingOrder(kWindowOrder + 1);
   window.label = label;
   window.roller = roller;
+  // Taps beside the window reach nothing behind it (the info bar's back
+  // button among them); the roller's area and the close button stand nearer.
+  menu_parts::TouchBlocker(root.transform(), -0.01f);
   GameObject* touch = Child(root.transform(), "RollerTouch", {0, 0, -0.02f});
   touch->AddComponent<engine::BoxCollider>()->SetSize({kWindowWidth, kWindowHeight, kScreenTargetDepth});
   touch->AddComponent<RollerControl>()->roller = roller;

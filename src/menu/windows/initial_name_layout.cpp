@@ -39,6 +39,7 @@ void BuildNameWindow(InitialNameWindow& window) {
   OnScreenKeyboardField* keyboardField = field->AddComponent<OnScreenKeyboardField>();
   keyboardField->display = field->GetComponentInChildren<engine::TextLabel>(true);
   keyboardField->maxLength = kNameLength;
+  keyboardField->typingLook = menu_parts::TypingFrame(*field, 7, 1.1f, menu_parts::kWindowOrder + 2);
   window.nameField = keyboardField;
 
   WindowButton(t, "NameConfirmButton", {-2.2f, 0.1f, -0.05f}, 3.8f, 1, kConfirmColor, window,

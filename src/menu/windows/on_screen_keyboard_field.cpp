@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
 #include "engine/world/utf8.h"
 #include "platform/on_screen_keyboard.h"
 
@@ -29,10 +30,12 @@ OnScreenKeyboardField::KeyboardState OnScreenKeyboardField::StateOf(const platfo
 }
 
 void OnScreenKeyboardField::Show(const std::string& value) {
+  const bool typing = keyboard != nullptr;
   if (engine::TextLabel* label = display.Get()) {
     label->SetRichText(false);
-    label->SetText(value);
+    label->SetText(typing ? value + std::string(kCaret) : value);
   }
+  if (engine::GameObject* look = typingLook.Get()) look->SetActive(typing);
 }
 
 void OnScreenKeyboardField::SetText(std::string value) {
@@ -47,10 +50,22 @@ void OnScreenKeyboardField::ToggleKeyboard(bool open) {
     TrimInputAndDisplay();
     return;
   }
-  if (keyboard) keyboard->Close();
+  CloseKeyboard();
   SetEnabled(false);
-  keyboard.reset();
 }
+
+void OnScreenKeyboardField::CloseKeyboard() {
+  if (!keyboard) return;
+  // What was typed up to now stays.
+  text = TrimmedText(*keyboard, maxLength);
+  keyboard->Close();
+  keyboard.reset();
+  TrimInputAndDisplay();
+}
+
+// Hidden with its screen, or switched off: typing ends here, what was typed
+// stays in `text`.
+void OnScreenKeyboardField::OnDisable() { CloseKeyboard(); }
 
 void OnScreenKeyboardField::TrimInputAndDisplay() {
   if (keyboard) text = TrimmedText(*keyboard, maxLength);
@@ -83,6 +98,9 @@ void OnScreenKeyboardField::Update() {
       break;
     case KeyboardState::Done:
       InputDone();
+      // The keyboard goes down once the player is done, as a phone's does;
+      // a callback may have opened a fresh one.
+      if (keyboard && keyboard->done()) ToggleKeyboard(false);
       break;
     case KeyboardState::Typing:
       break;

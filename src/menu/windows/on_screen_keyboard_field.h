@@ -4,7 +4,11 @@
 // characters; the display shows at most displayMaxLength of them, as plain
 // text: a typed name is never read as markup or as a currency token.
 //
-// The field runs each frame only while its keyboard is open.
+// The field runs each frame only while its keyboard is open. While it takes
+// text the display ends in a caret and `typingLook` shows; both go the moment
+// typing stops (done, cancelled, or the field's screen hidden), so a player
+// sees that what is typed next goes nowhere. A field that goes out of sight
+// closes its keyboard itself: no screen can leave one open behind it.
 
 #include <functional>
 #include <memory>
@@ -32,6 +36,10 @@ class OnScreenKeyboardField : public engine::Behaviour {
   int displayMaxLength = 0;
   std::shared_ptr<platform::OnScreenKeyboard> keyboard;
   engine::Ref<engine::TextLabel> display;
+  // Shown exactly while the keyboard is open (a lit frame round the field).
+  engine::Ref<engine::GameObject> typingLook;
+
+  static constexpr std::string_view kCaret = "|";
 
   void SetText(std::string value);
   // True opens the keyboard with the field's text; false closes it.
@@ -55,10 +63,12 @@ class OnScreenKeyboardField : public engine::Behaviour {
 
  protected:
   void Start() override;
+  void OnDisable() override;
 
  private:
   void Update() override;
   void Show(const std::string& value);
+  void CloseKeyboard();
 
   std::vector<std::pair<int, DoneCallback>> doneCallback;
 };

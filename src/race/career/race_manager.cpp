@@ -152,7 +152,7 @@ void RaceManager::Save() {
       Helper::TryParseNullableInt(engine::Preferences::GetString(kProgressKey)).value_or(0) != totalRacesCompleted;
   engine::Preferences::SetString(kProgressKey, std::to_string(totalRacesCompleted));
   if (counted)
-    store.Save(false);
+    store.SaveNow();
   else
     engine::Preferences::Save();
 }

@@ -20,10 +20,12 @@
 #include "player/i_tutorial.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
+#include "player/save_manager.h"
 #include "race/audio/ambient_audio.h"
 #include "race/physics/car.h"
 #include "race/control/debug_opponent.h"
 #include "race/control/debug_player.h"
+#include "race/career/finished_race.h"
 #include "race/career/race_scenes.h"
 #include "race/career/i_career_services.h"
 #include "race/physics/i_race_achievements.h"
@@ -491,6 +493,7 @@ void RaceControl::RaceFinished() {
 
   RaceFinishedOverlay* overlay = finishedOverlay.Get();
   if (won) {
+    KeepFinishedRace();
     if (overlay) overlay->PlayForWin(nullptr, 1);
     return;
   }
@@ -506,7 +509,14 @@ void RaceControl::RaceFinished() {
       return;
     }
   }
+  KeepFinishedRace();
   if (overlay) overlay->PlayForLoss(nullptr, 1);
+}
+
+void RaceControl::KeepFinishedRace() {
+  // From here the card, the scene between and the after-boss scene stand
+  // between the race and its booking in the menu; the save holds it meanwhile.
+  if (race) FinishedRace::Keep(*race);
 }
 
 void RaceControl::RaceForfeited(bool restart) {
@@ -521,6 +531,8 @@ void RaceControl::RaceForfeited(bool restart) {
   if (IRaceHud* hud = ui.Get()) hud->SetInputActive(false);
 
   if (restart) {
+    // The fuel goes to disk at once; the boost it takes goes with it.
+    SaveManager::Booking booking;
     if (PayForRestart()) {
       if (RaceFinishedOverlay* overlay = finishedOverlay.Get()) engine::Destroy(overlay->gameObject());
       Race::SetRestart();

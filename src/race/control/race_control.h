@@ -110,6 +110,8 @@ class RaceControl : public engine::Behaviour {
   // MaxEstimateSteps does not finish (no time, logged).
   void EstimateOpponentTime();
   void RaceFinished();
+  // The finished race into the save, written at once, until the menu books it.
+  void KeepFinishedRace();
   // Whether the player beat the opponent: always in a solo race; otherwise
   // only a player who finished, ahead of an opponent who did or against one
   // who did not.

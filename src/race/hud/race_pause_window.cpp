@@ -5,6 +5,7 @@
 #include "content/race_data.h"
 #include "core/debug.h"
 #include "player/player_data.h"
+#include "player/save_manager.h"
 #include "race/career/race.h"
 #include "race/hud/race_ui.h"
 #include "services/analytics.h"
@@ -78,6 +79,8 @@ void RacePauseWindow::ConfirmRestartAction() {
 void RacePauseWindow::CancelRestartAction() { ShowGroup(mainGroup.Get()); }
 
 void RacePauseWindow::RefillAction() {
+  // The fuel goes to disk at once, the price with it.
+  SaveManager::Booking booking;
   if (!PlayerData::TrySpendingPremium(GameData::InstanceOrDefault().mechanic.fullRefillCost)) return;
   const int32_t total = AdditionalAnalyticsData::TotalRefillsBought() + 1;
   AdditionalAnalyticsData::SetTotalRefillsBought(total);

@@ -460,9 +460,11 @@ void BuildTutorial(RaceUI& hud, Transform& plane) {
   elements->perfectEssential = PointNotice(t, "PerfectEssential", "race_tutorial_perfect_essential", 4.6f);
   elements->tooFast = PointNotice(t, "TooFast", "race_tutorial_too_fast", 4.6f);
   GameObject* tap = PointNotice(t, "TooFastTap", "race_tutorial_too_fast_tap", 4.6f);
+  // "Tap to go on": a tap anywhere, and the shift key's finger on the shift
+  // button, land on it; it stands in front of the buttons, wherever on the
+  // tachometer the notice is placed.
   engine::BoxCollider* tapArea = tap->AddComponent<engine::BoxCollider>();
-  tapArea->SetSize({4.6f, 0.7f, 0.2f});
-  tapArea->SetCenter({0, kNoticeLift, 0});
+  tapArea->SetSize({80, 40, 0.2f});
   RaceUIButton* tapButton = tap->AddComponent<RaceUIButton>();
   tapButton->control = &hud;
   tapButton->methodToCall = std::string(METHOD_NAME(RaceUI, TutorialEarlyNoticeHide).Name());

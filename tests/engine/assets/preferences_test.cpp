@@ -202,6 +202,39 @@ TEST_F(PreferencesTest, AStoreBusyInAnotherConnectionKeepsItsFileAndChanges) {
   EXPECT_EQ(Preferences::GetInt("SessionCount"), 2);
 }
 
+// Saves asked for under a hold wait for the last release, which writes them
+// all in one transaction; a quit does not wait for a hold.
+TEST_F(PreferencesTest, HeldSavesGoInOneTransactionWhenTheLastHoldIsReleased) {
+  int commits = 0;
+  Preferences::SetSaveProbeForTests([&commits](int, bool committed) { commits += committed ? 1 : 0; });
+  Preferences::HoldSaves();
+  Preferences::HoldSaves();
+  Preferences::SetInt("NEW_LOCAL_FUEL_VAL", 3);
+  Preferences::Save();
+  Preferences::SetString("Main", "booked");
+  Preferences::Save();
+  Preferences::ReleaseSaves();
+  EXPECT_EQ(commits, 0) << "an inner release saves nothing";
+  Preferences::ReloadForTests();
+  EXPECT_FALSE(Preferences::HasKey("NEW_LOCAL_FUEL_VAL")) << "a kill under the hold finds nothing of it";
+
+  Preferences::HoldSaves();
+  Preferences::SetInt("NEW_LOCAL_FUEL_VAL", 3);
+  Preferences::Save();
+  Preferences::SetString("Main", "booked");
+  Preferences::ReleaseSaves();
+  EXPECT_EQ(commits, 1) << "nothing was asked after the last Save, which the release makes";
+  Preferences::ReleaseSaves();  // one release too many does nothing
+  Preferences::ReloadForTests();
+  EXPECT_EQ(Preferences::GetInt("NEW_LOCAL_FUEL_VAL"), 3);
+  EXPECT_EQ(Preferences::GetString("Main"), "booked") << "a change after the Save asked for goes with it";
+
+  Preferences::HoldSaves();
+  Preferences::SetInt("NEW_LOCAL_FUEL_VAL", 4);
+  Engine::Reset();
+  EXPECT_EQ(Preferences::GetInt("NEW_LOCAL_FUEL_VAL"), 4);
+}
+
 TEST_F(PreferencesTest, QuitSaves) {
   Preferences::SetString("PREFS_DATE", "1700000000");
   Engine::Reset();

@@ -11,6 +11,9 @@
 
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -357,6 +360,58 @@ TEST_F(CustomizePaneTest, APlateWithoutEnoughPremiumIsNotStored) {
   EXPECT_EQ(TopPopup()->labelDisplay->id, "popup_not_enough_gold_label");
   EXPECT_FALSE(Car().customPlateText.has_value());
   EXPECT_EQ(pane.state, CustomizeCarPaneState::Plate);
+}
+
+// The buy question answers a finished text. Reopened after a purchase, after
+// its back or after its close, the plate shows the keyboard and no question:
+// a tap where BUY stood buys nothing, and a new finished text asks again.
+TEST_F(CustomizePaneTest, AReopenedPlateAsksNothingUntilANewTextIsFinished) {
+  struct Case {
+    const char* leftBy;
+    bool bought;
+  };
+  const Case cases[] = {{"PlateBuy", true}, {"PlateBack", false}, {"PlateClose", false}};
+  PlayerData::AddPremium(100);
+  CustomizeCarPane& pane = Open("21");
+  PlateWindow& plate = *pane.plateWindow;
+  auto tapNamed = [](const char* name) {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    ASSERT_TRUE(object) << name << " is not on the screen";
+    menu_test::TapObject(*object);
+  };
+  auto typeAndFinish = [&](const char* text) {
+    ASSERT_TRUE(plate.keyboard) << "the keyboard is open";
+    plate.keyboard->Type(text);
+    Engine::Step();
+    tapNamed("PlateConfirm");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leftBy);
+    ASSERT_NO_FATAL_FAILURE(tapNamed("PlateButton"));
+    ASSERT_NO_FATAL_FAILURE(typeAndFinish("FAST"));
+    ASSERT_TRUE(plate.confirmationWindow->activeInHierarchy()) << "asked once the text is finished";
+    const engine::GameObject* buy = engine::GameObject::Find("PlateBuy");
+    ASSERT_TRUE(buy);
+    const engine::Vector3 buyAt =
+        MenuControl::instance->GetUICamera()->WorldToScreen(buy->GetComponent<engine::Collider>()->bounds().center);
+    const int32_t premium = PlayerData::PremiumCurrency();
+    tapNamed(c.leftBy);
+    EXPECT_FALSE(plate.gameObject().activeSelf()) << "the window closed";
+    EXPECT_EQ(PlayerData::PremiumCurrency(), premium - (c.bought ? 10 : 0));
+
+    ASSERT_NO_FATAL_FAILURE(tapNamed("PlateButton"));
+    EXPECT_TRUE(plate.keyboard) << "the keyboard again";
+    EXPECT_FALSE(plate.confirmationWindow->activeInHierarchy()) << "no question before a finished text";
+    engine::Input::FeedTouch(0, engine::TouchStage::Down, {buyAt.x, buyAt.y});
+    Engine::Step();
+    engine::Input::FeedTouch(0, engine::TouchStage::Up, {buyAt.x, buyAt.y});
+    Engine::Step();
+    Engine::Step();
+    EXPECT_EQ(PlayerData::PremiumCurrency(), premium - (c.bought ? 10 : 0)) << "the tap where BUY stood bought nothing";
+    ASSERT_NO_FATAL_FAILURE(typeAndFinish("AGAIN"));
+    EXPECT_TRUE(plate.confirmationWindow->activeInHierarchy()) << "a new text asks again";
+    tapNamed("PlateClose");
+  }
 }
 
 class PlateRestartTest : public CustomizePaneTest, public ::testing::WithParamInterface<const char*> {};

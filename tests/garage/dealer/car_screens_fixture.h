@@ -65,6 +65,10 @@ class CarScreensTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    StartGame();
+  }
+  // What a start of the game makes, on whatever the store holds.
+  void StartGame() {
     engine::Screen::SetResolution(1440, 1080);
     std::shared_ptr<GameData> data = career_test::MakeCareer(3);
     data->cars = Catalogue();

@@ -44,6 +44,7 @@
 #include "menu/menu_test_support.h"
 #include "menu/widgets/button_list_item.h"
 #include "menu/widgets/toggle_menu_button.h"
+#include "player/player_data.h"
 #include "player/save_manager.h"
 #include "support/window_test.h"
 #include "engine/render/rich_text_label.h"
@@ -60,15 +61,15 @@ constexpr int kBootFrameLimit = 60 * 10;
 bool Reddish(ByteColor c) { return c.r > c.g + 60 && c.r > c.b + 60; }
 bool Greenish(ByteColor c) { return c.g > c.r + 40 && c.g > c.b + 20; }
 
-// The share of pixels in a box round a point that are the car's red.
-float RedShare(const Image& shot, int x, int y, int half) {
-  int red = 0, all = 0;
+// The share of pixels in a box round a point that are of a colour.
+float Share(const Image& shot, int x, int y, int half, bool (*of)(ByteColor)) {
+  int found = 0, all = 0;
   for (int dy = -half; dy <= half; dy += 4)
     for (int dx = -half; dx <= half; dx += 4) {
       ++all;
-      if (Reddish(shot.at(std::clamp(x + dx, 0, shot.width - 1), std::clamp(y + dy, 0, shot.height - 1)))) ++red;
+      if (of(shot.at(std::clamp(x + dx, 0, shot.width - 1), std::clamp(y + dy, 0, shot.height - 1)))) ++found;
     }
-  return static_cast<float>(red) / static_cast<float>(all);
+  return static_cast<float>(found) / static_cast<float>(all);
 }
 
 engine::MeshRenderer* Block(engine::Transform& parent, const char* name, engine::Vector3 at, engine::Vector3 size,
@@ -154,7 +155,7 @@ TEST_F(CarScreensWindowTest, TheGarageShowsTheOwnedCarOnTheStageAndTheDealersSec
   int carX = 0, carY = 0;
   PointOf(*showcase.GetCurrentCamera(), showcase.currentModel->transform().position() + engine::Vector3{0, 0.55f, 0},
           carX, carY);
-  EXPECT_GT(RedShare(garageShot, carX, carY, 24), 0.7f) << "the red body on the stage";
+  EXPECT_GT(Share(garageShot, carX, carY, 24, Reddish), 0.7f) << "the red body on the stage";
   // The name, its figures and rating, and the use button (faded: it is the current car).
   EXPECT_EQ(garage.carCycler->label->text(), CarManager::Instance().GetCar(carId)->displayName);
   EXPECT_FALSE(garage.statDisplay->power->valueDisplay->text().empty());
@@ -201,6 +202,36 @@ TEST_F(CarScreensWindowTest, TheGarageShowsTheOwnedCarOnTheStageAndTheDealersSec
   Frames(3);
   EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
   EXPECT_EQ(Top(), PaneType::CarShop);
+}
+
+// The plate in the window: clicked open, typed on the desktop's keys and
+// finished, it asks to buy; bought, then clicked open again, it shows the
+// keyboard and no question, and a click where BUY stood buys nothing.
+TEST_F(CarScreensWindowTest, ThePlateAsksToBuyOnceATextIsFinishedAndNotAgainWhenReopened) {
+  ASSERT_FALSE(OwnRedCar().empty());
+  PlayerData::AddPremium(30);
+  ClickNamed("CustomizeButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Customize; })) << "no customisation screen";
+  ClickNamed("PlateButton");
+  Frames(2);
+  Type("FAST");
+  Frames(2);
+  ClickNamed("PlateConfirm");
+  Frames(2);
+  int buyX = 0, buyY = 0;
+  TouchPoint("PlateBuy", buyX, buyY);
+  EXPECT_GT(Share(Shot("plate_asked"), buyX, buyY, 24, Greenish), 0.5f) << "the BUY button under the typed plate";
+  const int32_t premium = PlayerData::PremiumCurrency();
+  Click(buyX, buyY);
+  Frames(2);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), premium - 10) << "bought";
+
+  ClickNamed("PlateButton");
+  Frames(2);
+  EXPECT_LT(Share(Shot("plate_reopened"), buyX, buyY, 24, Greenish), 0.1f) << "no question before a finished text";
+  Click(buyX, buyY);
+  Frames(2);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), premium - 10) << "the click where BUY stood bought nothing";
 }
 
 TEST_F(CarScreensWindowTest, TheTopBarsCarBadgeShowsTheCurrentCarAndAClickOnItOpensTheGarage) {

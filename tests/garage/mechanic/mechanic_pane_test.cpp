@@ -273,6 +273,23 @@ TEST_F(MechanicPaneTest, ARefillFillsTheTankReportsItAndClosesTheScreen) {
   EXPECT_EQ(Top(), PaneType::Mechanic);
 }
 
+// The last fuel unit arrives; the screen redraws itself a second later. A
+// tap on the refill in that second buys nothing and charges nothing.
+TEST_F(MechanicPaneTest, ARefillTappedAfterTheTankFilledChargesNothing) {
+  FuelTo(9);
+  PremiumTo(10);
+  MechanicPane& pane = OpenMechanic(MechanicPaneMode::Fuel);
+  const int32_t left = pane.fuelCountdownDisplay->secondsLeft;
+  for (int i = 0; i < left + 2 && !PlayerData::IsFuelFull(); ++i) engine::Engine::Step(1);
+  ASSERT_TRUE(PlayerData::IsFuelFull());
+  ASSERT_TRUE(pane.fullRefillButton->isEnabled) << "not redrawn yet";
+  Tap(*pane.fullRefillButton);
+  EXPECT_EQ(PlayerData::PremiumCurrency(), 10);
+  EXPECT_EQ(Reports("premium_fuel"), 0u);
+  EXPECT_FALSE(pane.fullRefillButton->isEnabled) << "redrawn for the full tank";
+  EXPECT_EQ(Top(), PaneType::Mechanic);
+}
+
 TEST_F(MechanicPaneTest, TheBackKeyClosesTheFreeFuelPanelBeforeTheScreen) {
   FuelTo(3);
   MechanicPane& pane = OpenFreeFuel();

@@ -208,12 +208,7 @@ TEST_F(QuickUpgradesWindowTest, ARaceFromTheWindowFitsADeliveryThatEndedDuringIt
   // The race runs past the delivery's end, and the menu comes back with the
   // results.
   clock.AdvanceSeconds(700);
-  RaceResult player;
-  player.timeMillis = 14000;
-  Race::current->SetPlayerResult(player);
-  RaceResult opponent;
-  opponent.timeMillis = 14500;
-  Race::current->SetOpponentResult(opponent);
+  ASSERT_NO_FATAL_FAILURE(FinishTheRaceWon());
   engine::SceneManager::LoadScene(kMenuSceneName);
   ASSERT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Results; }));
   EXPECT_FALSE(car.IsUpgradeBeingDelivered(UpgradeType::Body, 0));

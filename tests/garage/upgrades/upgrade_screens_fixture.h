@@ -16,6 +16,7 @@
 #include "garage/dealer/car_screens_fixture.h"
 #include "garage/upgrades/upgrade_pane.h"
 #include "menu/tutorial/tutorial_side_steps.h"
+#include "race/career/race.h"
 
 namespace upgrade_screens {
 
@@ -95,6 +96,18 @@ class UpgradeScreensTest : public car_screens::CarScreensTest {
     engine::Input::FeedTouch(0, engine::TouchStage::Up, {toX, y});
     engine::Engine::Step();
     engine::Engine::Step();
+  }
+
+  // The current race as the race scene leaves a win: the player's 14.0 s
+  // ahead of the opponent's 14.5 s.
+  static void FinishTheRaceWon() {
+    ASSERT_TRUE(Race::current) << "no race under way";
+    RaceResult player;
+    player.timeMillis = 14000;
+    Race::current->SetPlayerResult(player);
+    RaceResult opponent;
+    opponent.timeMillis = 14500;
+    Race::current->SetOpponentResult(opponent);
   }
 
   static bool On(const engine::GameObject* object) { return object && object->activeInHierarchy(); }

@@ -81,6 +81,19 @@ TEST_F(MapPagesTest, PinsOfClosedGroupsAndAClosedMechanicAreMadeHidden) {
   EXPECT_TRUE(Shown(Page(1), MapItemType::RaceZone));
 }
 
+// The tutorial opens tier 1's mechanic on a main-screen report, after the
+// map's pages were made: the pin follows at the page's next refresh.
+TEST_F(MapPagesTest, TheMechanicPinFollowsItsTierAtEveryRefresh) {
+  RaceManager::Instance().SetUnlockedTier(1);
+  Tier(1).mechanicUnlocked = false;
+  BuildPages();
+  for (bool unlocked : {true, false, true}) {
+    Tier(1).mechanicUnlocked = unlocked;
+    Page(1).Refresh();
+    EXPECT_EQ(Shown(Page(1), MapItemType::Mechanic), unlocked);
+  }
+}
+
 TEST_F(MapPagesTest, OnlyTheFiveOnlineKindsWearTheOnlineBadge) {
   RaceManager::Instance().SetUnlockedTier(6);
   BuildPages();

@@ -12,6 +12,7 @@
 
 #include "ads/ad_manager.h"
 #include "engine/animation/tweens.h"
+#include "engine/assets/preferences.h"
 #include "engine/world/log.h"
 #include "engine/world/time.h"
 #include "menu/popups/popup_manager.h"
@@ -19,6 +20,8 @@
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
+#include "player/save_container.h"
+#include "player/save_manager.h"
 #include "race/audio/menu_audio.h"
 #include "results_rig.h"
 #include "services/analytics.h"
@@ -314,6 +317,17 @@ TEST_F(ResultsScreenTest, ARefillWithoutGoldKeepsEverythingAndOneWithItHidesTheB
   pane.RefillAction();
   EXPECT_EQ(PlayerData::Fuel(), PlayerData::MaxFuel());
   EXPECT_EQ(PlayerData::PremiumCurrency(), 0);
+  // On disk at once, the price with the fuel: a kill now keeps the two together.
+  const std::string record = PlayerData::GetSaveString();
+  engine::Preferences::ReloadForTests();
+  EXPECT_EQ(engine::Preferences::GetInt(PlayerData::kFuelKey), PlayerData::MaxFuel());
+  std::string error;
+  const std::optional<SaveContainer::Sections> saved =
+      SaveContainer::Parse(engine::Preferences::GetString(SaveManager::kSaveKey), error);
+  ASSERT_TRUE(saved) << error;
+  const std::optional<std::string>* player = saved->Find(PlayerData::kPlayerSection);
+  ASSERT_TRUE(player && *player);
+  EXPECT_EQ(**player, record) << "the premium spent";
   EXPECT_FALSE(pane.buttons->middleGroup->activeSelf());
   ASSERT_EQ(SentAnalytics("premium_fuel").size(), 1u);
   EXPECT_EQ(SentAnalytics("premium_fuel")[0].IntParameter("refills_total"), 1);

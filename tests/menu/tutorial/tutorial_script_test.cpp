@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/fake_car_collection.h"
+#include "engine/assets/preferences.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/mechanic/mechanic_pane.h"
 #include "map/map_scene_rig.h"
@@ -209,6 +210,25 @@ TEST_F(TutorialScriptTest, TheStreetRacesWordOnTheMapLeadsToTheRankingRaceExplai
   EXPECT_EQ(Tutorial().Step(), S::InfluenceRaceExplained);
   ASSERT_TRUE(Map().currentChosenRace);
   EXPECT_EQ(Map().currentChosenRace->Variant(), RaceVariant::Influence);
+}
+
+// The word on a lost street race is taken once: after it the game is killed
+// (the store read back from disk) and started again, and the map goes on to
+// the ranking race instead of consoling the player again.
+TEST_F(TutorialScriptTest, TheStreetRacesWordIsSaidOnceAndNotAgainAfterARestart) {
+  OpenAt("53.0.0.10.0");
+  OpenMap();
+  ASSERT_EQ(TopPopupBody(), "tutorial_agent_boss_failed");
+  TapPopupButton("popup_okay");
+  Frames(static_cast<int>(SaveManager::saveDelay * 60) + 30);
+  engine::Preferences::ReloadForTests();
+  SaveManager::Instance().Load();
+  TutorialManager::Instance().Load();
+  EXPECT_EQ(Tutorial().Step(), S::InfluenceRace);
+  PopupManager::ClearAll();
+  OpenMenu();
+  OpenMap();
+  EXPECT_EQ(TopPopupBody(), "tutorial_agent_inf_race_intro");
 }
 
 TEST_F(TutorialScriptTest, AWonRankingRaceIsCongratulatedTwiceAndThenTheBossRaceComes) {

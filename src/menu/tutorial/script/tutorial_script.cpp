@@ -150,6 +150,9 @@ void MainStepRules(S step, PaneType pane) {
             "popup_okay",
             [] {
               Tutorial().ChangeStep(S::InfluenceRace);
+              // Kept, so that the word on the street race's result comes
+              // once and not again at every start, whatever was won since.
+              Tutorial().Save();
               Tutorial().Refresh();
             },
             step == S::ZoneRaceWon ? "tutorial_agent_boss_won" : "tutorial_agent_boss_failed");
@@ -188,7 +191,9 @@ void MainStepRules(S step, PaneType pane) {
     case S::BossRaceWon:
     case S::BossRaceLost:
       if (!onMain) return;
-      Unlock({RaceVariant::Zone, RaceVariant::Boss, RaceVariant::Influence});
+      // The step lands on the main screen, where its rule opens the
+      // mechanic: open it now, or the map's first visit would miss it.
+      Unlock({RaceVariant::Zone, RaceVariant::Boss, RaceVariant::Influence}, true);
       tutorial.ChangeStep(S::ZeroRacesAfterRanking);
       return;
     case S::ZeroRacesAfterRanking:
