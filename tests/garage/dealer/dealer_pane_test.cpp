@@ -59,6 +59,7 @@ class DealerPaneTest : public CarScreensTest {
 };
 
 TEST_F(DealerPaneTest, ATapOnASideFilterMakesItCurrentAndASecondTapOpensItsCars) {
+  PromotionManager::Instance().SetNotifiedAboutNormalPromotions(true);  // no promotion word over the list
   DealerPane& dealer = OpenDealer();
   ASSERT_EQ(dealer.filterList->Count(), 5);
   EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
@@ -256,7 +257,8 @@ TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   EXPECT_EQ(TopPopupBody(), "popup_one_time");
   ASSERT_TRUE(PressPopupButton("popup_yes"));
   EXPECT_FALSE(dealer.showingSpecialPromo);
-  EXPECT_FALSE(promos.GetCurrentSpecialPromoCar()) << "withdrawn";
+  EXPECT_NE(promos.GetCurrentSpecialPromoCar(), "11") << "withdrawn";
+  EXPECT_EQ(promos.specialPromotions, std::vector<std::string>{"13"}) << "the emptied list chosen anew";
   EXPECT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; }));
 }
 
