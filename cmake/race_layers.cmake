@@ -2,12 +2,13 @@
 # lists them). The car's physics is the bottom: the headless simulator and the
 # content importer use it without any of the race's presentation, so it may
 # use the content, the core and the engine's math and world, and nothing of the
-# race above it nor the engine's render, audio, input or window module.
+# race above it nor the engine's render, audio, input or window module, nor
+# the core's part over the device and the screen.
 #
 # Checked at configure time, both by its links and by its includes (every
 # include path reaches every header, so a link rule alone would let a header
-# of the presentation in). The include check also runs as a script, for its
-# own test:
+# of the presentation in); what its links reach in turn, cmake/link_rules.cmake
+# checks. The include check also runs as a script, for its own test:
 #   cmake -DFOLDER=<folder> -DROOT=<src> -P cmake/race_layers.cmake
 
 if(CMAKE_SCRIPT_MODE_FILE)
@@ -15,7 +16,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 set(DRAGSTRIP_PHYSICS_INCLUDES race/physics/ content/ core/ engine/math/ engine/world/)
-set(DRAGSTRIP_PHYSICS_UNREACHABLE race/ engine/render/ engine/audio/ engine/input/ engine/window/ engine/engine.h)
+set(DRAGSTRIP_PHYSICS_UNREACHABLE race/ core/device/ engine/render/ engine/audio/ engine/input/ engine/window/ engine/engine.h)
 set(DRAGSTRIP_PHYSICS_LINKS dragstrip_content dragstrip_core dragstrip_engine_math dragstrip_engine_world)
 
 function(_dragstrip_starts_with_any text out)
@@ -54,7 +55,9 @@ function(dragstrip_check_physics_includes folder root)
     _dragstrip_quoted_includes("${file}" headers)
     foreach(header IN LISTS headers)
       _dragstrip_starts_with_any("${header}" allowed ${DRAGSTRIP_PHYSICS_INCLUDES})
-      if(allowed)
+      _dragstrip_starts_with_any("${header}" own race/physics/)
+      _dragstrip_starts_with_any("${header}" unreachable ${DRAGSTRIP_PHYSICS_UNREACHABLE})
+      if(allowed AND (own OR NOT unreachable))
         list(APPEND queue "${header}|${name}")
       else()
         list(APPEND faults "${name} includes ${header}")
@@ -108,7 +111,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/development_only.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/link_rules.cmake)
 
 # dragstrip_check_race_layers(part...): the parts bottom to top. The physics
 # links only its allowed libraries and nothing of the engine that presents;
@@ -125,8 +128,7 @@ function(dragstrip_check_race_layers)
   set(above ${ARGN})
   foreach(part IN LISTS ARGN)
     list(POP_FRONT above)
-    set(links "")
-    _dragstrip_collect_links(dragstrip_race_${part} links)
+    dragstrip_link_closure(dragstrip_race_${part} links)
     set(higherFolders "")
     foreach(higher IN LISTS above)
       if(dragstrip_race_${higher} IN_LIST links)

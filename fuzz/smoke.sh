@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets and the game with clang in build/fuzz (so the game
-# is known to build with clang; the suite runs in the g++ builds), then gives
+# Builds the fuzz targets with clang in build/fuzz (the libraries they stand
+# on, no more: the game and the suite build in the g++ builds), then gives
 # each fuzz target a short run from its seeds, all at once. FUZZ_SECONDS sets
 # the length of each run (default 5); FUZZ_BUILD_ONLY=1 builds and runs nothing.
 set -euo pipefail
@@ -15,10 +15,8 @@ fi
 # and the build is a third of ./test.sh's time.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 \
   -DDRAGSTRIP_FUZZ=ON -DDRAGSTRIP_TESTS=OFF -DDRAGSTRIP_BENCH=OFF >/dev/null
-# The race target stands on every library of the game; the game's binary is
-# the little left over them.
 cmake --build build/fuzz -j"${FUZZ_JOBS:-$(nproc)}" \
-  --target fuzz_game_data_xml fuzz_sheet fuzz_rater_config fuzz_picture fuzz_race save_container_fuzz prefs_store_fuzz dragstrip
+  --target fuzz_game_data_xml fuzz_sheet fuzz_rater_config fuzz_picture fuzz_race save_container_fuzz prefs_store_fuzz
 if [[ "${FUZZ_BUILD_ONLY:-}" == 1 ]]; then
   exit 0
 fi

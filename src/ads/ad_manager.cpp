@@ -3,39 +3,31 @@
 #include <charconv>
 #include <string>
 
+#include "ads/mopub.h"
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "core/persistent_anchor.h"
 #include "engine/assets/preferences.h"
-#include "engine/world/lifecycle.h"
 #include "engine/world/resettable_static.h"
-#include "platform/device_facts.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
-
-EventExtensions::EventDelegate<> AdManager::InterstitialDismissedEvent;
-EventExtensions::EventDelegate<> AdManager::RewardedVideoDismissedEvent;
+#include "services/connectivity.h"
+#include "services/parameter_manager.h"
 
 namespace {
 
 // One run's placement state; nothing of it is saved.
 struct Placement {
   engine::Ref<AdManager> instance;
-  AdNetwork network;
   int32_t firstAdFrequency = 0;
   int32_t adFrequency = 0;
   bool entryAdEnabled = false;
   int32_t maxInGameAds = 0;
   int32_t inGameAdsShown = 0;
   bool firstAdShown = false;
-  int32_t gameCount = 0;
 };
 
 Placement& P() { return engine::ResettableStatic<AdManager, Placement>(); }
-
-bool IsInternetConnected() {
-  return platform::DeviceFacts::Current().InternetAccess() != platform::NetworkAccess::None;
-}
 
 int64_t SavedFuelUsed() {
   const std::string text = engine::Preferences::GetString(AdManager::kFuelUsedKey, "0");
@@ -50,16 +42,22 @@ int64_t SavedFuelUsed() {
 
 }  // namespace
 
-const bool AdManager::resetRegistered = (engine::Lifecycle::AddResetHandler(&AdManager::ResetProcess), true);
-
-void AdManager::ResetProcess() {
-  InterstitialDismissedEvent.Clear();
-  RewardedVideoDismissedEvent.Clear();
-}
-
 void AdManager::InitInternal() {
   if (P().instance) return;
-  P().instance = CreationHelper::SpawnScriptInstance<AdManager>(&PersistentAnchor::Get());
+  AdManager* made = CreationHelper::SpawnScriptInstance<AdManager>(&PersistentAnchor::Get());
+  P().instance = made;
+  SetInstance(made);
+  made->Init();
+}
+
+void AdManager::Init() {
+  rewardSubscription = RewardedVideoReceivedRewardEvent.Subscribe([] { AdManagerExample_RewardedVideoReceivedRewardEvent(); });
+  const ParameterManager& parameters = ParameterManager::Instance();
+  Base::Init(P().adFrequency, parameters.Get(kEntryUnitKey), parameters.Get(kInGameUnitKey),
+             parameters.Get(kVideoUnitKey), "", "", true, false, false, false);
+  networkSubscription = NetworkStateChangedEvent.Subscribe([this](bool available) { NetworkStateChanged(available); });
+  // Under the persistent anchor it survives scene loads already.
+  if (!gameObject().transform().parent()) engine::DontDestroyOnLoad(&gameObject());
   ConfigureAdSystem();
 }
 
@@ -96,60 +94,40 @@ bool AdManager::CameBackFromGame() {
   Placement& p = P();
   const int32_t frequency = p.firstAdShown ? p.adFrequency : p.firstAdFrequency;
   if (frequency == 0 || p.inGameAdsShown >= p.maxInGameAds) return false;
-  if (++p.gameCount < frequency) return false;
+  if (gameCount < kNoCap) ++gameCount;
+  if (gameCount < frequency) return false;
   p.firstAdShown = true;
   bool shown = false;
-  if (p.network.interstitialReady && ShouldWaitForAd() && IsInternetConnected()) {
-    if (AdManager* manager = p.instance.Get()) {
-      p.network.interstitialReady = false;
-      ++p.network.interstitialsShown;
-      ++p.inGameAdsShown;
-      manager->Invoke(METHOD_NAME(AdManager, InterstitialClosed), 0);
-      shown = true;
-    }
+  if (IsInterstitialReady() && ShouldWaitForAd() && Connectivity::IsInternetConnected()) {
+    ShowInGameInterstitial();
+    if (p.inGameAdsShown < kNoCap) ++p.inGameAdsShown;
+    shown = true;
   }
-  p.gameCount = 0;
+  gameCount = 0;
   return shown;
 }
 
-bool AdManager::IsInterstitialReady() { return P().network.interstitialReady; }
-
-bool AdManager::TryShowEntryInterstitial() {
-  Placement& p = P();
-  AdManager* manager = p.instance.Get();
-  if (!p.network.interstitialReady || !manager) return false;
-  p.network.interstitialReady = false;
-  ++p.network.interstitialsShown;
-  manager->Invoke(METHOD_NAME(AdManager, InterstitialClosed), 0);
-  return true;
-}
-
-bool AdManager::ShouldWaitForAd() { return IsInternetConnected() && !PlayerData::IsPremium(); }
+bool AdManager::ShouldWaitForAd() { return Connectivity::IsInternetConnected() && !PlayerData::IsPremium(); }
 
 bool AdManager::ShouldWaitForEntry() { return P().entryAdEnabled && !PlayerData::IsPremium(); }
 
-bool AdManager::IsVideoAdReady() { return P().network.rewardedVideoReady; }
+bool AdManager::IsVideoAdReady() { return IsRewardedVideoReady(); }
 
-void AdManager::ShowRewardedVideo() {
-  AdManager* manager = P().instance.Get();
-  if (!manager) {
-    Debug::LogError("AdManager.ShowRewardedVideo: the ad manager does not exist");
-    return;
-  }
-  P().network.rewardedVideoReady = false;
-  ++P().network.rewardedVideosShown;
-  manager->Invoke(METHOD_NAME(AdManager, RewardedVideoClosed), 0);
-}
+bool AdManager::isAdShowing() { return Orvik::MoPubLib::MoPub::_isAdShowing; }
 
-void AdManager::InterstitialClosed() { EventExtensions::Fire(InterstitialDismissedEvent); }
-
-void AdManager::RewardedVideoClosed() {
-  // Whatever the network's reward message says, a video is worth one fuel.
+void AdManager::AdManagerExample_RewardedVideoReceivedRewardEvent() {
+  // Whatever the network's reward says, a video is worth one fuel unit.
   PlayerData::AddFuel(1);
-  EventExtensions::Fire(RewardedVideoDismissedEvent);
 }
 
-AdNetwork& AdManager::Network() { return P().network; }
+void AdManager::NetworkStateChanged(bool available) {
+  // Without a banner unit (this game's case) the creation does nothing.
+  if (available)
+    CreateStandardBanner();
+  else
+    DestroyBanner();
+}
+
 int32_t AdManager::FirstAdFrequency() { return P().firstAdFrequency; }
 int32_t AdManager::AdFrequency() { return P().adFrequency; }
 int32_t AdManager::MaxInGameAds() { return P().maxInGameAds; }

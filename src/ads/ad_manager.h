@@ -1,45 +1,32 @@
 #pragma once
-// The game's ad placement rules over the ad network: how often an
+// The game's ad placement rules over the ad library: how often an
 // interstitial follows a race (chosen from the player's lifetime fuel spent),
-// the payer rule (no interstitials for a payer, rewarded videos for all), and
-// the reward of a watched rewarded video, one fuel unit.
-//
-// This build has no ad network behind it: AdNetwork stands in for it, with
-// what it has loaded scripted by tests, and answers a shown ad on the next
-// frame, as the network's callbacks arrive as engine messages.
+// the payer rule (no interstitials for a payer, rewarded videos for all), the
+// reward of a watched rewarded video (one fuel unit), and the banner
+// following the network (this game has no banner unit, so none shows).
 
 #include <cstdint>
 #include <string_view>
 
-#include "core/event_extensions.h"
-#include "engine/world/component.h"
-#include "engine/world/method_table.h"
-#include "engine/world/object.h"
+#include "ads/ad_manager_base.h"
 #include "player/i_advertising.h"
 
-// What the ad network has loaded and what it has been asked to show.
-struct AdNetwork {
-  bool interstitialReady = false;
-  bool rewardedVideoReady = false;
-  int32_t interstitialsShown = 0;
-  int32_t rewardedVideosShown = 0;
-};
-
-class AdManager : public engine::Behaviour {
-  CALLABLE_METHODS(AdManager, engine::Behaviour, InterstitialClosed, RewardedVideoClosed)
-
+class AdManager : public Orvik::MoPubLib::AdManagerBase<AdManager> {
  public:
+  using Base = Orvik::MoPubLib::AdManagerBase<AdManager>;
   static constexpr std::string_view typeName = "AdManager";
   // The lifetime fuel spent, as the rules last saw it.
   static constexpr const char* kFuelUsedKey = "fused";
   static constexpr int32_t kNoCap = 2147483647;
+  // The build's ad units, from the plug-in parameters.
+  static constexpr const char* kEntryUnitKey = "ads_mopub_fs_entry";
+  static constexpr const char* kInGameUnitKey = "ads_mopub_fs_ingame";
+  static constexpr const char* kVideoUnitKey = "ads_mopub_fs_video";
 
-  static EventExtensions::EventDelegate<> InterstitialDismissedEvent;
-  static EventExtensions::EventDelegate<> RewardedVideoDismissedEvent;
-
-  // Creates the ad manager under the persistent anchor unless it exists, and
-  // chooses the rules.
+  // Creates the ad manager under the persistent anchor unless it exists,
+  // and sets it up: the entry interstitial and the video are requested.
   static void InitInternal();
+  void Init() override;
   // The rules for the lifetime fuel spent (the saved copy while the profile's
   // total is still 0): under 30 no in-game interstitials; 30 to 49 every third
   // race; from 50 every second race and the entry interstitial.
@@ -50,17 +37,10 @@ class AdManager : public engine::Behaviour {
   static bool CameBackFromGame();
   static bool ShouldWaitForAd();
   static bool ShouldWaitForEntry();
-  // An interstitial is loaded.
-  static bool IsInterstitialReady();
-  // Shows the entry interstitial when one is loaded; its closing arrives on
-  // the next frame. True when it was shown.
-  static bool TryShowEntryInterstitial();
   static bool IsVideoAdReady();
-  // The network plays the video: its reward (one fuel unit) and its closing
-  // arrive on the next frame.
-  static void ShowRewardedVideo();
+  // An interstitial or a rewarded video is on screen.
+  static bool isAdShowing();
 
-  static AdNetwork& Network();
   static int32_t FirstAdFrequency();
   static int32_t AdFrequency();
   static int32_t MaxInGameAds();
@@ -72,10 +52,11 @@ class AdManager : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void InterstitialClosed();
-  void RewardedVideoClosed();
-  static void ResetProcess();
-  static const bool resetRegistered;
+  void NetworkStateChanged(bool available);
+  static void AdManagerExample_RewardedVideoReceivedRewardEvent();
+
+  engine::Subscription rewardSubscription;
+  engine::Subscription networkSubscription;
 
   // How the player state reaches the rules from below.
   struct Rules final : IAdvertising {

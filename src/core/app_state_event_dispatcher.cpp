@@ -3,12 +3,12 @@
 #include "core/creation_helper.h"
 #include "core/global.h"
 #include "core/persistent_anchor.h"
-#include "engine/engine.h"
+#include "engine/world/lifecycle.h"
 
 void AppStateEventDispatcher::Create() {
   static const bool resetRegistered = [] {
     // Runs after the quit broadcast, so WillQuit has reached its subscribers.
-    engine::Engine::AddResetHandler([] {
+    engine::Lifecycle::AddResetHandler([] {
       instance.Reset();
       WillPause.Clear();
       WillResume.Clear();

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/world/lifecycle.h"
 #include "engine/assets/resources.h"
 
 namespace {
@@ -18,7 +18,7 @@ std::string_view WithoutCarriageReturn(std::string_view token) {
 void BuildInfo::EnsureLoaded() {
   if (loaded) return;
   static const bool resetRegistered = [] {
-    engine::Engine::AddResetHandler([] {
+    engine::Lifecycle::AddResetHandler([] {
       loaded = false;
       loadedVersion = BuildVersion();
       compression = "N";

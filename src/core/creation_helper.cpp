@@ -1,7 +1,7 @@
 #include "core/creation_helper.h"
 
 #include "core/debug.h"
-#include "engine/engine.h"
+#include "engine/world/lifecycle.h"
 
 engine::GameObject* CreationHelper::InstantiateAt(const engine::TemplateRef& objectTemplate,
                                                   const engine::Vector3& position,

@@ -16,6 +16,8 @@ class IPopup {
   virtual void Init(std::function<void()> onClose) = 0;
   // The translation of a text id as the title / the body.
   virtual void SetLabel(const std::string& textId) = 0;
+  // A ready text as the title, shown as written.
+  virtual void SetLabelExplicit(const std::string& text) = 0;
   virtual void SetBody(const std::string& textId) = 0;
   // A ready text (colour mark-up allowed) as the body.
   virtual void SetBodyExplicit(const std::string& text) = 0;

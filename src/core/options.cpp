@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/debug.h"
-#include "engine/engine.h"
+#include "engine/world/lifecycle.h"
 #include "engine/math/scalar.h"
 #include "engine/assets/preferences.h"
 
@@ -11,7 +11,7 @@ using engine::Preferences;
 
 void Options::EnsureResetRegistered() {
   static const bool registered = [] {
-    engine::Engine::AddResetHandler([] {
+    engine::Lifecycle::AddResetHandler([] {
       Reset();
       mute = false;
       MusicVolumeChangedEvent.Clear();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/world/lifecycle.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
 #include "engine/world/world.h"
@@ -11,7 +11,7 @@ namespace {
 
 void EnsureResetHandler() {
   static const bool registered = [] {
-    engine::Engine::AddResetHandler([] {
+    engine::Lifecycle::AddResetHandler([] {
       PersistentAnchor::anchorCreated = false;
       PersistentAnchor::anchorTransform.Reset();
     });

@@ -13,7 +13,7 @@
 #include "content/game_data.h"
 #include "devtools/content_importer.h"
 #include "devtools/raw_manager.h"
-#include "engine/engine.h"
+#include "engine/world/lifecycle.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   const bool imported = RawManager::ImportAll(importer, tables);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const bool written = imported && RawManager::Export(importer, out);
-  engine::Engine::Quit();
+  engine::Lifecycle::Quit();
 
   if (!written) {
     std::fprintf(stderr, "dragstrip-import: nothing written to %s\n", out.c_str());

@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
+#include "content/car_catalogue.h"
 #include "content/car_params.h"
 #include "content/race_variant.h"
 #include "content/upgrade_vals.h"
-#include "garage/car_manager.h"
 
 class GameData;
 class RaceData;
@@ -75,8 +75,7 @@ class OpponentCalibrator {
 
   void AddLines(float multiplier, int32_t time);
 
-  // Never on a scene: it only answers the catalogue questions.
-  CarManager catalogue;
+  CarCatalogue catalogue;
   std::string debugSimMultVals;
   std::string debugSimTimeVals;
   int64_t runCount = 0;

@@ -1,7 +1,6 @@
 #include "garage/car_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "content/game_data.h"
@@ -52,7 +51,7 @@ void CarManager::LoadPlayerCars() {
   playerCars.clear();
   const std::string text = SaveManager::Instance().GetString(kPlayerCarsSection).value_or("");
   // Without a catalogue (its content failed to load) every id is kept.
-  const bool dropUnknown = !cars.empty();
+  const bool dropUnknown = !CatalogueCars().empty();
   size_t start = 0;
   while (!text.empty() && start <= text.size()) {
     const size_t end = std::min(text.find(kIdSeparator, start), text.size());
@@ -257,45 +256,10 @@ void CarManager::DebugSetPlayerCar() {
   if (!playerCars.empty()) currentPlayerCarId = playerCars.front()->carId;
 }
 
-namespace {
-
-// Adds each record under its id unless the id is there already.
-template <class Record>
-void IndexById(const std::vector<Record>& records, std::unordered_map<std::string, size_t>& index) {
-  index.clear();
-  for (size_t i = 0; i < records.size(); ++i) index.try_emplace(records[i].id, i);
-}
-
-template <class Record>
-const Record* FindById(const std::vector<Record>& records, const std::unordered_map<std::string, size_t>& index,
-                       const std::string& id) {
-  auto found = index.find(id);
-  return found == index.end() ? nullptr : &records[found->second];
-}
-
-}  // namespace
-
-void CarManager::IndexCatalog(std::vector<CarData> catalogueCars, std::vector<CarColorPreset> carColors,
-                              std::vector<engine::Color> carDecalColors,
-                              std::vector<Manufacturer> catalogueManufacturers,
-                              std::vector<DecalData> catalogueDecals) {
-  cars = std::move(catalogueCars);
-  for (CarData& car : cars) car.Init();
-  IndexById(cars, carIndex);
-  manufacturers = std::move(catalogueManufacturers);
-  IndexById(manufacturers, manufacturerIndex);
-  decals = std::move(catalogueDecals);
-  IndexById(decals, decalIndex);
-  colors = std::move(carColors);
-  decalColors = std::move(carDecalColors);
-}
-
-const CarData* CarManager::GetCar(const std::string& carId) const { return FindById(cars, carIndex, carId); }
-
 std::vector<const CarData*> CarManager::GetCars(const std::function<bool(const CarData&)>& filter,
                                                 bool excludeOwned) const {
   std::vector<const CarData*> found;
-  for (const CarData& car : cars) {
+  for (const CarData& car : CatalogueCars()) {
     // A later record of an id is not the catalogue's car.
     if (GetCar(car.id) != &car) continue;
     if (!car.buyable || !filter(car)) continue;
@@ -328,82 +292,6 @@ int32_t CarManager::GetCarCountForTier(int32_t tier, bool excludeOwned) const {
   return static_cast<int32_t>(GetCars([&](const CarData& car) { return car.tier == tier; }, excludeOwned).size());
 }
 
-const Manufacturer* CarManager::GetManufacturerByCarId(const std::string& carId) const {
-  const CarData* car = GetCar(carId);
-  return car ? FindById(manufacturers, manufacturerIndex, car->manufacturerId) : nullptr;
-}
-
-const DecalData* CarManager::GetDecal(const std::string& decalId) const {
-  if (decalId != "0")
-    if (const DecalData* decal = FindById(decals, decalIndex, decalId)) return decal;
-  return FindById(decals, decalIndex, std::string(DecalData::NoneId));
-}
-
-const CarDecalData* CarManager::GetCarDecal(const std::string& carId, const std::string& decalId) const {
-  const CarData* car = GetCar(carId);
-  if (!car) return nullptr;
-  for (const CarDecalData& decal : car->decals)
-    if (decal.decalId == decalId) return &decal;
-  return nullptr;
-}
-
 void CarManager::DebugPrintAllCars() const {
-  for (const CarData& car : cars) Debug::Log(std::string(GetTag()) + "car " + car.id);
-}
-
-CarColorPreset CarManager::GetColor(int32_t colorId) const {
-  if (colorId >= 0 && static_cast<size_t>(colorId) < colors.size())
-    return colors[static_cast<size_t>(colorId)];
-  return CarColorPreset(engine::Color::White(), engine::Color::White());
-}
-
-CarColorPreset CarManager::GetColor(const std::string& carId, int32_t colorIndex) const {
-  const CarData* car = GetCar(carId);
-  if (!car || colorIndex < 0 || static_cast<size_t>(colorIndex) >= car->colorIds.size())
-    return CarColorPreset(engine::Color::White(), engine::Color::White());
-  return GetColor(car->colorIds[static_cast<size_t>(colorIndex)]);
-}
-
-engine::Color CarManager::GetDecalColor(int32_t decalColorId) const {
-  if (decalColorId >= 0 && static_cast<size_t>(decalColorId) < decalColors.size())
-    return decalColors[static_cast<size_t>(decalColorId)];
-  return engine::Color::White();
-}
-
-const CarPartGroupData* CarManager::GetPartGroup(const std::string& carId,
-                                                 const std::string& partGroupId) const {
-  const CarData* car = GetCar(carId);
-  if (!car) {
-    Debug::LogError("CarManager.GetPartGroup: no catalogue car with id '" + carId + "'");
-    return nullptr;
-  }
-  for (const CarPartGroupData& group : car->partGroups)
-    if (group.id && *group.id == partGroupId) return &group;
-  return nullptr;
-}
-
-UpgradeVals CarManager::GetUpgradesUnderRating(const std::string& carId, int32_t targetRating,
-                                               std::optional<int32_t> engineStage) const {
-  const CarData* car = GetCar(carId);
-  if (!car) return UpgradeVals();
-  if (targetRating >= car->ratingMax) return UpgradeVals::GetMax();
-
-  static constexpr std::array<UpgradeType, 7> kRaiseOrder = {
-      UpgradeType::Engine, UpgradeType::Turbo,  UpgradeType::Gearbox, UpgradeType::Tires,
-      UpgradeType::Nitro,  UpgradeType::Intake, UpgradeType::Body,
-  };
-  UpgradeVals vals;
-  if (engineStage) vals.SetVal(UpgradeType::Engine, *engineStage);
-  for (int32_t level = 1; level <= UpgradeVals::maxStage; ++level) {
-    for (UpgradeType type : kRaiseOrder) {
-      if (engineStage && type == UpgradeType::Engine) continue;
-      const int32_t previous = vals[type];
-      vals.SetVal(type, level);
-      if (car->GetUpgradedRating(vals) > targetRating) {
-        vals.SetVal(type, previous);
-        return vals;
-      }
-    }
-  }
-  return vals;
+  for (const CarData& car : CatalogueCars()) Debug::Log(std::string(GetTag()) + "car " + car.id);
 }

@@ -20,9 +20,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "content/car_catalogue.h"
 #include "content/car_color_preset.h"
 #include "content/car_data.h"
 #include "content/decal_data.h"
@@ -65,15 +66,37 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // Whether the collection stands, without making one.
   static bool Exists() { return static_cast<bool>(instance); }
 
-  // Indexes the catalogue cars, makers and decals by id (the first record of
-  // an id wins) and copies the paint presets and decal colours.
+  // The catalogue's questions (content/car_catalogue.h says what each answers).
   void IndexCatalog(std::vector<CarData> catalogueCars, std::vector<CarColorPreset> carColors,
                     std::vector<engine::Color> carDecalColors, std::vector<Manufacturer> catalogueManufacturers = {},
-                    std::vector<DecalData> catalogueDecals = {});
+                    std::vector<DecalData> catalogueDecals = {}) {
+    catalogue.IndexCatalog(std::move(catalogueCars), std::move(carColors), std::move(carDecalColors),
+                           std::move(catalogueManufacturers), std::move(catalogueDecals));
+  }
+  const CarData* GetCar(const std::string& carId) const override { return catalogue.GetCar(carId); }
+  const std::vector<CarData>& CatalogueCars() const { return catalogue.CatalogueCars(); }
+  const Manufacturer* GetManufacturerByCarId(const std::string& carId) const {
+    return catalogue.GetManufacturerByCarId(carId);
+  }
+  CarColorPreset GetColor(int32_t colorId) const override { return catalogue.GetColor(colorId); }
+  CarColorPreset GetColor(const std::string& carId, int32_t colorIndex) const {
+    return catalogue.GetColor(carId, colorIndex);
+  }
+  engine::Color GetDecalColor(int32_t decalColorId) const override { return catalogue.GetDecalColor(decalColorId); }
+  int32_t DecalColorCount() const { return catalogue.DecalColorCount(); }
+  const DecalData* GetDecal(const std::string& decalId) const { return catalogue.GetDecal(decalId); }
+  const CarDecalData* GetCarDecal(const std::string& carId, const std::string& decalId) const {
+    return catalogue.GetCarDecal(carId, decalId);
+  }
+  const CarPartGroupData* GetPartGroup(const std::string& carId,
+                                       const std::string& partGroupId) const override {
+    return catalogue.GetPartGroup(carId, partGroupId);
+  }
+  UpgradeVals GetUpgradesUnderRating(const std::string& carId, int32_t targetRating,
+                                     std::optional<int32_t> engineStage = std::nullopt) const {
+    return catalogue.GetUpgradesUnderRating(carId, targetRating, engineStage);
+  }
 
-  const CarData* GetCar(const std::string& carId) const override;
-  // Every catalogue car, buyable or not, in catalogue order.
-  const std::vector<CarData>& CatalogueCars() const { return cars; }
   // Buyable cars in catalogue order that pass the filter, the owned ones left
   // out with `excludeOwned`.
   std::vector<const CarData*> GetCars(const std::function<bool(const CarData&)>& filter, bool excludeOwned) const;
@@ -83,32 +106,8 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   // exactly GetCar of the id, buyable, owned or unknown (null) alike.
   std::vector<const CarData*> GetCars(CarFilterType type, const std::string& value, bool excludeOwned) const;
   int32_t GetCarCountForTier(int32_t tier, bool excludeOwned) const;
-  // Null for an unknown car or maker.
-  const Manufacturer* GetManufacturerByCarId(const std::string& carId) const;
-  // The preset at that position; a white preset for an id outside the list.
-  CarColorPreset GetColor(int32_t colorId) const override;
-  // The car's colorIndex-th allowed paint; white when it has no such paint.
-  CarColorPreset GetColor(const std::string& carId, int32_t colorIndex) const;
-  // The colour at that position; white for an id outside the list.
-  engine::Color GetDecalColor(int32_t decalColorId) const override;
-  int32_t DecalColorCount() const { return static_cast<int32_t>(decalColors.size()); }
-  // "0" and ids the catalogue lacks give the empty decal "1".
-  const DecalData* GetDecal(const std::string& decalId) const;
-  // The car's first decal entry of that id; null when it has none.
-  const CarDecalData* GetCarDecal(const std::string& carId, const std::string& decalId) const;
-  const CarPartGroupData* GetPartGroup(const std::string& carId,
-                                       const std::string& partGroupId) const override;
   // Logs every catalogue id (a developer aid).
   void DebugPrintAllCars() const;
-
-  // Stages that keep the car's rating at or under the target: the kinds are
-  // raised level by level (1 to 5) in the order Engine, Turbo, Gearbox, Tires,
-  // Nitro, Intake, Body, and the first raise that lifts the rating above the
-  // target is undone and ends the search. A given engine stage is fitted as
-  // it is and the engine is left out of the raising. An unknown car gets all
-  // stages 0; a target at or above the car's top rating all stages 5.
-  UpgradeVals GetUpgradesUnderRating(const std::string& carId, int32_t targetRating,
-                                     std::optional<int32_t> engineStage = std::nullopt) const;
 
   // Re-reads the current car, then the owned cars (a cloud copy replaced the
   // save).
@@ -236,14 +235,7 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   void RestoreSavedPreRaceUpgrades();
   void RemovePreRaceUpgradesSection();
 
-  std::vector<CarData> cars;
-  std::unordered_map<std::string, size_t> carIndex;
-  std::vector<Manufacturer> manufacturers;
-  std::unordered_map<std::string, size_t> manufacturerIndex;
-  std::vector<DecalData> decals;
-  std::unordered_map<std::string, size_t> decalIndex;
-  std::vector<CarColorPreset> colors;
-  std::vector<engine::Color> decalColors;
+  CarCatalogue catalogue;
   // In the order they were got.
   std::vector<std::unique_ptr<PlayerCar>> playerCars;
   // The best car of the filter by rating, deliveries counted or not.

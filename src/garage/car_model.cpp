@@ -10,9 +10,11 @@
 #include "engine/animation/tween_sequence.h"
 #include "engine/animation/tweens.h"
 #include "engine/assets/resources.h"
+#include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/world/time.h"
 #include "garage/car_manager.h"
 #include "garage/car_model_animation.h"
@@ -21,6 +23,9 @@
 #include "race/effects/shader_global_attributes.h"
 
 namespace {
+
+// The plate text's font size; its character size makes the line fit the plate.
+constexpr int kPlateFontSize = 10;
 
 using engine::Material;
 using MaterialPtr = std::shared_ptr<Material>;
@@ -209,6 +214,34 @@ void CarModel::SpawnFlames(const std::vector<engine::Ref<engine::GameObject>>& s
 void CarModel::SetPlate(int32_t tier) {
   if (engine::Renderer* plate = licenseRenderer.Get())
     plate->material()->SetMainTextureOffset({0, static_cast<float>(1 - tier) * 0.2f});
+}
+
+void CarModel::SetPlateText(const std::optional<std::string>& text) {
+  engine::Renderer* plate = licenseRenderer.Get();
+  if (!plate) return;
+  engine::TextLabel* label = plateText.Get();
+  if (!label) {
+    if (!text || text->empty()) return;
+    engine::Bounds face = engine::Bounds::FromSize(engine::Vector3::Zero(), {0.5f, 0.12f, 0.02f});
+    if (const auto* mesh = dynamic_cast<const engine::MeshRenderer*>(plate)) face = mesh->LocalBounds();
+    engine::GameObject* object = engine::GameObject::Create("PlateText");
+    object->layer = plate->gameObject().layer;
+    object->transform().SetParent(&plate->transform(), false);
+    // Just outside the plate's outer face (its +z), read from outside.
+    object->transform().SetLocalPosition(face.center + engine::Vector3{0, 0, face.extents.z + 0.004f});
+    object->transform().SetLocalEulerAngles({0, 180, 0});
+    label = object->AddComponent<engine::TextLabel>();
+    label->SetOnSurface(true);
+    label->SetAnchor(engine::TextPivot::Center);
+    label->SetAlignment(engine::TextAlignment::Center);
+    label->SetFontStyle(engine::FontStyle::Bold);
+    label->SetFontSize(kPlateFontSize);
+    // A line three quarters of the plate's height.
+    label->SetCharacterSize(1.5f * face.extents.y / (0.1f * static_cast<float>(kPlateFontSize)));
+    label->SetColor({0.08f, 0.08f, 0.12f, 1});
+    plateText = label;
+  }
+  label->SetText(text.value_or(""));
 }
 
 float CarModel::GetLength() const {

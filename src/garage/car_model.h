@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/math/vector3.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
@@ -62,6 +64,8 @@ class CarModel : public ICarModel {
   void SetForRace(int32_t tier) override;
   // The plate texture holds the five tiers as rows a fifth apart.
   void SetPlate(int32_t tier) override;
+  // Written on the plate's outer face, dark on its colour.
+  void SetPlateText(const std::optional<std::string>& text) override;
   float GetLength() const override;
   void StopOwnAnimation() override;
 
@@ -116,6 +120,8 @@ class CarModel : public ICarModel {
   std::vector<engine::Ref<engine::Renderer>> flares;
   engine::Ref<engine::Transform> driver;
   engine::Ref<engine::Renderer> licenseRenderer;
+  // The plate's text, made the first time there is one.
+  engine::Ref<engine::TextLabel> plateText;
   engine::Ref<engine::Renderer> flareR;
   engine::Ref<engine::Renderer> flareL;
   float flareGameRotationR = 0;

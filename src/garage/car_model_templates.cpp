@@ -18,6 +18,7 @@
 #include "garage/car_model.h"
 #include "garage/car_model_animation.h"
 #include "garage/car_model_part_group.h"
+#include "garage/decal_pictures.h"
 #include "race/effects/race_dust_templates.h"
 
 namespace car_model_templates {
@@ -92,8 +93,15 @@ MaterialPtr Paint(const std::string& name, Color color, const std::string& shade
 constexpr auto Piece = engine::PlacedObject;
 using engine::Block;
 
-struct Palette {
+// The paint's decal colour is white until the car's own is set.
+MaterialPtr BodyPaint() {
   MaterialPtr paint = Paint("CarPaint", {0.75f, 0.75f, 0.78f, 1}, std::string(CarModel::kGarageShader));
+  paint->SetColor("_Color1", Color::White());
+  return paint;
+}
+
+struct Palette {
+  MaterialPtr paint = BodyPaint();
   MaterialPtr glass = Paint("CarWindows", {0.16f, 0.2f, 0.26f, 1}, kGlassShader);
   MaterialPtr tyre = Paint("CarTyre", {0.07f, 0.07f, 0.07f, 1}, kSolidShader);
   MaterialPtr rim = Paint("CarRim", {0.7f, 0.72f, 0.75f, 1}, kSolidShader);
@@ -318,8 +326,8 @@ void Register() {
   Material raceGlass(std::string(CarModel::kRaceGlassMaterialPath), kGlassShader);
   raceGlass.SetColor({0.08f, 0.1f, 0.14f, 1});
   engine::Resources::RegisterMaterial(std::string(CarModel::kRaceGlassMaterialPath), raceGlass);
-  for (const char* decal : {"stripes", "flames", "checker", "lightning", "number"})
-    engine::Resources::RegisterTexture(std::string("Decals/") + decal, engine::Texture{decal, 256, 256});
+  for (std::string_view decal : decal_pictures::kNames)
+    engine::Resources::RegisterTexture("Decals/" + std::string(decal), decal_pictures::Draw(decal, 256));
   for (const std::string& id : ModelIds()) RegisterModel(id);
   for (const std::string& path : KitPaths()) {
     const bool ownExhausts = path.back() == '2';

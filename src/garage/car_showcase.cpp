@@ -11,6 +11,7 @@
 #include "engine/world/time.h"
 #include "garage/car_manager.h"
 #include "garage/car_model.h"
+#include "player/player_car.h"
 
 namespace math = engine::math;
 
@@ -88,6 +89,7 @@ void CarShowcase::ShowCar(const std::string& carId, int colorId, const std::stri
   body.SetLocalRotation(engine::Quaternion::Identity());
   body.SetLocalScale(engine::Vector3::One());
   model->SetPlate(car->tier);
+  if (const PlayerCar* owned = cars.GetPlayerCar(carId)) model->SetPlateText(owned->customPlateText);
   if (car->modelId == kSmallModelId) {
     body.SetLocalScale({kSmallModelScale, kSmallModelScale, kSmallModelScale});
     model->StopOwnAnimation();
@@ -151,6 +153,10 @@ void CarShowcase::SetCurrentCarDecalColor(const engine::Color& color) {
 void CarShowcase::SetCurrentCarDecalColorId(int decalColorId) {
   if (!currentModel) return;
   SetCurrentCarDecalColor(CarManager::Instance().GetDecalColor(decalColorId));
+}
+
+void CarShowcase::SetCurrentCarPlateText(const std::optional<std::string>& text) {
+  if (CarModel* model = currentModel.Get()) model->SetPlateText(text);
 }
 
 void CarShowcase::SetCurrentCarPartGroupId(const std::string& carId, const std::string& partGroupId) {

@@ -89,6 +89,8 @@ class CarShowcase : public engine::Behaviour {
   void SetCurrentCarDecalColor(const engine::Color& color);
   void SetCurrentCarDecalColorId(int decalColorId);
   void SetCurrentCarPartGroupId(const std::string& carId, const std::string& partGroupId);
+  // An owned car is shown with its own plate text; this changes the shown one.
+  void SetCurrentCarPlateText(const std::optional<std::string>& text);
 
   // A swipe's move, in reference pixels.
   void Dragged(engine::Vector2 delta);

@@ -11,6 +11,7 @@ namespace {
 struct State {
   bool initialised = false;
   std::map<std::string, int32_t> timerIds;
+  std::map<std::string, int32_t> requested;
   engine::Subscription resumed;
 };
 
@@ -33,6 +34,7 @@ bool GraphicalNotifications::initialised() { return S().initialised; }
 void GraphicalNotifications::SetTimer(const std::string& id, const std::string& label, const std::string& fullLabel,
                                       int32_t seconds) {
   State& state = S();
+  state.requested[id] = seconds;
   if (const auto known = state.timerIds.find(id); known != state.timerIds.end()) {
     WidgetBinding::SetTimer(known->second, label, static_cast<float>(seconds), fullLabel);
     return;
@@ -44,6 +46,7 @@ void GraphicalNotifications::SetTimer(const std::string& id, const std::string& 
 
 void GraphicalNotifications::CancelTimer(const std::string& id) {
   State& state = S();
+  state.requested.erase(id);
   const auto known = state.timerIds.find(id);
   if (known == state.timerIds.end()) return;
   WidgetBinding::DeleteTimer(known->second);
@@ -52,6 +55,7 @@ void GraphicalNotifications::CancelTimer(const std::string& id) {
 
 void GraphicalNotifications::CancelAllTimers() {
   S().timerIds.clear();
+  S().requested.clear();
   WidgetBinding::ClearTimers();
 }
 
@@ -60,6 +64,12 @@ void GraphicalNotifications::SetWatch(int32_t maxValue, int64_t startTime, doubl
   WatchGlanceBinding::SetFuelTimer(startTime, reloadDuration, maxValue);
   WatchGlanceBinding::SetTier(tier, tierName);
   WatchGlanceBinding::Save();
+}
+
+std::optional<int32_t> GraphicalNotifications::RequestedSeconds(const std::string& id) {
+  const auto found = S().requested.find(id);
+  if (found == S().requested.end()) return std::nullopt;
+  return found->second;
 }
 
 const std::map<std::string, int32_t>& GraphicalNotifications::timerIds() { return S().timerIds; }

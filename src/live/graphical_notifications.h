@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 class GraphicalNotifications {
@@ -27,6 +28,9 @@ class GraphicalNotifications {
   static void SetWatch(int32_t maxValue, int64_t startTime, double reloadDuration, int32_t tier,
                        const std::string& tierName);
 
+  // The seconds last asked for the id since the timers were cleared, widget
+  // or not; none when none was asked for.
+  static std::optional<int32_t> RequestedSeconds(const std::string& id);
   // The widget's timer ids by the game's id.
   static const std::map<std::string, int32_t>& timerIds();
 };

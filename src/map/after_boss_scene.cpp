@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/s_touch_s_cam_controller.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/world/game_object.h"

@@ -60,6 +60,7 @@ void BossMenuLoader::Start() {
         ->AppendCallback([this] { EnableContinue(); })
         ->SetOwner(*this);
     Invoke(METHOD_NAME(BossMenuLoader, PlayGrat), kGratDelay);
+    if (BeatsTheBoss()) Invoke(METHOD_NAME(BossMenuLoader, AnimateBossBeaten), kBeatenDelay);
   }
   engine::Application::SetTargetFrameRate(60);
   StringManager::RefreshCurrentFont();
@@ -91,10 +92,26 @@ void BossMenuLoader::AnimNewBossEntry() { Invoke(METHOD_NAME(BossMenuLoader, Pla
 
 void BossMenuLoader::SwapTextToNew() {
   if (!bossGroup) return;
-  const auto next = static_cast<size_t>(bossGroup->CurrentTotalStep());
+  // The race just run is booked in the menu only: the next boss's is one past it.
+  const auto next = static_cast<size_t>(bossGroup->CurrentTotalStep() + 1);
   if (next >= bossGroup->races.size() || !bossGroup->races[next]) return;
   if (StringLabel* words = descriptionDisplay.Get())
     words->RefreshWithId(bossGroup->races[next]->entryTextId.value_or(""));
+}
+
+bool BossMenuLoader::BeatsTheBoss() const {
+  return won && completion.totalSteps > 0 && completion.currentStep == completion.totalSteps - 1;
+}
+
+void BossMenuLoader::AnimateBossBeaten() {
+  TierBossProgressIndicator* strip = tierBossProgress.Get();
+  if (!strip) return;
+  strip->GetCheckmarkAnim(kCheckmarkSeconds);
+  strip->AnimateForNextAfter(kCheckmarkSeconds);
+  // After the tier's last boss there is no next one to bring in.
+  if (completion.isLast) return;
+  Invoke(METHOD_NAME(BossMenuLoader, SwapTextToNew), kNextBossDelay);
+  Invoke(METHOD_NAME(BossMenuLoader, AnimNewBossEntry), kNextBossDelay);
 }
 
 void BossMenuLoader::SetTextContinueBackground(int lineCount) {

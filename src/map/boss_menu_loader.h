@@ -2,8 +2,10 @@
 // The screen of the scene "AfterBossLoader" that follows a finished boss
 // race: the race's name, the boss's win or loss words, the tier, and the
 // tier's boss strip as it stood before the race (after a win the step just
-// won plays). After a win the Continue button comes 1.5 s in, with a cheer at
-// 1 s; after a loss at once. Continue loads "Menu".
+// won plays; a win that beats the boss ticks its box, opens the padlock to
+// the next one and brings in the next boss's words). After a win the Continue
+// button comes 1.5 s in, with a cheer at 1 s; after a loss at once. Continue
+// loads "Menu".
 
 #include <memory>
 #include <string>
@@ -24,11 +26,17 @@
 class BossMenuLoader : public engine::Behaviour {
  public:
   CALLABLE_METHODS(BossMenuLoader, engine::Behaviour, ContinueAction, EnableContinue, DisableContinue, PlayGrat,
-                   PlayWoosh1, PlayWoosh2, AnimNewBossEntry, SwapTextToNew)
+                   PlayWoosh1, PlayWoosh2, AnimNewBossEntry, SwapTextToNew, AnimateBossBeaten)
 
   static constexpr float kGratDelay = 1;
   static constexpr float kShineDelay = 1.2f;
   static constexpr float kShineSeconds = 0.3f;
+  // A win on the boss's last step, once that step has played: the tick pops,
+  // then the padlock to the next boss opens and falls, then the next boss's
+  // words come in with a whoosh.
+  static constexpr float kBeatenDelay = 1.4f;
+  static constexpr float kCheckmarkSeconds = 0.4f;
+  static constexpr float kNextBossDelay = 1.0f;
 
   void ContinueAction();
   void EnableContinue();
@@ -39,6 +47,9 @@ class BossMenuLoader : public engine::Behaviour {
   void PlayWoosh2();
   void AnimNewBossEntry();
   void SwapTextToNew();
+  void AnimateBossBeaten();
+  // The race just won was its boss's last step.
+  bool BeatsTheBoss() const;
   void SetTextContinueBackground(int lineCount);
   static std::string GetTag() { return "[BossMenuLoader] "; }
 

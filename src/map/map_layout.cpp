@@ -53,17 +53,7 @@ using menu_parts::PixelLabel;
 using menu_parts::Touch;
 
 StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, int pixels, const std::string& textId) {
-  engine::TextLabel* mesh = PixelLabel(parent, name, local, pixels);
-  StringLabel* label = mesh->gameObject().AddComponent<StringLabel>();
-  label->display = mesh;
-  label->SetId(textId);
-  // The label takes the language's font at its own size; the character size
-  // brings that to the size asked for.
-  label->AutoInit();
-  label->Refresh();
-  mesh->SetCharacterSize(menu_parts::kPixelCharacterSize * static_cast<float>(pixels) /
-                         static_cast<float>(mesh->EffectiveFontSize()));
-  return label;
+  return menu_parts::PixelStringLabel(parent, name, local, pixels, textId);
 }
 
 RichStringLabel* Rich(Transform& parent, const std::string& name, Vector3 local, float size, float width, float lines,

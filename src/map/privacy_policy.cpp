@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/debug.h"
-#include "core/device.h"
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/device.h"
+#include "core/device/s_touch_s_cam_controller.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/resources.h"
 #include "engine/render/rich_text_label.h"

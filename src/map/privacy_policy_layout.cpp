@@ -1,6 +1,6 @@
 #include "map/privacy_policy_layout.h"
 
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/s_touch_s_cam_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/clip_area.h"

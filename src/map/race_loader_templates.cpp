@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/s_touch_s_cam_controller.h"
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/particle_system.h"

@@ -23,7 +23,8 @@ class TierBossProgressIndicator : public engine::Behaviour {
  public:
   CALLABLE_METHODS(TierBossProgressIndicator, engine::Behaviour, AnimateForNext, AnimateForNextBoss, AnimPadlock)
 
-  static constexpr float kPadlockDrop = 200;
+  // 200 pixels of a 768-high screen, in the strip's screen ten units high.
+  static constexpr float kPadlockDrop = 200.0f * 10 / 768;
 
   // Every box for the group's bosses; the current one gets the completion's
   // steps and, with race data, the race's figures. Animated: the step just

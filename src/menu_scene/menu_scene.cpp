@@ -18,7 +18,8 @@
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/upgrade_layout.h"
 #include "garage/upgrades/upgrade_pane.h"
-#include "live/daily_pane.h"
+#include "map/daily/daily_layout.h"
+#include "map/daily/daily_pane.h"
 #include "live/delivery_window.h"
 #include "live/notifications_prompt_layout.h"
 #include "live/notifications_prompt_window.h"
@@ -151,6 +152,7 @@ void BuildMenuScene() {
   BuildCustomizeScreen(static_cast<CustomizeCarPane&>(*control->carPane));
   BuildMapScreen(*control->mapPane);
   BuildResultsScreen(*control->resultsPane);
+  BuildDailyScreen(*control->dailyPane);
   BuildLevelPopup(*control->levelPopup);
   BuildRankingWindow(*control->rankingWindow, false);
   BuildRankingWindow(*control->rankingWindowMultiplayer, true);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/s_touch_s_cam_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"

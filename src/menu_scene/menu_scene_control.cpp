@@ -2,7 +2,7 @@
 
 #include "core/behaviour_extensions.h"
 #include "core/debug.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "core/global.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/game_object.h"
@@ -17,7 +17,7 @@
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/achievement_manager.h"
-#include "live/daily_pane.h"
+#include "map/daily/daily_pane.h"
 #include "live/delivery_window.h"
 #include "map/loader.h"
 #include "map/map_pane.h"
@@ -70,6 +70,7 @@ void MenuSceneControl::Awake() {
   engine::Application::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   TutorialManager::Instance().ResetPane();
   IMenuScreens::SetCurrent(this);
+  IRankingMap::SetCurrent(this);
 }
 
 void MenuSceneControl::Start() {
@@ -106,6 +107,7 @@ void MenuSceneControl::Start() {
 
 void MenuSceneControl::OnDestroy() {
   IMenuScreens::ClearCurrent(this);
+  IRankingMap::ClearCurrent(this);
   MenuControl::OnDestroy();
 }
 

@@ -13,10 +13,11 @@
 #include "garage/i_menu_screens.h"
 #include "garage/race_requirement_resolver.h"
 #include "menu/control/menu_control.h"
+#include "online/i_ranking_map.h"
 
 class CarParams;
 
-class MenuSceneControl final : public MenuControl, public IMenuScreens {
+class MenuSceneControl final : public MenuControl, public IMenuScreens, public IRankingMap {
   CALLABLE_METHODS(MenuSceneControl, MenuControl, LoadRaceMap)
 
  public:
@@ -35,6 +36,10 @@ class MenuSceneControl final : public MenuControl, public IMenuScreens {
   void ForceRaceToDaily() override;
   void QuitConfirmedAction() override;
   engine::Camera* GetShowcaseCamera() const override;
+
+  // The race map's ranking badges, as online play redraws them.
+  void RefreshMultiplayerStatus() override;
+  void CheckMultiplayerLoadStatus(int32_t tier) override;
   // The answer to the cloud-save question: once allowed, the save is read
   // again into every manager and the scene loads afresh.
   void DistributedPrefsPermissionCallback();
@@ -72,12 +77,12 @@ class MenuSceneControl final : public MenuControl, public IMenuScreens {
 
   // What the last race start took, for when no loading screen comes: the
   // fuel spent (and counted in the lifetime total), the power boost used,
-  // and a daily race's cooldown as it stood before its attempt was booked.
+  // and a daily race's chain as it stood before its attempt was booked.
   struct RaceStartCharge {
     int32_t fuel = 0;
     int32_t countedFuel = 0;
     bool boost = false;
-    std::optional<int64_t> dailyCooldownEnd;
+    std::optional<std::string> dailyRecord;
   };
   RaceStartCharge startCharge;
 };

@@ -134,7 +134,7 @@ void MenuSceneControl::ProceedWithRace(const std::shared_ptr<RaceData>& race, Ca
   ProfileData::FuelUsed(race->fuelCost);
   startCharge.countedFuel = race->fuelCost;
   if (daily) {
-    startCharge.dailyCooldownEnd = DailyManager::Instance().cooldownEnd;
+    startCharge.dailyRecord = DailyManager::Instance().Record();
     DailyManager::Instance().RaceFinished(false);
   } else {
     Race::SetNew(race, carParams);
@@ -165,6 +165,6 @@ void MenuSceneControl::LoadRaceOrGiveBack() {
   PlayerData::AddFuel(charge.fuel);
   ProfileData::RaceStartTakenBack(charge.countedFuel, charge.boost);
   if (charge.boost) PlayerData::SetMechanicRaces(PlayerData::MechanicRaces() + 1);
-  if (charge.dailyCooldownEnd) DailyManager::Instance().cooldownEnd = *charge.dailyCooldownEnd;
+  if (charge.dailyRecord) DailyManager::Instance().Restore(*charge.dailyRecord);
   PlayerData::Refresh();
 }

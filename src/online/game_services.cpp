@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "ads/ad_manager.h"
 #include "core/creation_helper.h"
 #include "core/debug.h"
 #include "core/global.h"
@@ -274,7 +275,7 @@ void GameServices::SaveSnapshot(std::string_view name, std::vector<uint8_t> byte
   if (!useGoogleDrive || !IsPlayerAuthenticated()) return;
   if (engine::SceneManager::ActiveSceneName() == "Loader" && !SaveManager::isForcedDelayedSave()) return;
   const ITutorial* tutorial = ITutorial::Current();
-  if ((tutorial && !tutorial->IsDone()) || state.adShowing) return;
+  if ((tutorial && !tutorial->IsDone()) || AdManager::isAdShowing()) return;
   if (!state.cloudCopySeen) return;
   state.uploadsWaiting.push_back(DistributedPrefs::ClockSeconds());
   Client().WriteSavedGame(std::string(name), true, std::move(bytes), kSnapshotDescription,
@@ -303,4 +304,3 @@ engine::Event<>& GameServices::PlayerAuthdEvent() { return TheState().playerAuth
 
 std::vector<std::function<void()>>& GameServices::afterSignInEvent() { return TheState().afterSignIn; }
 
-void GameServices::SetAdShowing(bool showing) { TheState().adShowing = showing; }

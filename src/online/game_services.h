@@ -137,6 +137,4 @@ class GameServices {
   // failed one too.
   static std::vector<std::function<void()>>& afterSignInEvent();
 
-  // What the ad library will answer once it exists.
-  static void SetAdShowing(bool showing);
 };

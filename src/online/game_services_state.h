@@ -38,7 +38,6 @@ struct State {
   bool cloudCopySeen = false;
   // Signed in during the loader: the waiting reports go with the next scene.
   bool reportsHeldByLoader = false;
-  bool adShowing = false;
   double initTime = 0;
   std::optional<std::string> snapProgress;
   // The clock seconds at which each unanswered upload was asked for, in order.

@@ -3,6 +3,8 @@
 // mile) and 5 + 2N (half mile) for tier N.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 enum class LeaderboardID : int32_t {
   ExampleLeaderboard = 0,
@@ -25,3 +27,14 @@ enum class LeaderboardID : int32_t {
   PersonalBestTimeHalfMile = 17,
   empty_id = 18,
 };
+
+// The member's name, which is also the key its page is stored under
+// ("Tier_1_BestTimeQuarterMile"); empty for a value outside the enumeration.
+std::string LeaderboardName(LeaderboardID board);
+// The member of that name; none for any other text.
+std::optional<LeaderboardID> LeaderboardFromName(const std::string& name);
+// The ten tier best-time boards, tier 1 quarter mile first.
+bool IsTierBoard(LeaderboardID board);
+// 1..5 for a tier board, 0 for any other.
+int32_t TierOfBoard(LeaderboardID board);
+bool IsHalfMileBoard(LeaderboardID board);

@@ -1,86 +1,39 @@
 #include "online/multiplayer_controller.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
+#include <algorithm>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "core/behaviour_extensions.h"
 #include "core/debug.h"
 #include "core/persistent_anchor.h"
+#include "engine/assets/preferences.h"
+#include "engine/assets/scene_manager.h"
 #include "engine/world/game_object.h"
+#include "engine/world/random.h"
 #include "engine/world/resettable_static.h"
-#include "platform/game_service_client.h"
-#include "platform/picture_decoder.h"
+#include "engine/world/time.h"
+#include "online/game_service_event_relay.h"
+#include "online/game_services.h"
+#include "online/multiplayer_player_data.h"
+#include "online/multiplayer_state.h"
+#include "player/i_tutorial.h"
+#include "race/career/race_manager.h"
+#include "race/career/race_scenes.h"
+#include "services/connectivity.h"
 
-namespace {
-
-struct State {
-  engine::Ref<MultiplayerController> instance;
-  bool inMultiplayerRace = false;
-  bool raceWasRestarted = false;
-  bool declinedMultiplayer = false;
-  bool lostConnection = false;
-  bool multiplayerEnabled = false;
-  int32_t loadedLeaderboards = 0;
-  std::shared_ptr<Opponent> nextUsedOpponent;
-};
+namespace multiplayer_state {
 
 State& S() { return engine::ResettableStatic<MultiplayerController, State>(); }
 
 void LogLine(const std::string& message) { Debug::LogWarning("[MultiplayerController] " + message); }
 
-namespace fs = std::filesystem;
+}  // namespace multiplayer_state
 
-// The file's real place when it is a plain file inside the folder; the path
-// must be absolute, may name no link, and no step of it may be "..".
-std::optional<fs::path> FileInside(const fs::path& folder, const fs::path& path, std::string& why) {
-  if (!path.is_absolute()) {
-    why = "not an absolute path";
-    return std::nullopt;
-  }
-  for (const fs::path& part : path)
-    if (part == "..") {
-      why = "a path that climbs with \"..\"";
-      return std::nullopt;
-    }
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
-  if (error || !fs::exists(status)) {
-    why = "no such file";
-    return std::nullopt;
-  }
-  if (fs::is_symlink(status) || !fs::is_regular_file(status)) {
-    why = "not a plain file";
-    return std::nullopt;
-  }
-  const fs::path real = fs::canonical(path, error);
-  const fs::path root = error ? fs::path() : fs::canonical(folder, error);
-  if (error) {
-    why = "outside the service's picture folder";
-    return std::nullopt;
-  }
-  // Inside: the folder's parts lead the file's, and something follows them.
-  auto r = real.begin();
-  for (auto f = root.begin(); f != root.end(); ++f, ++r)
-    if (r == real.end() || *r != *f) {
-      why = "outside the service's picture folder";
-      return std::nullopt;
-    }
-  if (r == real.end()) {
-    why = "the folder itself";
-    return std::nullopt;
-  }
-  return real;
-}
-
-}  // namespace
+using multiplayer_state::S;
 
 void MultiplayerController::Init() {
   if (S().instance) return;
+  if (!S().multiplayerEnabled) S().multiplayerEnabled = engine::Preferences::GetInt(kSwitchKey, 0) == 1;
   engine::GameObject* object = engine::GameObject::Create(std::string(objectName));
   if (!object) return;
   object->transform().SetParent(&PersistentAnchor::Get());
@@ -93,71 +46,86 @@ void MultiplayerController::Init() {
 MultiplayerController* MultiplayerController::instance() { return S().instance.Get(); }
 
 bool MultiplayerController::CanUseMultiplayer() {
-  return (S().multiplayerEnabled && !S().lostConnection) || IsInMultiplayerRace();
+  const ITutorial* tutorial = ITutorial::Current();
+  const bool usable = Connectivity::IsInternetConnected() && GameServices::IsPlayerAuthenticated() &&
+                      !S().lostConnection && (!tutorial || tutorial->IsDone()) && multiplayerEnabled();
+  return usable || S().inMultiplayerRace;
 }
 
-bool MultiplayerController::multiplayerEnabled() { return S().multiplayerEnabled; }
+bool MultiplayerController::multiplayerEnabled() { return S().multiplayerEnabled.value_or(false); }
 
 void MultiplayerController::SetMultiplayerEnabled(bool enabled) { S().multiplayerEnabled = enabled; }
 
+bool MultiplayerController::CanUseMultiplayer(RaceVariant variant) {
+  return IOnlinePlay::IsOnlineRaceKind(variant) && CanUseMultiplayer();
+}
+
 std::string MultiplayerController::GetLeaderboardIdForTier(int32_t tier, bool halfMile) {
-  if (tier < 1 || tier > 5) return "Tier_1_BestTimeQuarterMile";
-  return "Tier_" + std::to_string(tier) + (halfMile ? "_BestTimeHalfMile" : "_BestTimeQuarterMile");
+  return LeaderboardName(GetLeaderboardForTier(tier, halfMile));
 }
 
-std::shared_ptr<engine::Texture> MultiplayerController::LoadPNG(const std::string& path) {
-  const std::string folder = platform::GameServiceClient::Current().PictureCacheFolder();
-  std::string why;
-  const std::optional<fs::path> file = FileInside(folder, path, why);
-  if (!file) {
-    LogLine("Picture \"" + path + "\" not read: " + why);
-    return nullptr;
-  }
-  std::error_code error;
-  const uintmax_t size = fs::file_size(*file, error);
-  if (error || size > kMaxPictureBytes) {
-    LogLine("Picture \"" + path + "\" not read: " + (error ? error.message() : "over the size limit"));
-    return nullptr;
-  }
-  std::ifstream in(*file, std::ios::binary);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::shared_ptr<engine::Texture> picture = platform::DecodePicture(bytes, why, {.maxBytes = kMaxPictureBytes});
-  if (!picture) {
-    LogLine("Picture \"" + path + "\" not shown: " + why);
-    return nullptr;
-  }
-  picture->name = file->filename().string();
-  return picture;
+LeaderboardID MultiplayerController::GetLeaderboardForTier(int32_t tier, bool halfMile) {
+  if (tier < 1 || tier > MultiplayerPlayerData::kTierCount) return LeaderboardID::Tier_1_BestTimeQuarterMile;
+  return static_cast<LeaderboardID>(4 + 2 * tier + (halfMile ? 1 : 0));
 }
-
-bool MultiplayerController::IsInMultiplayerRace() { return S().inMultiplayerRace; }
 
 engine::Routine MultiplayerController::InitInternalCor() {
+  // The online switch is the stored one; nothing downloads it yet.
+  ContinueLoad();
   co_await engine::NextFrame();
   initialised = true;
+}
+
+void MultiplayerController::ContinueLoad() {
+  if (!multiplayerEnabled()) return;
+  subscriptions.push_back(
+      GameServiceEventRelay::loadScoresSucceeded.Subscribe([](const Page& page) { ScoresLoaded(page); }));
+  subscriptions.push_back(GameServiceEventRelay::loadCurrentPlayerLeaderboardScoreSucceeded.Subscribe(
+      [](const Entry& entry) { PlayerScoreLoaded(entry); }));
+  subscriptions.push_back(GameServiceEventRelay::loadCurrentPlayerLeaderboardScoreFailed.Subscribe(
+      [](const std::string& id, const std::string& status) { PlayerScoreLoadFailed(id, status); }));
+  subscriptions.push_back(Connectivity::networkStateChange.Subscribe([](bool connected) { ConnectionState(connected); }));
+  S().startPos.assign(static_cast<size_t>(std::max(RaceManager::Instance().TierCount(), 0) + 1), 0);
+  MultiplayerPlayerData::Init();
+  S().pendingLeaderboards.emplace();
+  GetAllDataForTier(false, false);
 }
 
 void MultiplayerController::Awake() { IOnlinePlay::SetCurrent(&onlinePlay); }
 
 void MultiplayerController::OnDestroy() { IOnlinePlay::ClearCurrent(&onlinePlay); }
 
-bool MultiplayerController::CanUseMultiplayer(RaceVariant variant) {
-  switch (variant) {
-    case RaceVariant::Influence:
-    case RaceVariant::Zone:
-    case RaceVariant::Modified:
-    case RaceVariant::Limited:
-    case RaceVariant::Master:
-      return CanUseMultiplayer();
-    default:
-      return false;
-  }
+void MultiplayerController::Update() {
+  // The service sends nothing for a page it could not load: a request that
+  // waits too long is given up so the rest of the boards still load.
+  if (!S().isLoadingLeaderboard) return;
+  if (engine::Time::unscaledTime() - S().requestStartedAt < kRequestTimeoutSeconds) return;
+  multiplayer_state::LogLine("No answer for " + LeaderboardName(S().currentLoadingLeaderboardId) + " in " +
+                             std::to_string(static_cast<int>(kRequestTimeoutSeconds)) + " s: the next board");
+  UpdatePendingLeaderboardsList();
 }
 
+void MultiplayerController::OnApplicationPause(bool paused) {
+  if (!paused && !S().declinedMultiplayer && CanUseMultiplayer()) SwitchBackToMultiplayer();
+}
+
+int32_t MultiplayerController::GetRandomNumberTest() {
+  if (!usedRandomPositions || usedRandomPositions->size() >= 10) usedRandomPositions.emplace();
+  int32_t number = 0;
+  do {
+    number = engine::Random::Range(0, 10);
+  } while (std::find(usedRandomPositions->begin(), usedRandomPositions->end(), number) != usedRandomPositions->end());
+  usedRandomPositions->push_back(number);
+  return number;
+}
+
+bool MultiplayerController::IsInMenu() { return engine::SceneManager::ActiveSceneName() == kMenuSceneName; }
+
+bool MultiplayerController::IsInMultiplayerRace() { return S().inMultiplayerRace; }
 void MultiplayerController::SetIsInMultiplayerRace(bool inRace) { S().inMultiplayerRace = inRace; }
 
 bool MultiplayerController::GoRaceMultiplayer(const RaceData& /*race*/) {
-  // Online play is never usable in this build, so no race goes online.
+  // Racing a real player's entry comes with the ranking-race start.
   return false;
 }
 
@@ -169,5 +137,22 @@ bool MultiplayerController::lostConnectionInThisSession() { return S().lostConne
 void MultiplayerController::SetLostConnectionInThisSession(bool lost) { S().lostConnection = lost; }
 int32_t MultiplayerController::loadedLeaderboards() { return S().loadedLeaderboards; }
 void MultiplayerController::SetLoadedLeaderboards(int32_t tiers) { S().loadedLeaderboards = tiers; }
-
+int32_t MultiplayerController::LoadScoresInterations() { return S().loadScoresIterations; }
+void MultiplayerController::SetLoadScoresInterations(int32_t rounds) {
+  S().loadScoresIterations = std::min(rounds, kMaxLoadRounds);
+}
+LeaderboardID MultiplayerController::currentLoadingLeaderboardId() { return S().currentLoadingLeaderboardId; }
+void MultiplayerController::SetCurrentLoadingLeaderboardId(LeaderboardID board) {
+  S().currentLoadingLeaderboardId = board;
+}
+bool MultiplayerController::isLoadingLeaderboard() { return S().isLoadingLeaderboard; }
+bool MultiplayerController::forcedReload() { return S().forcedReload; }
+const std::vector<LeaderboardID>& MultiplayerController::pendingLeaderboards() {
+  static const std::vector<LeaderboardID> none;
+  return S().pendingLeaderboards ? *S().pendingLeaderboards : none;
+}
+const std::optional<MultiplayerController::Entry>& MultiplayerController::playerScore() { return S().playerScore; }
+void MultiplayerController::SetPlayerScore(std::optional<Entry> entry) { S().playerScore = std::move(entry); }
+const std::vector<int32_t>& MultiplayerController::startPos() { return S().startPos; }
+std::string& MultiplayerController::debugMpOpponentAvatarUrl() { return S().debugMpOpponentAvatarUrl; }
 std::shared_ptr<Opponent>& MultiplayerController::nextUsedOpponent() { return S().nextUsedOpponent; }

@@ -24,6 +24,8 @@ class DeviceFacts {
   // Current screen size in pixels, in the current orientation.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
+  // The screen's dots per inch; 0 when the device does not tell.
+  virtual float ScreenDpi() const = 0;
   virtual NetworkAccess InternetAccess() const = 0;
   virtual bool SupportsGyroscope() const = 0;
   virtual bool SupportsAccelerometer() const = 0;

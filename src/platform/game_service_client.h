@@ -33,6 +33,7 @@ struct LocalPlayer {
   std::string displayName;
   // The address of the player's picture; empty when the player has none.
   std::string avatarUrl;
+  std::string playerId;
 };
 
 // One entry of a leaderboard as the service delivers it.
@@ -112,7 +113,9 @@ class GameServiceClient {
   virtual void LoadTopScores(const std::string& leaderboardId, int32_t count) = 0;
   virtual void LoadPlayerCenteredScores(const std::string& leaderboardId, int32_t count) = 0;
   virtual void LoadMoreScores(int32_t count) = 0;
-  // The signed-in player's own entry: PlayerScoreLoaded or PlayerScoreLoadFailed.
+  // The signed-in player's own entry: PlayerScoreLoaded, or PlayerScoreLoadFailed
+  // with the board and the service's status ("STATUS_OK" when the player has
+  // no score there).
   virtual void LoadCurrentPlayerScore(const std::string& leaderboardId, LeaderboardTimeSpan span,
                                       LeaderboardCollection collection) = 0;
 

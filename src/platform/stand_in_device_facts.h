@@ -20,6 +20,7 @@ class StandInDeviceFacts final : public DeviceFacts {
   int ScreenWidth() const override { return engine::Screen::width(); }
   int ScreenHeight() const override { return engine::Screen::height(); }
   void SetScreenSize(int width, int height) { engine::Screen::SetResolution(width, height); }
+  float ScreenDpi() const override { return dpi; }
   NetworkAccess InternetAccess() const override { return networkAccess; }
   bool SupportsGyroscope() const override { return gyroscope; }
   bool SupportsAccelerometer() const override { return accelerometer; }
@@ -29,6 +30,8 @@ class StandInDeviceFacts final : public DeviceFacts {
   bool IsDevelopmentBuild() const override { return developmentBuild; }
 
   NetworkAccess networkAccess = NetworkAccess::None;
+  // A device that does not tell.
+  float dpi = 0;
   bool gyroscope = true;
   bool accelerometer = true;
   bool shadows = true;

@@ -79,7 +79,7 @@ void StandInGameServiceClient::SignOut() {
 
 LocalPlayer StandInGameServiceClient::GetLocalPlayer() const {
   if (!signedIn) return {};
-  return {playerName, avatarUrl};
+  return {playerName, avatarUrl, playerId};
 }
 
 void StandInGameServiceClient::LoadProfileImage(const std::string& address) {
@@ -229,7 +229,8 @@ void StandInGameServiceClient::LoadCurrentPlayerScore(const std::string& leaderb
     if (board != leaderboards.end())
       for (const LeaderboardScore& entry : board->second)
         if (entry.playerId == playerId) own = entry;
-    if (!own) error = "the player has no score on \"" + leaderboardId + "\"";
+    // As the service says it: the board answered, with nothing of the player's.
+    if (!own) error = "STATUS_OK";
   }
   answers.push_back([leaderboardId, error, own] {
     if (error)

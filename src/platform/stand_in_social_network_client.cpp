@@ -1,5 +1,6 @@
 #include "platform/stand_in_social_network_client.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -17,6 +18,8 @@ StandInSocialNetworkClient*& Live() {
   return live;
 }
 
+constexpr const char* kOffline = "The Internet connection appears to be offline.";
+
 }  // namespace
 
 std::string_view SocialNetworkName(SocialNetwork network) {
@@ -27,12 +30,7 @@ SocialNetworkClient& SocialNetworkClient::Current() { return Installed::Current(
 
 void SocialNetworkClient::Install(std::unique_ptr<SocialNetworkClient> client) { Installed::Install(std::move(client)); }
 
-StandInSocialNetworkClient& StandInSocialNetworkClient::Install() {
-  auto client = std::make_unique<StandInSocialNetworkClient>();
-  StandInSocialNetworkClient& standIn = *client;
-  SocialNetworkClient::Install(std::move(client));
-  return standIn;
-}
+StandInSocialNetworkClient& StandInSocialNetworkClient::Install() { return Installed::InstallNew(); }
 
 StandInSocialNetworkClient::StandInSocialNetworkClient() {
   // Answers are outside events: the frame polls for them at step 0.
@@ -50,19 +48,149 @@ StandInSocialNetworkClient::~StandInSocialNetworkClient() {
   if (Live() == this) Live() = nullptr;
 }
 
-void StandInSocialNetworkClient::Login(SocialNetwork network, std::function<void(bool success)> done) {
-  const size_t index = Index(network);
-  const bool success = accountAvailable[index] && DeviceFacts::Current().InternetAccess() != NetworkAccess::None;
-  answers.push_back([this, index, success, done = std::move(done)] {
-    if (success) sessionValid[index] = true;
-    if (done) done(success);
+bool StandInSocialNetworkClient::Online() const {
+  return DeviceFacts::Current().InternetAccess() != NetworkAccess::None;
+}
+
+void StandInSocialNetworkClient::Later(std::function<void()> answer) {
+  if (!silent) answers.push_back(std::move(answer));
+}
+
+void StandInSocialNetworkClient::InitTwitter(const std::string& consumerKey, const std::string& consumerSecret) {
+  ++initCount[1];
+  twitterKey = consumerKey;
+  twitterSecret = consumerSecret;
+  Later([] { TwitterInitialised.Fire(); });
+}
+
+void StandInSocialNetworkClient::Login(const std::vector<std::string>& permissions) {
+  const bool success = accountAvailable[0] && Online();
+  Later([this, success, permissions] {
+    if (!success) {
+      LoginFailed.Fire(SocialError{Online() ? "The user cancelled the login." : kOffline});
+      return;
+    }
+    sessionValid[0] = true;
+    for (const std::string& permission : permissions)
+      if (std::find(grantedPermissions.begin(), grantedPermissions.end(), permission) == grantedPermissions.end())
+        grantedPermissions.push_back(permission);
+    SessionOpened.Fire();
   });
 }
 
-void StandInSocialNetworkClient::GetUserName(std::function<void(std::string name)> done) {
-  const bool known = sessionValid[Index(SocialNetwork::Facebook)];
-  answers.push_back([this, known, done = std::move(done)] {
-    if (done) done(known ? userName : std::string());
+void StandInSocialNetworkClient::LoginWithReadPermissions(const std::vector<std::string>& permissions) {
+  readLogins.push_back(permissions);
+  Login(permissions);
+}
+
+void StandInSocialNetworkClient::LoginWithPublishPermissions(const std::vector<std::string>& permissions) {
+  publishLogins.push_back(permissions);
+  Login(permissions);
+}
+
+void StandInSocialNetworkClient::GetPermissions(PermissionsDone done) {
+  Later([this, done = std::move(done)] {
+    if (!done) return;
+    if (!Online() || !sessionValid[0] || permissionsError)
+      done(SocialError{permissionsError.value_or(Online() ? "no session" : kOffline)}, {});
+    else
+      done(std::nullopt, grantedPermissions);
+  });
+}
+
+void StandInSocialNetworkClient::GetProfile(ProfileDone done) {
+  Later([this, done = std::move(done)] {
+    if (!done) return;
+    if (!Online() || !sessionValid[0] || profileError)
+      done(SocialError{profileError.value_or(Online() ? "no session" : kOffline)}, std::nullopt);
+    else
+      done(std::nullopt, account.player);
+  });
+}
+
+void StandInSocialNetworkClient::GraphRequest(const std::string& path, GraphVerb verb,
+                                              const std::map<std::string, std::string>& parameters, GraphDone done) {
+  graphCalls.push_back({path, verb, parameters});
+  Later([this, path, verb, done = std::move(done)] {
+    std::string error;
+    GraphObject result = GraphObject::object();
+    if (!Online())
+      error = kOffline;
+    else if (!sessionValid[0])
+      error = "An active access token must be used.";
+    else if (auto scripted = graphErrors.find(path); scripted != graphErrors.end())
+      error = scripted->second;
+    else if (verb == GraphVerb::Post)
+      result["id"] = std::to_string(nextRequestId++);
+    else if (auto object = graph.find(path); object == graph.end())
+      error = "HTTP 404: the object does not exist";
+    else if (verb == GraphVerb::Get)
+      result = object->second;
+    else {
+      graph.erase(object);
+      result["success"] = true;
+    }
+    if (done) done(error, result);
+  });
+}
+
+void StandInSocialNetworkClient::ShowGameRequestDialog(const GameRequestDialog& dialog) {
+  gameDialogs.push_back(dialog);
+  Later([this, to = dialog.to] {
+    if (!Online() || !sessionValid[0] || gameDialogError) {
+      GameDialogFailed.Fire(SocialError{gameDialogError.value_or(Online() ? "no session" : kOffline)});
+      return;
+    }
+    GraphObject result = GraphObject::object();
+    result["request"] = std::to_string(nextRequestId++);
+    result["to"] = to;
+    GameDialogSucceeded.Fire(result);
+  });
+}
+
+void StandInSocialNetworkClient::ShowShareDialog(const ShareDialog& dialog) {
+  shareDialogs.push_back(dialog);
+  Later([this] {
+    if (!Online() || shareError)
+      ShareDialogFailed.Fire(SocialError{shareError.value_or(kOffline)});
+    else
+      ShareDialogSucceeded.Fire(nextPostId);
+  });
+}
+
+void StandInSocialNetworkClient::LoadProfilePicture(const std::string& userId,
+                                                    std::function<void(const std::optional<std::string>& file)> done) {
+  Later([this, userId, done = std::move(done)] {
+    if (!done) return;
+    auto picture = pictures.find(userId);
+    done(Online() && picture != pictures.end() ? std::optional<std::string>(picture->second) : std::nullopt);
+  });
+}
+
+void StandInSocialNetworkClient::TwitterLogin() {
+  ++twitterLogins;
+  const bool initialised = initCount[1] > 0 && !twitterKey.empty() && !twitterSecret.empty();
+  const bool success = initialised && accountAvailable[1] && Online();
+  Later([this, success, initialised] {
+    if (!success) {
+      TwitterLoginFailed.Fire(!initialised ? "not initialised" : Online() ? "cancelled" : kOffline);
+      return;
+    }
+    sessionValid[1] = true;
+    TwitterLoginSucceeded.Fire(account.player.name);
+  });
+}
+
+void StandInSocialNetworkClient::PostStatus(const std::string& text) {
+  statusPosts.push_back(text);
+  Later([this] {
+    if (!Online() || !sessionValid[1] || statusError) {
+      TwitterRequestFailed.Fire(statusError.value_or(Online() ? "not logged in" : kOffline));
+      return;
+    }
+    GraphObject result = GraphObject::object();
+    result["id_str"] = nextPostId;
+    TwitterRequestFinished.Fire(result);
   });
 }
 
@@ -74,6 +202,14 @@ size_t StandInSocialNetworkClient::DeliverAnswers() {
     answer();
   }
   return answered;
+}
+
+bool StandInSocialNetworkClient::DeliverAnswer(size_t index) {
+  if (index >= answers.size()) return false;
+  std::function<void()> answer = std::move(answers[index]);
+  answers.erase(answers.begin() + static_cast<std::ptrdiff_t>(index));
+  answer();
+  return true;
 }
 
 }  // namespace platform

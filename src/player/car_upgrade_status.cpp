@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/date_time_store.h"
+#include "core/device/date_time_store.h"
 #include "core/debug.h"
 #include "core/string_extensions.h"
 #include "platform/local_clock.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/debug.h"
-#include "core/device.h"
+#include "core/device/device.h"
 #include "core/helper.h"
 #include "core/ordered_dictionary.h"
 #include "engine/world/log.h"

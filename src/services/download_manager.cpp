@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
 #include "platform/https_address.h"

@@ -1,23 +1,26 @@
 #include "social/social_media.h"
 
-#include <charconv>
+#include <algorithm>
+#include <utility>
 
 #include "core/creation_helper.h"
 #include "core/debug.h"
+#include "core/device/device.h"
+#include "core/i_popup_service.h"
 #include "core/persistent_anchor.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/game_object.h"
 #include "engine/world/resettable_static.h"
-#include "menu/tutorial/tutorial_manager.h"
-#include "platform/link_opener.h"
-#include "player/player_data.h"
-#include "player/save_manager.h"
-#include "services/connectivity.h"
-#include "social/social_event_listener.h"
+#include "services/parameter_manager.h"
+#include "social/facebook_event_relay.h"
+#include "social/social_media_deleter.h"
+#include "social/twitter_event_relay.h"
 
 namespace {
 
 using platform::SocialNetwork;
+
+constexpr const char* kTag = "[SocialMedia] ";
 
 struct State {
   bool initialised = false;
@@ -28,57 +31,147 @@ State& S() { return engine::ResettableStatic<SocialMedia, State>(); }
 
 size_t Index(SocialNetwork network) { return network == SocialNetwork::Twitter ? 1 : 0; }
 
+platform::SocialNetworkClient& Client() { return platform::SocialNetworkClient::Current(); }
+
+void ShowNoConnection() {
+  if (IPopupService* popups = IPopupService::Current()) popups->CreateNoNetPopup();
+}
+
 }  // namespace
 
 void SocialMedia::Init() {
   State& state = S();
   if (state.initialised) return;
   state.initialised = true;
-  engine::Transform* anchor = &PersistentAnchor::Get();
-  SocialMedia* social = CreationHelper::SpawnScriptInstance<SocialMedia>(anchor);
+  SocialMedia* social = CreationHelper::SpawnScriptInstance<SocialMedia>(&PersistentAnchor::Get());
   if (!social) return;
   state.instance = social;
-  FBEventListener* facebook = CreationHelper::SpawnScriptInstance<FBEventListener>(anchor);
-  TWEventListener* twitter = CreationHelper::SpawnScriptInstance<TWEventListener>(anchor);
-  social->Connect(SocialNetwork::Facebook, facebook ? &facebook->gameObject() : nullptr);
-  social->Connect(SocialNetwork::Twitter, twitter ? &twitter->gameObject() : nullptr);
+  FacebookEventRelay::Create();
+  TwitterEventRelay::Create();
+  social->Hear();
+  platform::SocialNetworkClient& client = Client();
+  client.InitFacebook();
+  ParameterManager& parameters = ParameterManager::Instance();
+  const std::string key = parameters.Get(kTwitterKeyParameter);
+  const std::string secret = parameters.Get(kTwitterSecretParameter);
+  if (!key.empty() && !secret.empty())
+    client.InitTwitter(key, secret);
+  else
+    Debug::LogWarning(std::string(kTag) + "no Twitter key and secret in this build; Twitter stays off");
   engine::Preferences::SetInt(kCanAddDonorKey, 0);
-  platform::SocialNetworkClient& client = platform::SocialNetworkClient::Current();
-  for (SocialNetwork network : {SocialNetwork::Facebook, SocialNetwork::Twitter}) {
-    client.Init(network);
-    if (client.IsSessionValid(network)) social->LoginFinished(network, true);
-  }
+  engine::Preferences::Save();
+  SocialMediaDeleter::Init();
+  social->loggedIn[Index(SocialNetwork::Twitter)] = client.IsSessionValid(SocialNetwork::Twitter);
+  if (client.IsSessionValid(SocialNetwork::Facebook)) social->SessionOpened();
 }
 
 SocialMedia* SocialMedia::Instance() { return S().instance.Get(); }
 
-bool SocialMedia::IsLoggedIn(SocialNetwork network) const { return loggedIn[Index(network)]; }
-
-void SocialMedia::Connect(SocialNetwork network, engine::GameObject* relay) {
-  SocialEventListener* listener = relay ? relay->GetComponent<SocialEventListener>() : nullptr;
-  if (!listener) return;
+void SocialMedia::Hear() {
   engine::Ref<SocialMedia> self(this);
-  subscriptions.push_back(listener->LoginFinished.Subscribe([self, network](bool success) {
-    if (self) self->LoginFinished(network, success);
+  subscriptions.push_back(FacebookEventRelay::sessionOpened.Subscribe([self] {
+    if (self) self->SessionOpened();
   }));
-  subscriptions.push_back(listener->ShareFinished.Subscribe([self](bool success) {
-    if (self) self->lastShareSucceeded = success;
+  subscriptions.push_back(FacebookEventRelay::loginFailed.Subscribe(&SocialMedia::LoginFailed));
+  subscriptions.push_back(FacebookEventRelay::shareDialogSucceeded.Subscribe([self](const std::string&) {
+    if (self) self->ShareAnswered(true);
   }));
-  subscriptions.push_back(listener->DialogFinished.Subscribe([self](bool success) {
-    if (self) self->lastDialogSucceeded = success;
+  subscriptions.push_back(FacebookEventRelay::shareDialogFailed.Subscribe([self](const platform::SocialError&) {
+    if (self) self->ShareAnswered(false);
+  }));
+  // The request dialog's results are the friend requests' to handle.
+  subscriptions.push_back(FacebookEventRelay::gameDialogSucceeded.Subscribe([](const platform::GraphObject&) {}));
+  subscriptions.push_back(TwitterEventRelay::loginSuccess.Subscribe([self] {
+    if (!self) return;
+    self->loggedIn[Index(SocialNetwork::Twitter)] = true;
+    LoginSuccess();
+  }));
+  subscriptions.push_back(TwitterEventRelay::requestDidFinish.Subscribe([self](const std::string&) {
+    if (self) self->ShareAnswered(true);
+  }));
+  subscriptions.push_back(TwitterEventRelay::requestDidFail.Subscribe([self](const std::string&) {
+    if (self) self->ShareAnswered(false);
   }));
 }
 
-void SocialMedia::LoginFinished(SocialNetwork network, bool success) { loggedIn[Index(network)] = success; }
+void SocialMedia::SessionOpened() {
+  loggedIn[Index(SocialNetwork::Facebook)] = true;
+  // Deletions that failed before need the session to go through.
+  SocialMediaDeleter::CheckRequestsToDelete();
+  LoginSuccess();
+}
 
-void SocialMedia::LoginToFb(std::function<void()> followUp) {
+bool SocialMedia::IsLoggedIn(SocialNetwork network) const { return loggedIn[Index(network)]; }
+
+bool SocialMedia::IsFbSessionValid() const { return Client().IsSessionValid(SocialNetwork::Facebook); }
+
+void SocialMedia::LoginToFb(std::function<void()> action) {
+  SocialMedia* social = Instance();
+  if (!social) return;
+  if (!Device::IsConnected()) {
+    social->afterLoginAction = {};
+    ShowNoConnection();
+    return;
+  }
+  social->afterLoginAction = std::move(action);
+  Client().LoginWithReadPermissions({kReadPermission});
+}
+
+void SocialMedia::LoginWithPublishActions() { Client().LoginWithPublishPermissions({kPublishPermission}); }
+
+void SocialMedia::CheckPermissions(std::function<void()> action) {
+  if (!Device::IsConnected()) {
+    ShowNoConnection();
+    return;
+  }
   engine::Ref<SocialMedia> self(this);
-  platform::SocialNetworkClient::Current().Login(SocialNetwork::Facebook, [self, followUp](bool success) {
+  Client().GetPermissions([self, action = std::move(action)](const std::optional<platform::SocialError>& error,
+                                                              const std::vector<std::string>& granted) {
     if (!self) return;
-    self->LoginFinished(SocialNetwork::Facebook, success);
-    if (!success) return;
-    platform::SocialNetworkClient::SessionOpened.Fire();
-    if (followUp) followUp();
+    if (error) {
+      Debug::Log(std::string(kTag) + "the permission list did not come; nothing runs");
+      return;
+    }
+    if (std::find(granted.begin(), granted.end(), kPublishPermission) != granted.end()) {
+      if (action) action();
+      return;
+    }
+    self->afterLoginAction = action;
+    self->LoginWithPublishActions();
+  });
+}
+
+void SocialMedia::LoginSuccess() {
+  SocialMedia* social = Instance();
+  if (!social) return;
+  // Taken out first: an action may wait for a login of its own.
+  std::function<void()> action = std::move(social->afterLoginAction);
+  social->afterLoginAction = {};
+  if (social->pendingShare) {
+    const Share share = *social->pendingShare;
+    TryShare(share, share.shareType);
+  } else if (action) {
+    action();
+  }
+}
+
+void SocialMedia::LoginFailed(const platform::SocialError& /*error*/) {
+  SocialMedia* social = Instance();
+  if (!social) return;
+  social->loggedIn[Index(SocialNetwork::Facebook)] = false;
+  social->pendingShare.reset();
+  social->afterLoginAction = {};
+}
+
+void SocialMedia::GetFBName(std::function<void(const std::string& name)> callback) {
+  Client().GetProfile([callback = std::move(callback)](const std::optional<platform::SocialError>& error,
+                                                        const std::optional<platform::SocialProfile>& profile) {
+    if (error) return;
+    if (!profile || profile->name.empty()) {
+      Debug::LogWarning(std::string(kTag) + "the profile came without a name; dropped");
+      return;
+    }
+    if (callback) callback(profile->name);
   });
 }
 
@@ -91,67 +184,27 @@ void SocialMedia::TryShare(const Share& share, SocialNetwork network) {
     social->Post();
     return;
   }
-  engine::Ref<SocialMedia> self(social);
   if (network == SocialNetwork::Facebook)
-    social->LoginToFb([self] {
-      if (self) self->Post();
-    });
+    LoginToFb();
+  else
+    Client().TwitterLogin();
 }
 
+// Until the networks' share calls are made, a post counts as done once made.
 void SocialMedia::Post() {
   if (!pendingShare) return;
   const ShareKind kind = pendingShare->kind;
   if (kind == ShareKind::ShareForFuel || kind == ShareKind::LevelUp || kind == ShareKind::RaceWon)
     postedShares.push_back(*pendingShare);
+  pendingShare.reset();
 }
 
-void SocialMedia::GetFBName(std::function<void(const std::string& name)> callback) {
-  if (!IsLoggedIn(SocialNetwork::Facebook)) return;
-  platform::SocialNetworkClient::Current().GetUserName([callback](std::string name) {
-    if (callback && !name.empty()) callback(name);
-  });
+void SocialMedia::ShareAnswered(bool success) {
+  lastShareSucceeded = success;
+  pendingShare.reset();
 }
 
-bool SocialMedia::IsNewNotificationCenterNotif() const {
-  return Connectivity::IsInternetConnected() && TutorialManager::Instance().IsDone() && !notificationCenterShownToday &&
-         (!requests.empty() || !gifts.empty());
-}
-
-std::optional<int64_t> SocialMedia::PrevTweetTicks() {
-  const std::string text = engine::Preferences::GetString(kPrevTweetKey, "");
-  if (text.empty()) return std::nullopt;
-  int64_t ticks = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, ticks);
-  if (error != std::errc() || at != end || ticks < 0 || ticks > platform::LocalClock::kMaxTicks) {
-    Debug::LogWarning("[SocialMedia] \"" + std::string(kPrevTweetKey) + "\" holds \"" + text +
-                      "\", no date-time; read as no post");
-    return std::nullopt;
-  }
-  return ticks;
-}
-
-bool SocialMedia::TweetedRecently() {
-  const std::optional<int64_t> ticks = PrevTweetTicks();
-  return ticks && platform::LocalClock::LocalTicks() - *ticks <= kTweetWaitTicks;
-}
-
-bool SocialMedia::FollowedOnTwitter() { return engine::Preferences::GetInt(kFollowedKey, 0) != 0; }
-
-void SocialMedia::TweetForFuel() {
-  if (!Connectivity::IsInternetConnected() || TweetedRecently()) return;
-  engine::Preferences::SetString(kPrevTweetKey, std::to_string(platform::LocalClock::LocalTicks()));
-  engine::Preferences::Save();
-  ShareList::UpdateShareParameters(ShareKind::ShareForFuel, std::vector<std::string>{kDownloadLink}, {}, "0", "0");
-  TryShare(ShareList::shares()[ShareKind::ShareForFuel], platform::SocialNetwork::Twitter);
-}
-
-void SocialMedia::FollowOnTwitter() {
-  if (!Connectivity::IsInternetConnected() || FollowedOnTwitter()) return;
-  // The offer used up and its fuel reach the disk together.
-  SaveManager::Booking booking;
-  engine::Preferences::SetInt(kFollowedKey, 1);
-  engine::Preferences::Save();
-  PlayerData::AddFuel(kFollowFuel);
-  platform::LinkOpener::Current().OpenURL(kFollowPage);
+bool SocialMedia::GetSocialPromoStatus() {
+  const SocialMedia* social = Instance();
+  return social && social->socialPromoActive;
 }

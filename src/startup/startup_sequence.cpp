@@ -6,12 +6,13 @@
 #include "ads/tapjoy_manager.h"
 #include "content/game_data.h"
 #include "core/app_state_event_dispatcher.h"
-#include "core/date_time_store.h"
-#include "core/escape_button_handler.h"
+#include "core/device/date_time_store.h"
+#include "core/device/escape_button_handler.h"
 #include "core/options.h"
 #include "core/persistent_anchor.h"
 #include "garage/car_manager.h"
 #include "live/achievement_manager.h"
+#include "live/daily_manager.h"
 #include "live/free_fuel_timer.h"
 #include "live/graphical_notifications.h"
 #include "live/notifications.h"
@@ -80,6 +81,12 @@ Global::Sequence StartupSequence::Build() {
        [] {
          CarManager::Create();
          return UnderAnchor(CarManager::typeName);
+       }},
+      // Before the career, whose set-up hands it the first tier's daily races.
+      {"DailyManager.Create",
+       [] {
+         DailyManager::Create();
+         return UnderAnchor(DailyManager::typeName);
        }},
       {"RaceManager.Create",
        [] {

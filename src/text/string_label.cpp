@@ -1,6 +1,6 @@
 #include "text/string_label.h"
 
-#include "core/text_label_extensions.h"
+#include "core/device/text_label_extensions.h"
 #include "text/string_manager.h"
 
 void StringLabel::Refresh() {

@@ -33,11 +33,22 @@ grep -q "this session's changes were not saved" "$dir/err" || fail "no word of t
 
 # A folder the game cannot write in is refused at start, also with the lock
 # file of an earlier run left in it. Permission bits do not bind root: then
-# the game runs as nobody.
+# the game runs as nobody, who must reach the game and read its content. A
+# checkout under a folder closed to other users hides its content from nobody,
+# so nobody is given a copy of it in this test's own folder.
 as_player=""
 if [ "$(id -u)" -eq 0 ]; then
   as_player="setpriv --reuid=65534 --regid=65534 --clear-groups"
   chmod 755 "$dir"
+  $as_player test -x "$game" ||
+    fail "the unprivileged user cannot run $game (a folder above it is closed to other users), so a read-only folder cannot be tried as root; run the tests from a checkout other users can enter"
+  # The checkout's content, this script's own.
+  content="$(cd "$(dirname "$0")/../.." && pwd)/assets/Resources"
+  [ -d "$content" ] || fail "no content at $content"
+  cp -R "$content" "$dir/content"
+  chmod -R a+rX "$dir/content"
+  DRAGSTRIP_RESOURCES="$dir/content"
+  export DRAGSTRIP_RESOURCES
 fi
 chmod 666 "$dir/data/dragstrip.lock"
 cp "$dir/data/prefs.db" "$dir/before.db"

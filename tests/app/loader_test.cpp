@@ -31,6 +31,9 @@
 #include "services/analytics.h"
 #include "services/first_session_analytics_timer.h"
 #include "support/engine_fixture.h"
+#include "platform/ad_plugin.h"
+#include "platform/stand_in_device_facts.h"
+#include "support/ad_network_script.h"
 #include "support/sent_analytics.h"
 
 namespace {
@@ -80,7 +83,7 @@ class LoaderTest : public EngineTest {
     // Counted from the loader's first frame, after the boot scene's checks.
     int loaderFrames = 0;
     for (int frame = 0; frame < kStepLimit; ++frame) {
-      if (readyAfterFrames >= 0 && loaderFrames == readyAfterFrames) AdManager::Network().interstitialReady = true;
+      if (readyAfterFrames >= 0 && loaderFrames == readyAfterFrames) ad_script::InterstitialLoaded();
       if (Loader::instance) ++loaderFrames;
       const bool existed = Loader::instance.Get() != nullptr;
       Engine::Step();
@@ -160,12 +163,15 @@ TEST_F(LoaderTest, WaitsForTheEntryInterstitialAtMostFiveSeconds) {
     int readyAfterFrames;  // -1: never ready
     float minSeconds, maxSeconds;
     int shown;
+    // Online, the stand-in network never answering its loads.
+    bool silentNetwork = false;
   };
   // Start-up and the menu's load take well under half a second.
   const Case cases[] = {
       {"ready after 2 s", true, 120, 2.0f, 2.5f, 1},
       {"never ready", true, -1, 5.0f, 5.5f, 0},
       {"not waited for", false, -1, 0.0f, 0.5f, 0},
+      {"asked for, never answered", true, -1, 5.0f, 5.5f, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,12 +181,19 @@ TEST_F(LoaderTest, WaitsForTheEntryInterstitialAtMostFiveSeconds) {
     setenv("DRAGSTRIP_DATA_DIR", dataDir->path().c_str(), 1);
     PrepareGame({});
     SeedReturningPlayer(3, c.entryAd);
+    if (c.silentNetwork) {
+      platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+      platform::StandInAdPlugin::Install().interstitialAnswer = platform::AdLoadAnswer::Never;
+    }
     const std::vector<Seen> seen = Boot(c.readyAfterFrames);
+    if (c.silentNetwork) {
+      EXPECT_EQ(ad_script::Plugin().calls.Count("requestInterstitialAd"), 1u);
+    }
     ASSERT_FALSE(Loader::instance);
     const float seconds = static_cast<float>(seen.size()) / 60;
     EXPECT_GE(seconds, c.minSeconds);
     EXPECT_LE(seconds, c.maxSeconds);
-    EXPECT_EQ(AdManager::Network().interstitialsShown, c.shown);
+    EXPECT_EQ(ad_script::InterstitialsShown(), static_cast<size_t>(c.shown));
     EXPECT_FLOAT_EQ(seen.back().bar, 1);
     float last = 0;
     for (const Seen& s : seen) {

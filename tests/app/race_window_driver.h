@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,7 +69,8 @@ class RaceDriver {
 
   // The game's start-up, then the race scene with its controller set up.
   // False, with the reason, when either does not come.
-  bool BootIntoRace(std::string& why) {
+  // `beforeRace` runs once the game has started, before the race scene loads.
+  bool BootIntoRace(std::string& why, const std::function<void()>& beforeRace = {}) {
     // The privacy policy was accepted on the first start.
     engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     PrepareGame({});
@@ -81,6 +83,7 @@ class RaceDriver {
       why = "there is no race scene";
       return false;
     }
+    if (beforeRace) beforeRace();
     engine::SceneManager::LoadScene(kRaceSceneName);
     const bool ready = FramesUntil(
         [] {

@@ -22,6 +22,8 @@
 #include "engine/window/png_writer.h"
 #include "engine/window/scene_painter.h"
 #include "engine/assets/preferences.h"
+#include "garage/car_manager.h"
+#include "player/player_car.h"
 #include "player/profile_data.h"
 #include "player/save_container.h"
 #include "player/save_manager.h"
@@ -92,8 +94,10 @@ class RaceWindowTest : public EngineTest {
     settings.sound = false;
     std::string why;
     ASSERT_TRUE(window.Open(settings, why)) << why;
-    ASSERT_TRUE(driver.BootIntoRace(why)) << why;
+    ASSERT_TRUE(driver.BootIntoRace(why, [this] { BeforeRace(); })) << why;
   }
+  // What a test's player did in the menu before this race.
+  virtual void BeforeRace() {}
   void TearDown() override {
     window.Close();
     EngineTest::TearDown();
@@ -590,5 +594,47 @@ TEST_F(RaceWindowTest, ClosingTheWindowMidRaceQuitsAndKeepsTheSave) {
   EXPECT_EQ(ProfileData::TotalUsedFuel(), fuelBefore + 2);
 }
 
-}  // namespace
+// A player who bought a plate text races with it on the car's plate.
+class RacePlateWindowTest : public RaceWindowTest {
+ protected:
+  void BeforeRace() override {
+    CarManager& cars = CarManager::Instance();
+    if (!cars.CurrentPlayerCar()) {
+      const std::vector<const CarData*> first = cars.GetCarsByTier("1", false);
+      ASSERT_FALSE(first.empty());
+      cars.BuyCar(first.front()->id, true, 0, true);
+    }
+    ASSERT_TRUE(cars.CurrentPlayerCar());
+    cars.CurrentPlayerCar()->SetCustomPlateText(std::string("RACER1"));
+  }
+};
 
+bool PlateColoured(engine::ByteColor c) { return c.r > 70 && c.g > 60 && c.r > 2 * c.b + 20 && c.g > 2 * c.b + 10; }
+
+TEST_F(RacePlateWindowTest, ThePlayersPlateTextShowsOnTheCarFromTheChaseCamera) {
+  WaitForTheIntro();
+  RaceDriver::StartWithAI();
+  // Two seconds on, the chase camera looks at the player's car from behind.
+  driver.Frames(120);
+  const Image shot = WorldShot("plate");
+  // The nearest plate is the lowest in the picture: the player's, whose car the camera follows.
+  int lowest = -1;
+  for (int y = shot.height / 2; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x)
+      if (PlateColoured(shot.at(x, y))) lowest = y;
+  ASSERT_GT(lowest, 0) << "a plate in sight";
+  int x0 = shot.width, x1 = -1, y0 = lowest;
+  for (int y = lowest - 25; y <= lowest; ++y)
+    for (int x = 0; x < shot.width; ++x)
+      if (PlateColoured(shot.at(x, y))) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y);
+  ASSERT_GT(x1 - x0, 20);
+  int letters = 0;
+  for (int y = y0; y <= lowest; ++y)
+    for (int x = x0 + (x1 - x0) / 8; x <= x1 - (x1 - x0) / 8; ++x) {
+      const engine::ByteColor c = shot.at(x, y);
+      if (c.r + c.g < 90) ++letters;
+    }
+  EXPECT_GT(letters, 20) << "the dark letters of \"RACER1\" on the plate";
+}
+
+}  // namespace

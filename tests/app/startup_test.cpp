@@ -15,8 +15,8 @@
 #include "startup/startup_sequence.h"
 #include "content/game_data.h"
 #include "core/app_state_event_dispatcher.h"
-#include "core/date_time_store.h"
-#include "core/escape_button_listener.h"
+#include "core/device/date_time_store.h"
+#include "core/device/escape_button_listener.h"
 #include "core/global.h"
 #include "core/options.h"
 #include "core/persistent_anchor.h"
@@ -28,6 +28,7 @@
 #include "engine/world/log.h"
 #include "engine/world/world.h"
 #include "garage/car_manager.h"
+#include "live/daily_manager.h"
 #include "live/free_fuel_timer.h"
 #include "live/graphical_notifications.h"
 #include "live/notifications.h"
@@ -86,6 +87,15 @@ Names MissingAfterInit() {
          return UnderAnchor("RaceManager") && data &&
                 RaceManager::Instance().TierCount() == static_cast<int32_t>(data->raceTiers.size());
        }},
+      // The career's set-up handed the chain the first tier's daily races.
+      {"daily chain",
+       [] {
+         const std::shared_ptr<GameData>& data = GameData::instance();
+         if (!UnderAnchor("DailyManager") || IDailyChain::Current() == nullptr) return false;
+         // Without content a chain of no days.
+         if (!data || data->raceTiers.empty()) return DailyManager::Instance().Races().empty();
+         return DailyManager::Instance().Races() == data->raceTiers.front().dailyRaceGroup.races;
+       }},
       {"player", [] { return PlayerData::Level() >= 1; }},
       {"profile", [] { return ProfileData::TotalPremium() == PlayerData::PremiumCurrency(); }},
       {"back key", [] { return EscapeButtonListener::created; }},
@@ -106,7 +116,7 @@ Names MissingAfterInit() {
 
 Names MissingAfterLateInit() {
   const std::vector<std::pair<const char*, std::function<bool()>>> checks = {
-      {"fuel timer", [] { return FreeFuelTimer::Instance() != nullptr; }},
+      {"fuel timer", [] { return UnderAnchor("FreeFuelTimer"); }},
       {"tutorial", [] { return UnderAnchor("TutorialManager") && ITutorial::Current() != nullptr; }},
       {"achievements", [] { return UnderAnchor("AchievementManager"); }},
       {"promotions", [] { return UnderAnchor("PromotionManager"); }},
@@ -223,6 +233,7 @@ TEST_F(StartUpTest, TheFirstPassRunsItsStepsInOrder) {
       "AdManager.InitInternal",
       "GameData.Init",
       "CarManager.Create",
+      "DailyManager.Create",
       "RaceManager.Create",
       "PlayerData.Load",
       "Options.Load",
@@ -268,6 +279,8 @@ TEST_F(StartUpTest, TheGameHasEverySceneOnTheWayIntoARaceAndBack) {
 TEST_F(StartUpTest, ASecondInitAndLateInitCreateAndReadNothing) {
   Global::Init();
   Global::LateInit();
+  // The plug-ins' first answers to the start-up are in.
+  Engine::Run(2);
   const size_t objects = engine::World::Objects().size();
   const int anchored = PersistentAnchor::Get().childCount();
   const int32_t sessions = Preferences::GetInt(GameSessionInfo::kSessionCountKey);

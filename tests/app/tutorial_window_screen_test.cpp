@@ -43,6 +43,8 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/windows/initial_name_window.h"
 #include "menu/windows/on_screen_keyboard_field.h"
+#include "platform/stand_in_device_facts.h"
+#include "platform/stand_in_social_network_client.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/career/race.h"
@@ -327,6 +329,50 @@ TEST_F(TutorialWindowTest, ANewPlayerTypesANameAndTheAgentsFirstWordShowsOverThe
   ClickPopupButton("popup_okay");
   ASSERT_TRUE(Race::current);
   EXPECT_EQ(Race::current->Variant(), RaceVariant::Tutorial);
+}
+
+// The name window's social button as a person presses it: offline the
+// no-connection popup; online a refused login leaves the field as it was;
+// a login that goes through fills in the network's name, drawn in the field.
+TEST_F(TutorialWindowTest, TheSocialButtonSaysNoConnectionOfflineAndOnceLoggedInFillsInTheNetworksName) {
+  Boot("tutorial_social_");
+  if (IsSkipped() || HasFatalFailure()) return;
+  InitialNameWindow& window = *MenuControl::instance->initialNameWindow;
+  ASSERT_TRUE(window.IsActive());
+  Frames(5);
+  const Image before = Shot("before");
+  Click("SocialNameButton");
+  ASSERT_TRUE(PopupSays("popup_no_net"));
+  const Image offline = Shot("offline");
+  const GameObject& okay = TopPopup()->SpawnedButtons().front()->gameObject();
+  EXPECT_GT(Difference(PixelOf(offline, okay), PixelOf(before, okay)), 60) << "the popup's button shows";
+  ClickPopupButton("popup_ok");
+  ASSERT_TRUE(FramesUntil([] { return TopPopup() == nullptr; }, kFrameLimit)) << "the popup never closed";
+
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  platform::StandInSocialNetworkClient& social = platform::StandInSocialNetworkClient::Install();
+  const std::string shown = window.nameField->display->text();
+  Click("SocialNameButton");
+  Frames(10);
+  EXPECT_EQ(social.readLogins.size(), 1u);
+  EXPECT_EQ(TopPopup(), nullptr) << "a refused login shows nothing";
+  EXPECT_EQ(window.nameField->display->text(), shown);
+  const Image refused = Shot("refused");
+
+  social.accountAvailable[0] = true;
+  social.account.player = {"1001", "Robin"};
+  Click("SocialNameButton");
+  Frames(10);
+  EXPECT_EQ(window.nameField->display->text(), "Robin");
+  const Image named = Shot("named");
+  const GameObject& field = window.nameField->gameObject();
+  int changed = 0;
+  for (float x = -3; x <= 3; x += 0.1f)
+    for (float y : {-0.15f, 0.0f, 0.15f})
+      if (Difference(PixelOf(named, field, {x, y, 0}), PixelOf(refused, field, {x, y, 0})) > 60) ++changed;
+  EXPECT_GT(changed, 5) << "the new name is drawn in the field";
+  Click("NameConfirmButton");
+  EXPECT_EQ(PlayerData::Name(), std::optional<std::string>("Robin"));
 }
 
 // The test drive and the first opponent race, each gear left 200 ms after

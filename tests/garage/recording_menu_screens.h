@@ -18,6 +18,7 @@ class RecordedPopup final : public IPopup {
     closeAction = std::move(onClose);
   }
   void SetLabel(const std::string& textId) override { labelId = textId; }
+  void SetLabelExplicit(const std::string& text) override { labelText = text; }
   void SetBody(const std::string& textId) override { bodyId = textId; }
   void SetBodyExplicit(const std::string& text) override { bodyText = text; }
   void SetButtons(std::vector<PopupButtonParams> list) override { buttons = std::move(list); }
@@ -43,6 +44,7 @@ class RecordedPopup final : public IPopup {
   bool initialised = false;
   std::function<void()> closeAction;
   std::string labelId;
+  std::string labelText;
   std::string bodyId;
   std::string bodyText;
   std::string picId;

@@ -10,9 +10,12 @@
 
 #include "content/fake_car_collection.h"
 #include "content/game_data.h"
+#include "engine/assets/preferences.h"
 #include "engine/engine.h"
 #include "garage/car_manager.h"
 #include "live/achievement_manager.h"
+#include "live/daily_manager.h"
+#include "platform/fake_local_clock.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
@@ -48,6 +51,7 @@ class CareerRunTest : public EngineTest {
     CarManager::Instance().IndexCatalog(
         {FakeCarCollection::Car("7", 1, 200, 100), FakeCarCollection::Car("8", 2, 250, 130)}, {}, {});
     AchievementManager::Create();
+    DailyManager::Create();
     RaceManager::Create();
     PlayerData::Load();
     ProfileData::Load();
@@ -59,8 +63,17 @@ class CareerRunTest : public EngineTest {
   // the fuel and set the race up with the current car, the race writes both
   // results, the menus book it on the way back, and the results screen pays.
   static void RaceBoss(Outcome outcome, int32_t playerTime) {
+    RunRace(RaceManager::Instance().GetTierData(1)->bossRaceGroup.GetCurrentRace(), outcome, playerTime);
+  }
+  // Today's daily race; its start books a loss until the result comes.
+  static void RaceDaily(Outcome outcome) {
+    std::shared_ptr<RaceData> data = DailyManager::Instance().GetCurrentRace();
+    ASSERT_NE(data, nullptr);
+    DailyManager::Instance().RaceFinished(false);
+    RunRace(data, outcome, 14000);
+  }
+  static void RunRace(std::shared_ptr<RaceData> data, Outcome outcome, int32_t playerTime) {
     RaceManager& career = RaceManager::Instance();
-    std::shared_ptr<RaceData> data = career.GetTierData(1)->bossRaceGroup.GetCurrentRace();
     ASSERT_TRUE(PlayerData::TrySpendingFuel(data->fuelCost, false));
     ProfileData::FuelUsed(data->fuelCost);
     Race::SetNew(data, CarManager::Instance().CurrentPlayerCar()->GetParams());
@@ -92,6 +105,31 @@ class CareerRunTest : public EngineTest {
     PlayerData::Refresh();
   }
 };
+
+TEST_F(CareerRunTest, TheDailyChainWonToItsLastDayUnlocksItsAchievement) {
+  // A first start on a settable clock (the game's clock never runs back to
+  // it from the system clock's day).
+  Engine::Reset();
+  engine::Preferences::DeleteAll();
+  auto& clock = platform::FakeLocalClock::Install(platform::LocalClock::TicksFromDate(2024, 5, 1, 10));
+  StartGame();
+  CarManager::Instance().AddPlayerCar("7");
+  DailyManager& daily = DailyManager::Instance();
+  ASSERT_EQ(daily.RaceCount(), 2);
+  RaceDaily(Outcome::Lost);
+  EXPECT_EQ(daily.DayStates()[0], DailyState::ActiveFailed);
+  EXPECT_EQ(daily.ClearedDay(), 0);
+  RaceDaily(Outcome::Won);
+  EXPECT_EQ(daily.DayStates()[0], DailyState::Completed);
+  EXPECT_FALSE(AchievementManager::Instance().IsUnlocked("35"));
+  clock.Advance(platform::LocalClock::kTicksPerDay);
+  daily.Refresh();
+  RaceDaily(Outcome::Won);
+  EXPECT_EQ(daily.DaysFromStart(), 1);
+  EXPECT_EQ(daily.DayStates()[1], DailyState::Completed);
+  EXPECT_TRUE(daily.AreAllWon());
+  EXPECT_TRUE(AchievementManager::Instance().IsUnlocked("35"));
+}
 
 TEST_F(CareerRunTest, BeatingTheFirstBossLadderOpensTheNextTier) {
   RaceBoss(Outcome::Won, 14000);

@@ -20,53 +20,22 @@
 #include "race/career/race_manager.h"
 #include "race/career/race_scenes.h"
 #include "support/engine_fixture.h"
+#include "boss_ladder_fixture.h"
 
 namespace {
 
 using engine::Engine;
 using engine::SceneManager;
 
-// A career of two tiers with boss ladders of nine races (bosses of 2, 2, 2
-// and 3 races), the bosses' car "7" in the catalogue.
 class BossScreensTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::shared_ptr<GameData> data = career_test::MakeCareer(2);
-    for (RaceTier& tier : data->raceTiers)
-      for (size_t i = 0; i < tier.bossRaceGroup.races.size(); ++i) {
-        BossRaceData& race = *tier.bossRaceGroup.races[i];
-        race.entryTextId = "entry_" + std::to_string(i);
-        race.winTextId = "win_" + std::to_string(i);
-        race.loseTextId = "lose_" + std::to_string(i);
-        // Each boss's picture as the shipped content names it.
-        int boss = 0;
-        while (BossRaceGroup::bossStepTotals[static_cast<size_t>(boss)] <= static_cast<int32_t>(i)) ++boss;
-        race.picIdOverride = "boss_" + std::to_string(tier.Tier()) + "_" + std::to_string(boss + 1);
-      }
-    GameData::SetInstance(data);
-    CarData car;
-    car.id = "7";
-    car.displayName = "Boss Wagon";
-    CarManager::Instance().IndexCatalog({car}, {}, {});
-    menu_pictures::Register();
-    RaceLoader::Install();
-    RegisterAfterBossScene();
+    boss_ladder::Prepare();
   }
 
-  static BossRaceGroup& Group(int32_t tier = 1) { return RaceManager::Instance().GetTierData(tier)->bossRaceGroup; }
-  // The boss race at `step` of tier 1's ladder as the current race, won or lost.
-  static void BossRace(int32_t step, bool won) {
-    Group().SetCurrentTotalStep(step);
-    CarParams car;
-    car.id = "7";
-    Race::SetNew(Group().races[static_cast<size_t>(step)], car);
-    Race::RaceResult player, opponent;
-    player.timeMillis = won ? 12000 : 13000;
-    opponent.timeMillis = 12500;
-    Race::current->SetPlayerResult(player);
-    Race::current->SetOpponentResult(opponent);
-  }
+  static BossRaceGroup& Group(int32_t tier = 1) { return boss_ladder::Group(tier); }
+  static void BossRace(int32_t step, bool won) { boss_ladder::Raced(step, won); }
   static BossMenuLoader* OpenAfterBoss() {
     SceneManager::LoadScene(kAfterBossSceneName);
     Engine::Step();

@@ -23,6 +23,7 @@
 #include "platform/local_clock.h"
 #include "player/game_session_info.h"
 #include "race/career/race.h"
+#include "support/ad_network_script.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using map_test::MapSceneTest;
 using map_test::Tier;
 
 void DailyWait(int32_t seconds) {
-  DailyManager::Instance().cooldownEnd = platform::LocalClock::LocalSecondsSince1970() + seconds;
+  DailyManager::Instance().SetCooldownSeconds(seconds);
 }
 
 void FinishLadders(RaceTier& tier) {
@@ -265,7 +266,7 @@ class FreeFuelOfferTest : public MapPaneTest, public ::testing::WithParamInterfa
 // Offered at most once per run of the game, whatever the menu scene.
 TEST_P(FreeFuelOfferTest, LowFuelOffersAFreeFuelVideoOncePerRun) {
   const FuelOfferCase& c = GetParam();
-  AdManager::Network().rewardedVideoReady = c.videoReady;
+  ad_script::VideoLoaded(c.videoReady);
   ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel() - c.fuel, false));
   OpenMap();
   Frames(30);

@@ -12,7 +12,7 @@
 
 #include "content/fake_car_collection.h"
 #include "content/game_data.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"

@@ -37,6 +37,8 @@
 #include "map/ranking/ranking_window_item.h"
 #include "online/multiplayer_controller.h"
 #include "online/multiplayer_player_data.h"
+#include "online/game_services.h"
+#include "platform/connectivity_plugin.h"
 #include "platform/image_fetch.h"
 #include "race/career/race_manager.h"
 #include "engine/window/png_writer.h"
@@ -45,6 +47,9 @@
 #include "player/save_manager.h"
 #include "race/career/race.h"
 #include "race/control/race_control.h"
+#include "menu/popups/popup_button.h"
+#include "support/popup_probe.h"
+#include "support/ranking_online.h"
 #include "race/hud/race_clock.h"
 #include "race/hud/race_ui.h"
 #include "support/window_test.h"
@@ -202,7 +207,7 @@ TEST_F(MapWindowTest, TheMapOpensFromTheMainScreenAndItsRaceButtonLeavesForTheRa
 // is not secure keeps the default head, as does the player's own row.
 TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
   ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
-  MultiplayerController::SetMultiplayerEnabled(true);
+  ranking_online::GoOnline();
   platform::StandInImageFetch& fetch = platform::StandInImageFetch::Install();
   const std::string red = engine::PngWriter::Encode(Image(8, 8, {220, 30, 30, 255}));
   InfluenceRaceGroup& ladder = RaceManager::Instance().GetTierData(1)->influenceRaceGroup;
@@ -265,7 +270,92 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
 }
 
 
+// Online from the start with the service's boards: the ranking pins carry
+// their badge without its spinner once tier 1's pages are in. The network
+// goes: the lost notice opens over the map once, its button closes it and the
+// badges go; it comes back: the return notice, closed by the back key.
+TEST_F(MapWindowTest, TheRankingBadgesFollowTheBoardsAndTheNetworkNotices) {
+  platform::StandInGameServiceClient& service = ranking_online::GoOnline();
+  const auto board = [](const std::string& id, const std::string& prefix) {
+    std::vector<platform::LeaderboardScore> entries;
+    for (int rank = 1; rank <= 12; ++rank) {
+      platform::LeaderboardScore entry;
+      entry.leaderboardId = id;
+      entry.rank = rank;
+      entry.playerId = prefix + std::to_string(rank);
+      entry.playerName = "Racer " + entry.playerId;
+      entries.push_back(entry);
+    }
+    return entries;
+  };
+  service.leaderboards[GameServices::GetLeaderboardId(LeaderboardID::Tier_1_BestTimeQuarterMile)] = board(
+      GameServices::GetLeaderboardId(LeaderboardID::Tier_1_BestTimeQuarterMile), "q");
+  // The half-mile boards have no id of their own on the service.
+  service.leaderboards[""] = board("", "h");
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  ASSERT_TRUE(FramesUntil([] { return MultiplayerController::loadedLeaderboards() >= 1; }))
+      << "tier 1's pages never came";
+  ASSERT_TRUE(MultiplayerPlayerData::rankingOpponents()[0][0]);
+  EXPECT_EQ(MultiplayerPlayerData::rankingOpponents()[0][0]->Name(), "Racer q1");
 
+  int x = 0, y = 0;
+  TouchPoint("PlayButton", x, y);
+  Click(x, y);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Map; }));
+  Frames(20);
+  engine::GameObject& badge = *Pin(MapItemType::RaceInfluence).multiplayer;
+  const auto badgeColour = [&badge, this](const Image& shot) {
+    int bx = 0, by = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), badge.transform().position(), bx, by);
+    return At(shot, bx, by);
+  };
+  const Image online = Shot("ranking_badges");
+  ASSERT_TRUE(badge.activeInHierarchy()) << "online: the ranking pin wears its badge";
+  const ByteColor blue = badgeColour(online);
+  EXPECT_TRUE(blue.b > 180 && blue.r < 110) << "the badge is drawn";
+  const engine::Transform* spinner = badge.transform().Find("Spinner");
+  ASSERT_TRUE(spinner);
+  EXPECT_FALSE(spinner->gameObject().activeSelf()) << "its tier is loaded: no spinner";
+  const ByteColor middle = Centre(online);
+
+  // The network goes, as the device's plug-in tells it.
+  auto* connectivity = dynamic_cast<platform::StandInConnectivityPlugin*>(&platform::ConnectivityPlugin::Current());
+  ASSERT_TRUE(connectivity);
+  auto* device = dynamic_cast<platform::StandInDeviceFacts*>(&platform::DeviceFacts::Current());
+  ASSERT_TRUE(device);
+  device->networkAccess = platform::NetworkAccess::None;
+  connectivity->SendNetworkState("0");
+  Frames(20);
+  Popup* lost = popup_probe::Top();
+  ASSERT_TRUE(lost) << "the lost notice opens over the map";
+  EXPECT_EQ(popup_probe::TopBody(), "fork_no_internet");
+  const Image notice = Shot("lost_notice");
+  EXPECT_FALSE(Same(Centre(notice), middle)) << "the notice shows in the middle of the screen";
+  ASSERT_EQ(lost->SpawnedButtons().size(), 1u);
+  PointOf(*MenuControl::instance->GetUICamera(), lost->SpawnedButtons()[0]->transform().position(), x, y);
+  Click(x, y);
+  Frames(20);
+  EXPECT_FALSE(PopupManager::HasActivePopups()) << "its button closes it";
+  const Image offline = Shot("offline_map");
+  EXPECT_FALSE(badge.activeInHierarchy()) << "ranking play is off: the badges go";
+  EXPECT_NE(Difference(badgeColour(offline), blue), 0);
+
+  connectivity->SendNetworkState("0");
+  Frames(20);
+  EXPECT_FALSE(PopupManager::HasActivePopups()) << "the lost notice shows once a run";
+
+  device->networkAccess = platform::NetworkAccess::LocalNetwork;
+  connectivity->SendNetworkState("1");
+  Frames(20);
+  ASSERT_TRUE(popup_probe::Top()) << "the return notice";
+  EXPECT_EQ(popup_probe::TopBody(), "fork_internet_back");
+  EXPECT_EQ(popup_probe::Top()->SpawnedButtons().size(), 2u);
+  Shot("back_notice");
+  BackKey(20);
+  EXPECT_FALSE(PopupManager::HasActivePopups()) << "the back key closes it";
+  EXPECT_TRUE(MultiplayerController::DeclinedMultiplayer()) << "closed is a no";
+  EXPECT_FALSE(badge.activeInHierarchy());
+}
 
 // A rename in the profile left in the middle of the typing leaves no
 // keyboard open behind it: in the race that follows, the window's Up key

@@ -47,7 +47,7 @@ TEST_F(RaceInfoBarTest, ACoolingDailyRaceShowsTheNextRaceInItsRow) {
   daily[1]->nameId = "daily_next";
   daily[1]->distance = RaceDistance::Half;
   daily[1]->winReward = Reward(500, 3, 0);
-  DailyManager::Instance().cooldownEnd = platform::LocalClock::LocalSecondsSince1970() + 545;
+  DailyManager::Instance().SetCooldownSeconds(545);
   OpenMap();
   TapPin(MapItemType::RaceDaily);
   RaceInfoBar& bar = Bar();
@@ -68,6 +68,31 @@ TEST_F(RaceInfoBarTest, ACoolingDailyRaceShowsTheNextRaceInItsRow) {
   TapPin(MapItemType::RaceZone);
   EXPECT_FALSE(bar.raceCooldownDisplay->gameObject().activeSelf());
   EXPECT_FALSE(bar.IsInvoking(METHOD_NAME(RaceInfoBar, Refresh)));
+}
+
+// A lost daily race waits to be repeated: the countdown says so and the row
+// keeps today's race; a won one waits for the next.
+TEST_F(RaceInfoBarTest, ALostDailyRaceCountsDownToItsRepeat) {
+  struct Case {
+    bool won;
+    const char* label;
+    const char* cash;
+  } cases[] = {{false, "map_repeat_race", "100"}, {true, "map_next_race_delay", "500"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SetUp();
+    auto& daily = Tier(1).dailyRaceGroup.races;
+    daily[0]->cooldownSeconds = 300;
+    daily[0]->winReward = Reward(100, 0, 0);
+    daily[1]->winReward = Reward(500, 3, 0);
+    DailyManager::Instance().RaceFinished(c.won);
+    OpenMap();
+    TapPin(MapItemType::RaceDaily);
+    RaceInfoBar& bar = Bar();
+    EXPECT_TRUE(bar.raceCooldownDisplay->gameObject().activeSelf());
+    EXPECT_EQ(bar.raceCooldownDisplay->label->id, c.label);
+    EXPECT_EQ(bar.infoDisplays->cashRewardDisplay->text(), c.cash);
+  }
 }
 
 struct LayoutCase {

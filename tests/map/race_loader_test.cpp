@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/m_touch_s_cam_controller.h"
+#include "core/device/m_touch_s_cam_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"

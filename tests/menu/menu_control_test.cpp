@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/game_data.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -19,7 +19,7 @@
 #include "garage/car_manager.h"
 #include "garage/car_showcase.h"
 #include "garage/i_menu_screens.h"
-#include "live/daily_pane.h"
+#include "map/daily/daily_pane.h"
 #include "map/results/results_pane.h"
 #include "menu/panes/main_pane.h"
 #include "menu/popups/popup_level.h"

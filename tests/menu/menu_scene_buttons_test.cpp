@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/game_data.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"

@@ -10,7 +10,7 @@
 #include "race/career/career_test_support.h"
 #include "content/game_data.h"
 #include "core/behaviour_extensions.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"

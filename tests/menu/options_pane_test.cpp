@@ -11,7 +11,7 @@
 
 #include "content/car_params.h"
 #include "content/game_data.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "core/options.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"

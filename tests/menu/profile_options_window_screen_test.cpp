@@ -15,6 +15,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_area.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/math/bounds.h"
 #include "engine/render/text_label.h"
 #include "engine/window/image.h"
 #include "engine/world/game_object.h"
@@ -27,6 +29,8 @@
 #include "garage/customize/customize_car_pane.h"
 #include "garage/customize/customize_decals_window.h"
 #include "garage/customize/plate_window.h"
+#include "menu/displays/option_cycler.h"
+#include "menu/widgets/toggle_menu_button.h"
 #include "menu/panes/profile_pane.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/widgets/vertical_roller.h"
@@ -45,6 +49,8 @@ using engine::Image;
 constexpr int kFrameLimit = 120;
 constexpr int kCarCount = 8;
 constexpr int32_t kWhite = 0, kRed = 1, kBlue = 2;
+constexpr int32_t kYellowDecal = 1;
+const std::string kStripes = "2";
 
 class ScreensWindowTest : public WindowTest {
  protected:
@@ -55,6 +61,15 @@ class ScreensWindowTest : public WindowTest {
     // Paints white, red and blue; more cars than the profile's list shows at once.
     CarData first = FakeCarCollection::Car("21", 1, 200, 100);
     first.colorIds = {kWhite, kRed, kBlue};
+    // No decal first, then stripes along the whole side; decals white or yellow.
+    first.decals = {CarDecalData{}, CarDecalData{kStripes, Price(0, 3), 0}};
+    DecalData stripes;
+    stripes.id = kStripes;
+    stripes.name = "Stripes";
+    stripes.textureName = "Decals/stripes";
+    stripes.z = stripes.w = 1;
+    data->decals.push_back(stripes);
+    data->carDecalColors = {engine::Color::White(), {0.95f, 0.85f, 0.1f, 1}};
     data->cars.push_back(first);
     for (int i = 1; i < kCarCount; ++i) data->cars.push_back(FakeCarCollection::Car(std::to_string(21 + i), 1, 200, 100));
     data->carColors.resize(std::max<size_t>(data->carColors.size(), kBlue + 1));
@@ -114,6 +129,65 @@ class ScreensWindowTest : public WindowTest {
         if (!Same(a.at(x, y), b.at(x, y))) ++count;
     return count;
   }
+  void ClickObject(const engine::GameObject& object) {
+    int x = 0, y = 0;
+    MenuPoint(object.transform().position(), x, y);
+    Click(x, y);
+  }
+  // The window pixel of a point on the stage car's lower body, on the side
+  // facing the camera: halfway along it, `up` of the way from its bottom.
+  static void SidePoint(float up, int& x, int& y) {
+    const engine::Camera& camera = *MenuControl::instance->mainShowcase->GetCurrentCamera();
+    const engine::GameObject* body = engine::GameObject::Find("Body_Lower");
+    ASSERT_TRUE(body);
+    const engine::Bounds box = body->GetComponent<engine::MeshRenderer>()->LocalBounds();
+    const engine::Transform& at = body->transform();
+    engine::Vector3 best;
+    float nearest = 0;
+    for (float side : {-1.0f, 1.0f}) {
+      const engine::Vector3 local = box.center + engine::Vector3{side * box.extents.x, (up - 0.5f) * 2 * box.extents.y, 0};
+      const engine::Vector3 world = at.LocalToWorld(local);
+      const float distance = (world - camera.transform().position()).Length();
+      if (side < 0 || distance < nearest) best = world, nearest = distance;
+    }
+    PointOf(camera, best, x, y);
+  }
+  // The yellow plate's box in the picture, left of the screen's yellow arrows and under the top bar.
+  static bool PlateIn(const Image& shot, int& x0, int& y0, int& x1, int& y1) {
+    x0 = y0 = 1 << 20;
+    x1 = y1 = -1;
+    for (int y = 100; y < 600; ++y)
+      for (int x = 0; x < 740; ++x) {
+        const ByteColor c = shot.at(x, y);
+        if (c.r > 170 && c.g > 140 && c.b < 100) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    return x1 - x0 > 20 && y1 - y0 > 5;
+  }
+  // Dark pixels in the middle of the box, where the plate's letters stand.
+  static int DarkPixels(const Image& shot, int x0, int y0, int x1, int y1) {
+    int dark = 0;
+    for (int y = y0 + (y1 - y0) / 4; y <= y1 - (y1 - y0) / 4; ++y)
+      for (int x = x0 + (x1 - x0) / 6; x <= x1 - (x1 - x0) / 6; ++x) {
+        const ByteColor c = At(shot, x, y);
+        if (c.r + c.g < 300) ++dark;
+      }
+    return dark;
+  }
+  // Drags the stage round, as a person would, until the plate shows wide; its box then.
+  bool TurnToPlate(const char* shotName, Image& shot, int& x0, int& y0, int& x1, int& y1) {
+    constexpr int kDragLimit = 16;
+    for (int i = 0; i < kDragLimit; ++i) {
+      shot = Shot(shotName);
+      if (PlateIn(shot, x0, y0, x1, y1) && x1 - x0 > 50) return true;
+      Drag(560, 420, 620, 420);
+      Frames(10);
+    }
+    return false;
+  }
+  static bool Bluish(ByteColor c) { return c.b > c.r + 60 && c.b > c.g + 40; }
+  static bool Whitish(ByteColor c) { return c.r > 150 && c.g > 150 && c.b > 150 && std::abs(c.b - c.r) < 40; }
+  static bool Yellowish(ByteColor c) { return c.r > 140 && c.g > 120 && c.b + 70 < c.g; }
+
   // The clip area's frame as window pixels [x0, x1) × [y0, y1).
   static void FrameOf(const engine::ClipArea& area, int& x0, int& y0, int& x1, int& y1) {
     engine::Vector3 corners[4];
@@ -343,6 +417,77 @@ TEST_F(ScreensWindowTest, ClickingAPaintSwatchPaintsTheCarOnTheStage) {
   EXPECT_NEAR(x, middleX, 2) << "the chosen swatch comes to the middle of its row";
   const ByteColor swatch = At(painted, x, y);
   EXPECT_GT(swatch.b, swatch.r + 60) << "drawn there in blue";
+}
+
+TEST_F(ScreensWindowTest, TheChosenDecalIsDrawnOnTheCarsSideInItsColourAndStaysAfterLeaving) {
+  PlayerCar& car = *CarManager::Instance().CurrentPlayerCar();
+  car.SetColorId(kBlue);
+  car.UnlockDecal(kStripes);
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  auto& pane = static_cast<CustomizeCarPane&>(*MenuControl::instance->carPane);
+  CustomizeDecalsWindow& decals = *pane.paintAndDecalsWindow;
+  int stripeX = 0, stripeY = 0, paintX = 0, paintY = 0;
+  SidePoint(0.6f, stripeX, stripeY);
+  SidePoint(0.3f, paintX, paintY);
+  Frames(3);
+  const Image plain = Shot("decal_none");
+  EXPECT_TRUE(Bluish(At(plain, stripeX, stripeY))) << "no decal yet: the blue paint";
+
+  ClickObject(decals.decalCycler->nextArrow->gameObject());
+  Frames(3);
+  const Image previewed = Shot("decal_stripes");
+  EXPECT_TRUE(Whitish(At(previewed, stripeX, stripeY))) << "a white stripe along the side";
+  EXPECT_TRUE(Bluish(At(previewed, paintX, paintY))) << "the paint below it";
+  ClickObject(decals.button->gameObject());
+  EXPECT_EQ(car.GetCurrentDecalId(), std::optional<std::string>(kStripes)) << "USE fits it";
+
+  ClickObject(decals.decalColorPicker->nextArrow->gameObject());
+  Frames(3);
+  EXPECT_TRUE(Yellowish(At(Shot("decal_yellow"), stripeX, stripeY))) << "the stripe in the next decal colour";
+  EXPECT_EQ(car.currentDecalColorId, kYellowDecal);
+
+  BackKey();
+  ASSERT_TRUE(Reached(PaneType::Main));
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  Frames(3);
+  const Image again = Shot("decal_again");
+  EXPECT_TRUE(Yellowish(At(again, stripeX, stripeY))) << "the fitted decal on the car shown again";
+  EXPECT_TRUE(Bluish(At(again, paintX, paintY)));
+}
+
+TEST_F(ScreensWindowTest, ABoughtPlateTextIsWrittenOnTheCarsPlate) {
+  PlayerData::AddPremium(20);
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  Image blank;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_TRUE(TurnToPlate("plate_blank", blank, x0, y0, x1, y1)) << "the car's rear, with its plate, turned to the camera";
+  EXPECT_EQ(DarkPixels(blank, x0, y0, x1, y1), 0) << "nothing written on it yet";
+
+  ClickOn("PlateButton");
+  Type("DRAG42");
+  Frames(2);
+  Key(SDLK_RETURN);
+  Frames(2);
+  ClickOn("PlateBuy");
+  Frames(3);
+  auto& pane = static_cast<CustomizeCarPane&>(*MenuControl::instance->carPane);
+  EXPECT_FALSE(pane.plateWindow->gameObject().activeSelf()) << "the window closes once bought";
+  EXPECT_EQ(CarManager::Instance().CurrentPlayerCar()->customPlateText, std::optional<std::string>("DRAG42"));
+  Image written;
+  ASSERT_TRUE(TurnToPlate("plate_written", written, x0, y0, x1, y1));
+  EXPECT_GT(DarkPixels(written, x0, y0, x1, y1), 40) << "the dark letters on the plate";
+
+  // Shown again after leaving, the car still carries it.
+  BackKey();
+  ASSERT_TRUE(Reached(PaneType::Main));
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  Image again;
+  ASSERT_TRUE(TurnToPlate("plate_again", again, x0, y0, x1, y1));
+  EXPECT_GT(DarkPixels(again, x0, y0, x1, y1), 40);
 }
 
 }  // namespace

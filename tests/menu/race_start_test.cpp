@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/preferences.h"
+
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -213,7 +215,7 @@ TEST_F(RaceStartFlowTest, TheWaitingOnlineOpponentIsMarkedUsed) {
   TapPin(MapItemType::RaceZone);
   TapRaceButton();
   ASSERT_TRUE(Race::current);
-  EXPECT_TRUE(MultiplayerPlayerData::WasUsed(*opponent));
+  EXPECT_TRUE(MultiplayerPlayerData::WasPlayerUsed(*opponent));
   EXPECT_TRUE(MultiplayerController::IsInMultiplayerRace());
 }
 
@@ -274,7 +276,7 @@ TEST_P(NoLoadingScreenTest, ARaceStartWithoutItsLoadingScreenTakesNothing) {
   TapPin(MapItemType::RaceZone);
   const int32_t fuel = PlayerData::Fuel();
   const int64_t usedFuel = ProfileData::TotalUsedFuel(), usedBoosts = ProfileData::TotalUsedBoosts();
-  const int64_t cooldownEnd = DailyManager::Instance().cooldownEnd;
+  const std::string chain = DailyManager::Instance().Record();
   ASSERT_TRUE(DailyManager::Instance().CanRace());
   if (c.daily)
     MenuControl::instance->ForceRaceToDaily();
@@ -288,7 +290,8 @@ TEST_P(NoLoadingScreenTest, ARaceStartWithoutItsLoadingScreenTakesNothing) {
   EXPECT_EQ(ProfileData::TotalUsedFuel(), usedFuel);
   EXPECT_EQ(PlayerData::MechanicRaces(), c.boosts);
   EXPECT_EQ(ProfileData::TotalUsedBoosts(), usedBoosts);
-  EXPECT_EQ(DailyManager::Instance().cooldownEnd, cooldownEnd);
+  EXPECT_EQ(DailyManager::Instance().Record(), chain) << "no day marked lost, no cooldown";
+  EXPECT_EQ(engine::Preferences::GetString(DailyManager::kPrefsKey), chain);
   EXPECT_TRUE(DailyManager::Instance().CanRace()) << "the daily race is not marked tried";
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/global.h"
-#include "core/i_popup_service.h"
 #include "core/i_startup_loader.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
@@ -24,8 +23,12 @@
 #include "player/i_tutorial.h"
 #include "player/save_manager.h"
 #include "support/engine_fixture.h"
+#include "support/service_fakes.h"
 
 namespace online_test {
+
+using ::FakeTutorial;
+using ::RecordingPopups;
 
 constexpr int kStepLimit = 60;
 // Frames of 1/60 s past the start-up's 10 s wait.
@@ -57,36 +60,6 @@ class CountingLoader final : public IStartupLoader {
   }
   int calls = 0;
   double atSeconds = -1;
-};
-
-// The tutorial, done or not.
-class FakeTutorial final : public ITutorial {
- public:
-  explicit FakeTutorial(bool done) : done(done) { SetCurrent(this); }
-  ~FakeTutorial() override { ClearCurrent(this); }
-  bool IsDone() const override { return done; }
-  TutorialStep Step() const override { return done ? TutorialStep::TutorialFinished : TutorialStep::ChooseName; }
-  bool StepIsDone(TutorialStep) const override { return done; }
-  void TutorialEventCompleted(TutorialEvent) override {}
-  bool done;
-};
-
-// The menus' popups: how many are open, and how often all were cleared.
-class RecordingPopups final : public IPopupService {
- public:
-  RecordingPopups() { SetCurrent(this); }
-  ~RecordingPopups() override { ClearCurrent(this); }
-  IPopup* GetCleanPopup() override { return nullptr; }
-  void CreateNoNetPopup() override { ++open; }
-  void CreateInsufficientFundsPopup(CurrencyType, std::function<void()>) override { ++open; }
-  void CreateIAPSuccessPopup(CurrencyType, int32_t) override { ++open; }
-  bool HasActivePopups() override { return open > 0; }
-  void ClearAll() override {
-    open = 0;
-    ++clears;
-  }
-  int open = 0;
-  int clears = 0;
 };
 
 class GameServicesTest : public EngineTest {

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_manager.h"
+#include "ads/mopub.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
 #include "game_services_fixture.h"
 #include "online/game_service_event_relay.h"
+#include "platform/ad_plugin.h"
 #include "player/distributed_prefs.h"
 #include "player/i_cloud_save_service.h"
 #include "player/i_leaderboards.h"
@@ -218,7 +221,7 @@ TEST_F(GameServicesStartUpTest, UploadsOnlyWhenThePlayerMay) {
     FakeTutorial tutorial(c.tutorialDone);
     service->signedIn = c.signedIn;
     service->writeCount = 0;
-    GameServices::SetAdShowing(c.adShowing);
+    Orvik::MoPubLib::MoPub::_isAdShowing = c.adShowing;
     SaveManager::SetForcedDelayedSave(c.forced);
     GameServices::SaveSnapshot("Main", Bytes("{}"));
     EXPECT_EQ(service->writeCount, c.uploads ? 1 : 0);
@@ -228,6 +231,27 @@ TEST_F(GameServicesStartUpTest, UploadsOnlyWhenThePlayerMay) {
       EXPECT_FALSE(SaveManager::isForcedDelayedSave()) << "cleared by the upload";
     }
   }
+}
+
+// The cloud copy is not written under a shown interstitial; the next save
+// after the player closed it goes up.
+TEST_F(GameServicesStartUpTest, ASaveWhileAnInterstitialShowsWaitsForTheNextSaveAfterIt) {
+  platform::StandInAdPlugin& ads = platform::StandInAdPlugin::Install();
+  ads.interstitialAnswer = platform::AdLoadAnswer::Load;
+  SignIn();
+  FakeTutorial tutorial(true);
+  AdManager::InitInternal();
+  Engine::Run(2);
+  ASSERT_TRUE(AdManager::TryShowEntryInterstitial());
+  GameServices::SaveSnapshot("Main", Bytes(R"({"totalraces":"1"})"));
+  Engine::Run(3);
+  EXPECT_EQ(service->writeCount, 0);
+  ads.CloseShownAd();
+  Engine::Run(2);
+  GameServices::SaveSnapshot("Main", Bytes(R"({"totalraces":"2"})"));
+  Engine::Run(3);
+  EXPECT_EQ(service->writeCount, 1);
+  EXPECT_EQ(service->SavedGameText("Main"), R"({"totalraces":"2"})");
 }
 
 // The first upload waits for the tutorial: the save a new player makes

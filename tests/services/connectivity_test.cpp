@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/app_state_event_dispatcher.h"
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/world/game_object.h"

@@ -29,6 +29,7 @@ std::vector<Finger> fingers;  // in landing order
 std::deque<std::vector<Touch>> queuedFrames;
 std::vector<KeyboardKey> pressedKeys;  // since the last snapshot
 std::vector<KeyboardKey> frameKeys;
+std::vector<KeyboardKey> coverKeys;
 std::vector<TextEntryEvent> textEntryEvents;  // while a keyboard is open
 
 bool mouseHeld = false;
@@ -184,15 +185,30 @@ void Input::FeedTextEntry(TextEntryEvent event) {
 
 std::vector<TextEntryEvent> Input::TakeTextEntry() { return std::exchange(textEntryEvents, {}); }
 
+bool Input::CoverKeyPressed(KeyboardKey key) {
+  return std::find(coverKeys.begin(), coverKeys.end(), key) != coverKeys.end();
+}
+
+void Input::SetCovered(bool value) { isCovered = value; }
+
 void Input::BeginFrame() {
   frameKeys = std::move(pressedKeys);
   pressedKeys.clear();
+  coverKeys.clear();
   if (!queuedFrames.empty()) {
     frameTouches = std::move(queuedFrames.front());
     queuedFrames.pop_front();
     if (!multiTouch && frameTouches.size() > 1) frameTouches.resize(1);
   } else {
     frameTouches = TrackedSnapshot(multiTouch);
+  }
+  if (isCovered) {
+    // Nothing under the cover is touched; a finger that was down lets go.
+    coverKeys = std::exchange(frameKeys, {});
+    frameTouches.clear();
+    mouseHeld = mouseDown = mouseUp = mouseMoved = false;
+    PointerEvents::Dispatch(false, false, false, mouse);
+    return;
   }
   UpdateMouse(frameTouches, mouse);
   PointerEvents::Dispatch(mouseDown, mouseMoved, mouseUp, mouse);
@@ -203,6 +219,8 @@ void Input::Reset() {
   queuedFrames.clear();
   pressedKeys.clear();
   frameKeys.clear();
+  coverKeys.clear();
+  isCovered = false;
   textEntryEvents.clear();
   textEntry = false;
   frameTouches.clear();

@@ -78,6 +78,13 @@ class Input {
   // The events since the last take, oldest first; none while closed.
   static std::vector<TextEntryEvent> TakeTextEntry();
 
+  // Something outside the game covers the screen (a phone's full-screen ad):
+  // while covered the game's snapshot holds no touches and no keys, and the
+  // keys pressed go to the cover instead (CoverKeyPressed, same frame rule).
+  static void SetCovered(bool covered);
+  static bool covered() { return isCovered; }
+  static bool CoverKeyPressed(KeyboardKey key);
+
   // Step 1: takes the snapshot, then sends the pointer hooks.
   static void BeginFrame();
   static void Reset();
@@ -87,6 +94,7 @@ class Input {
   static inline bool multiTouch = true;
   static inline Vector2 mouse;
   static inline bool textEntry = false;
+  static inline bool isCovered = false;
 };
 
 }  // namespace engine

@@ -45,6 +45,12 @@ class TextLabel : public Component {
   void SetLineSpacing(float value) { spacing = value; }
   bool richText() const { return rich; }
   void SetRichText(bool value) { rich = value; }
+  // Lying on its object's plane, read from the side its forward axis points
+  // away from (a number painted on a surface) rather than always turned to
+  // the camera: a front end narrows it as the plane turns away and shows
+  // nothing from behind.
+  bool onSurface() const { return surface; }
+  void SetOnSurface(bool value) { surface = value; }
 
  private:
   std::string content;
@@ -57,6 +63,7 @@ class TextLabel : public Component {
   float charSize = 1;
   float spacing = 1;
   bool rich = true;
+  bool surface = false;
 };
 
 inline int TextLabel::EffectiveFontSize() const {

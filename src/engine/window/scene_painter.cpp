@@ -19,6 +19,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
+#include "engine/window/decal_face.h"
 #include "engine/window/text_drawer.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
@@ -33,6 +34,13 @@ constexpr char32_t kInlineSprite = 0xFFFC;
 constexpr std::string_view kCutoffX = "_CutoffX";
 constexpr std::string_view kCutoffY = "_CutoffY";
 constexpr std::string_view kCutoffBelow = "_CutoffBelow";
+// A paint material's decal, its placement and its colour.
+constexpr std::string_view kDecalTexture = "_DecalTex";
+constexpr std::string_view kDecalPlacement = "_Vector";
+constexpr std::string_view kDecalColor = "_Color1";
+// The texels a decal gets across a box's side and up it.
+constexpr int kDecalFaceWidth = 512;
+constexpr int kDecalFaceHeight = 64;
 // A rich text's runs stand on one baseline this far (in its font size) over
 // their line's bottom.
 constexpr float kRichBaseline = 0.2f;
@@ -534,6 +542,8 @@ void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color
   static constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                        {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
   const bool seeThrough = color.a < 1;
+  Color decalTint = Color::White();
+  const Texture* decal = DecalOf(renderer, decalTint);
   bool any = false;
   for (int f = 0; f < 6; ++f) {
     const int* q = kFaces[f];
@@ -574,8 +584,49 @@ void ScenePainter::DrawBox(const View& view, const MeshRenderer& renderer, Color
     for (int k = 0; k < 4; ++k) scratchClip.push_back(clipCorners[q[k]]);
     FillPolygon(view, scratchClip, scratchUv, paint);
     any = true;
+    // The two sides across local x carry the decal, read from outside the box.
+    if (f < 2 && decal) {
+      RasterPaint over;
+      over.tint = Greyed(decalTint, renderer);
+      over.tint = {over.tint.r * std::min(shade.r, 1.0f), over.tint.g * std::min(shade.g, 1.0f),
+                   over.tint.b * std::min(shade.b, 1.0f), over.tint.a};
+      over.texture = decal;
+      over.depthWrite = false;
+      scratchClip.clear();
+      scratchUv.clear();
+      for (int k = 0; k < 4; ++k) {
+        const int corner = q[k];
+        const float along = corner & 4 ? 1.0f : 0.0f;
+        const float s = f == 1 ? along : 1 - along;
+        scratchClip.push_back(clipCorners[corner]);
+        scratchUv.push_back({s * static_cast<float>(decal->width), corner & 2 ? 0.0f : static_cast<float>(decal->height), 0});
+      }
+      if (over.tint.a > 0) FillPolygon(view, scratchClip, scratchUv, over);
+    }
   }
   if (any) ++drawn.boxes;
+}
+
+const Texture* ScenePainter::DecalOf(const MeshRenderer& renderer, Color& tint) {
+  const auto material = renderer.sharedMaterial();
+  if (!material || !material->HasProperty(kDecalTexture)) return nullptr;
+  const std::shared_ptr<Texture> texture = material->GetTexture(kDecalTexture);
+  if (!texture || !texture->HasPixels()) return nullptr;
+  const Vector4 placement = material->HasProperty(kDecalPlacement) ? material->GetVector(kDecalPlacement) : Vector4::One();
+  tint = material->HasProperty(kDecalColor) ? material->GetColor(kDecalColor) : Color::White();
+  const auto key = std::tuple{texture.get(), placement.x, placement.y, placement.z, placement.w};
+  auto found = decalFaces.find(key);
+  if (found != decalFaces.end() && found->second.source.lock() != texture) {
+    decalFaces.erase(found);
+    found = decalFaces.end();
+  }
+  if (found == decalFaces.end()) {
+    // A few decals at most are shown at once; forget the ones whose texture is gone.
+    std::erase_if(decalFaces, [](const auto& entry) { return entry.second.source.expired(); });
+    found = decalFaces.emplace(key, DecalEntry{texture, PlaceDecal(*texture, placement, kDecalFaceWidth, kDecalFaceHeight)})
+                .first;
+  }
+  return found->second.placed.HasPixels() ? &found->second.placed : nullptr;
 }
 
 void ScenePainter::DrawSprite(const View& view, const SpriteDisplay& display) {
@@ -650,6 +701,20 @@ void ScenePainter::DrawText(const View& view, const TextLabel& label) {
                           std::fabs(transform.worldScale().y);
   const int size = static_cast<int>(std::lround(worldLine * view.PixelsPerUnit(viewZ)));
   if (size < TextDrawer::kMinSize) return;
+  // On a surface, the share of its width the turned plane still shows across.
+  float across = 1;
+  if (label.onSurface()) {
+    const Vector3 toCamera = view.ortho ? -view.forward : (view.position - transform.position()).Normalized();
+    if (Vector3::Dot(transform.forward(), toCamera) >= 0) return;
+    // A line's height either side of the anchor: its ends' distance on the screen.
+    float rx = 0, lx = 0, unused = 0;
+    if (!view.Project(transform.position() + transform.right() * worldLine, rx, unused, unused, unused) ||
+        !view.Project(transform.position() - transform.right() * worldLine, lx, unused, unused, unused))
+      return;
+    across = (rx - lx) / (2 * worldLine * view.PixelsPerUnit(viewZ));
+    if (across < 0.05f) return;
+    across = std::min(across, 1.0f);
+  }
 
   RichTextLabel::Settings settings;
   settings.fontSize = static_cast<float>(size);
@@ -702,26 +767,37 @@ void ScenePainter::DrawText(const View& view, const TextLabel& label) {
   const float blockWidth = *std::max_element(lineWidths.begin(), lineWidths.end());
   const float blockHeight = advance * static_cast<float>(lineWidths.size() - 1) + lineHeight;
   const int pivot = static_cast<int>(label.anchor());
-  const float left = ax - static_cast<float>(pivot % 3) * blockWidth * 0.5f;
+  const float left = ax - static_cast<float>(pivot % 3) * blockWidth * across * 0.5f;
+  if (label.onSurface()) {
+    // A turned surface comes nearer at one end of the line than at its anchor:
+    // the text is tested at its nearest end, so the surface hides none of it.
+    const float halfWidth = blockWidth / view.PixelsPerUnit(viewZ);
+    for (float side : {-1.0f, 1.0f}) {
+      float ex = 0, ey = 0, ez = 0, eViewZ = 0;
+      if (view.Project(transform.position() + transform.right() * (side * halfWidth), ex, ey, ez, eViewZ))
+        z = std::min(z, ez);
+    }
+  }
   const float top = ay - static_cast<float>(pivot / 3) * blockHeight * 0.5f;
   std::vector<float> pen(lineWidths.size());
   for (size_t i = 0; i < lineWidths.size(); ++i) {
     const float spare = blockWidth - lineWidths[i];
-    pen[i] = left + (label.alignment() == TextAlignment::Center ? spare * 0.5f
-                     : label.alignment() == TextAlignment::Right ? spare
-                                                                 : 0.0f);
+    pen[i] = left + across * (label.alignment() == TextAlignment::Center ? spare * 0.5f
+                              : label.alignment() == TextAlignment::Right ? spare
+                                                                          : 0.0f);
   }
   for (const Run& run : runs) {
     const size_t line = static_cast<size_t>(std::clamp(run.line, 0, static_cast<int>(pen.size()) - 1));
     const float x = pen[line];
     const float y = top + advance * static_cast<float>(line);
-    raster.BlendMask(run.mask->coverage.data(), run.mask->width, run.mask->height, x, y,
-                     x + static_cast<float>(run.mask->width), y + static_cast<float>(run.mask->height), z, run.color,
-                     true);
+    const float width = static_cast<float>(run.mask->width) * across;
+    raster.BlendMask(run.mask->coverage.data(), run.mask->width, run.mask->height, x, y, x + width,
+                     y + static_cast<float>(run.mask->height), z, run.color, true);
     if (keepItems && run.color.a > 0 && run.mask->inkRight > run.mask->inkLeft)
-      Record(DrawnItem::Kind::Text, x + static_cast<float>(run.mask->inkLeft), y + static_cast<float>(run.mask->inkTop),
-             x + static_cast<float>(run.mask->inkRight), y + static_cast<float>(run.mask->inkBottom), run.words);
-    pen[line] += static_cast<float>(run.mask->width);
+      Record(DrawnItem::Kind::Text, x + static_cast<float>(run.mask->inkLeft) * across,
+             y + static_cast<float>(run.mask->inkTop), x + static_cast<float>(run.mask->inkRight) * across,
+             y + static_cast<float>(run.mask->inkBottom), run.words);
+    pen[line] += width;
   }
   ++drawn.texts;
 }

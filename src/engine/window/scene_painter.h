@@ -6,10 +6,14 @@
 //     of its culling mask through its perspective or orthographic projection;
 //   - mesh renderers as flat-shaded boxes of their bounds, in their material's
 //     colour (lit by the enabled directional lights, or from the camera when
-//     there are none); opaque ones first, with a depth buffer;
+//     there are none); opaque ones first, with a depth buffer; a box whose
+//     material carries a decal with pixels ("_DecalTex", placed by "_Vector"
+//     as decal_face.h reads it, in the colour "_Color1") shows it over its two
+//     sides across its local x;
 //   - then, back to front within each sorting order: see-through meshes,
 //     sprite displays as quads (their texture's pixels when it has them, else
-//     filled with their colour), 3D text labels and rich-text labels as text
+//     filled with their colour), 3D text labels (one on a surface narrowed as
+//     its plane turns away, and not drawn from behind) and rich-text labels as text
 //     through the TextDrawer (rich text in runs of one colour and size, each
 //     from its first character's place in the label's layout), particle
 //     systems as points; sprites and text under a clip area only inside its
@@ -35,6 +39,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "engine/assets/texture.h"
 #include "engine/window/image.h"
 #include "engine/window/raster.h"
 
@@ -112,6 +117,9 @@ class ScenePainter {
   void DrawCamera(const Camera& camera);
   void DrawBox(const View& view, const MeshRenderer& renderer, Color color);
   void DrawSprite(const View& view, const SpriteDisplay& sprite);
+  // The decal picture of the renderer's material laid out for a side, and its
+  // colour; null when it shows none.
+  const Texture* DecalOf(const MeshRenderer& renderer, Color& tint);
   void DrawText(const View& view, const TextLabel& label);
   void DrawRichText(const View& view, const RichTextLabel& label);
   void DrawParticles(const View& view, const ParticleSystem& system);
@@ -154,6 +162,11 @@ class ScenePainter {
     float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
   };
   std::map<std::tuple<const Texture*, float, float, float, float>, OpaqueEntry> opaqueParts;
+  struct DecalEntry {
+    std::weak_ptr<Texture> source;
+    Texture placed;
+  };
+  std::map<std::tuple<const Texture*, float, float, float, float>, DecalEntry> decalFaces;
   std::vector<Vector4> scratchClip, scratchOut;
   std::vector<Vector3> scratchUv, scratchUvOut;
 };

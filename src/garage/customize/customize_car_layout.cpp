@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/assets/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/clip_area.h"

@@ -69,5 +69,6 @@ void CustomizeCarPane::GoBackFromPlate() {
 
 void CustomizeCarPane::GoBackFromPlate(const std::string& text) {
   if (PlayerCar* car = CarManager::Instance().CurrentPlayerCar()) car->SetCustomPlateText(text);
+  if (CarShowcase* showcase = Showcase()) showcase->SetCurrentCarPlateText(text);
   GoBackFromPlate();
 }

@@ -8,7 +8,7 @@
 #include "core/behaviour_extensions.h"
 #include "core/currency_type.h"
 #include "core/debug.h"
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"

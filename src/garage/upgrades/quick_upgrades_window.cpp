@@ -5,7 +5,7 @@
 #include "content/car_data.h"
 #include "core/creation_helper.h"
 #include "core/debug.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "core/transform_extensions.h"
 #include "garage/car_manager.h"
 #include "garage/stat_display_group.h"

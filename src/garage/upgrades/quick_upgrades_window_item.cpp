@@ -1,6 +1,6 @@
 #include "garage/upgrades/quick_upgrades_window_item.h"
 
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "garage/upgrades/quick_upgrades_window.h"
 
 void QuickUpgradesWindowItem::ClickAction() {

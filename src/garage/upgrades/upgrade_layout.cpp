@@ -80,7 +80,8 @@ UpgradeButtonGroup* KindButtons(Transform& root, UpgradePane& pane) {
         Child(row->transform(), std::string(MemberName(kind.type)) + "Button",
               {first + kKindButtonStep * static_cast<float>(i), 0, 0});
     engine::SpriteDisplay* face = Panel(*object, kKindButtonStep - 0.1f, 0.6f, kKindColor);
-    StringLabel* label = Words(object->transform(), "Label", {0, 0, -0.01f}, 16, NameId(kind.type));
+    // Small enough for the longest part name of every language.
+    StringLabel* label = Words(object->transform(), "Label", {0, 0, -0.01f}, 13, NameId(kind.type));
     UpgradeButton* button =
         Touch<UpgradeButton>(*object, kKindButtonStep - 0.1f, 0.6f, kScreenTargetDepth, *group, kind.action, "upgrade_type");
     button->upgradeType = kind.type;

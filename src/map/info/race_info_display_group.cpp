@@ -2,7 +2,7 @@
 
 #include "content/car_params.h"
 #include "content/race_data.h"
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "content/race_tier.h"
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/assets/material.h"
 #include "engine/assets/resources.h"
 #include "engine/physics/box_collider.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/game_data.h"
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_display.h"

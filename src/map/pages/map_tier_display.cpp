@@ -1,6 +1,6 @@
 #include "map/pages/map_tier_display.h"
 
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
 

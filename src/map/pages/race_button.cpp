@@ -1,7 +1,7 @@
 #include "map/pages/race_button.h"
 
-#include "core/renderer_extensions.h"
-#include "core/text_label_extensions.h"
+#include "core/device/renderer_extensions.h"
+#include "core/device/text_label_extensions.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/world/game_object.h"
 

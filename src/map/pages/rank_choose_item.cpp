@@ -1,7 +1,7 @@
 #include "map/pages/rank_choose_item.h"
 
-#include "core/renderer_extensions.h"
-#include "core/text_label_extensions.h"
+#include "core/device/renderer_extensions.h"
+#include "core/device/text_label_extensions.h"
 #include "engine/world/game_object.h"
 #include "map/pages/rank_chooser.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "core/string_extensions.h"
 #include "engine/animation/tweens.h"
 #include "garage/car_manager.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "core/string_extensions.h"
-#include "core/text_label_extensions.h"
+#include "core/device/text_label_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rich_text_label.h"

@@ -7,6 +7,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/world/lifecycle.h"
 #include "garage/car_manager.h"
+#include "player/player_car.h"
 #include "map/results/results_reward.h"
 
 namespace {
@@ -76,6 +77,7 @@ void ResultsCarAnim::SpawnCars() {
       model->Setup(params.GetColor(), params.decalId, false);
       model->SetPlate(tier);
       model->SetDecalColor(cars->GetDecalColor(params.decalColorId));
+      if (const PlayerCar* owned = cars->GetPlayerCar(params.id)) model->SetPlateText(owned->customPlateText);
       Dress(*model, playerBox.Get());
       playerCarModel = model;
     }

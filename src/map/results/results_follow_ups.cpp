@@ -9,7 +9,7 @@
 #include "engine/world/game_object.h"
 #include "garage/car_manager.h"
 #include "garage/dealer/dealer_pane.h"
-#include "live/daily_pane.h"
+#include "map/daily/daily_pane.h"
 #include "live/promotion_manager.h"
 #include "map/ranking/ranking_window.h"
 #include "map/results/results_pane.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/composite_format.h"
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/draw_tweens.h"
 #include "map/results/results_reward.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/draw_tweens.h"
 #include "text/format_helper.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/debug.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "core/global.h"
 #include "engine/world/game_object.h"
 #include "engine/world/resettable_static.h"

@@ -1,6 +1,6 @@
 #include "menu/displays/horizontal_ui_scaler.h"
 
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/world/game_object.h"
 
 void HorizontalUIScaler::Awake() {

@@ -1,6 +1,6 @@
 #include "menu/displays/option_cycler.h"
 
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/world/game_object.h"
 
 namespace {

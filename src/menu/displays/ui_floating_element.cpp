@@ -1,6 +1,6 @@
 #include "menu/displays/ui_floating_element.h"
 
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/physics/box_collider.h"
 #include "engine/world/game_object.h"
 

@@ -76,7 +76,6 @@ void CarBadge(InfoBar& bar, Transform& root) {
   // The tier icons are a menu unit a side.
   tier->transform().SetLocalScale(Vector3::One() * (0.62f / kBadgeScale));
   badge->tierPic = tier->AddComponent<engine::SpriteDisplay>();
-  badge->tierPic->SetSortingOrder(1);
   GameObject* name = Child(pixels->transform(), "CarName", {22, 13, -1});
   engine::RichTextLabel* rich = name->AddComponent<engine::RichTextLabel>();
   rich->SetFontSize(22);

@@ -4,7 +4,7 @@
 
 #include "core/mechanic_pane_mode.h"
 #include "core/options.h"
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/escape_button_handler.h"
-#include "engine/physics/box_collider.h"
-#include "core/renderer_extensions.h"
+#include "core/device/escape_button_handler.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/animation/tweens.h"
+#include "engine/physics/box_collider.h"
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "menu/popups/popup_button.h"

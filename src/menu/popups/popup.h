@@ -51,7 +51,7 @@ class Popup : public engine::Behaviour, public IPopup, public IEscapeBackable {
 
   void SetLabel(const std::string& textId) override { SetLabel(textId, {}); }
   void SetLabel(const std::string& textId, std::vector<std::string> args);
-  void SetLabelExplicit(const std::string& text);
+  void SetLabelExplicit(const std::string& text) override;
   void HideLabel();
   void SetBody(const std::string& textId) override { SetBody(textId, {}); }
   void SetBody(const std::string& textId, std::vector<std::string> args);

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/tweens.h"
 #include "engine/math/vector4.h"

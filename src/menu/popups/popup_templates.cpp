@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 #include "engine/physics/box_collider.h"
 #include "engine/assets/resources.h"
 #include "engine/render/renderer.h"

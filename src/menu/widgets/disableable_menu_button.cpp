@@ -1,7 +1,7 @@
 #include "menu/widgets/disableable_menu_button.h"
 
-#include "core/renderer_extensions.h"
-#include "core/text_label_extensions.h"
+#include "core/device/renderer_extensions.h"
+#include "core/device/text_label_extensions.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"

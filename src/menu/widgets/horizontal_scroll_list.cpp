@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/debug.h"
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/world/game_object.h"
 #include "menu/widgets/button_list_item.h"
 

@@ -7,6 +7,7 @@
 #include "menu/displays/horizontal_ui_scaler.h"
 #include "menu/pictures/menu_pictures.h"
 #include "race/hud/hud_text.h"
+#include "text/string_label.h"
 
 namespace menu_parts {
 
@@ -80,6 +81,21 @@ engine::TextLabel* PixelWords(Transform& parent, const std::string& name, Vector
                               const char* textId, engine::TextPivot pivot) {
   engine::TextLabel* label = PixelLabel(parent, name, local, pixels, pivot);
   ShowText(*label, textId);
+  return label;
+}
+
+StringLabel* PixelStringLabel(Transform& parent, const std::string& name, Vector3 local, int pixels,
+                              const std::string& textId) {
+  engine::TextLabel* mesh = PixelLabel(parent, name, local, pixels);
+  StringLabel* label = mesh->gameObject().AddComponent<StringLabel>();
+  label->display = mesh;
+  label->SetId(textId);
+  // The label takes the language's font at its own size; the character size
+  // brings that to the size asked for.
+  label->AutoInit();
+  label->Refresh();
+  mesh->SetCharacterSize(kPixelCharacterSize * static_cast<float>(pixels) /
+                         static_cast<float>(mesh->EffectiveFontSize()));
   return label;
 }
 

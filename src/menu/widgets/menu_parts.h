@@ -20,6 +20,7 @@
 #include "menu/widgets/menu_button_flash.h"
 
 class HudText;
+class StringLabel;
 
 namespace menu_parts {
 
@@ -58,6 +59,11 @@ engine::TextLabel* ScreenWords(engine::Transform& parent, const std::string& nam
                                const char* textId, engine::TextPivot pivot = engine::TextPivot::Center);
 engine::TextLabel* PixelWords(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
                               const char* textId, engine::TextPivot pivot = engine::TextPivot::Center);
+
+// A label of a text id that its screen's code changes or fills with values,
+// on a screen laid out in pixels, at the size asked for in the language's font.
+StringLabel* PixelStringLabel(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
+                              const std::string& textId);
 
 // A touch target over the object that calls action on target by name; the
 // object's face, if it has one, flashes when touched.

@@ -1,6 +1,6 @@
 #include "menu/widgets/toggle_menu_button.h"
 
-#include "core/renderer_extensions.h"
+#include "core/device/renderer_extensions.h"
 
 void ToggleMenuButton::Set(bool visible, bool enabled) {
   SetActive(visible);

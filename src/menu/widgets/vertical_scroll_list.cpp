@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/debug.h"
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/world/game_object.h"
 
 void VerticalScrollList::InternalInit() {

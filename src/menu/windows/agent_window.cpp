@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 
 void AgentWindow::Init() {
   instance = this;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/game_data.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/render/rich_text_label.h"
 #include "menu/widgets/vertical_roller.h"
 

@@ -1,6 +1,6 @@
 #include "menu/windows/initial_name_window.h"
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/world/resettable_static.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
@@ -8,12 +8,12 @@
 #include "online/game_service_event_relay.h"
 #include "online/game_services.h"
 #include "platform/link_opener.h"
-#include "platform/social_network_client.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "services/analytics.h"
 #include "services/connectivity.h"
 #include "services/policy_links.h"
+#include "social/facebook_event_relay.h"
 #include "social/social_media.h"
 #include "text/string_manager.h"
 
@@ -38,7 +38,7 @@ void InitialNameWindow::Start() {
 
 void InitialNameWindow::OnEnable() {
   engine::Ref<InitialNameWindow> self(this);
-  sessionOpened = platform::SocialNetworkClient::SessionOpened.Subscribe([self] {
+  sessionOpened = FacebookEventRelay::sessionOpened.Subscribe([self] {
     if (self) self->FBLoginSuccess();
   });
   signInSucceeded = GameServiceEventRelay::authenticationSucceeded.Subscribe([self](const std::string& name) {

@@ -1,6 +1,6 @@
 #include "menu/windows/rater_window.h"
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/world/game_object.h"
 #include "services/analytics.h"
 #include "services/standard_rater.h"

@@ -47,18 +47,20 @@ class IOnlinePlay : public RegisteredService<IOnlinePlay> {
     const IOnlinePlay* online = Current();
     return online && online->CanUseMultiplayer();
   }
-  // For races of that kind: only the career's open races (ranking, street,
-  // modified, limited, master) can be raced online.
-  static bool CanUseMultiplayerFor(RaceVariant variant) {
+  // Only the career's open races (ranking, street, modified, limited,
+  // master) can be raced online.
+  static bool IsOnlineRaceKind(RaceVariant variant) {
     switch (variant) {
       case RaceVariant::Influence:
       case RaceVariant::Zone:
       case RaceVariant::Modified:
       case RaceVariant::Limited:
       case RaceVariant::Master:
-        return CanUseMultiplayerNow();
+        return true;
       default:
         return false;
     }
   }
+  // For races of that kind, online play is usable now.
+  static bool CanUseMultiplayerFor(RaceVariant variant) { return IsOnlineRaceKind(variant) && CanUseMultiplayerNow(); }
 };

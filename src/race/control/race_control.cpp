@@ -17,7 +17,9 @@
 #include "engine/world/lifecycle.h"
 #include "engine/world/random.h"
 #include "engine/world/time.h"
+#include "player/i_player_cars.h"
 #include "player/i_tutorial.h"
+#include "player/player_car.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"
@@ -189,6 +191,8 @@ void RaceControl::SetupPlayer() {
   } else {
     car->Setup(stats, catalogueCar->modelId, multiplier);
     car->SetupModel(color, params.decalId, mapTier, catalogueCar->tier, params.GetDecalColor());
+    if (IPlayerCars* owned = IPlayerCars::Current())
+      if (const PlayerCar* playerCar = owned->GetPlayerCar(params.id)) car->SetupModelPlateText(playerCar->customPlateText);
     if (catalogueCar->HasPartGroups())
       car->SetupModelPartGroups(params.id, params.partGroupId && !params.partGroupId->empty()
                                                ? *params.partGroupId

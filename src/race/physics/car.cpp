@@ -5,7 +5,6 @@
 
 #include "content/game_data.h"
 #include "core/debug.h"
-#include "core/device.h"
 #include "core/helper.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
@@ -108,7 +107,6 @@ void Car::PrepareFigures() {
 
 void Car::Awake() {
   Init();
-  hideNitroParticles = !Device::IsHardwareDecent();
 }
 
 void Car::Init() {
@@ -169,6 +167,10 @@ void Car::SetupModel(int32_t mapTier, int32_t plateTier) {
   carModel->SetForRace(mapTier);
   carModel->Setup();
   carModel->SetPlate(plateTier);
+}
+
+void Car::SetupModelPlateText(const std::optional<std::string>& text) {
+  if (ICarModel* carModel = model.Get()) carModel->SetPlateText(text);
 }
 
 void Car::SetupModelPartGroups(const std::string& carId, const std::string& partGroupId) {

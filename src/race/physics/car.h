@@ -50,6 +50,8 @@ class Car : public engine::Behaviour {
   // The model's own look.
   void SetupModel(int32_t mapTier, int32_t plateTier);
   void SetupModelPartGroups(const std::string& carId, const std::string& partGroupId);
+  // The player's own text on the model's plate.
+  void SetupModelPlateText(const std::optional<std::string>& text);
   void SetupAudio(int32_t nitroLevel);
   // Adds the AI driver and starts it. A car set up again keeps its driver,
   // who starts over with the shift speeds of the gears as they are now.

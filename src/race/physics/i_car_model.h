@@ -4,6 +4,7 @@
 // operations, so the race does not depend on the garage.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ class ICarModel : public engine::Behaviour {
   // Body animations only, keeping the model's own paint.
   virtual void Setup() = 0;
   virtual void SetPlate(int32_t tier) = 0;
+  // The player's own text on the plate; none or empty leaves it blank.
+  virtual void SetPlateText(const std::optional<std::string>& text) { (void)text; }
   virtual void SetDecalColor(const engine::Color& color) = 0;
   virtual void SetExtraPartGroup(const std::string& carId, const std::string& partGroupId) = 0;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/device/device.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/math/vector3.h"
 #include "engine/world/game_object.h"
@@ -31,6 +32,7 @@ Car* MakeCar(const char* objectName, float laneX, bool isPlayer) {
   object->transform().SetLocalPosition(engine::Vector3{laneX, 0, kQuarterStartZ});
   Car* car = object->AddComponent<Car>();
   car->isPlayer = isPlayer;
+  car->hideNitroParticles = !Device::IsHardwareDecent();
   car->carAudio = object->AddComponent<CarAudio>();
   return car;
 }

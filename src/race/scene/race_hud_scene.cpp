@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/m_touch_s_cam_controller.h"
+#include "core/device/m_touch_s_cam_controller.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/texture.h"
 #include "engine/math/color.h"

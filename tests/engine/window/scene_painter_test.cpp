@@ -275,6 +275,38 @@ TEST_F(ScenePainterTest, ATextLabelShowsItsTextUntilItsObjectIsHidden) {
   EXPECT_EQ(painter.counts().texts, 0);
 }
 
+// How far apart the leftmost and rightmost pixels near the colour are.
+int SpanOf(const Image& image, Color color) {
+  int first = image.width, last = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (Near(image.at(x, y), color, 60)) first = std::min(first, x), last = std::max(last, x);
+  return last < first ? 0 : last - first + 1;
+}
+
+TEST_F(ScenePainterTest, ATextOnASurfaceNarrowsAsItTurnsAwayAndIsNotSeenFromBehind) {
+  ASSERT_TRUE(text.available());
+  Screen::SetResolution(200, 100);
+  MakeCamera("Eye", {0, 0, -10}, false, 0, Color::Black());
+  GameObject* object = GameObject::Create("Plate");
+  auto* label = object->AddComponent<TextLabel>();
+  label->SetText("ABC123");
+  label->SetFontSize(10);
+  label->SetCharacterSize(2);
+  label->SetAnchor(TextPivot::Center);
+  label->SetColor(Color::Yellow());
+  const int facing = SpanOf(Paint(), Color::Yellow());
+  ASSERT_GT(facing, 30);
+  label->SetOnSurface(true);
+  EXPECT_NEAR(SpanOf(Paint(), Color::Yellow()), facing, 2) << "facing the camera, as wide as ever";
+  object->transform().SetEulerAngles({0, 60, 0});
+  EXPECT_NEAR(SpanOf(Paint(), Color::Yellow()), facing / 2, 4) << "turned 60 degrees, half as wide";
+  object->transform().SetEulerAngles({0, 180, 0});
+  EXPECT_EQ(SpanOf(Paint(), Color::Yellow()), 0) << "from behind";
+  label->SetOnSurface(false);
+  EXPECT_NEAR(SpanOf(Paint(), Color::Yellow()), facing, 2) << "a label turned to the camera shows from any side";
+}
+
 TEST_F(ScenePainterTest, ARichTextLabelDrawsItsColouredGlyphsWhileEnabled) {
   ASSERT_TRUE(text.available());
   Screen::SetResolution(200, 100);
@@ -545,6 +577,47 @@ TEST_F(ScenePainterTest, TheDrawnListGivesEachTextsInkAndEachPicturesVisibleBox)
   painter.KeepDrawnItems(false);
   Paint();
   EXPECT_TRUE(painter.drawnItems().empty()) << "kept only while asked for";
+}
+
+// A paint with a decal: its left half covered, its right half clear.
+std::shared_ptr<Material> DecalPaint(Color paint, Color decalColor) {
+  auto material = Tint(paint);
+  auto decal = std::make_shared<Texture>(Texture{"half", 2, 1, {ByteColor{255, 255, 255, 255}, ByteColor{255, 255, 255, 0}}});
+  material->SetTexture("_DecalTex", decal);
+  material->SetVector("_Vector", {0, 0, 1, 1});
+  material->SetColor("_Color1", decalColor);
+  return material;
+}
+
+TEST_F(ScenePainterTest, ADecalShowsOnlyOnABoxsSidesInItsColourAndBehindWhatIsNearer) {
+  const struct {
+    const char* what;
+    float yaw;
+    bool cover;
+    bool decalShows;
+  } cases[] = {{"a side faces the camera", 90, false, true},
+               {"the other side", -90, false, true},
+               {"the front faces it", 0, false, false},
+               {"a side behind a nearer box", 90, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    Screen::SetResolution(160, 90);
+    MakeCamera("Eye", {0, 0, -10}, false, 0, kBackground);
+    // The nearer box drawn first: only the depth keeps the decal off it.
+    if (c.cover) MakeBox("Near", {0, 0, -3}, {8, 8, 0.5f}, Color::Blue());
+    MeshRenderer* box = MakeBox("Car", {0, 0, 0}, {2, 2, 6}, Color::Red());
+    box->SetSharedMaterial(DecalPaint(Color::Red(), Color::Green()));
+    box->transform().SetEulerAngles({0, c.yaw, 0});
+    const Image& picture = Paint();
+    const int green = CountNear(picture, Color::Green(), 30);
+    if (c.decalShows) {
+      EXPECT_GT(green, 200) << "half the side in the decal colour";
+      EXPECT_GT(CountNear(picture, Color::Red(), 30), 200) << "the paint on the other half";
+    } else {
+      EXPECT_EQ(green, 0);
+    }
+  }
 }
 
 TEST_F(ScenePainterTest, ParticlesShowAsPointsWhileTheyLive) {

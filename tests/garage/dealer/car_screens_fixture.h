@@ -13,7 +13,7 @@
 
 #include "content/game_data.h"
 #include "core/behaviour_extensions.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "content/game_data.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"

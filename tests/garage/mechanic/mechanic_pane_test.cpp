@@ -20,6 +20,7 @@
 #include "support/sent_analytics.h"
 #include "text/string_label.h"
 #include "text/string_manager.h"
+#include "support/ad_network_script.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class MechanicPaneTest : public MechanicTest {
   }
   static void FuelTo(int32_t fuel) {
     PlayerData::RefillFuel();
-    PlayerData::TrySpendingFuel(PlayerData::MaxFuel() - fuel, false);
+    PlayerData::TrySpendingFuel(PlayerData::MaxFuel() - fuel, true);
   }
   static void PremiumTo(int32_t premium) {
     const int32_t now = PlayerData::PremiumCurrency();
@@ -240,12 +241,17 @@ TEST_F(MechanicPaneTest, TheCountdownRunsAndTheScreenRedrawsItselfOnceTheLastUni
   FuelCountdownDisplay& countdown = *pane.fuelCountdownDisplay;
   const int32_t start = countdown.secondsLeft;
   ASSERT_GT(start, 10);
-  for (int i = 0; i < 3; ++i) engine::Engine::Step(1);
+  // The refill counts by the wall clock: it passes with the frames.
+  const auto second = [this] {
+    clock->AdvanceSeconds(1);
+    engine::Engine::Step(1);
+  };
+  for (int i = 0; i < 3; ++i) second();
   EXPECT_EQ(countdown.secondsLeft, start - 3);
   EXPECT_EQ(countdown.display->parameters,
             (std::vector<std::string>{std::to_string((start - 3) / 60), std::to_string((start - 3) % 60)}));
   // One-second frames, at most a little past the unit and the redraw.
-  for (int i = 0; i < start + 5 && pane.fullRefillButton->isEnabled; ++i) engine::Engine::Step(1);
+  for (int i = 0; i < start + 5 && pane.fullRefillButton->isEnabled; ++i) second();
   EXPECT_TRUE(PlayerData::IsFuelFull());
   EXPECT_FALSE(pane.fullRefillButton->isEnabled);
   EXPECT_FALSE(Shown(&countdown.gameObject()));
@@ -280,7 +286,11 @@ TEST_F(MechanicPaneTest, ARefillTappedAfterTheTankFilledChargesNothing) {
   PremiumTo(10);
   MechanicPane& pane = OpenMechanic(MechanicPaneMode::Fuel);
   const int32_t left = pane.fuelCountdownDisplay->secondsLeft;
-  for (int i = 0; i < left + 2 && !PlayerData::IsFuelFull(); ++i) engine::Engine::Step(1);
+  // The refill counts by the wall clock: it passes with the frames.
+  for (int i = 0; i < left + 2 && !PlayerData::IsFuelFull(); ++i) {
+    clock->AdvanceSeconds(1);
+    engine::Engine::Step(1);
+  }
   ASSERT_TRUE(PlayerData::IsFuelFull());
   ASSERT_TRUE(pane.fullRefillButton->isEnabled) << "not redrawn yet";
   Tap(*pane.fullRefillButton);
@@ -361,7 +371,7 @@ TEST_F(MechanicPaneTest, PostingAndFollowingPayOnceAndFadeTheirOffers) {
 TEST_F(MechanicPaneTest, OfflineTheSocialOffersAndTheVideoOpenTheirDialogsOnly) {
   FuelTo(2);
   AdManager::InitInternal();
-  AdManager::Network().rewardedVideoReady = true;
+  ad_script::VideoLoaded();
   MechanicPane& pane = OpenFreeFuel();
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::None;
   engine::Transform& panel = pane.freeFuelGroup->transform();
@@ -378,12 +388,12 @@ TEST_F(MechanicPaneTest, OfflineTheSocialOffersAndTheVideoOpenTheirDialogsOnly) 
   EXPECT_EQ(Preferences::GetString(SocialMedia::kPrevTweetKey), "");
   EXPECT_EQ(Preferences::GetInt(SocialMedia::kFollowedKey), 0);
   EXPECT_EQ(PlayerData::Fuel(), 2);
-  EXPECT_EQ(AdManager::Network().rewardedVideosShown, 0);
+  EXPECT_EQ(ad_script::VideosShown(), 0u);
 
   // Back online with a video loaded: it plays.
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
   Tap(panel.Find("WatchButton")->gameObject());
-  EXPECT_EQ(AdManager::Network().rewardedVideosShown, 1);
+  EXPECT_EQ(ad_script::VideosShown(), 1u);
   EXPECT_EQ(PopupManager::Top(), nullptr);
 }
 

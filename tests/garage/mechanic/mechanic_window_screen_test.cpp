@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_manager.h"
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
 #include "content/file_manager.h"
@@ -39,7 +40,9 @@
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/widgets/disableable_menu_button.h"
+#include "platform/ad_plugin.h"
 #include "platform/local_clock.h"
+#include "platform/stand_in_device_facts.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "social/social_media.h"
@@ -221,7 +224,7 @@ class MechanicWindowTest : public WindowTest {
 };
 
 TEST_F(MechanicWindowTest, TheFuelGaugeOpensTheFuelStationAndARefillFillsTheTankAndCloses) {
-  ASSERT_TRUE(PlayerData::TrySpendingFuel(6, false));
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(6, true));
   PlayerData::AddPremium(20);
   const int32_t premium = PlayerData::PremiumCurrency();
   OpenFuelStation();
@@ -258,7 +261,7 @@ TEST_F(MechanicWindowTest, TheFuelGaugeOpensTheFuelStationAndARefillFillsTheTank
 }
 
 TEST_F(MechanicWindowTest, TheFreeFuelPanelShowsAnOfferPostedElevenHoursAgoFadedAndEscapeClosesThePanelFirst) {
-  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, false));
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, true));
   engine::Preferences::SetString(SocialMedia::kPrevTweetKey,
                                  std::to_string(platform::LocalClock::LocalTicks() - 11 * platform::LocalClock::kTicksPerHour));
   OpenFuelStation();
@@ -289,6 +292,39 @@ TEST_F(MechanicWindowTest, TheFreeFuelPanelShowsAnOfferPostedElevenHoursAgoFaded
   EXPECT_EQ(Top(), PaneType::Mechanic) << "and the screen stays";
   BackKey(5);
   EXPECT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; })) << "the second Escape leaves";
+}
+
+// Online with a video loaded, the free-fuel panel's video plays as the ad's
+// card over the whole window; Escape closes the card, not the panel under
+// it, and the video watched to its end is worth one fuel unit.
+TEST_F(MechanicWindowTest, TheWatchedVideoIsACardThatEscapeClosesAndItPaysOneFuelUnit) {
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  platform::StandInAdPlugin& ads = platform::StandInAdPlugin::Install();
+  ads.videoAnswer = platform::AdLoadAnswer::Load;
+  AdManager::Instance().RequestVideoAd();
+  ASSERT_TRUE(FramesUntil([] { return AdManager::IsVideoAdReady(); })) << "no video loaded";
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, false));
+  const int32_t fuel = PlayerData::Fuel();
+  OpenFuelStation();
+  ClickNamed("MechanicFreeFuelButton");
+  Frames(5);
+  MechanicPane& pane = Mechanic();
+  ASSERT_TRUE(Shown(pane.freeFuelGroup.Get()));
+  ClickObject(pane.freeFuelGroup->transform().Find("WatchButton")->gameObject());
+  ASSERT_TRUE(ads.ShowingAd()) << "the watch button played no video";
+  Frames(5);
+  const Image card = Shot("video_card");
+  for (const auto& [x, y] : {std::pair{40, 40}, std::pair{640, 600}, std::pair{1240, 360}}) {
+    const ByteColor c = At(card, x, y);
+    EXPECT_TRUE(c.b > c.r && c.b > c.g && c.b >= 80 && c.b <= 150 && c.g - c.r < 20) << x << "," << y;
+  }
+  EXPECT_EQ(PlayerData::Fuel(), fuel) << "nothing before the video ends";
+
+  BackKey(5);
+  EXPECT_FALSE(ads.ShowingAd());
+  EXPECT_EQ(PlayerData::Fuel(), fuel + 1);
+  EXPECT_TRUE(Shown(pane.freeFuelGroup.Get())) << "Escape was the card's, the panel stays";
+  EXPECT_FALSE(engine::GameObject::Find("AdvertisementCard"));
 }
 
 TEST_F(MechanicWindowTest, TheMapsMechanicSellsABoostAndThenShowsOnlyTheRacesLeft) {
@@ -335,7 +371,7 @@ TEST_F(MechanicWindowTest, TheMapsMechanicSellsABoostAndThenShowsOnlyTheRacesLef
 }
 
 TEST_F(MechanicWindowTest, EveryLanguagesTextsStayInsideTheirButtonsAndPanels) {
-  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, false));
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(3, true));
   OpenFuelStation();
   MechanicPane& pane = Mechanic();
   // The panels' texts inside the backdrop, the buttons' inside their buttons,

@@ -7,7 +7,7 @@
 
 #include "content/car_params.h"
 #include "content/race_data.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/render/text_label.h"
 #include "garage/car_manager.h"
 #include "garage/stat_display_group.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/s_touch_s_cam_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/world/game_object.h"

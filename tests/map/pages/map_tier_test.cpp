@@ -116,7 +116,7 @@ TEST_F(MapPagesTest, OnlyTheFiveOnlineKindsWearTheOnlineBadge) {
 }
 
 TEST_F(MapPagesTest, TheDailyPinCoolingDownIsGreyButStillSelects) {
-  DailyManager::Instance().cooldownEnd = INT64_MAX / 2;
+  DailyManager::Instance().SetCooldownSeconds(int64_t{1} << 40);
   BuildPages();
   RaceMapItem* daily = Page(1).GetRaceItem(MapItemType::RaceDaily);
   ASSERT_NE(daily, nullptr);

@@ -23,6 +23,7 @@
 #include "online/multiplayer_controller.h"
 #include "platform/image_fetch.h"
 #include "platform/stand_in_game_service_client.h"
+#include "support/ranking_online.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -47,9 +48,8 @@ class RankingAvatarTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MultiplayerController::SetMultiplayerEnabled(true);
     fetch = &platform::StandInImageFetch::Install();
-    platform::StandInGameServiceClient& service = platform::StandInGameServiceClient::Install();
+    platform::StandInGameServiceClient& service = ranking_online::GoOnline();
     cache = fs::path(dataDir->path()) / "ServicePictures";
     service.pictureCacheFolder = cache.string();
     fs::create_directories(cache);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/input/input.h"
-#include "live/daily_pane.h"
+#include "map/daily/daily_pane.h"
 #include "live/promotion_manager.h"
 #include "map/ranking/ranking_window.h"
 #include "map/ranking/ranking_window_item.h"
@@ -25,6 +25,9 @@
 #include "player/profile_data.h"
 #include "results_rig.h"
 #include "social/social_media.h"
+#include "online/game_service_event_relay.h"
+#include "online/game_services.h"
+#include "support/ranking_online.h"
 #include "support/engine_fixture.h"
 #include "text/rich_string_label.h"
 
@@ -304,21 +307,42 @@ TEST_F(RankingRowsTest, AShortLadderFillsTheRowsItCanAndNamesAreCutOffline) {
 TEST_F(RankingRowsTest, OnlineTheRowsShowTheLeaderboardsPlayersWithTheRacesOwnCars) {
   results_test::OpenResults();
   Ladder(20, 5);
-  MultiplayerController::SetMultiplayerEnabled(true);
-  std::vector<std::shared_ptr<Opponent>>& online = MultiplayerPlayerData::rankingOpponents()[0];
-  online.assign(20, nullptr);
-  const auto player = [](const std::string& name, const std::string& avatar) {
-    auto opponent = std::make_shared<Opponent>();
-    opponent->name = name;
-    if (!avatar.empty()) opponent->multiplayerAvatarUrl = avatar;
-    return opponent;
+  platform::StandInGameServiceClient& service = ranking_online::GoOnline();
+  service.holdAnswers = true;
+  service.playerName = "Me On The Service";
+  MultiplayerController::Init();
+  engine::Engine::Step();
+  // The service's answers: the player's own entry and the tier's pages.
+  const std::string quarter = GameServices::GetLeaderboardId(LeaderboardID::Tier_1_BestTimeQuarterMile);
+  const auto entry = [](const std::string& board, int rank, const std::string& name, const std::string& avatar) {
+    platform::LeaderboardScore score;
+    score.leaderboardId = board;
+    score.rank = rank;
+    score.playerId = "id" + std::to_string(rank);
+    score.playerName = name;
+    score.avatarUrl = avatar;
+    return score;
   };
-  online[4] = player("Sixteen Characters", "https://pics.example/4.png");  // beaten, below
-  online[5] = player("A Name Of Twenty-Five Chr", "content://service/5");  // next to beat
-  online[7] = player("A Name Of Thirty Characters Ok", "");                // two above that
-  MultiplayerPlayerData::SetCurrentPlayerEntry(MultiplayerController::GetLeaderboardIdForTier(1, false),
-                                               player("Me On The Leaderboard", "content://service/me"));
+  platform::LeaderboardScore me = entry(quarter, 30, "Me On The Leaderboard", "content://service/me");
+  me.playerId = "me";
+  me.formattedValue = "0:15.100";
+  std::vector<platform::LeaderboardScore> page;
+  for (int i = 0; i < 20; ++i) page.push_back(entry(quarter, i + 1, "Player " + std::to_string(i), ""));
+  page[4] = entry(quarter, 5, "Sixteen Characters", "https://pics.example/4.png");  // beaten, below
+  page[5] = entry(quarter, 6, "A Name Of Twenty-Five Chr", "content://service/5");  // next to beat
+  page[7] = entry(quarter, 8, "A Name Of Thirty Characters Ok", "");                // two above that
+  page.push_back(me);
   RankingWindow& window = *MenuControl::instance->rankingWindow;
+  window.SetForTier(1, false);
+  EXPECT_EQ(window.items[3]->nameDisplay->text(), "Me On The Se...")
+      << "no entry of the player's own yet: the service's name of the player";
+  ASSERT_EQ(MultiplayerController::currentLoadingLeaderboardId(), LeaderboardID::Tier_1_BestTimeQuarterMile);
+  GameServiceEventRelay::loadCurrentPlayerLeaderboardScoreSucceeded.Fire(me);
+  GameServiceEventRelay::loadScoresSucceeded.Fire(page);
+  ASSERT_EQ(MultiplayerController::currentLoadingLeaderboardId(), LeaderboardID::Tier_1_BestTimeHalfMile);
+  GameServiceEventRelay::loadCurrentPlayerLeaderboardScoreFailed.Fire("", "STATUS_OK");
+  GameServiceEventRelay::loadScoresSucceeded.Fire({entry("", 1, "Half Miler", "")});
+  ASSERT_EQ(MultiplayerController::loadedLeaderboards(), 1) << "tier 1's boards are in";
   window.SetForTier(1, false);
 
   struct Row {
@@ -328,7 +352,7 @@ TEST_F(RankingRowsTest, OnlineTheRowsShowTheLeaderboardsPlayersWithTheRacesOwnCa
   };
   // Rows from the top: races 7, 6, 5 to beat, the player, race 4 beaten.
   const std::vector<Row> rows = {{13, "A Name Of Thirty Chara...", ""},
-                                 {14, "Driver 6", ""},
+                                 {14, "Player 6", ""},
                                  {15, "A Name Of Twenty-Five Chr", "content://service/5"},
                                  {16, "Me On The Le...", ""},
                                  {17, "Sixteen Char...", "https://pics.example/4.png"}};
@@ -343,11 +367,6 @@ TEST_F(RankingRowsTest, OnlineTheRowsShowTheLeaderboardsPlayersWithTheRacesOwnCa
                                          window.items[3]->carDisplay->text(), RankingCarName(4)};
   for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(window.items[r]->carDisplay->text(), cars[r]) << r;
   EXPECT_FALSE(window.nonGratsGroup->activeSelf());
-
-  // No entry of the player's own: the offline player row.
-  MultiplayerPlayerData::SetCurrentPlayerEntry(MultiplayerController::GetLeaderboardIdForTier(1, false), nullptr);
-  window.SetForTier(1, false);
-  EXPECT_EQ(window.items[3]->nameDisplay->text(), StringExtensions::ShortenTo(PlayerData::Name().value_or(""), 15));
 }
 
 TEST_F(RankingRowsTest, TheAdvanceToATrophyBurstsAtItAndEveryFillClearsTheCharacterPicture) {

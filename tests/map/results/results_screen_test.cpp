@@ -28,6 +28,7 @@
 #include "platform/stand_in_social_network_client.h"
 #include "social/social_media.h"
 #include "support/engine_fixture.h"
+#include "support/ad_network_script.h"
 #include "support/sent_analytics.h"
 
 namespace {
@@ -237,7 +238,7 @@ TEST_P(ResultsOfferTest, TheBarOffersOneThingAndCountsItsClick) {
   const OfferCase& c = GetParam();
   SetFuel(c.fuel);
   if (c.unlimited) PlayerData::SetUnlimitedFuel();
-  AdManager::Network().rewardedVideoReady = c.video;
+  ad_script::VideoLoaded(c.video);
   if (c.maxed) CarManager::Instance().CurrentPlayerCar()->SetAllUpgrades(5);
   PlayerData::AddPremium(100);
   GameSessionInfo::totalGameCount = c.games - 1;
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultsScreenTest, ARefillWithoutGoldKeepsEverythingAndOneWithItHidesTheBar) {
   SetFuel(1);
-  AdManager::Network().rewardedVideoReady = false;
+  ad_script::VideoLoaded(false);
   GameSessionInfo::totalGameCount = 0;
   results_test::FinishRace(results_test::RankingRace(), {});
   ResultsPane& pane = Open();
@@ -397,7 +398,7 @@ TEST_F(ResultsScreenTest, LeavingGivesALoweredCarItsStagesBackAndEndsTheRace) {
 TEST_F(ResultsScreenTest, ContinueWaitsForADueInterstitialToBeDismissed) {
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
   ProfileData::FuelUsed(60);  // an interstitial every second race
-  AdManager::Network().interstitialReady = true;
+  ad_script::InterstitialLoaded();
   ASSERT_FALSE(AdManager::CameBackFromGame()) << "the first race of two";
   results_test::FinishRace(results_test::RankingRace(), {});
   ResultsPane& pane = Open();
@@ -405,8 +406,10 @@ TEST_F(ResultsScreenTest, ContinueWaitsForADueInterstitialToBeDismissed) {
   RunTo(8);
 
   pane.NextAction();
-  EXPECT_EQ(AdManager::Network().interstitialsShown, 1);
+  EXPECT_EQ(ad_script::InterstitialsShown(), 1u);
+  RunTo(9);
   EXPECT_EQ(MenuControl::instance->GetCurrentPaneType(), PaneType::Results) << "the screen stays behind the ad";
+  ad_script::CloseAd();
   ASSERT_TRUE(FramesUntil([] { return MenuControl::instance->GetCurrentPaneType() == PaneType::Main; }));
   EXPECT_FALSE(Race::current);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/window/image.h"
@@ -15,6 +16,8 @@
 #include "live/promotion_manager.h"
 #include "menu/popups/character_popup.h"
 #include "menu/popups/popup_manager.h"
+#include "engine/assets/preferences.h"
+#include "platform/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/game_session_info.h"
 #include "text/rich_string_label.h"
@@ -78,6 +81,8 @@ TEST_F(ResultsWindowTest, AfterAWonRaceThePanelsRowsAndBarShowAndContinueLeadsTo
   int x = 0, y = 0;
   PointOf(*MenuControl::instance->GetUICamera(),
           opponentPlate->transform().Find("ResultGroup/ResultPlate")->position(), x, y);
+  // Beside the plate's word, on its face.
+  x -= 80;
   EXPECT_TRUE(Reddish(At(playing, x, y))) << "the opponent's loser plate";
 
   ASSERT_TRUE(FramesUntil([&] { return !pane->skipCollider->activeSelf(); }, kFrameLimit));
@@ -249,5 +254,63 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false, "PopupButtonOrange", PaneType::Mechanic}),
     [](const ::testing::TestParamInfo<AdviceCase>& info) { return std::string(info.param.name); });
+
+// A returning player online, 60 fuel spent as the save says, with an
+// interstitial loaded and this race the second of two: the results' continue
+// brings the ad's card over the whole window; a click takes it away and the
+// main screen follows.
+class ResultsInterstitialWindowTest : public ResultsWindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    engine::Preferences::SetString(AdManager::kFuelUsedKey, "60");
+    platform::StandInAdPlugin& ads = platform::StandInAdPlugin::Install();
+    ads.interstitialAnswer = ads.videoAnswer = platform::AdLoadAnswer::Load;
+    results_test::PrepareGame();
+    platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+    AdManager::Instance().RequestIngameInterstitial();
+    engine::Engine::Run(2);
+    OpenWindow("results_ad_");
+  }
+  static bool CardColoured(ByteColor c) {
+    return c.b > c.r && c.b > c.g && c.b >= 80 && c.b <= 150 && c.r >= 50 && c.g - c.r < 20;
+  }
+};
+
+TEST_F(ResultsInterstitialWindowTest, TheCardFollowsTheResultsAndAClickLeadsToTheMainScreen) {
+  ASSERT_TRUE(AdManager::IsInterstitialReady());
+  ASSERT_EQ(AdManager::AdFrequency(), 2) << "from the saved fuel spent";
+  ASSERT_FALSE(AdManager::CameBackFromGame()) << "the first race of two";
+  OpenAfter(false);
+  ASSERT_TRUE(FramesUntil([&] { return !pane->skipCollider->activeSelf(); }, kFrameLimit));
+  Frames(40);
+  ASSERT_TRUE(Greenish(PixelOf(Shot("end"), "ResultsContinueButton", {0.8f, 0.2f, 0})));
+
+  Click("ResultsContinueButton");
+  Frames(30);
+  const Image card = Shot("card");
+  EXPECT_TRUE(AdManager::isAdShowing());
+  EXPECT_EQ(MenuControl::instance->GetCurrentPaneType(), PaneType::Results) << "the results wait behind the ad";
+  EXPECT_FALSE(Greenish(PixelOf(card, "ResultsContinueButton", {0.8f, 0.2f, 0}))) << "covered by the card";
+  for (const auto& [x, y] : {std::pair{40, 40}, std::pair{640, 600}, std::pair{1240, 100}, std::pair{200, 680}})
+    EXPECT_TRUE(CardColoured(At(card, x, y))) << x << "," << y;
+  // The card's word, white, somewhere along its middle row.
+  int white = 0;
+  for (int x = 500; x < 780; ++x) {
+    const ByteColor c = At(card, x, 360);
+    white += c.r > 200 && c.g > 200 && c.b > 200;
+  }
+  EXPECT_GT(white, 5) << "Advertisement";
+
+  WindowTest::Click(640, 500);
+  ASSERT_TRUE(FramesUntil(menu_test::MenuSettled, kFrameLimit));
+  EXPECT_EQ(MenuControl::instance->GetCurrentPaneType(), PaneType::Main);
+  EXPECT_FALSE(AdManager::isAdShowing());
+  const Image main = Shot("main");
+  const ByteColor play = PixelOf(main, "PlayButton", {1.5f, 0.5f, 0});
+  EXPECT_GT(play.r, play.b) << "the main screen's orange race button";
+  EXPECT_FALSE(CardColoured(At(main, 640, 600))) << "the card has gone";
+  EXPECT_EQ(PopupManager::Top(), nullptr) << "the click pressed nothing under the card";
+}
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/screen.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/escape_button_handler.h"
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/escape_button_handler.h"
+#include "core/device/s_touch_s_cam_controller.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"

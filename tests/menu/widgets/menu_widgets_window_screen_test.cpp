@@ -140,9 +140,9 @@ TEST_F(MenuWidgetsWindowTest, TheQuitQuestionsButtonsLightUpWhilePressedAndAnswe
   Frames(2);
   Mouse(false, yesX, yesY);
   Frames(3);
-  EXPECT_EQ(activity->moveTaskToBackCalls, std::vector<bool>{true}) << "yes: the game goes to the background";
-  EXPECT_FALSE(question.activeSelf());
-  EXPECT_FALSE(Engine::HasQuit());
+  // A desktop has nowhere to send the game: yes ends it (the menu and its
+  // stand-ins are gone with it, so nothing of them is read after).
+  EXPECT_TRUE(Engine::HasQuit()) << "yes: the game ends";
 }
 
 // Tier filters on a roller: a drag that starts on one scrolls the strip

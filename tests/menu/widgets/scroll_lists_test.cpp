@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
+#include "core/device/device.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_display.h"

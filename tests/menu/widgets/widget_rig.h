@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/s_touch_s_cam_controller.h"
+#include "core/device/s_touch_s_cam_controller.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"

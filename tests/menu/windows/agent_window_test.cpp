@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/engine.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/text_label.h"

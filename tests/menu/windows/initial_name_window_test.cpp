@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/engine.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -208,7 +208,7 @@ TEST_F(InitialNameWindowTest, ASocialNameReplacesTheServicesNameAndALaterSignInK
   Online();
   ServiceAccount("ServiceName");
   social->accountAvailable[0] = true;
-  social->userName = "Social [cash]";
+  social->account.player = {"1001", "Social [cash]"};
   Open();
   window->LoginGPlusAction();
   Engine::Run(3);

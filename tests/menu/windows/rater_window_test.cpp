@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/game_object.h"
 #include "platform/link_opener.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/creation_helper.h"
-#include "core/m_touch_s_cam_controller.h"
+#include "core/device/m_touch_s_cam_controller.h"
 #include "engine/render/text_label.h"
 #include "core/game_utils.h"
 #include "engine/world/game_object.h"

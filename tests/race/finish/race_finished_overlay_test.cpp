@@ -22,6 +22,7 @@
 #include "platform/stand_in_device_facts.h"
 #include "player/profile_data.h"
 #include "race/scene/race_scene_support.h"
+#include "support/ad_network_script.h"
 
 namespace {
 
@@ -283,15 +284,16 @@ TEST_F(RaceFinishedOverlayTest, AfterAQuitTheCardCoversTheMenuUntilTheInterstiti
   // Every second race back shows one; this one is the second.
   ProfileData::FuelUsed(50);
   ASSERT_FALSE(AdManager::CameBackFromGame());
-  AdManager::Network().interstitialReady = true;
+  ad_script::InterstitialLoaded();
 
   RaceControl* control = StartRace(Kind::Ranking);
   ASSERT_TRUE(control);
   engine::Ref<RaceFinishedOverlay> overlay = control->finishedOverlay;
   QuitMidRace(*control);
   StepUntil([] { return engine::SceneManager::ActiveSceneName() == kMenuSceneName; }, 60 * 3, "menu");
-  EXPECT_EQ(AdManager::Network().interstitialsShown, 1);
+  EXPECT_EQ(ad_script::InterstitialsShown(), 1u);
   EXPECT_TRUE(overlay) << "the interstitial is still up";
+  ad_script::CloseAd();
   StepUntil([&] { return !overlay; }, 5, "the overlay gone once the interstitial closed");
 }
 
@@ -299,14 +301,14 @@ TEST_F(RaceFinishedOverlayTest, AFinishedRaceLeavesTheInterstitialToTheResults) 
   AdManager::InitInternal();
   ProfileData::FuelUsed(50);
   ASSERT_FALSE(AdManager::CameBackFromGame());
-  AdManager::Network().interstitialReady = true;
+  ad_script::InterstitialLoaded();
   RaceControl* control = StartRace(Kind::Ranking);
   ASSERT_TRUE(control);
   engine::Ref<RaceFinishedOverlay> overlay = control->finishedOverlay;
   control->ForceRaceWon();
   StepUntil([] { return engine::SceneManager::ActiveSceneName() == kMenuSceneName; }, 60 * 3, "menu");
   EXPECT_FALSE(overlay);
-  EXPECT_EQ(AdManager::Network().interstitialsShown, 0);
+  EXPECT_EQ(ad_script::InterstitialsShown(), 0u);
 }
 
 // Scene registrations outlive a test within one process; ctest gives each

@@ -8,8 +8,8 @@
 #include <string>
 #include <type_traits>
 
-#include "core/m_touch_s_cam_controller.h"
-#include "core/touch_test_scene.h"
+#include "core/device/m_touch_s_cam_controller.h"
+#include "core/device/touch_test_scene.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"

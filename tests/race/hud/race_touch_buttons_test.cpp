@@ -27,6 +27,7 @@
 #include "services/analytics.h"
 #include "support/sent_analytics.h"
 #include "text/format_helper.h"
+#include "support/ad_network_script.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(RaceHudTest, RestartWithoutTheFuelOffersIt) {
     RaceControl* control = StartHud(c.cost);
     ASSERT_TRUE(control);
     ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel() - (c.cost - 1), false));
-    AdManager::Network().rewardedVideoReady = c.videoReady;
+    ad_script::VideoLoaded(c.videoReady);
     control->pauseAllowed = true;
     Tap(At(hud->pauseButton));
     Tap(At(WindowButton("RestartButton")));
@@ -349,12 +350,14 @@ TEST_F(RaceHudTest, AVideoWatchedForFuelLeadsToTheConfirmation) {
   ASSERT_TRUE(control);
   ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel(), false));
   AdManager::InitInternal();
-  AdManager::Network().rewardedVideoReady = true;
+  ad_script::VideoLoaded();
   control->pauseAllowed = true;
   Tap(At(hud->pauseButton));
   Tap(At(WindowButton("RestartButton")));
   ASSERT_TRUE(Window().freeFuelbutton->activeSelf());
   Tap(At(WindowButton("FreeFuelButton")));
+  ASSERT_EQ(ad_script::VideosShown(), 1u);
+  ad_script::CloseAd();
   for (int i = 0; i < 3; ++i) engine::Engine::Step();
   EXPECT_EQ(PlayerData::Fuel(), 1);
   EXPECT_TRUE(Shows(Window().confirmRestartGroup));

@@ -1,1 +1,1 @@
-#include "core/m_touch_s_cam_controller.h"
+#include "core/touch_pad.h"

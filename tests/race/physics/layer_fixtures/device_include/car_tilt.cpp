@@ -1,0 +1,2 @@
+#include "race/physics/car.h"
+#include "core/device/device.h"
