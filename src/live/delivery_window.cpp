@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/behaviour_extensions.h"
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "core/i_popup_service.h"
 #include "engine/world/game_object.h"
 #include "live/notifications.h"

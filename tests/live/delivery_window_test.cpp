@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/escape_button_handler.h"
+#include "core/device/escape_button_handler.h"
 #include "core/i_popup_service.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
