@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/behaviour_extensions.h"
 #include "core/device/escape_button_handler.h"
@@ -10,8 +11,10 @@
 #include "live/notifications.h"
 #include "live/notifications_prompt_window.h"
 #include "menu/control/menu_control.h"
+#include "menu/pictures/menu_sprites.h"
 #include "player/player_data.h"
 #include "services/analytics.h"
+#include "text/format_helper.h"
 
 namespace {
 
@@ -27,6 +30,11 @@ void DeliveryWindow::SetDeliveryConfirmation(int32_t wait, int32_t price, std::f
   waitSeconds = wait;
   skipPrice = price;
   skip = std::move(onSkip);
+  if (engine::GameObject* delivered = deliveredGroup.Get()) delivered->SetActive(false);
+  if (engine::GameObject* confirmation = confirmationGroup.Get()) confirmation->SetActive(true);
+  if (StringLabel* description = descriptionDisplay.Get())
+    description->RefreshWithParams({FormatHelper::FormatSeconds(static_cast<float>(wait < 0 ? 0 : wait))});
+  if (engine::TextLabel* price = skipPriceDisplay.Get()) price->SetText(FormatHelper::FormatNumber(skipPrice));
   BehaviourExtensions::Reinvoke(*this, METHOD_NAME(DeliveryWindow, Hide), static_cast<float>(wait < 0 ? 0 : wait));
 }
 
@@ -35,18 +43,33 @@ void DeliveryWindow::SetForCar(const CarData& car) {
   carId = car.id;
   carTier = car.tier;
   if (engine::GameObject* previous = shownObject.Get()) previous->SetActive(false);
+  if (engine::SpriteDisplay* holder = pic.Get()) holder->gameObject().SetActive(false);
+  if (engine::GameObject* picture = carPic.Get()) {
+    if (auto* display = picture->GetComponent<engine::SpriteDisplay>())
+      display->SetSprite(MenuSprites::Instance().GetCarSprite(car.id));
+    picture->SetActive(true);
+  }
 }
 
 void DeliveryWindow::SetGameObject(engine::GameObject* shown) {
-  engine::GameObject* previous = shownObject.Get();
-  if (previous && previous != shown) engine::Destroy(*previous);
+  engine::SpriteDisplay* holder = pic.Get();
+  engine::Transform& under = holder ? holder->transform() : transform();
+  if (holder) {
+    const std::vector<engine::Transform*> children = under.Children();
+    for (engine::Transform* child : children)
+      if (&child->gameObject() != shown) engine::Destroy(child->gameObject());
+  } else if (engine::GameObject* previous = shownObject.Get(); previous && previous != shown) {
+    engine::Destroy(*previous);
+  }
   shownObject = shown;
   if (shown) {
-    shown->transform().SetParent(&transform(), false);
+    shown->transform().SetParent(&under, false);
     shown->transform().SetLocalPosition(engine::Vector3::Zero());
     shown->transform().SetLocalScale(engine::Vector3::One());
     shown->SetActive(true);
   }
+  if (holder) holder->gameObject().SetActive(true);
+  if (engine::GameObject* picture = carPic.Get()) picture->SetActive(false);
   deliveryKind = DeliveryKind::Upgrade;
   carId.reset();
 }

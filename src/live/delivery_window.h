@@ -10,13 +10,13 @@
 
 #include "content/car_data.h"
 #include "core/escape_backable.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "menu/control/window.h"
-
-namespace engine {
-class GameObject;
-}
+#include "text/string_label.h"
 
 enum class DeliveryKind : int32_t { Car = 0, Upgrade = 1 };
 
@@ -36,8 +36,8 @@ class DeliveryWindow : public Window, public IEscapeBackable {
   void SetDeliveryConfirmation(int32_t waitSeconds, int32_t skipPrice, std::function<void()> onSkip);
   // About a car.
   void SetForCar(const CarData& car);
-  // About an upgrade, shown by that model, which the window takes over: the
-  // previous model is destroyed.
+  // About an upgrade, shown by that model, which the window takes over under
+  // `pic`: whatever was there before is destroyed.
   void SetGameObject(engine::GameObject* shown);
   // The skip button: the premium currency is spent, then the skip runs;
   // with too little the insufficient-funds popup opens instead. The window
@@ -52,6 +52,16 @@ class DeliveryWindow : public Window, public IEscapeBackable {
   void Hide() override;
   void SetActive(bool active) override;
   void EscapeButtonAction() override { Hide(); }
+
+  // The look, set by its layout; a bare window works without it.
+  engine::Ref<engine::GameObject> confirmationGroup;
+  // Its one parameter is the wait.
+  engine::Ref<StringLabel> descriptionDisplay;
+  engine::Ref<engine::TextLabel> skipPriceDisplay;
+  engine::Ref<engine::GameObject> deliveredGroup;
+  // Holds an upgrade's model.
+  engine::Ref<engine::SpriteDisplay> pic;
+  engine::Ref<engine::GameObject> carPic;
 
   int32_t waitSeconds = 0;
   int32_t skipPrice = 0;

@@ -21,6 +21,7 @@
 #include "map/daily/daily_layout.h"
 #include "map/daily/daily_pane.h"
 #include "live/delivery_window.h"
+#include "live/delivery_window_layout.h"
 #include "live/notifications_prompt_layout.h"
 #include "live/notifications_prompt_window.h"
 #include "map/map_layout.h"
@@ -148,6 +149,7 @@ void BuildMenuScene() {
   BuildNameWindow(*control->initialNameWindow);
   BuildRaterWindow(*control->raterWindow);
   BuildNotificationsPromptWindow(*control->notifPromptWindow);
+  BuildDeliveryWindow(*control->deliveryWindow);
   BuildProfileScreen(static_cast<ProfilePane&>(*control->profilePane));
   BuildCustomizeScreen(static_cast<CustomizeCarPane&>(*control->carPane));
   BuildMapScreen(*control->mapPane);

@@ -150,9 +150,9 @@ class DeliveryButtonGroupTest : public EngineTest {
     EngineTest::SetUp();
     GameObject* object = GameObject::Create("DeliveryGroup");
     group = object->AddComponent<DeliveryButtonGroup>();
-    group->timeLabel = GameObject::Create("Time")->AddComponent<engine::TextLabel>();
+    group->timeDisplay = GameObject::Create("Time")->AddComponent<engine::TextLabel>();
   }
-  std::string Shown() const { return group->timeLabel->text(); }
+  std::string Shown() const { return group->timeDisplay->text(); }
 
   DeliveryButtonGroup* group = nullptr;
 };

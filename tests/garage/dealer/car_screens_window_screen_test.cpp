@@ -193,7 +193,7 @@ TEST_F(CarScreensWindowTest, TheGarageShowsTheOwnedCarOnTheStageAndTheDealersSec
   EXPECT_EQ(dealer.carCycler->label->text(), dealer.currentCar->displayName);
   EXPECT_EQ(showcase.currentCarId, dealer.currentCar->id) << "the tier-2 car on the stage";
   int cashY = 0;
-  const int cashX = MenuX(*dealer.priceButtonGroup->cashButton.Get(), cashY);
+  const int cashX = MenuX(dealer.priceButtonGroup->cashButton->gameObject(), cashY);
   if (dealer.currentCar->price.HasCashPrice()) {
     EXPECT_TRUE(Greenish(At(cars, cashX + 90, cashY))) << "the cash price";
   }

@@ -15,6 +15,9 @@
 #include "live/price_button_group.h"
 #include "live/promotion_manager.h"
 #include "live/special_price_button_group.h"
+#include "engine/render/rich_text_label.h"
+#include "text/rich_string_label.h"
+#include "text/spritable_rich_text.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/widgets/button_list_item.h"
@@ -60,6 +63,8 @@ class DealerPaneTest : public CarScreensTest {
 
 TEST_F(DealerPaneTest, ATapOnASideFilterMakesItCurrentAndASecondTapOpensItsCars) {
   PromotionManager::Instance().SetNotifiedAboutNormalPromotions(true);  // no promotion word over the list
+  // The list opens on the tier's promotion car, the day's choice: fixed here.
+  PromotionManager::Instance().normalPromotions[1] = {"21"};
   DealerPane& dealer = OpenDealer();
   ASSERT_EQ(dealer.filterList->Count(), 5);
   EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
@@ -225,7 +230,7 @@ TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   EXPECT_EQ(dealer.currentPrice.Cash(), 8500);
   EXPECT_TRUE(On(dealer.discountGroup));
   EXPECT_EQ(dealer.discountDisplay->text(), "15");
-  EXPECT_EQ(dealer.priceButtonGroup->cashLabel->text(), FormatHelper::FormatNumber(8500));
+  EXPECT_EQ(dealer.priceButtonGroup->cashButton->display->text(), FormatHelper::FormatNumber(8500));
 
   // A promotion car of the unlocked tier is at full price.
   promos.normalPromotions[0] = {"12"};
@@ -246,10 +251,11 @@ TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   EXPECT_EQ(dealer.currentPrice.PremiumCurrency(), 38);
   EXPECT_TRUE(On(dealer.specialPriceButtonGroup));
   EXPECT_FALSE(On(dealer.priceButtonGroup));
-  EXPECT_EQ(dealer.specialPriceButtonGroup->oldPriceLabel->text(), "50");
-  EXPECT_EQ(dealer.specialPriceButtonGroup->newPriceLabel->text(), "38");
-  EXPECT_EQ(dealer.specialPriceButtonGroup->percentLabel->text(), "25");
-  EXPECT_EQ(dealer.specialPriceButtonGroup->bonusLabel->id, "dealer_promo_bonus");
+  EXPECT_EQ(dealer.specialPriceButtonGroup->inactivePriceDisplay->text(), "50");
+  EXPECT_EQ(dealer.specialPriceButtonGroup->activePriceDisplay->text(), "38");
+  EXPECT_EQ(dealer.specialPriceButtonGroup->discountDisplay->text(), "25");
+  EXPECT_EQ(dealer.specialPriceButtonGroup->bonusDisplay->display->richText->text(),
+            SpecialPriceButtonGroup::BonusText(PromotionManager::Instance().GetCurrentSpecialPromoBonus()));
   EXPECT_TRUE(On(dealer.specialStamp));
   MenuControl::instance->GoBack();
   Frames(2);

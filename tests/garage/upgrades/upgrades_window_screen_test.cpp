@@ -151,9 +151,9 @@ TEST_F(UpgradesWindowTest, TheUpgradeScreenBrowsesByArrowSwipeAndButtonAndBuysAS
   EXPECT_EQ(pane.stageDisplay->label->text(), "STAGE 1");
   EXPECT_FALSE(pane.upgradeNameDisplay->text().empty());
   // The cash price button is green and shows the price.
-  const ByteColor cash = AtObject(first, *pane.priceButtonGroup->cashButton, {1.1f, 0, 0});
+  const ByteColor cash = AtObject(first, pane.priceButtonGroup->cashButton->gameObject(), {1.1f, 0, 0});
   EXPECT_GT(cash.g, cash.r + 40) << "the cash button";
-  EXPECT_FALSE(pane.priceButtonGroup->cashLabel->text().empty());
+  EXPECT_FALSE(pane.priceButtonGroup->cashButton->display->text().empty());
 
   // The arrow beside the picture: the kind after the engine in the order.
   ClickObject(pane.arrowRight->gameObject());
@@ -183,7 +183,7 @@ TEST_F(UpgradesWindowTest, TheUpgradeScreenBrowsesByArrowSwipeAndButtonAndBuysAS
 
   // Buying nitro stage 1 with cash, through the confirmation.
   const int32_t before = PlayerData::Cash();
-  ClickObject(*pane.priceButtonGroup->cashButton);
+  ClickObject(pane.priceButtonGroup->cashButton->gameObject());
   Frames(20);
   const Image confirmation = Shot("confirmation");
   EXPECT_LT(Brightness(AtObject(confirmation, pane.pic->gameObject(), {0.5f, -0.4f, 0})), 300)
