@@ -13,6 +13,8 @@
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "live/delivery_button_group.h"
+#include "live/delivery_window_layout.h"
+#include "text/string_label.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "services/analytics.h"
@@ -142,6 +144,33 @@ TEST_F(DeliveryWindowTest, AnUpgradeAfterACarTakesTheNewModelAndDestroysTheOld) 
   Engine::Step();
   EXPECT_FALSE(old) << "the previous model is destroyed";
   EXPECT_EQ(window->shownObject.Get(), second);
+}
+
+TEST_F(DeliveryWindowTest, WithItsLookItShowsTheWaitThePriceAndOnePicture) {
+  BuildDeliveryWindow(*window);
+  ASSERT_TRUE(window->pic && window->carPic && window->descriptionDisplay && window->skipPriceDisplay);
+  window->deliveredGroup->SetActive(true);
+  window->SetDeliveryConfirmation(3725, 1250, nullptr);
+  EXPECT_FALSE(window->deliveredGroup->activeSelf());
+  EXPECT_TRUE(window->confirmationGroup->activeSelf());
+  EXPECT_EQ(window->descriptionDisplay->parameters, std::vector<std::string>{"01:02:05"});
+  EXPECT_EQ(window->skipPriceDisplay->text(), "1 250");
+
+  window->SetForCar(Car(3));
+  EXPECT_FALSE(window->pic->gameObject().activeSelf());
+  EXPECT_TRUE(window->carPic->activeSelf());
+
+  // An upgrade next: whatever stood under the holder goes, the car picture hides.
+  GameObject* leftover = GameObject::Create("Leftover");
+  leftover->transform().SetParent(&window->pic->transform(), false);
+  engine::Ref<GameObject> old(leftover);
+  GameObject* model = GameObject::Create("Model");
+  window->SetGameObject(model);
+  Engine::Step();
+  EXPECT_FALSE(old);
+  EXPECT_EQ(model->transform().parent(), &window->pic->transform());
+  EXPECT_TRUE(window->pic->gameObject().activeSelf());
+  EXPECT_FALSE(window->carPic->activeSelf());
 }
 
 class DeliveryButtonGroupTest : public EngineTest {
