@@ -31,7 +31,7 @@ PriceButton* Button(engine::Transform& parent, const std::string& name, engine::
 
   GameObject* content = Child(object->transform(), "Content", {0, look.contentY, -0.01f});
   content->transform().SetLocalScale({1 / kContentScale, 1 / kContentScale, 1});
-  const float iconSize = look.height * kContentScale * 0.6f;
+  const float iconSize = look.height * kContentScale * 0.45f;
   GameObject* icon = Child(content->transform(), "Icon", {-look.width * kContentScale / 2 + iconSize, 0, 0});
   icon->transform().SetLocalScale({iconSize, iconSize, 1});
   button->sprite = icon->AddComponent<engine::SpriteDisplay>();
