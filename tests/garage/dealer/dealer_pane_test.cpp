@@ -254,8 +254,11 @@ TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   EXPECT_EQ(dealer.specialPriceButtonGroup->inactivePriceDisplay->text(), "50");
   EXPECT_EQ(dealer.specialPriceButtonGroup->activePriceDisplay->text(), "38");
   EXPECT_EQ(dealer.specialPriceButtonGroup->discountDisplay->text(), "25");
-  EXPECT_EQ(dealer.specialPriceButtonGroup->bonusDisplay->display->richText->text(),
-            SpecialPriceButtonGroup::BonusText(PromotionManager::Instance().GetCurrentSpecialPromoBonus()));
+  const SpritableRichText& bonus = *dealer.specialPriceButtonGroup->bonusDisplay->display;
+  EXPECT_NE(bonus.richText->text().find(
+                FormatHelper::FormatNumber(PromotionManager::Instance().GetCurrentSpecialPromoBonus())),
+            std::string::npos);
+  EXPECT_EQ(bonus.pics.size(), 1u) << "the cash icon inline";
   EXPECT_TRUE(On(dealer.specialStamp));
   MenuControl::instance->GoBack();
   Frames(2);
