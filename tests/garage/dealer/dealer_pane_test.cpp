@@ -13,6 +13,8 @@
 #include "live/delivery_button_group.h"
 #include "live/delivery_window.h"
 #include "live/price_button_group.h"
+#include "live/notifications.h"
+#include "live/notifications_prompt_window.h"
 #include "live/promotion_manager.h"
 #include "live/special_price_button_group.h"
 #include "engine/render/rich_text_label.h"
@@ -156,6 +158,33 @@ TEST_F(DealerPaneTest, TheFirstCashCarComesAtOnceAndALaterOneThroughTheDeliveryW
   EXPECT_GT(dealer.deliveryGroup->secondsLeft, 3500);
   EXPECT_FALSE(On(dealer.useCarButton));
   EXPECT_TRUE(dealer.IsInvoking(METHOD_NAME(DealerPane, Refresh))) << "redrawn when it arrives";
+}
+
+TEST_F(DealerPaneTest, WaitingOnADeliveredCarAsksAboutNotificationsOnceAndNotesTheWait) {
+  Own("11", true);
+  PlayerData::AddCash(100000 - PlayerData::Cash());
+  DealerPane& dealer = OpenDealer();
+  NotificationsPromptWindow& prompt = *MenuControl::instance->notifPromptWindow;
+  const char* const cars[] = {"12", "21"};
+  for (const char* carId : cars) {
+    SCOPED_TRACE(carId);
+    dealer.SetForSpecificCar(carId);
+    dealer.BuyWithCashAction();
+    ASSERT_TRUE(PressPopupButton("popup_buy"));
+    ASSERT_TRUE(DeliveryWindow::instance && DeliveryWindow::instance->IsActive());
+    DeliveryWindow::instance->WaitAction();
+    Frames(2);
+    EXPECT_FALSE(DeliveryWindow::instance->IsActive());
+    const bool first = carId == cars[0];
+    EXPECT_EQ(prompt.IsActive(), first) << "the prompt once a run";
+    if (first) {
+      EXPECT_TRUE(prompt.topicGroups[static_cast<size_t>(NotificationTopic::Car)]->activeSelf());
+    }
+    if (prompt.IsActive()) prompt.Hide();
+    Frames(2);
+  }
+  EXPECT_TRUE(Analytics::FindPendingEvent("tier1_wait_start"));
+  EXPECT_TRUE(Analytics::FindPendingEvent("tier2_wait_start"));
 }
 
 TEST_F(DealerPaneTest, WithoutTheMoneyTheInsufficientFundsPopupShowsAndNothingIsBought) {
