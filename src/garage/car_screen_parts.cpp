@@ -222,6 +222,8 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
 
 PriceButtonGroup* Prices(Transform& parent, Vector3 local, engine::Behaviour& pane, const std::string& actionName) {
   price_parts::GroupLook look;
+  // Room between the buttons for the longest "or" of the languages.
+  look.spacing = 1.75f;
   look.cashColor = kCashColor;
   look.premiumColor = kPremiumColor;
   return price_parts::Group(parent, "PriceButtonGroup", local, look, pane, actionName);
