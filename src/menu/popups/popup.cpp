@@ -11,6 +11,7 @@
 #include "engine/world/lifecycle.h"
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
+#include "engine/render/rich_text_label.h"
 
 void Popup::Init(std::function<void()> onClose) {
   closeAction = std::move(onClose);
@@ -41,6 +42,17 @@ void Popup::SetBody(const std::string& textId, std::vector<std::string> args) {
 
 void Popup::SetBodyExplicit(const std::string& text) {
   if (RichStringLabel* body = bodyDisplay.Get()) body->SetText(text);
+}
+
+void Popup::SetBodyPlain(const std::string& text) {
+  RichStringLabel* body = bodyDisplay.Get();
+  if (!body) return;
+  if (!body->initialised) body->Init();
+  if (SpritableRichText* display = body->display.Get()) {
+    display->iconTags.clear();
+    if (engine::RichTextLabel* label = display->richText.Get()) label->SetRichText(false);
+  }
+  body->SetText(text);
 }
 
 void Popup::SetButtons(std::vector<PopupButtonParams> params) {

@@ -1,0 +1,80 @@
+#pragma once
+// The friend requests' tests: a player logged in to Facebook with the
+// publish permission, friends whose ids are parts of each other's ("1",
+// "12", "112", "3124": only whole entries may match), the tutorial done, and
+// popups that record how they were filled.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/i_popup_service.h"
+#include "engine/engine.h"
+#include "social/social_fixture.h"
+#include "support/recorded_popup.h"
+#include "support/service_fakes.h"
+
+// Popups handed out and kept; "open" while any was handed out and not
+// closed by the test.
+class SocialPopupRecorder final : public IPopupService {
+ public:
+  SocialPopupRecorder() { SetCurrent(this); }
+  ~SocialPopupRecorder() override { ClearCurrent(this); }
+  IPopup* GetCleanPopup() override {
+    shown.push_back(std::make_unique<RecordedPopup>(false));
+    open = true;
+    return shown.back().get();
+  }
+  void CreateNoNetPopup() override {
+    ++noNet;
+    open = true;
+  }
+  void CreateInsufficientFundsPopup(CurrencyType, std::function<void()>) override {}
+  void CreateIAPSuccessPopup(CurrencyType, int32_t) override {}
+  bool HasActivePopups() override { return open; }
+  void ClearAll() override { open = false; }
+  RecordedPopup* Last() { return shown.empty() ? nullptr : shown.back().get(); }
+  // Presses the last popup's button and closes it, as a closing button does.
+  bool Press(const std::string& label) {
+    RecordedPopup* popup = Last();
+    if (!popup || !popup->Press(label)) return false;
+    open = false;
+    return true;
+  }
+  std::vector<std::unique_ptr<RecordedPopup>> shown;
+  bool open = false;
+  int noNet = 0;
+};
+
+class FriendTest : public SocialTest {
+ public:
+  static constexpr const char* kPlayer = "999";
+
+  void SetUp() override {
+    SocialTest::SetUp();
+    popups = std::make_unique<SocialPopupRecorder>();
+    tutorial = std::make_unique<FakeTutorial>(true);
+    Online();
+    client->accountAvailable[0] = true;
+    client->sessionValid[0] = true;
+    client->grantedPermissions = {"public_profile", "publish_actions"};
+    client->account.player = {kPlayer, "Me"};
+    client->account.friends = {{"1", "One"}, {"12", "Twelve"}, {"112", "Hundred Twelve"}, {"3124", "Big"}};
+    // Every gift kind's object exists on the account.
+    for (const char* type : {"spindrelgame:fuel", "spindrelgame:power_boost", "spindrelgame:reward_key_code"})
+      client->graph[std::string("me/objects/") + type] = {{"data", {{{"id", "500"}}}}};
+  }
+  void TearDown() override {
+    tutorial.reset();
+    popups.reset();
+    SocialTest::TearDown();
+  }
+
+  // Answers until the network has nothing more to say (at most 30 frames).
+  void Settle() {
+    for (int frame = 0; frame < 30 && client->WaitingAnswers() > 0; ++frame) engine::Engine::Step();
+  }
+
+  std::unique_ptr<SocialPopupRecorder> popups;
+  std::unique_ptr<FakeTutorial> tutorial;
+};
