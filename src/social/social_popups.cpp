@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/i_popup_service.h"
+#include "engine/assets/scene_manager.h"
 #include "player/i_tutorial.h"
+#include "race/career/race_scenes.h"
 
 namespace SocialPopups {
 
@@ -13,6 +15,9 @@ bool TutorialDone() {
 }
 
 bool CanShow() {
+  // A popup opened over the loader or a race would go with its scene, and a
+  // question with it.
+  if (engine::SceneManager::ActiveSceneName() != kMenuSceneName) return false;
   IPopupService* popups = IPopupService::Current();
   return popups && TutorialDone() && !popups->HasActivePopups();
 }

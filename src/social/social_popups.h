@@ -1,7 +1,7 @@
 #pragma once
-// The friend requests' popups: shown only once the tutorial is done and while
-// no other popup is open, with no title and a body shown exactly as written
-// (friends' names come from outside).
+// The friend requests' popups: shown only in the menu, once the tutorial is
+// done and while no other popup is open, with no title and a body shown
+// exactly as written (friends' names come from outside).
 
 #include <functional>
 #include <string>
@@ -12,7 +12,7 @@
 namespace SocialPopups {
 
 bool TutorialDone();
-// The tutorial is done and no popup is open.
+// In the menu, the tutorial done and no popup open.
 bool CanShow();
 // With backCloses the back key closes it, running onClose. False when none
 // could open.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/i_popup_service.h"
+#include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "social/social_fixture.h"
 #include "support/recorded_popup.h"
@@ -52,6 +53,10 @@ class FriendTest : public SocialTest {
 
   void SetUp() override {
     SocialTest::SetUp();
+    // The popups open over the menu only.
+    engine::SceneManager::RegisterScene("Menu", [] {});
+    engine::SceneManager::LoadScene("Menu");
+    engine::Engine::Step();
     popups = std::make_unique<SocialPopupRecorder>();
     tutorial = std::make_unique<FakeTutorial>(true);
     Online();

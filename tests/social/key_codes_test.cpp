@@ -148,7 +148,6 @@ TEST_F(KeyCodesTest, AKeyOnceTheFreeCarIsOwnedIsDeleted) {
 TEST_F(KeyCodesTest, TheFreeCarIsOfferedOnlyInTheMenuAndLooksAgainEveryFiveSeconds) {
   Preferences::SetString(SocialMedia::kKeyCodeIdsKey, "1|12|112|");
   engine::SceneManager::RegisterScene("Garage", [] {});
-  engine::SceneManager::RegisterScene("Menu", [] {});
   engine::SceneManager::LoadScene("Garage");
   Engine::Step();
   social->CheckFreeCar();
