@@ -4,14 +4,17 @@
 // "12", "112", "3124": only whole entries may match), the tutorial done, and
 // popups that record how they were filled.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/i_popup_service.h"
+#include "core/persistent_anchor.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine.h"
 #include "social/social_fixture.h"
+#include "social/social_media_reward_checker.h"
 #include "support/recorded_popup.h"
 #include "support/service_fakes.h"
 
@@ -79,7 +82,25 @@ class FriendTest : public SocialTest {
   void Settle() {
     for (int frame = 0; frame < 30 && client->WaitingAnswers() > 0; ++frame) engine::Engine::Step();
   }
+  // The manager started, and the poll's checker beside it (not polling yet).
+  void StartPolling() {
+    social = &Social();
+    Settle();
+    SocialMediaRewardChecker::Init(&PersistentAnchor::Get());
+  }
+  // One poll and everything it starts, answered.
+  void Poll() {
+    SocialMediaRewardChecker::instance()->CheckRewards();
+    Settle();
+  }
+  size_t Deletions(const std::string& id) const {
+    size_t count = 0;
+    for (const auto& call : client->graphCalls)
+      if (call.verb == platform::GraphVerb::Delete && call.path == id) ++count;
+    return count;
+  }
 
   std::unique_ptr<SocialPopupRecorder> popups;
   std::unique_ptr<FakeTutorial> tutorial;
+  SocialMedia* social = nullptr;
 };

@@ -22,9 +22,7 @@ class FriendRequestFailuresTest : public FriendTest {
  public:
   void SetUp() override {
     FriendTest::SetUp();
-    social = &Social();
-    Settle();
-    SocialMediaRewardChecker::Init(&PersistentAnchor::Get());
+    StartPolling();
     client->AddAppRequest("71", "SEND|FUEL", "12", "2024-05-01T09:00:00+0000");
     client->dialogPicks = {"1"};
   }
@@ -37,7 +35,6 @@ class FriendRequestFailuresTest : public FriendTest {
       Engine::Run(10);
     }
   }
-  SocialMedia* social = nullptr;
 };
 
 TEST_F(FriendRequestFailuresTest, EachFailureCreditsNothingAndTheNextTryWorksOnce) {

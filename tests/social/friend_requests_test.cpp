@@ -35,7 +35,6 @@ class FriendRequestsTest : public FriendTest {
     announced.clear();
     sent = SocialMedia::itemWasSend.Subscribe([this](const std::string& ids) { announced.push_back(ids); });
   }
-  SocialMedia* social = nullptr;
   engine::Subscription sent;
   std::vector<std::string> announced;
 };

@@ -24,21 +24,10 @@ class KeyCodesTest : public FriendTest {
  public:
   void SetUp() override {
     FriendTest::SetUp();
-    social = &Social();
-    Settle();
-    SocialMediaRewardChecker::Init(&PersistentAnchor::Get());
-  }
-  void Poll() {
-    SocialMediaRewardChecker::instance()->CheckRewards();
-    Settle();
+    StartPolling();
   }
   static std::string Later() { return Preferences::GetString(SocialMedia::kAskKeyCodeLaterKey, ""); }
-  bool Deleted(const std::string& id) const {
-    for (const auto& call : client->graphCalls)
-      if (call.verb == platform::GraphVerb::Delete && call.path == id) return true;
-    return false;
-  }
-  SocialMedia* social = nullptr;
+  bool Deleted(const std::string& id) const { return Deletions(id) > 0; }
 };
 
 TEST_F(KeyCodesTest, AFriendsQuestionIsPutAndItsSendButtonSendsTheKey) {

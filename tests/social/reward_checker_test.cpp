@@ -23,30 +23,15 @@ using platform::LocalClock;
 // the phone's zone is UTC too unless a test says otherwise.
 constexpr const char* kToday9 = "2024-05-01T09:00:00+0000";
 constexpr const char* kToday10 = "2024-05-01T10:00:00+0000";
-constexpr const char* kYesterday = "2024-04-30T18:00:00+0000";
 
 class RewardCheckerTest : public FriendTest {
  public:
   void SetUp() override {
     FriendTest::SetUp();
-    social = &Social();
-    Settle();
-    SocialMediaRewardChecker::Init(&PersistentAnchor::Get());
+    StartPolling();
     checker = SocialMediaRewardChecker::instance();
   }
-  // One poll and everything it starts, answered.
-  void Poll() {
-    checker->CheckRewards();
-    Settle();
-  }
   static std::string Stored(const char* key) { return Preferences::GetString(key, ""); }
-  size_t Deletions(const std::string& id) const {
-    size_t count = 0;
-    for (const auto& call : client->graphCalls)
-      if (call.verb == platform::GraphVerb::Delete && call.path == id) ++count;
-    return count;
-  }
-  SocialMedia* social = nullptr;
   SocialMediaRewardChecker* checker = nullptr;
 };
 
