@@ -7,11 +7,11 @@
 #include "core/device/renderer_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/rich_text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
-#include "engine/render/rich_text_label.h"
 
 void Popup::Init(std::function<void()> onClose) {
   closeAction = std::move(onClose);
