@@ -122,12 +122,18 @@ void StandInSocialNetworkClient::GraphRequest(const std::string& path, GraphVerb
       error = scripted->second;
     else if (verb == GraphVerb::Post)
       result["id"] = std::to_string(nextRequestId++);
-    else if (auto object = graph.find(path); object == graph.end())
-      error = "HTTP 404: the object does not exist";
-    else if (verb == GraphVerb::Get)
+    else if (auto object = graph.find(path); object == graph.end()) {
+      if (const SocialProfile* person = verb == GraphVerb::Get ? Person(path) : nullptr) {
+        result["id"] = person->id;
+        result["name"] = person->name;
+      } else {
+        error = "HTTP 404: the object does not exist";
+      }
+    } else if (verb == GraphVerb::Get) {
       result = object->second;
-    else {
+    } else {
       graph.erase(object);
+      TakeOffFeed(path);
       result["success"] = true;
     }
     if (done) done(error, result);
@@ -136,16 +142,53 @@ void StandInSocialNetworkClient::GraphRequest(const std::string& path, GraphVerb
 
 void StandInSocialNetworkClient::ShowGameRequestDialog(const GameRequestDialog& dialog) {
   gameDialogs.push_back(dialog);
-  Later([this, to = dialog.to] {
+  Later([this, to = dialog.to.empty() ? dialogPicks : dialog.to] {
     if (!Online() || !sessionValid[0] || gameDialogError) {
       GameDialogFailed.Fire(SocialError{gameDialogError.value_or(Online() ? "no session" : kOffline)});
       return;
     }
+    const std::string request = std::to_string(nextRequestId++);
+    if (gameDialogAnswersEncoded) {
+      std::string encoded = "request=" + request;
+      for (size_t i = 0; i < to.size(); ++i) encoded += "&to%5B" + std::to_string(i) + "%5D=" + to[i];
+      ShareDialogSucceeded.Fire(encoded);
+      return;
+    }
     GraphObject result = GraphObject::object();
-    result["request"] = std::to_string(nextRequestId++);
+    result["request"] = request;
     result["to"] = to;
     GameDialogSucceeded.Fire(result);
   });
+}
+
+void StandInSocialNetworkClient::AddAppRequest(const GraphObject& entry) {
+  GraphObject& feed = graph[kRequestsPath];
+  if (!feed.is_object() || !feed.contains("data") || !feed["data"].is_array()) feed = {{"data", GraphObject::array()}};
+  feed["data"].push_back(entry);
+  if (entry.is_object() && entry.contains("id") && entry["id"].is_string()) graph[entry["id"].get<std::string>()] = entry;
+}
+
+void StandInSocialNetworkClient::AddAppRequest(const std::string& id, const std::string& data,
+                                               const std::string& fromId, const std::string& createdTime) {
+  AddAppRequest(GraphObject{{"id", id}, {"data", data}, {"from", {{"id", fromId}}}, {"created_time", createdTime}});
+}
+
+void StandInSocialNetworkClient::TakeOffFeed(const std::string& id) {
+  auto feed = graph.find(kRequestsPath);
+  if (feed == graph.end() || !feed->second.is_object() || !feed->second.contains("data") ||
+      !feed->second["data"].is_array())
+    return;
+  GraphObject& entries = feed->second["data"];
+  for (size_t i = entries.size(); i-- > 0;)
+    if (entries[i].is_object() && entries[i].contains("id") && entries[i]["id"] == id) entries.erase(i);
+}
+
+const SocialProfile* StandInSocialNetworkClient::Person(const std::string& id) const {
+  if (account.player.id == id) return &account.player;
+  for (const std::vector<SocialProfile>* people : {&account.friends, &account.nonFriends})
+    for (const SocialProfile& person : *people)
+      if (person.id == id) return &person;
+  return nullptr;
 }
 
 void StandInSocialNetworkClient::ShowShareDialog(const ShareDialog& dialog) {

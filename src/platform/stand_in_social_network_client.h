@@ -77,8 +77,17 @@ class StandInSocialNetworkClient final : public SocialNetworkClient {
   std::vector<std::vector<std::string>> publishLogins;
   int twitterLogins = 0;
 
-  // The graph's objects by path.
+  // The graph's objects by path. A GET on the id of the player, a friend or
+  // a non-friend not found here answers their profile ("id", "name").
   std::map<std::string, GraphObject> graph;
+  // The requests sent to the player ("me/apprequests"), each also an object
+  // under its own id: a DELETE of the id takes it off the feed. The entry is
+  // kept as given, malformed ones too.
+  static constexpr const char* kRequestsPath = "me/apprequests";
+  void AddAppRequest(const GraphObject& entry);
+  // A well-formed one: "from" {"id"}, "data", "created_time".
+  void AddAppRequest(const std::string& id, const std::string& data, const std::string& fromId,
+                     const std::string& createdTime);
   struct GraphCall {
     std::string path;
     GraphVerb verb = GraphVerb::Get;
@@ -92,6 +101,11 @@ class StandInSocialNetworkClient final : public SocialNetworkClient {
   std::optional<std::string> profileError;
   std::vector<GameRequestDialog> gameDialogs;
   std::optional<std::string> gameDialogError;
+  // The friends the player picks in a request dialog that preselected none.
+  std::vector<std::string> dialogPicks;
+  // The request dialog answers by the other road: the share dialog's success
+  // with the encoded result "request=..&to%5B0%5D=..".
+  bool gameDialogAnswersEncoded = false;
   std::vector<ShareDialog> shareDialogs;
   std::optional<std::string> shareError;
   std::string nextPostId = "100_200";
@@ -107,6 +121,8 @@ class StandInSocialNetworkClient final : public SocialNetworkClient {
   bool Online() const;
   void Later(std::function<void()> answer);
   void Login(const std::vector<std::string>& permissions);
+  void TakeOffFeed(const std::string& id);
+  const SocialProfile* Person(const std::string& id) const;
   std::deque<std::function<void()>> answers;
   int nextRequestId = 1000001;
 };

@@ -63,6 +63,7 @@ void SocialMedia::Init() {
   SocialMediaDeleter::Init();
   social->loggedIn[Index(SocialNetwork::Twitter)] = client.IsSessionValid(SocialNetwork::Twitter);
   if (client.IsSessionValid(SocialNetwork::Facebook)) social->SessionOpened();
+  social->InitFreeCarIndicator();
 }
 
 SocialMedia* SocialMedia::Instance() { return S().instance.Get(); }
@@ -73,14 +74,21 @@ void SocialMedia::Hear() {
     if (self) self->SessionOpened();
   }));
   subscriptions.push_back(FacebookEventRelay::loginFailed.Subscribe(&SocialMedia::LoginFailed));
-  subscriptions.push_back(FacebookEventRelay::shareDialogSucceeded.Subscribe([self](const std::string&) {
-    if (self) self->ShareAnswered(true);
+  subscriptions.push_back(FacebookEventRelay::shareDialogSucceeded.Subscribe([self](const std::string& result) {
+    if (!self) return;
+    // A request dialog may answer by this road too, as its encoded result;
+    // only while one of ours is open and no share waits.
+    if (self->requestDialogOpen && !self->pendingShare) {
+      self->requestDialogOpen = false;
+      self->UpdateExcludedRecipents(result);
+      return;
+    }
+    self->ShareAnswered(true);
   }));
   subscriptions.push_back(FacebookEventRelay::shareDialogFailed.Subscribe([self](const platform::SocialError&) {
     if (self) self->ShareAnswered(false);
   }));
-  // The request dialog's results are the friend requests' to handle.
-  subscriptions.push_back(FacebookEventRelay::gameDialogSucceeded.Subscribe([](const platform::GraphObject&) {}));
+  subscriptions.push_back(FacebookEventRelay::gameDialogSucceeded.Subscribe(&SocialMedia::GameDialogSuccess));
   subscriptions.push_back(TwitterEventRelay::loginSuccess.Subscribe([self] {
     if (!self) return;
     self->loggedIn[Index(SocialNetwork::Twitter)] = true;

@@ -17,6 +17,7 @@
 
 #include "engine/world/component.h"
 #include "engine/world/event.h"
+#include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "platform/local_clock.h"
 #include "platform/social_network_client.h"
@@ -25,7 +26,14 @@
 enum class SocialRequestKind : int32_t { Send = 0, AskFor = 1 };
 enum class SocialGiftKind : int32_t { Fuel = 0, PowerBoost = 1, RewardKeyCode = 2 };
 
+class Roller;
+namespace engine {
+class Transform;
+}
+
 class SocialMedia : public engine::Behaviour {
+  CALLABLE_METHODS(SocialMedia, engine::Behaviour, CheckFreeCar)
+
  public:
   static constexpr std::string_view typeName = "SocialMedia";
 
@@ -147,6 +155,101 @@ class SocialMedia : public engine::Behaviour {
   // One usable gift fewer (never below 0), stored.
   void UpdateFuelCnt();
   void UpdatePowerBoostCount();
+
+  // Friend requests. The store's keys for them: the friends whose key
+  // arrived, the postponed key questions, the received gifts and the friends
+  // asking, their counts, and the donors and requesters to thank.
+  static constexpr const char* kKeyCodeIdsKey = "KC_IDS";
+  static constexpr const char* kAskKeyCodeLaterKey = "ASK_KC_LATER";
+  static constexpr const char* kFuelIdsKey = "FUEL_IDS";
+  static constexpr const char* kPowerBoostIdsKey = "PB_IDS";
+  static constexpr const char* kFuelAskIdsKey = "FUEL_ASK_IDS";
+  static constexpr const char* kPowerBoostAskIdsKey = "PB_ASK_IDS";
+  static constexpr const char* kFuelAskCountKey = "FUEL_ASK_CNT";
+  static constexpr const char* kPowerBoostAskCountKey = "PB_ASK_CNT";
+  static constexpr const char* kDonorsKey = "Donors";
+  static constexpr const char* kRequestersKey = "Requesters";
+  // Followed by a friend id: the player returned fuel, a power boost.
+  static constexpr const char* kReturnedFuelPrefix = "RFF";
+  static constexpr const char* kReturnedPowerBoostPrefix = "RFPB";
+  static constexpr const char* kDonorBoxTemplate = "Prefabs/ReturnFavorPlayerBox";
+  static constexpr const char* kRequesterBoxTemplate = "Prefabs/ReturnAskPlayerBox";
+  static constexpr float kPlayerBoxRowStep = -136.6f;
+
+  // Stores the request and opens its dialog once the publish permission is
+  // granted. Recipients: friend ids joined by ','.
+  void CreateRequest(SocialRequestKind kind, SocialGiftKind gift, bool ownerFlag,
+                     std::optional<std::string> recipients = std::nullopt,
+                     std::optional<std::string> excluded = std::nullopt);
+  // Finds the gift's object on the account (making it when missing), then
+  // opens the dialog.
+  void ContinueCreateRequest();
+  static std::optional<std::string> GetObjectId(const platform::GraphObject& answer);
+  void ShowDialog(const std::string& message, const std::string& title, const std::string& data,
+                  const std::string& actionType, const std::string& objectId, const std::string& recipients,
+                  const std::string& excluded);
+  // The request dialog's result: its "to" recipients.
+  static void GameDialogSuccess(const platform::GraphObject& result);
+  // The dialog's result as the encoded "to[n]=id" text.
+  void UpdateExcludedRecipents(const std::string& encoded);
+  // Records one dialog result: the exclusion list, the day's task, then the
+  // already-sent popup or itemWasSend.
+  void UpdateRecipents(const std::vector<std::string>& recipients, const std::string& joined);
+  void CreatePopupAlreadySentToday(const std::string& ids, bool donorLeftOut, const std::string& joined);
+  void TryShowAlreadySentPopup(int32_t expected, const std::vector<std::string>& names, bool donorLeftOut);
+  // The gift centre's donor (or requester) rows, one per stored friend, in
+  // the order the profiles answer.
+  void InitReturnData(engine::Transform* container, Roller* roller, bool requester);
+  void CreatePlayerBox(engine::Transform* container, float rowStep, const platform::GraphObject& profile,
+                       bool requester);
+  // The friend's favour was returned: off the stored list and the manager's.
+  static void RemoveFromPlayerList(const std::string& friendId, bool requester);
+  // Spends the oldest received gift, deleted on the server when consume.
+  void UseFuel(bool consume);
+  void UsePowerBoost(bool consume);
+  // A request dialog of the game's is open: its result may come back as the
+  // encoded text instead of the dialog's event.
+  bool requestDialogOpen = false;
+  // Counts the already-sent popups begun: a name answering for an earlier
+  // one is dropped.
+  int32_t alreadySentRound = 0;
+  // The rollers the donor and requester rows scroll with.
+  engine::Ref<Roller> donorRoller;
+  engine::Ref<Roller> requesterRoller;
+  // The recipients of a send or ask none of whom needed the popup, joined
+  // with '|' after each.
+  static inline engine::Event<const std::string&> itemWasSend;
+  SocialRequestKind pendingRequestKind = SocialRequestKind::Send;
+  SocialGiftKind pendingGiftKind = SocialGiftKind::Fuel;
+  bool pendingOwnerFlag = false;
+  std::optional<std::string> pendingRecipients;
+  std::optional<std::string> pendingExcluded;
+
+  // Key codes. A friend asking for one: the question now, or postponed.
+  void CreatePopupAskForKeyCode(const std::string& requestId, const std::string& friendId);
+  void AskNotNow(const std::string& friendId);
+  void AskResend(const std::string& friendId);
+  void DeleteAskUserId(const std::string& friendId);
+  // The postponed questions again, once per run.
+  void CheckAskPopups();
+  bool HasPendingKeyCodesRequests() const;
+  void InitFreeCarIndicator();
+  // Keys newly in receivedKeys are stored, and announced unless the free
+  // car is claimed already.
+  void UpdateSavedKeyCodes();
+  void CreatePopupNewKeyReceived(const std::string& friendId);
+  // Offers the free car once three keys are stored; otherwise looks again
+  // in 5 s.
+  void CheckFreeCar();
+  void TryShowPromotionWindow();
+  // The menu's main screen has finished showing: the first time in a run,
+  // the postponed questions and the first free-car check.
+  void MainScreenShown();
+  bool mainScreenShown = false;
+  // The key promotion's window, asked to show and play its key.
+  static inline engine::Event<> promotionWindowAsked;
+  // Once, at start-up: the two events above forget their listeners at reset.
+  static void ClearEventsOnReset();
 
   // The gift centre hears these: a new day began, the task was completed.
   engine::Event<> DailyReactivated;

@@ -241,6 +241,7 @@ TEST_F(StartUpTest, TheFirstPassRunsItsStepsInOrder) {
       "EscapeButtonHandler.Init",
       "PopupManager.Init",
       "SocialMedia.Init",
+      "SocialMediaRewardChecker.Init",
       "TapjoyManager.Init",
       "Notifications.Init",
       "GraphicalNotifications.Init",

@@ -38,10 +38,12 @@ struct Notice final : IPopup {
     escapeCloses = true;
     closeAction = std::move(onClose);
   }
+  void Init() override {}
   void SetLabel(const std::string& id) override { labelId = id; }
   void SetLabelExplicit(const std::string& text) override { labelText = text; }
   void SetBody(const std::string& id) override { bodyId = id; }
   void SetBodyExplicit(const std::string& text) override { bodyId = text; }
+  void SetBodyPlain(const std::string& text) override { bodyId = text; }
   void SetButtons(std::vector<PopupButtonParams> list) override { buttons = std::move(list); }
   void SetPic(const std::string&) override {}
   void Press(const std::string& label) {

@@ -338,6 +338,8 @@ TEST_F(SocialMediaTest, TheBadgesNeedReachabilityAndTheTutorialAndTheCentreNeeds
     social.prevFuelCnt = c.fuel;
     social.donorsCnt = c.donors;
     social.dailyNotifCenterNotifOnce = c.cleared;
+    // Start-up clears the free car's badge; news of a key brings it back.
+    social.dailyFreeCarNotifOnce = false;
     EXPECT_EQ(social.IsNewNotificationCenterNotif(), c.centre);
     EXPECT_EQ(social.IsNewFreeCarNotif(), c.freeCar);
     EXPECT_TRUE(client->graphCalls.empty()) << "a badge asks the network nothing";

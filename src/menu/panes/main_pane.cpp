@@ -275,6 +275,8 @@ void MainPane::UpdateSocialNotifStatus() {
 
 void MainPane::ShowFinished() {
   Pane::ShowFinished();
+  // The postponed key questions and the free-car offer wait for the menu.
+  if (SocialMedia* social = SocialMedia::Instance()) social->MainScreenShown();
   if (buttonBarPositionKnown) return;
   if (engine::Transform* bar = buttonBar.Get()) buttonBarRestPosition = bar->localPosition();
   buttonBarPositionKnown = true;
