@@ -13,7 +13,9 @@
 #include "map/loader_layout.h"
 #include "map/normal_race_loader.h"
 #include "map/tier_boss_progress_indicator.h"
+#include "menu/displays/circular_colored_bar_spinner.h"
 #include "menu/displays/loading_spinner.h"
+#include "race/hud/circular_colored_bar.h"
 #include "menu/widgets/button.h"
 #include "text/string_label.h"
 
@@ -129,6 +131,21 @@ GameObject* Spinner(Transform& root, Vector3 at) {
   return spinner;
 }
 
+// The boss screen's wait for the race scene: a ring whose coloured arcs
+// chase round as it turns, until the race button takes its place.
+GameObject* RingSpinner(Transform& root, Vector3 at) {
+  GameObject* spinner = Child(root, "LoadingSpinner", at);
+  GameObject* ring = Child(spinner->transform(), "SpinnerRing", {0, 0, 0});
+  CircularColoredBar* bar = ring->AddComponent<CircularColoredBar>();
+  bar->backColor = {0.2f, 0.2f, 0.24f, 1};
+  bar->SetColors({0.95f, 0.6f, 0.1f, 1}, {1, 1, 1, 1}, {0.95f, 0.6f, 0.1f, 0.35f});
+  bar->BuildSegments({.count = 18, .radius = 0.38f, .thickness = 0.12f, .startAngle = 90, .endAngle = -270,
+                      .fill = 0.75f, .sortingOrder = 3});
+  ring->AddComponent<CircularColoredBarSpinner>();
+  Words(spinner->transform(), "LoadingLabel", {0, -0.7f, 0}, 22, "loader_loading");
+  return spinner;
+}
+
 // The single-finger dispatcher of the screen's own camera, for its buttons.
 void Touches(GameObject& root, engine::Camera& camera) {
   STouchSCamController* touches = root.AddComponent<STouchSCamController>();
@@ -238,7 +255,7 @@ GameObject* BuildBoss() {
   press->control = loader;
   press->methodToCall = METHOD_NAME(RaceLoader, HideAction);
   loader->raceButton = button;
-  loader->loadingSpinner = Spinner(at, {5.4f, -3.7f, 0});
+  loader->loadingSpinner = RingSpinner(at, {5.4f, -3.7f, 0});
   OnLayer(*root);
   return root;
 }

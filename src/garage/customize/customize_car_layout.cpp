@@ -129,6 +129,7 @@ GameObject* BuildMarker() {
 
 void BuildDecalsBar(CustomizeCarPane& pane) {
   GameObject* bar = Child(pane.transform(), "DecalsBar", {4, 0.6f, 0});
+  menu_parts::KeepToSide(*bar, FloatingSide::Right);
   CustomizeDecalsWindow* window = bar->AddComponent<CustomizeDecalsWindow>();
   pane.decalsBar = bar;
   pane.paintAndDecalsWindow = window;

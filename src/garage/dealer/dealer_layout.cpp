@@ -55,6 +55,7 @@ using car_parts::RichWords;
 using car_parts::Stats;
 using car_parts::Words;
 using menu_parts::Child;
+using menu_parts::KeepToSide;
 using menu_parts::Panel;
 using menu_parts::ScreenLabel;
 using menu_parts::Touch;
@@ -113,6 +114,7 @@ void BuildDealer(DealerPane& pane) {
   pane.carCycler = Cycler(car, "CarCycler", {0, 3.4f, 0}, 3, 30, "cycle_car");
   pane.carCompactList = Markers(car, "CarMarkers", {0, 2.75f, 0});
   pane.statDisplayGroup = Stats(car, {-5, 1.9f, 0});
+  KeepToSide(pane.statDisplayGroup->gameObject(), FloatingSide::Left);
   GameObject* paint = Child(car, "PaintGroup", {0, -2.6f, 0});
   Words(paint->transform(), "PaintLabel", {0, 0, 0}, 20, "dealer_paint");
   pane.colorPicker = Cycler(paint->transform(), "ColorPicker", {0, 0, 0}, 1.6f, 20, "change_color");
@@ -162,6 +164,10 @@ void BuildDealer(DealerPane& pane) {
     Panel(*object, 1.2f, 0.9f, logo.color);
     pane.*logo.field = object;
   }
+  // The column of stamps and badges keeps to the right edge of a wide screen.
+  for (GameObject* right : {discount, pane.specialStamp.Get(), pane.importPic.Get(), pane.noImportStamp.Get(),
+                            pane.logoForCar38.Get(), pane.logoForCar76.Get()})
+    if (right) KeepToSide(*right, FloatingSide::Right);
 }
 
 void BuildGarage(GaragePane& pane) {
@@ -171,6 +177,7 @@ void BuildGarage(GaragePane& pane) {
   pane.carCountDisplay = ScreenLabel(root, "CarCount", {0, 2.75f, 0}, 22);
   pane.carCountDisplay->gameObject().SetActive(false);
   pane.statDisplay = Stats(root, {-5, 1.9f, 0});
+  KeepToSide(pane.statDisplay->gameObject(), FloatingSide::Left);
   pane.noCars = Badge(root, "NoCars", {0, 0.5f, 0}, 5, 1, kBoxColor, "NoCarsLabel", 24, "garage_no_cars");
   pane.useButton = UseButton(root, {0, -2.7f, 0}, pane, METHOD_NAME(GaragePane, UseAction));
   pane.deliveryButton = Delivery(root, {0, -2.7f, 0}, pane);

@@ -179,6 +179,7 @@ void BuildUpgradeScreen(UpgradePane& pane) {
   Transform& root = pane.transform();
   pane.buttonGroup = KindButtons(root, pane);
   pane.statDisplay = car_parts::Stats(root, {-4.8f, 1.9f, 0}, true);
+  menu_parts::KeepToSide(pane.statDisplay->gameObject(), FloatingSide::Left);
   PartPicture(root, pane);
   BuyGroups(root, pane);
   Hints(root, pane);

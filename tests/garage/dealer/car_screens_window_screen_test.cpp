@@ -302,6 +302,56 @@ TEST_F(CarScreensWindowTest, ASecondCashCarWaitsInTheDeliveriesWindowUntilASkipD
   EXPECT_TRUE(Greenish(At(shelved, useX + 80, useY))) << "the use button where the countdown stood";
 }
 
+// The layouts are made for 4:3; in the 16:9 window the figures keep to its
+// left edge on the garage and the dealer, and the dealer's stamps to its right.
+TEST_F(CarScreensWindowTest, OnTheWideWindowTheFiguresKeepToItsLeftEdgeAndTheDealersStampsToItsRight) {
+  ASSERT_FALSE(OwnRedCar().empty());
+  // The window pixel of a point of an object, off its middle by `dx` units.
+  const auto edge = [](const GameObject& object, float dx) {
+    int x = 0, y = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), object.transform().LocalToWorld({dx, 0, 0}), x, y);
+    return std::pair{x, y};
+  };
+  const auto boxed = [](ByteColor c) { return c.b > c.r + 20 && c.r < 60; };
+  ClickNamed("GarageButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Garage; }));
+  Frames(3);
+  const Image garage = Shot("wide_garage");
+  const GameObject& box = MenuControl::instance->garagePane->statDisplay->transform().Find("StatBox")->gameObject();
+  const auto [left, y] = edge(box, -1.5f);
+  EXPECT_GE(left, 0);
+  EXPECT_LT(left, 40) << "the figures' box starts at the window's left edge";
+  EXPECT_TRUE(boxed(At(garage, left + 6, y))) << "and is drawn there";
+  EXPECT_FALSE(boxed(At(garage, left - 6, y)));
+
+  BackKey();
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
+  ClickNamed("DealerButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::CarShop; }));
+  DealerPane& dealer = *MenuControl::instance->dealerPane;
+  Frames(30);
+  for (const engine::Ref<engine::Transform>& item : dealer.filterList->items) {
+    ButtonListItem* entry = item->gameObject().GetComponent<ButtonListItem>();
+    if (entry && entry->itemId == "T2") {
+      ClickObject(entry->button->gameObject());
+      Frames(60);
+      ClickObject(entry->button->gameObject());
+    }
+  }
+  Frames(3);
+  ASSERT_EQ(dealer.currentState, DealerPaneState::ShowCar);
+  ASSERT_TRUE(dealer.importPic->activeSelf()) << "a tier-2 car comes by import";
+  const Image cars = Shot("wide_dealer");
+  const auto [statLeft, statY] = edge(dealer.statDisplayGroup->transform().Find("StatBox")->gameObject(), -1.5f);
+  EXPECT_LT(statLeft, 40);
+  EXPECT_TRUE(boxed(At(cars, statLeft + 6, statY)));
+  const auto [importRight, importY] = edge(*dealer.importPic, 1.1f);
+  EXPECT_LE(importRight, cars.width);
+  EXPECT_GT(importRight, cars.width - 60) << "the import badge ends at the window's right edge";
+  const ByteColor badge = At(cars, importRight - 6, importY);
+  EXPECT_TRUE(std::abs(badge.r - badge.g) < 20 && badge.b > badge.r) << "the badge's grey-blue face";
+}
+
 // The plate in the window: clicked open, typed on the desktop's keys and
 // finished, it asks to buy; bought, then clicked open again, it shows the
 // keyboard and no question, and a click where BUY stood buys nothing.
