@@ -56,6 +56,12 @@ class LoaderExampleTest : public EngineTest {
     };
   }
   bool MenuLoaded() const { return engine::SceneManager::ActiveSceneName() == LoaderExample::kMenuScene; }
+  // The menu activates at a frame's end; the loader sees it in the next.
+  bool UntilTheWaitBegins() {
+    if (!StepUntil([this] { return MenuLoaded(); })) return false;
+    Engine::Step();
+    return true;
+  }
   bool StepUntil(const std::function<bool()>& done, float dt = Engine::kFixedStep) {
     for (int i = 0; i < kFrameLimit && !done(); ++i) Engine::Step(dt);
     return done();
@@ -93,7 +99,7 @@ TEST_F(LoaderExampleTest, AnInterstitialLoadedAlreadyIsShownOrSkippedAtOnce) {
     SetUp();
     Make([autoShow](LoaderExample& l) { l.autoShowEntryInterstitial = autoShow; });
     ad_script::InterstitialLoaded();
-    ASSERT_TRUE(StepUntil([this] { return MenuLoaded(); }));
+    ASSERT_TRUE(UntilTheWaitBegins());
     EXPECT_EQ(ad_script::InterstitialsShown(), autoShow ? 1u : 0u);
     EXPECT_EQ(finished, autoShow ? 0 : 1);
     if (!autoShow) continue;
@@ -136,7 +142,7 @@ TEST_F(LoaderExampleTest, ATimeOutCountsDownAndALateEntryAdIsReplaced) {
 
 TEST_F(LoaderExampleTest, AHalfSecondLeftIsCountedToTheEvenSecond) {
   Make([](LoaderExample& l) { l.entryAdTimeout = 2.5f; });
-  ASSERT_TRUE(StepUntil([this] { return MenuLoaded(); }));
+  ASSERT_TRUE(UntilTheWaitBegins());
   EXPECT_EQ(loader->GetTimeoutTimeLeft(), 2);
   EXPECT_NEAR(loader->GetAsyncLoadProgress(), 1.0f, 1e-6f);
 }
@@ -150,7 +156,7 @@ TEST_F(LoaderExampleTest, AShowFailureEndsTheEntryPhaseOnce) {
     SetUp();
     Make();
     ad_script::InterstitialLoaded();
-    ASSERT_TRUE(StepUntil([this] { return MenuLoaded(); }));
+    ASSERT_TRUE(UntilTheWaitBegins());
     ASSERT_EQ(ad_script::InterstitialsShown(), 1u);
     Message(failure);
     EXPECT_EQ(finished, 1);
