@@ -51,7 +51,9 @@ void InstantVideo::Show() {
   engine::Tweens::Kill(&transform());
   const engine::GameObject* anchor = targetAnchor.Get();
   const engine::Vector3 to = anchor ? anchor->transform().localPosition() : homePosition;
+  // Its own, whoever asks: the loader that allows it destroys itself next.
   engine::Tweens::LocalMove(transform(), to, kSlideSeconds)
+      ->SetOwner(*this)
       ->SetEase(engine::Ease::OutBack)
       ->OnComplete([this] { SetVisibleState(true); });
   isMoving = true;
@@ -66,6 +68,7 @@ void InstantVideo::Hide(bool immediate) {
     return;
   }
   engine::Tweens::LocalMove(transform(), homePosition, kSlideSeconds)
+      ->SetOwner(*this)
       ->SetEase(engine::Ease::InBack)
       ->OnComplete([this] { SetVisibleState(false); });
   isMoving = true;
