@@ -103,6 +103,12 @@ TEST_F(OfferwallWindowTest, ThePromotionSlidesInWithItsSweepAndAClickSendsItAway
   const Image in = Shot("promotion_in");
   EXPECT_TRUE(Promotion(PromotionAt(in, {-0.9f, 0.3f, 0})));
   EXPECT_TRUE(Promotion(PromotionAt(in, {0.9f, -0.3f, 0})));
+  int words = 0;
+  int cx = 0, cy = 0;
+  PointOf(MenuCamera(), widget->TargetAnchor()->transform().position(), cx, cy);
+  for (int dx = -60; dx <= 60; ++dx)
+    for (int dy = -25; dy <= 25; dy += 5) words += Light(At(in, cx + dx, cy + dy));
+  EXPECT_GT(words, 20) << "its words, over its face";
 
   // The sweep crosses it from right to left: light where "_Progress" puts it.
   ShineAdColony* shine = widget->GetComponent<ShineAdColony>();

@@ -4,6 +4,7 @@
 #include "ads/shine_ad_colony.h"
 #include "ads/shine_sweep_look.h"
 #include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
 #include "menu/panes/menu_scene_only.h"
 #include "menu/widgets/menu_parts.h"
@@ -33,7 +34,9 @@ void BuildVideoPromotion(bool hasAd) {
   look->part = face;
   look->band = menu_parts::Panel(*sweep, 0.35f, kHeight, {1, 1, 1, 0.55f}, kOrder + 1);
   look->width = kWidth;
-  menu_parts::ScreenWords(widget->transform(), "Label", {0, 0, -0.01f}, 20, "mechanic_watch");
+  engine::TextLabel* label = menu_parts::ScreenWords(widget->transform(), "Label", {0, 0, -0.01f}, 20, "mechanic_watch");
+  // Text is drawn in the order of a renderer beside it: over the sweep.
+  label->gameObject().AddComponent<engine::Renderer>()->SetSortingOrder(kOrder + 2);
   menu_parts::Touch(*widget, kWidth, kHeight, menu_parts::kScreenTargetDepth, *video,
                     METHOD_NAME(InstantVideo, PlayVideo), "play_video");
 }
