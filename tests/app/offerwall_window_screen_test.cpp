@@ -32,6 +32,7 @@
 #include "player/profile_data.h"
 #include "player/save_manager.h"
 #include "support/popup_probe.h"
+#include "support/stand_in_card.h"
 #include "support/window_test.h"
 
 namespace {
@@ -73,20 +74,7 @@ class OfferwallWindowTest : public WindowTest {
   ByteColor PromotionAt(const Image& shot, engine::Vector3 offset = {}) const {
     return PixelOf(shot, MenuCamera(), std::string(InstantVideo::kTargetAnchor), offset);
   }
-  // The card over the whole picture, its word along the middle.
-  static void ExpectCard(const Image& shot) {
-    for (const auto& [x, y] : {std::pair{40, 40}, std::pair{640, 600}, std::pair{1240, 100}, std::pair{200, 680}}) {
-      const ByteColor c = At(shot, x, y);
-      EXPECT_TRUE(c.b > c.r && c.b > c.g && c.b >= 80 && c.b <= 150 && c.r >= 50 && c.g - c.r < 20)
-          << x << "," << y << ": " << int(c.r) << " " << int(c.g) << " " << int(c.b);
-    }
-    int white = 0;
-    for (int x = 560; x < 720; ++x) {
-      const ByteColor c = At(shot, x, 360);
-      white += c.r > 200 && c.g > 200 && c.b > 200;
-    }
-    EXPECT_GT(white, 5) << "the word Offers";
-  }
+  static void ExpectCard(const Image& shot) { ExpectStandInCard(shot, 560, 720, "Offers"); }
 
   platform::StandInOfferwallService* offers = nullptr;
 };
