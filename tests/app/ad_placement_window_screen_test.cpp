@@ -32,6 +32,7 @@
 #include "race/control/race_control.h"
 #include "support/popup_probe.h"
 #include "support/stand_in_card.h"
+#include "support/returning_player.h"
 #include "support/window_test.h"
 
 namespace {
@@ -48,13 +49,10 @@ class AdPlacementWindowTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("ads_");
     if (IsSkipped() || HasFatalFailure()) return;
-    // A returning player past the tutorial, in the first tier's coupe, who
-    // has burnt 60 fuel: every second race back brings an interstitial.
-    engine::Preferences::SetString(SaveManager::kSaveKey,
-                                   R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10"})");
-    engine::Preferences::SetInt("SessionCount", 4);
+    // A returning player who has burnt 60 fuel: every second race back
+    // brings an interstitial.
+    SeedReturningPlayer();
     engine::Preferences::SetString(AdManager::kFuelUsedKey, "60");
-    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
     ads = &platform::StandInAdPlugin::Install();
     ads->interstitialAnswer = ads->videoAnswer = platform::AdLoadAnswer::Load;

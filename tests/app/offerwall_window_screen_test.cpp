@@ -33,6 +33,7 @@
 #include "player/save_manager.h"
 #include "support/popup_probe.h"
 #include "support/stand_in_card.h"
+#include "support/returning_player.h"
 #include "support/window_test.h"
 
 namespace {
@@ -48,11 +49,7 @@ class OfferwallWindowTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("offerwall_");
     if (IsSkipped() || HasFatalFailure()) return;
-    // A returning player past the tutorial, in the first tier's coupe.
-    engine::Preferences::SetString(SaveManager::kSaveKey,
-                                   R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10"})");
-    engine::Preferences::SetInt("SessionCount", 4);
-    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
+    SeedReturningPlayer();
     platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
     offers = &platform::StandInOfferwallService::Install();
     offers->connectAnswer = offers->requestAnswer = platform::OfferwallAnswer::Succeed;
