@@ -96,6 +96,14 @@ void Loader::Awake() {
 
 void Loader::Start() { StartRoutine(Run()); }
 
+void Loader::Update() { ContinueWithLoad(); }
+
+void Loader::ContinueWithLoad() {
+  if (continuedWithLoad || !GameServices::firstSnapshotProcessed()) return;
+  continuedWithLoad = true;
+  if (InstantVideo* widget = InstantVideo::instance.Get()) widget->Refresh();
+}
+
 void Loader::OnDestroy() {
   IStartupLoader::ClearCurrent(this);
   if (instance.Get() == this) instance.Reset();

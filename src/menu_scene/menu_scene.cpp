@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/placement_offerwall.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/world/game_object.h"
@@ -37,6 +38,7 @@
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_layout.h"
 #include "menu/panes/profile_pane.h"
+#include "menu/panes/video_promotion_layout.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
@@ -163,6 +165,11 @@ void BuildMenuScene() {
   BuildUpgradeScreen(*control->upgradePane);
   BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
   BuildMechanicScreen(*control->mechanicPane);
+
+  // The free premium currency of the main screen comes through it.
+  GameObject::Create("Offerwall")->AddComponent<PlacementOfferwall>();
+  // No video is on offer: its press would give nothing.
+  BuildVideoPromotion(false);
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
   AddQuitQuestionButtons(*control, *control->quitConfirmPopup);

@@ -13,10 +13,9 @@
 
 #include "engine/world/object.h"
 #include "platform/device_plugin.h"
+#include "platform/stand_in_ad_card.h"
 
 namespace platform {
-
-class StandInAdCard;
 
 class AdPlugin {
  public:
@@ -60,7 +59,7 @@ enum class AdLoadAnswer { Fail, Load, Never };
 class StandInAdPlugin final : public AdPlugin {
  public:
   static constexpr std::string_view kCardObject = "AdvertisementCard";
-  static constexpr std::string_view kCardText = "Advertisement";
+  static constexpr std::string_view kCardText = StandInAdCard::kAdText;
 
   // Installs a fresh stand-in and returns it; valid until the next reset or Install.
   static StandInAdPlugin& Install();

@@ -18,12 +18,13 @@ int& LiveCards() { return engine::ResettableStatic<StandInAdCard, int>(); }
 
 }  // namespace
 
-StandInAdCard* StandInAdCard::Open(std::function<void()> closed) {
+StandInAdCard* StandInAdCard::Open(std::function<void()> closed, std::string_view text) {
   engine::GameObject* object = engine::GameObject::Create(std::string(StandInAdPlugin::kCardObject));
   if (!object) return nullptr;
   engine::DontDestroyOnLoad(object);
   auto* card = object->AddComponent<StandInAdCard>();
   card->closed = std::move(closed);
+  card->text = text;
   ++LiveCards();
   engine::Input::SetCovered(true);
   return card;
@@ -46,7 +47,7 @@ void StandInAdCard::OnGUI() {
   engine::GUI::SetDepth(-1000);
   // Boxes are see-through; a few of them hide the game as an ad would.
   for (int layer = 0; layer < 4; ++layer) engine::GUI::Box({0, 0, width, height}, "");
-  if (engine::GUI::Button({0, 0, width, height}, StandInAdPlugin::kCardText)) Close();
+  if (engine::GUI::Button({0, 0, width, height}, text)) Close();
   engine::GUI::SetDepth(depth);
 }
 

@@ -4,6 +4,7 @@
 // closes on a click anywhere or on Escape.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/world/component.h"
@@ -13,10 +14,11 @@ namespace platform {
 class StandInAdCard : public engine::Behaviour {
  public:
   static constexpr std::string_view typeName = "StandInAdCard";
+  static constexpr std::string_view kAdText = "Advertisement";
 
-  // A new card on its own object that survives scene loads; `closed` runs
-  // once, when the player closes it.
-  static StandInAdCard* Open(std::function<void()> closed);
+  // A new card on its own object that survives scene loads, showing `text`;
+  // `closed` runs once, when the player closes it.
+  static StandInAdCard* Open(std::function<void()> closed, std::string_view text = kAdText);
   // Takes the card away without a close (the network took the ad back).
   void Remove();
 
@@ -28,6 +30,7 @@ class StandInAdCard : public engine::Behaviour {
  private:
   void Close();
   std::function<void()> closed;
+  std::string text;
 };
 
 }  // namespace platform

@@ -116,10 +116,11 @@ Global::Sequence StartupSequence::Build() {
          if (checker) checker->StartCheck();
          return checker != nullptr;
        }},
+      // The offerwall is the menu scene's; its facade makes nothing.
       {"TapjoyManager.Init",
        [] {
          TapjoyManager::Init();
-         return TapjoyManager::Instance() != nullptr;
+         return TapjoyManager::Instance() == nullptr && !UnderAnchor(TapjoyManager::typeName);
        }},
       // After the dispatcher, whose events they follow.
       {"Notifications.Init",

@@ -102,7 +102,7 @@ Names MissingAfterInit() {
       {"popups", [] { return PopupManager::PopupClosedEvent.HasSubscribers(); }},
       {"social networks",
        [] { return SocialMedia::Instance() && UnderAnchor("FBEventListener") && UnderAnchor("TWEventListener"); }},
-      {"offerwall", [] { return TapjoyManager::Instance() != nullptr; }},
+      {"no offerwall object", [] { return TapjoyManager::Instance() == nullptr && !UnderAnchor("TapjoyManager"); }},
       {"notifications", [] { return Notifications::instance() != nullptr; }},
       {"widget timers", [] { return GraphicalNotifications::initialised(); }},
       {"analytics", [] { return UnderAnchor("Analytics"); }},

@@ -35,6 +35,7 @@
 #include "race/career/race_manager.h"
 #include "race/control/race_control.h"
 #include "race/physics/car.h"
+#include "support/returning_player.h"
 #include "support/window_test.h"
 #include "app/race_window_driver.h"
 
@@ -56,12 +57,7 @@ class RaceLoadingWindowTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("race_loading_");
     if (IsSkipped() || HasFatalFailure()) return;
-    // A returning player past the tutorial, in the first tier's coupe.
-    engine::Preferences::SetString(SaveManager::kSaveKey,
-                                   R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10"})");
-    engine::Preferences::SetInt("SessionCount", 4);
-    // The privacy policy was accepted on the first start.
-    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
+    SeedReturningPlayer();
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }

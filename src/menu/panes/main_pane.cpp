@@ -121,6 +121,8 @@ void MainPane::AchievementsAction() {
   if (MenuControl* control = MenuControl::instance.Get()) control->ShowAchievements();
 }
 
+void MainPane::FreeCurrencyAction() { offerwall.Open(); }
+
 void MainPane::ToggleButtonBarAction() {
   buttonBarOpen = !buttonBarOpen;
   if (engine::Transform* bar = buttonBar.Get()) {

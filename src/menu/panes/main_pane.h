@@ -4,12 +4,14 @@
 // the leaderboards and the achievements; "new" marks on the buttons that
 // lead to something new; a one-time free refill for a player who runs dry
 // after the tutorial; the notification prompt where fuel or the daily race
-// waits; the stored-save question; and a sliding button bar.
+// waits; the stored-save question; a sliding button bar; and the offerwall
+// for free premium currency.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ads/offerwall_opener.h"
 #include "engine/math/vector3.h"
 #include "engine/world/event.h"
 #include "menu/control/pane.h"
@@ -24,7 +26,7 @@ class MainPane : public Pane {
   CALLABLE_METHODS(MainPane, Pane, PlayAction, DealerAction, GarageAction, UpgradesAction, CustomizeAction,
                    ProfileAction, OptionsAction, DailyAction, SocialRewardsAction, LeaderboardsAction,
                    AchievementsAction, ToggleButtonBarAction, ToggleSocialPromoWindowAction, UpdateSocialNotifStatus,
-                   AnimateGlow)
+                   AnimateGlow, FreeCurrencyAction)
 
  public:
   // How far the bar slides open, in the layout's units.
@@ -47,6 +49,7 @@ class MainPane : public Pane {
   engine::Ref<engine::GameObject> socialPromotionWindow;
   engine::Ref<engine::GameObject> notifIcon;
   bool saveConflictShown = false;
+  OfferwallOpener offerwall;
 
   void PlayAction();
   void DealerAction();
@@ -61,6 +64,8 @@ class MainPane : public Pane {
   void AchievementsAction();
   void ToggleButtonBarAction();
   void ToggleSocialPromoWindowAction();
+  // Free premium currency: the offerwall.
+  void FreeCurrencyAction();
   // Fades the map glow of that index in (the main screen's animation calls
   // it by name, the index as its text); an index that does not read, or
   // names no glow, does nothing.
