@@ -52,6 +52,7 @@
 #include "menu/windows/rater_window.h"
 #include "menu_scene/menu_scene_buttons.h"
 #include "menu_scene/menu_scene_control.h"
+#include "menu_scene/menu_scene_promotion.h"
 #include "menu_scene/quit_question_layout.h"
 #include "race/audio/menu_audio.h"
 #include "race/scene/game_carrier_scene.h"
@@ -161,6 +162,7 @@ void BuildMenuScene() {
   BuildUpgradeScreen(*control->upgradePane);
   BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
   BuildMechanicScreen(*control->mechanicPane);
+  BuildSocialPromotion(*control, windows);
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
   AddQuitQuestionButtons(*control, *control->quitConfirmPopup);

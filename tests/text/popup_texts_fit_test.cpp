@@ -53,7 +53,7 @@ bool Fits(const std::string& text, const Slot& slot) {
 }
 
 bool ShownInPopups(const std::string& id) {
-  return id.starts_with("popup_") || id.starts_with("tutorial_") || id == "no_video";
+  return id.starts_with("popup_") || id.starts_with("tutorial_") || id == "no_video" || id == "update_car_already_own";
 }
 
 // The slot a text goes in: titles are the ids named so, the other texts in
