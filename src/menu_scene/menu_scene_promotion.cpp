@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "content/car_data.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
-#include "garage/car_manager.h"
 #include "garage/dealer/dealer_pane.h"
 #include "menu/control/menu_control.h"
 #include "menu/panes/main_pane.h"
@@ -103,8 +101,7 @@ void BuildKeys(SocialPromotion& promotion, Transform& parent) {
 void BuildVariants(SocialPromotion& promotion, Transform& root) {
   GameObject* prize = Child(root, "FreeCarBigSimplified", {0, 170, -1});
   Panel(*prize, 440, 150, {0.18f, 0.2f, 0.32f, 1}, kOrder + 1);
-  const CarData* car = CarManager::Instance().GetCar(KeyPromotion::kRewardCarId);
-  Over(PixelLabel(prize->transform(), "CarName", {0, 0, -1}, 34))->SetText(car ? car->displayName : std::string());
+  promotion.prizeName = Over(PixelLabel(prize->transform(), "CarName", {0, 0, -1}, 34));
   promotion.freeCarBigSimplified = prize;
   promotion.freeCarBig = Child(root, "FreeCarBig", {0, 170, -1}, false);
   promotion.freeCarSmall = Child(root, "FreeCarSmall", {0, 170, -1}, false);
@@ -133,6 +130,7 @@ void BuildAskArea(SocialPromotion& promotion, Transform& root) {
   message->display = Over(PixelLabel(field->transform(), "Text", {0, 0, -1}, 20));
   message->maxLength = 60;
   message->displayMaxLength = 30;
+  message->SetText(SocialPromotion::kDefaultMessage);
   promotion.nameField = message;
   Button(request->transform(), "AskKeyButton", {-119, -30, 0}, kAskColor, promotion,
          METHOD_NAME(SocialPromotion, RequestCode), "promo_ask_key");

@@ -16,6 +16,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/resettable_static.h"
 #include "engine/world/transform.h"
+#include "content/car_data.h"
 #include "garage/car_manager.h"
 #include "garage/dealer/garage_pane.h"
 #include "menu/control/menu_control.h"
@@ -80,7 +81,12 @@ void SocialPromotion::Init() {
     if (engine::GameObject* bar = progressBar.Get()) state.progressBarFullScaleX = bar->transform().localScale().x;
     state.progressBarScaleKnown = true;
   }
-  if (OnScreenKeyboardField* field = nameField.Get()) field->SetText(defaultMessage);
+  // The layout presets it; a message typed since goes back to the default.
+  if (OnScreenKeyboardField* field = nameField.Get(); field && field->text != defaultMessage)
+    field->SetText(defaultMessage);
+  // The scene may be built before the game's managers: the catalogue is read once they are up.
+  if (engine::TextLabel* label = prizeName.Get(); label && CarManager::Exists())
+    if (const CarData* car = CarManager::Instance().GetCar(KeyPromotion::kRewardCarId)) label->SetText(car->displayName);
   if (CheckIfRewardAlreadyOwned()) KeysCompleteSilent();
   const bool done = KeyPromotion::IsComplete();
   InitOpenButton();

@@ -61,6 +61,8 @@ class SocialPromotion : public engine::Behaviour, public IKeyPromotionScreen {
   engine::Ref<engine::GameObject> complete, requestCode;
   engine::Ref<engine::GameObject> indicator, sendToFriendIndicator;
   engine::Ref<OnScreenKeyboardField> nameField;
+  // The reward car's name from the catalogue.
+  engine::Ref<engine::TextLabel> prizeName;
   engine::Ref<SocialPromotionWindow> socialPromotionWindow;
 
   void Init();
