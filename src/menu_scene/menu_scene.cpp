@@ -55,6 +55,7 @@
 #include "menu/windows/rater_window.h"
 #include "menu_scene/menu_scene_buttons.h"
 #include "menu_scene/menu_scene_control.h"
+#include "menu_scene/menu_scene_promotion.h"
 #include "menu_scene/quit_question_layout.h"
 #include "race/audio/menu_audio.h"
 #include "race/scene/game_carrier_scene.h"
@@ -165,6 +166,7 @@ void BuildMenuScene() {
   BuildUpgradeScreen(*control->upgradePane);
   BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
   BuildMechanicScreen(*control->mechanicPane);
+  BuildSocialPromotion(*control, windows);
 
   // The free premium currency of the main screen comes through it.
   GameObject::Create("Offerwall")->AddComponent<PlacementOfferwall>();

@@ -1,37 +1,38 @@
 #include "social/key_promotion.h"
 
-#include "content/i_car_collection.h"
+#include <string>
+
 #include "engine/assets/preferences.h"
 #include "engine/world/resettable_static.h"
+#include "content/i_car_collection.h"
+#include "player/i_player_cars.h"
 #include "social/bar_list.h"
-#include "social/social_media.h"
 
-namespace KeyPromotion {
 namespace {
 
-struct Indicator {
-  bool on = false;
+struct RunState {
+  bool sendToFriendIndicator = false;
 };
 
-Indicator& State() { return engine::ResettableStatic<Indicator, Indicator>(); }
+RunState& S() { return engine::ResettableStatic<KeyPromotion, RunState>(); }
 
 }  // namespace
 
-bool IsFreeCarClaimed() { return engine::Preferences::GetInt(kFreeCarClaimedKey, 0) != 0; }
-
-bool OwnsFreeCar() {
-  const ICarCollection* cars = ICarCollection::Current();
-  return cars && cars->IsCarOwned(kFreeCarId);
+int32_t KeyPromotion::KeyCount() {
+  return static_cast<int32_t>(BarList::Split(engine::Preferences::GetString(kKeysKey, "")).size());
 }
 
-int32_t CollectedKeys() {
-  return static_cast<int32_t>(BarList::Split(engine::Preferences::GetString(SocialMedia::kKeyCodeIdsKey, "")).size());
+bool KeyPromotion::IsComplete() { return engine::Preferences::GetInt(kCompleteKey, 0) != 0; }
+
+bool KeyPromotion::IsFreeCarClaimed() { return engine::Preferences::GetInt(kClaimedKey, 0) != 0; }
+
+bool KeyPromotion::CheckIfRewardAlreadyOwned() {
+  const ICarCollection* collection = ICarCollection::Current();
+  if (collection && collection->IsCarOwned(kRewardCarId)) return true;
+  IPlayerCars* cars = IPlayerCars::Current();
+  return cars && cars->GetPlayerCar(kRewardCarId) != nullptr;
 }
 
-bool IsLastKey() { return CollectedKeys() >= kKeysForCar; }
+bool KeyPromotion::SendToFriendIndicatorState() { return S().sendToFriendIndicator; }
 
-bool SendToFriendIndicator() { return State().on; }
-
-void SetSendToFriendIndicator(bool on) { State().on = on; }
-
-}  // namespace KeyPromotion
+void KeyPromotion::SetSendToFriendIndicatorState(bool shown) { S().sendToFriendIndicator = shown; }

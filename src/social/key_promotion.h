@@ -1,25 +1,45 @@
 #pragma once
-// What the friend requests read of the key promotion: its free car, whether
-// it was claimed, the keys collected, and its send-to-friend indicator. The
-// promotion's own window reads the same.
+// The key-collection promotion's stored state: three friends' keys win the
+// reward car. The promotion's screen (social/screens/social_promotion.h) and
+// the manager's key-code handling read it the same way, through here.
 
 #include <cstdint>
 
-namespace KeyPromotion {
+#include "core/registered_service.h"
 
-inline constexpr const char* kFreeCarId = "8";
-inline constexpr const char* kFreeCarClaimedKey = "FreeCarClaimed";
-// Three friends' keys win the car.
-inline constexpr int32_t kKeysForCar = 3;
+class KeyPromotion {
+ public:
+  // Bar list of the friends whose key arrived.
+  static constexpr const char* kKeysKey = "KC_IDS";
+  // 1 once the promotion counts as complete (three keys, or the car owned).
+  static constexpr const char* kCompleteKey = "KC_COMPLETE";
+  // 1 once the promotion granted the car.
+  static constexpr const char* kClaimedKey = "FreeCarClaimed";
+  // 1 once the player was told the car was already theirs.
+  static constexpr const char* kOwnedPopupKey = "ALREADY_OWNED_FB_REWARD";
+  static constexpr const char* kRewardCarId = "8";
+  static constexpr int32_t kKeysNeeded = 3;
 
-bool IsFreeCarClaimed();
-// The player owns the free car, claimed or bought.
-bool OwnsFreeCar();
-// The non-empty entries of "KC_IDS".
-int32_t CollectedKeys();
-bool IsLastKey();
-// On while a friend's key question waits for the player's answer.
-bool SendToFriendIndicator();
-void SetSendToFriendIndicator(bool on);
+  // The non-empty entries of the stored keys.
+  static int32_t KeyCount();
+  static bool IsLastKey() { return KeyCount() >= kKeysNeeded; }
+  static bool IsComplete();
+  static bool IsFreeCarClaimed();
+  // The player owns the reward car, however it came.
+  static bool CheckIfRewardAlreadyOwned();
+  // Postponed key requests exist: the send-to-friend button's badge. Lives
+  // for the run.
+  static bool SendToFriendIndicatorState();
+  static void SetSendToFriendIndicatorState(bool shown);
+};
 
-}  // namespace KeyPromotion
+// The promotion on the menu screen, for the key-code popups below it: null
+// outside the menu scene.
+class IKeyPromotionScreen : public RegisteredService<IKeyPromotionScreen> {
+ public:
+  virtual ~IKeyPromotionScreen() = default;
+  virtual void ShowWindow() = 0;
+  // The newest key's effect; the third key completes the promotion.
+  virtual void UnlockKeyAnimated() = 0;
+  virtual void SetSendToFriendIndicatorState(bool shown) = 0;
+};

@@ -62,8 +62,13 @@ class SocialMedia : public engine::Behaviour {
   // One rewarded post per this long.
   static constexpr int64_t kTweetWaitTicks = 12 * platform::LocalClock::kTicksPerHour;
   static constexpr int32_t kFollowFuel = 10;
-  static constexpr const char* kFollowPage = "https://twitter.com/intent/follow?screen_name=dragstrip_game";
-  static constexpr const char* kDownloadLink = "https://example.com/dragstrip";
+  // The build's addresses, plug-in parameters (https only): the maker's page
+  // every Facebook share links to, the picture it carries, the game's short
+  // download link in the post for fuel, and the follow page.
+  static constexpr const char* kShareLinkParameter = "social_share_link";
+  static constexpr const char* kSharePictureParameter = "social_share_picture";
+  static constexpr const char* kDownloadLinkParameter = "social_download_link";
+  static constexpr const char* kFollowPageParameter = "social_follow_page";
   // The read login asks for the public profile only; posting needs the
   // publish permission, asked for only through CheckPermissions.
   static constexpr const char* kReadPermission = "public_profile";
@@ -101,7 +106,22 @@ class SocialMedia : public engine::Behaviour {
 
   // Posts the share on the network, logging in first when needed (the post
   // follows the login). Only the race, level and fuel shares are posted.
+  // Offline: the no-connection popup. While a post waits for its answer a
+  // new share is refused, so no answer pays a share it was not for.
   static void TryShare(const Share& share, platform::SocialNetwork network);
+  // A post went through: a Facebook share pays its fuel and its cash, the
+  // post for fuel one fuel unit with its popup. Nothing is paid twice.
+  static void ShareSuccess(const std::string& text);
+  // The post failed: the share is forgotten and pays nothing; a failed post
+  // for fuel does not start its wait.
+  static void ShareFailed(const std::string& error);
+  // The build's address of that parameter when it is https; empty (logged
+  // once per call) otherwise.
+  static std::string BuildAddress(const char* parameter);
+  // A share is under way, from the press to its answer (or a failed login).
+  bool isSharing = false;
+  // The post is out and its answer has not come.
+  bool postInFlight = false;
   // The share waiting for its login, and the ones posted.
   std::optional<Share> pendingShare;
   std::vector<Share> postedShares;
@@ -116,13 +136,14 @@ class SocialMedia : public engine::Behaviour {
   // back since).
   static bool TweetedRecently();
   static bool FollowedOnTwitter();
-  // The post for a fuel unit, at most once in 12 hours: the time is stored
-  // before posting, so a post that fails still starts the wait. Callers check
-  // the connection first (the no-connection popup is theirs); without one
-  // nothing happens here.
+  // The post for a fuel unit, at most once in 12 hours. The time is stored
+  // before posting; a post that fails, or whose login fails, puts the old
+  // time back, so the offer is open again at once. A press while a post for
+  // fuel runs does nothing. Offline: the no-connection popup.
   void TweetForFuel();
-  // Once per install: the flag, 10 fuel units (none past a full tank) and
-  // the account's page in the browser. Without a connection nothing.
+  // Once per install: the follow page in the browser, then the flag and 10
+  // fuel units (none past a full tank). A follow page that is not https is
+  // not opened and pays nothing. Offline: the no-connection popup.
   void FollowOnTwitter();
 
   // A new gifting day when the local date is later than the stored day's:
@@ -295,6 +316,11 @@ class SocialMedia : public engine::Behaviour {
   void Hear();
   void SessionOpened();
   void ShareAnswered(bool success);
+  void PayShare(const Share& share);
+  // The post for fuel's stored time is put back as it was before the post.
+  void RestoreTweetTime();
+  // The stored text before the running post for fuel; none when none runs.
+  std::optional<std::string> tweetTimeBefore;
 
   std::array<bool, 2> loggedIn{};
   std::vector<engine::Subscription> subscriptions;

@@ -67,7 +67,7 @@ void SocialMedia::AskNotNow(const std::string& friendId) {
   if (!SocialId::Check(friendId, kTag)) return;
   Preferences::SetString(kAskKeyCodeLaterKey, BarList::Add(Preferences::GetString(kAskKeyCodeLaterKey, ""), friendId));
   dailyFreeCarNotifOnce = false;
-  KeyPromotion::SetSendToFriendIndicator(true);
+  KeyPromotion::SetSendToFriendIndicatorState(true);
   Preferences::Save();
 }
 
@@ -98,7 +98,7 @@ void SocialMedia::InitFreeCarIndicator() {
   if (HasPendingKeyCodesRequests())
     dailyFreeCarNotifOnce = false;
   else
-    KeyPromotion::SetSendToFriendIndicator(false);
+    KeyPromotion::SetSendToFriendIndicatorState(false);
 }
 
 void SocialMedia::UpdateSavedKeyCodes() {
@@ -150,7 +150,7 @@ void SocialMedia::TryShowPromotionWindow() {
 }
 
 void SocialMedia::CheckFreeCar() {
-  const bool offer = KeyPromotion::CollectedKeys() >= KeyPromotion::kKeysForCar && !KeyPromotion::IsFreeCarClaimed() &&
+  const bool offer = KeyPromotion::KeyCount() >= KeyPromotion::kKeysNeeded && !KeyPromotion::IsFreeCarClaimed() &&
                      engine::SceneManager::ActiveSceneName() == kMenuSceneName && SocialPopups::CanShow() &&
                      !isClaimingKeyCode;
   if (!offer) {

@@ -180,10 +180,10 @@ void SocialMediaRewardChecker::Sort(const std::vector<AppRequest>& requests, int
           AddOnce(social.powerBoostsRequestIds, request.id);
           break;
         case SocialGiftKind::RewardKeyCode:
-          if (!Holds(social.receivedKeys, from) && !KeyPromotion::OwnsFreeCar()) {
+          if (!Holds(social.receivedKeys, from) && !KeyPromotion::CheckIfRewardAlreadyOwned()) {
             social.receivedKeys.push_back(from);
             social.dailyFreeCarNotifOnce = false;
-          } else if (KeyPromotion::OwnsFreeCar()) {
+          } else if (KeyPromotion::CheckIfRewardAlreadyOwned()) {
             SocialMediaDeleter::DeleteRequest(request.id, true);
           }
           break;

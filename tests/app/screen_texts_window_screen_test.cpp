@@ -74,6 +74,8 @@
 #include "race/control/race_control.h"
 #include "race/control/race_time_hold.h"
 #include "race/physics/car.h"
+#include "social/screens/social_promotion.h"
+#include "social/screens/social_promotion_window.h"
 #include "support/window_test.h"
 #include "text/string_manager.h"
 
@@ -356,6 +358,17 @@ const ScreenRow kScreens[] = {
        return t.WindowShows(engine::Ref<GameObject>(&t.Menu().raterWindow->gameObject()), why, "the rater");
      },
      [](ScreenTextsTest& t) { return ScreenTextsTest::FrontWindow(t.Menu().raterWindow.Get()); }},
+    {"promotion", false,
+     [](ScreenTextsTest& t, std::string& why) {
+       SocialPromotion* promotion = SocialPromotion::Instance();
+       if (!promotion) return (why = "no promotion", false);
+       promotion->socialPromotionWindow->Show();
+       // The desktop is offline: the window opens with the no-connection popup.
+       PopupManager::ClearAll();
+       t.Steps(40);
+       return true;
+     },
+     [](ScreenTextsTest&) { return ScreenTextsTest::FrontWindow(SocialPromotion::Instance()->socialPromotionWindow.Get()); }},
     {"level_up", false,
      [](ScreenTextsTest& t, std::string& why) {
        PlayerData::AddExp(PlayerData::NextLevelXP());

@@ -60,7 +60,7 @@ TEST_F(KeyCodesTest, PostponingTwiceStoresTheFriendOnceAndBringsTheBadgeBack) {
   EXPECT_EQ(Later(), "12|");
   EXPECT_TRUE(social->HasPendingKeyCodesRequests());
   EXPECT_FALSE(social->dailyFreeCarNotifOnce);
-  EXPECT_TRUE(KeyPromotion::SendToFriendIndicator());
+  EXPECT_TRUE(KeyPromotion::SendToFriendIndicatorState());
 }
 
 TEST_F(KeyCodesTest, AQuestionThatCannotBePutNowIsKeptNotLost) {
@@ -104,7 +104,7 @@ TEST_F(KeyCodesTest, AReceivedKeyIsStoredOnceAndTheThirdAnnouncesTheFreeCar) {
     SCOPED_TRACE(c.name);
     SetUp();
     Preferences::SetString(SocialMedia::kKeyCodeIdsKey, c.stored);
-    Preferences::SetInt(KeyPromotion::kFreeCarClaimedKey, c.claimed ? 1 : 0);
+    Preferences::SetInt(KeyPromotion::kClaimedKey, c.claimed ? 1 : 0);
     client->AddAppRequest("71", "SEND|KC", "12", kToday);
     Poll();
     Poll();
@@ -127,7 +127,7 @@ TEST_F(KeyCodesTest, AReceivedKeyIsStoredOnceAndTheThirdAnnouncesTheFreeCar) {
 
 TEST_F(KeyCodesTest, AKeyOnceTheFreeCarIsOwnedIsDeleted) {
   FakeCarCollection cars;
-  cars.owned = {KeyPromotion::kFreeCarId};
+  cars.owned = {KeyPromotion::kRewardCarId};
   client->AddAppRequest("71", "SEND|KC", "12", kToday);
   Poll();
   EXPECT_TRUE(Deleted("71"));
@@ -157,11 +157,11 @@ TEST_F(KeyCodesTest, AtStartTheFreeCarsBadgeWaitsOnlyForAPostponedQuestion) {
     SCOPED_TRACE(later);
     SetUp();
     Preferences::SetString(SocialMedia::kAskKeyCodeLaterKey, later);
-    KeyPromotion::SetSendToFriendIndicator(true);
+    KeyPromotion::SetSendToFriendIndicatorState(true);
     social->InitFreeCarIndicator();
     const bool pending = *later != '\0';
     EXPECT_EQ(social->dailyFreeCarNotifOnce, !pending);
-    EXPECT_EQ(KeyPromotion::SendToFriendIndicator(), pending);
+    EXPECT_EQ(KeyPromotion::SendToFriendIndicatorState(), pending);
   }
 }
 

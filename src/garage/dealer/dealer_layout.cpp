@@ -146,6 +146,8 @@ void BuildDealer(DealerPane& pane) {
                              "dealer_reward_car");
   pane.rewardBtnUnderlay = reward->GetComponent<engine::SpriteDisplay>();
   pane.rewardGroup = reward;
+  menu_parts::Touch(*reward, 3.2f, 0.8f, menu_parts::kScreenTargetDepth, pane, METHOD_NAME(DealerPane, RewardAction),
+                    "reward_car");
 
   pane.specialStamp =
       Badge(car, "SpecialStamp", {5, 1.6f, 0}, 1.6f, 0.6f, kStampColor, "StampLabel", 18, "dealer_special");

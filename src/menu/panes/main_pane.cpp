@@ -134,7 +134,12 @@ void MainPane::ToggleButtonBarAction() {
 }
 
 void MainPane::ToggleSocialPromoWindowAction() {
-  if (engine::GameObject* window = socialPromotionWindow.Get()) window->SetActive(!window->activeSelf());
+  Window* window = socialPromotionWindow.Get();
+  if (!window) return;
+  if (window->IsActive())
+    window->Hide();
+  else
+    window->Show();
 }
 
 void MainPane::AnimateGlow(const std::string& index) {
@@ -267,7 +272,8 @@ bool MainPane::OverwriteCurrentSave() {
 }
 
 void MainPane::CheckSocialPromoStatus() {
-  if (SocialMedia::GetSocialPromoStatus()) Toggle(socialPromotionWindow, true);
+  if (!SocialMedia::GetSocialPromoStatus()) return;
+  if (Window* window = socialPromotionWindow.Get()) window->Show();
 }
 
 void MainPane::UpdateSocialNotifStatus() {

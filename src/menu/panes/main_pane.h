@@ -15,6 +15,7 @@
 #include "engine/math/vector3.h"
 #include "engine/world/event.h"
 #include "menu/control/pane.h"
+#include "menu/control/window.h"
 
 namespace engine {
 class GameObject;
@@ -46,7 +47,8 @@ class MainPane : public Pane {
   bool buttonBarPositionKnown = false;
   bool buttonBarOpen = false;
   engine::Ref<engine::GameObject> customizeMark, upgradesMark, dealerMark, dailyMark;
-  engine::Ref<engine::GameObject> socialPromotionWindow;
+  // The key-collection promotion's slide-in window; its open button toggles it.
+  engine::Ref<Window> socialPromotionWindow;
   engine::Ref<engine::GameObject> notifIcon;
   bool saveConflictShown = false;
   OfferwallOpener offerwall;

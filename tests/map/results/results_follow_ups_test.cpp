@@ -457,6 +457,8 @@ TEST_F(LevelPopupTest, ItSharesOncePerShowingAndOfflineOpensTheNoNetworkDialogIn
   EXPECT_EQ(SocialMedia::Instance()->postedShares[0].kind, ShareKind::LevelUp);
   EXPECT_NE(SocialMedia::Instance()->postedShares[0].description.find('4'), std::string::npos);
   popup.Close();
+  // One post at a time: the next waits for this one's answer.
+  facebook.DeliverAnswers();
   PlayerLevelData data;
   popup.Show(4, data);
   popup.ShareAction();
