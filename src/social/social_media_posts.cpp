@@ -4,7 +4,7 @@
 
 #include "core/debug.h"
 #include "engine/assets/preferences.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "services/connectivity.h"
