@@ -22,7 +22,7 @@
 #include "menu/displays/progress_bar.h"
 #include "online/game_services.h"
 #include "platform/local_clock.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 #include "player/game_session_info.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"

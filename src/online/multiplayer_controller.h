@@ -30,7 +30,7 @@
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "online/leaderboard_id.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 #include "race/career/i_career_services.h"
 
 class MultiplayerController : public engine::Behaviour {

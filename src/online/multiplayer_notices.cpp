@@ -8,8 +8,8 @@
 #include "online/game_services.h"
 #include "online/multiplayer_controller.h"
 #include "online/multiplayer_state.h"
-#include "platform/https_address.h"
-#include "platform/picture_decoder.h"
+#include "platform/network/https_address.h"
+#include "platform/network/picture_decoder.h"
 #include "player/i_tutorial.h"
 #include "services/connectivity.h"
 

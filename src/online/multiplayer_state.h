@@ -11,7 +11,7 @@
 #include "engine/world/object.h"
 #include "online/leaderboard_id.h"
 #include "online/multiplayer_controller.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 
 namespace multiplayer_state {
 

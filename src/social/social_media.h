@@ -20,7 +20,7 @@
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "platform/local_clock.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 #include "social/share_list.h"
 
 enum class SocialRequestKind : int32_t { Send = 0, AskFor = 1 };

@@ -5,7 +5,7 @@
 #include "core/debug.h"
 #include "core/i_popup_service.h"
 #include "engine/assets/preferences.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "services/connectivity.h"

@@ -9,7 +9,7 @@
 
 #include "engine/world/component.h"
 #include "engine/world/event.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 
 class TwitterEventRelay : public engine::Behaviour {
  public:

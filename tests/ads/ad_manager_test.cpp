@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"

@@ -25,7 +25,7 @@
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/popups/popup_level.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"

@@ -35,7 +35,7 @@
 #include "menu/popups/popup_manager.h"
 #include "online/multiplayer_controller.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "player/distributed_prefs.h"
 #include "player/game_session_info.h"
 #include "map/loader.h"

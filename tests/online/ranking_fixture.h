@@ -22,7 +22,7 @@
 #include "online/multiplayer_player_data.h"
 #include "online/game_services_fixture.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
 #include "support/engine_fixture.h"

@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "race/career/race_manager.h"
 #include "social/facebook_event_relay.h"
 #include "social/social_fixture.h"

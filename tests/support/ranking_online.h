@@ -5,9 +5,9 @@
 
 #include "online/multiplayer_controller.h"
 #include "platform/device_facts.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 
 namespace ranking_online {
 

@@ -19,7 +19,7 @@
 #include "core/string_extensions.h"
 #include "menu/popups/popup_level.h"
 #include "menu/popups/popup_manager.h"
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"

@@ -18,7 +18,7 @@
 #include "menu/popups/character_popup.h"
 #include "menu/popups/popup_manager.h"
 #include "engine/assets/preferences.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/game_session_info.h"
 #include "text/rich_string_label.h"

@@ -1,4 +1,4 @@
-#include "platform/image_fetch.h"
+#include "platform/network/image_fetch.h"
 
 #include <algorithm>
 #include <cstdint>

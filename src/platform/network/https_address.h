@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/image_fetch.h"
+#include "platform/network/image_fetch.h"
 
 namespace platform {
 

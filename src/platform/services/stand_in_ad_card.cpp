@@ -1,4 +1,4 @@
-#include "platform/stand_in_ad_card.h"
+#include "platform/services/stand_in_ad_card.h"
 
 #include <string>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/world/game_object.h"
 #include "engine/world/resettable_static.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/conversion_plugin.h"
+#include "platform/services/conversion_plugin.h"
 
 #include <utility>
 

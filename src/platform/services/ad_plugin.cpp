@@ -1,11 +1,11 @@
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 
 #include <charconv>
 #include <utility>
 
 #include "platform/device_facts.h"
 #include "platform/installed_service.h"
-#include "platform/stand_in_ad_card.h"
+#include "platform/services/stand_in_ad_card.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/image_fetch.h"
+#include "platform/network/image_fetch.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/expansion_downloader.h"
+#include "platform/network/expansion_downloader.h"
 
 #include <utility>
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 
 namespace platform {
 

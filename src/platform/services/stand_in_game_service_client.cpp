@@ -1,4 +1,4 @@
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 
 #include <algorithm>
 #include <memory>

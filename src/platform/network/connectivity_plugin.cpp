@@ -1,4 +1,4 @@
-#include "platform/connectivity_plugin.h"
+#include "platform/network/connectivity_plugin.h"
 
 #include <utility>
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/leaderboard_pages_plugin.h"
+#include "platform/services/leaderboard_pages_plugin.h"
 
 #include <utility>
 
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 #include "platform/installed_service.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/picture_decoder.h"
+#include "platform/network/picture_decoder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

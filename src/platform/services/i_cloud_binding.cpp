@@ -1,4 +1,4 @@
-#include "platform/i_cloud_binding.h"
+#include "platform/services/i_cloud_binding.h"
 
 #include "engine/assets/preferences.h"
 

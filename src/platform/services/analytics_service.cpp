@@ -1,4 +1,4 @@
-#include "platform/analytics_service.h"
+#include "platform/services/analytics_service.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 // https one with a certificate the test makes and trusts only here, and a
 // plain one. Literal addresses only; every wait is bounded.
 
-#include "platform/curl_fetch.h"
+#include "platform/network/curl_fetch.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "platform/https_address.h"
+#include "platform/network/https_address.h"
 #include "support/engine_fixture.h"
 #include "support/https_test_servers.h"
 

@@ -1,4 +1,4 @@
-#include "platform/curl_fetch.h"
+#include "platform/network/curl_fetch.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/https_address.h"
+#include "platform/network/https_address.h"
 
 #include <gtest/gtest.h>
 

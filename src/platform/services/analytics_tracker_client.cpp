@@ -1,4 +1,4 @@
-#include "platform/analytics_tracker_client.h"
+#include "platform/services/analytics_tracker_client.h"
 
 #include <utility>
 

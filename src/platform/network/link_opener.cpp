@@ -1,4 +1,4 @@
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 
 #include <utility>
 
