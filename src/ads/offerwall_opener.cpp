@@ -2,7 +2,7 @@
 
 #include "ads/tapjoy_manager.h"
 #include "core/i_popup_service.h"
-#include "platform/offerwall_service.h"
+#include "platform/services/offerwall_service.h"
 #include "services/connectivity.h"
 
 void OfferwallOpener::Open() {

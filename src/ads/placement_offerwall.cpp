@@ -7,7 +7,7 @@
 #include "core/i_popup_service.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/world/resettable_static.h"
-#include "platform/offerwall_service.h"
+#include "platform/services/offerwall_service.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
 

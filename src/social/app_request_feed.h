@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 #include "social/social_media.h"
 
 struct AppRequest {

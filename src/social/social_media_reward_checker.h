@@ -13,7 +13,7 @@
 
 #include "engine/world/component.h"
 #include "engine/world/method_table.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 #include "social/app_request_feed.h"
 
 namespace engine {

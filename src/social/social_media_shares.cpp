@@ -10,7 +10,7 @@
 #include "engine/world/game_object.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
-#include "platform/https_address.h"
+#include "platform/network/https_address.h"
 #include "platform/local_clock.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"

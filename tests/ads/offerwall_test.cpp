@@ -16,7 +16,7 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
-#include "platform/offerwall_service.h"
+#include "platform/services/offerwall_service.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"

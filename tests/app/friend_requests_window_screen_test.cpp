@@ -26,7 +26,7 @@
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_button.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "player/save_manager.h"
 #include "social/social_media.h"
 #include "support/popup_probe.h"

@@ -26,7 +26,7 @@
 #include "menu/player_info/funds_display.h"
 #include "menu/popups/popup.h"
 #include "menu/popups/popup_button.h"
-#include "platform/offerwall_service.h"
+#include "platform/services/offerwall_service.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"

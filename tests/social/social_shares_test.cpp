@@ -13,7 +13,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/engine.h"
 #include "engine/world/log.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "social/share_list.h"
 #include "social/social_fixture.h"
 #include "social/social_media.h"

@@ -13,7 +13,7 @@
 
 #include "engine/world/object.h"
 #include "platform/device_plugin.h"
-#include "platform/stand_in_ad_card.h"
+#include "platform/services/stand_in_ad_card.h"
 
 namespace platform {
 

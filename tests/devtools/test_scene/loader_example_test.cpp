@@ -15,7 +15,7 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "support/ad_network_script.h"
 #include "support/engine_fixture.h"

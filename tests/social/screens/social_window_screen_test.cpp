@@ -29,7 +29,7 @@
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "social/key_promotion.h"

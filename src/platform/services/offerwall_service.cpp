@@ -1,10 +1,10 @@
-#include "platform/offerwall_service.h"
+#include "platform/services/offerwall_service.h"
 
 #include <utility>
 
 #include "engine/world/resettable_static.h"
 #include "platform/installed_service.h"
-#include "platform/stand_in_ad_card.h"
+#include "platform/services/stand_in_ad_card.h"
 
 namespace platform {
 namespace {
