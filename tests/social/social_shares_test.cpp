@@ -30,10 +30,12 @@ class Popups final : public IPopupService {
  public:
   struct Shown : IPopup {
     void Init(std::function<void()> onClose) override { closable = static_cast<bool>(onClose); }
+    void Init() override { closable = false; }
     void SetLabel(const std::string& id) override { label = id; }
     void SetLabelExplicit(const std::string& text) override { label = text; }
     void SetBody(const std::string& id) override { body = id; }
     void SetBodyExplicit(const std::string& text) override { body = text; }
+    void SetBodyPlain(const std::string& text) override { body = text; }
     void SetButtons(std::vector<PopupButtonParams> params) override {
       for (const PopupButtonParams& p : params) buttons.push_back(p.labelId);
     }
