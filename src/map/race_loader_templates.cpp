@@ -186,7 +186,7 @@ GameObject* BuildNormal() {
   Spinner(at, {6.2f, -2.15f, 0});
   // Shown, and so filled, by the loader for a race with ranking play.
   MultiplayerOpponentBox* online =
-      BuildMultiplayerOpponentBox(at, "MultiplayerOpponentBox", {-4.6f, -2.3f, -0.1f}, kCharacterSize, true);
+      BuildMultiplayerOpponentBox(at, "MultiplayerOpponentBox", {-6.0f, 4.2f, -0.1f}, kCharacterSize, true);
   loader->multiplayerOpponentBox = &online->gameObject();
   OnLayer(*root);
   return root;

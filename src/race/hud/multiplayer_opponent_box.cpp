@@ -148,7 +148,7 @@ std::shared_ptr<engine::Sprite> Plain(float width, float height, engine::Color c
 
 MultiplayerOpponentBox* BuildMultiplayerOpponentBox(engine::Transform& parent, const std::string& name,
                                                     engine::Vector3 local, float characterSize, bool isLoader) {
-  const float width = isLoader ? 5.2f : 4.4f;
+  const float width = isLoader ? 5.5f : 4.4f;
   const float height = 1.3f;
   engine::GameObject* root = Part(parent, name.c_str(), local);
   // Inactive while built: the box fills itself when it is shown.
