@@ -94,6 +94,8 @@ bool MultiplayerController::GoRaceMultiplayer(const RaceData& race) {
       const std::shared_ptr<Opponent> own = race.GetOpponent();
       if (!own) return false;
       copy->opponent = std::make_shared<Opponent>(own->Clone());
+      // The race meets whom the copy draws: only the dressed copy.
+      if (auto street = std::dynamic_pointer_cast<ZoneRaceData>(copy)) street->opponents = {copy->opponent};
       started = controller->StreetGoRace(copy);
       break;
     }

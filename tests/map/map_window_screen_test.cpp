@@ -281,22 +281,7 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
 // badges go; it comes back: the return notice, closed by the back key.
 TEST_F(MapWindowTest, TheRankingBadgesFollowTheBoardsAndTheNetworkNotices) {
   platform::StandInGameServiceClient& service = ranking_online::GoOnline();
-  const auto board = [](const std::string& id, const std::string& prefix) {
-    std::vector<platform::LeaderboardScore> entries;
-    for (int rank = 1; rank <= 12; ++rank) {
-      platform::LeaderboardScore entry;
-      entry.leaderboardId = id;
-      entry.rank = rank;
-      entry.playerId = prefix + std::to_string(rank);
-      entry.playerName = "Racer " + entry.playerId;
-      entries.push_back(entry);
-    }
-    return entries;
-  };
-  service.leaderboards[GameServices::GetLeaderboardId(LeaderboardID::Tier_1_BestTimeQuarterMile)] = board(
-      GameServices::GetLeaderboardId(LeaderboardID::Tier_1_BestTimeQuarterMile), "q");
-  // The half-mile boards have no id of their own on the service.
-  service.leaderboards[""] = board("", "h");
+  ranking_online::ScriptTierOneBoards(service, "Racer ");
   ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
   ASSERT_TRUE(FramesUntil([] { return MultiplayerController::loadedLeaderboards() >= 1; }))
       << "tier 1's pages never came";
@@ -368,25 +353,14 @@ TEST_F(MapWindowTest, TheRankingBadgesFollowTheBoardsAndTheNetworkNotices) {
 TEST_F(MapWindowTest, ARankingRaceShowsItsRacersOnTheLoadingScreenAndTheHud) {
   platform::StandInGameServiceClient& service = ranking_online::GoOnline();
   platform::StandInImageFetch& fetch = platform::StandInImageFetch::Install();
+  ranking_online::ScriptTierOneBoards(service, "Racer with a long name ");
   // Each player's picture a bright magenta square.
   const std::string png = engine::PngWriter::Encode(Image(16, 16, {230, 20, 210, 255}));
-  const auto board = [&](const std::string& id, const std::string& prefix) {
-    std::vector<platform::LeaderboardScore> entries;
-    for (int rank = 1; rank <= 12; ++rank) {
-      platform::LeaderboardScore entry;
-      entry.leaderboardId = id;
-      entry.rank = rank;
-      entry.playerId = prefix + std::to_string(rank);
-      entry.playerName = "Racer with a long name " + entry.playerId;
+  for (auto& [id, entries] : service.leaderboards)
+    for (platform::LeaderboardScore& entry : entries) {
       entry.avatarUrl = "https://pics.example/" + entry.playerId + ".png";
       fetch.answers[entry.avatarUrl] = {{png.begin(), png.end()}, {}};
-      entries.push_back(entry);
     }
-    return entries;
-  };
-  const std::string quarter = GameServices::GetLeaderboardId(LeaderboardID::Tier_1_BestTimeQuarterMile);
-  service.leaderboards[quarter] = board(quarter, "q");
-  service.leaderboards[""] = board("", "h");
   ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
   ASSERT_TRUE(FramesUntil([] { return MultiplayerController::loadedLeaderboards() >= 1; }))
       << "tier 1's pages never came";

@@ -20,6 +20,7 @@
 #include "online/ranking_fixture.h"
 #include "race/physics/game_simulator.h"
 #include "race/physics/sim_catalogue.h"
+#include "support/recording_menus.h"
 
 namespace {
 
@@ -27,24 +28,6 @@ using ranking_test::Entry;
 using ranking_test::Page;
 using ranking_test::Players;
 using L = LeaderboardID;
-
-// The menus as the start reaches them: the races they are handed.
-class RecordingMenus final : public MenuControl {
- public:
-  void ShowDealerFromMain() override {}
-  void ShowMechanic(MechanicPaneMode) override {}
-  void ShowUpgrades(const std::string&, UpgradeType, int32_t) override {}
-  void ShowQuickUpgrades(int32_t, int32_t, int32_t) override {}
-  void ShowLeaderboards() override {}
-  void ShowAchievements() override {}
-  void AwardPendingLevels() override {}
-  void StartFromRaceResults() override {}
-  void GoRace(std::shared_ptr<RaceData> race) override { started.push_back(std::move(race)); }
-  void ForceRaceToDaily() override {}
-  void QuitConfirmedAction() override {}
-  engine::Camera* GetShowcaseCamera() const override { return nullptr; }
-  std::vector<std::shared_ptr<RaceData>> started;
-};
 
 RaceTier& Tier(int32_t tier) { return *RaceManager::Instance().GetTierData(tier); }
 
@@ -178,6 +161,7 @@ TEST_F(RankingRaceStartTest, EachKindTakesItsTimeAndItsPlayer) {
     EXPECT_EQ(raced.multiplayerAvatarUrl, drawn->multiplayerAvatarUrl);
     EXPECT_EQ(MultiplayerController::debugMpOpponentAvatarUrl(), raced.multiplayerAvatarUrl.value_or("?"));
     EXPECT_EQ(MultiplayerController::instance()->currentOpponent, copy->opponent);
+    EXPECT_EQ(copy->GetOpponent(), copy->opponent) << "the race meets the dressed opponent";
     if (c.firstRank == 0) {
       EXPECT_EQ(drawn->name, MultiplayerPlayerData::rankingOpponents()[1][3]->name);
     } else {

@@ -20,25 +20,20 @@
 #include "text/format_helper.h"
 #include "text/string_manager.h"
 
-namespace {
-
-// A grey head and shoulders: the racer has no picture.
-std::shared_ptr<engine::Sprite> NoPicture() {
-  constexpr int kSide = 48;
+std::shared_ptr<engine::Texture> MultiplayerOpponentBox::NoPictureTexture() {
+  constexpr int kSide = 32;
   auto texture = std::make_shared<engine::Texture>();
-  texture->name = "no_pic";
+  texture->name = "DefaultAvatar";
   texture->width = texture->height = kSide;
   texture->pixels.assign(kSide * kSide, engine::ByteColor{70, 74, 84, 255});
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
-      const int dx = x - kSide / 2, head = y - 15, body = y - 44;
-      if (dx * dx + head * head < 81 || dx * dx + body * body < 256)
-        texture->pixels[static_cast<size_t>(y * kSide + x)] = {150, 156, 170, 255};
+      const int dx = x - kSide / 2, head = y - 11, body = y - 34;
+      if (dx * dx + head * head < 49 || dx * dx + body * body < 196)
+        texture->pixels[static_cast<size_t>(y * kSide + x)] = {160, 166, 178, 255};
     }
-  return MultiplayerOpponentBox::ConvertFromTexture(texture);
+  return texture;
 }
-
-}  // namespace
 
 void MultiplayerOpponentBox::SetTextProperty(engine::TextLabel* label, const std::string& text) {
   if (text.empty() || !label) return;
@@ -158,7 +153,7 @@ MultiplayerOpponentBox* BuildMultiplayerOpponentBox(engine::Transform& parent, c
   back->SetSortingOrder(-1);
   MultiplayerOpponentBox* box = root->AddComponent<MultiplayerOpponentBox>();
   box->isLoader = isLoader;
-  box->noPicSprite = NoPicture();
+  box->noPicSprite = MultiplayerOpponentBox::ConvertFromTexture(MultiplayerOpponentBox::NoPictureTexture());
   const float left = -width / 2;
   engine::GameObject* avatar = Part(root->transform(), "Avatar", {left + 0.75f, 0, -0.01f});
   engine::SpriteDisplay* picture = avatar->AddComponent<engine::SpriteDisplay>();

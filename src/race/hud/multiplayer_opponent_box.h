@@ -34,6 +34,9 @@ class MultiplayerOpponentBox : public engine::Behaviour {
   // The racer's picture: the no-picture sprite at once, the picture once it
   // comes.
   void SetAvatar(const std::string& address);
+  // A head and shoulders in grey: a racer without a picture of their own
+  // (the ranking rows show it too).
+  static std::shared_ptr<engine::Texture> NoPictureTexture();
   // A sprite over the whole picture, centred, one unit high at its own
   // proportions.
   static std::shared_ptr<engine::Sprite> ConvertFromTexture(const std::shared_ptr<engine::Texture>& picture);
