@@ -234,6 +234,9 @@ class MultiplayerController : public engine::Behaviour {
   bool ModifiedRaceGo(const std::shared_ptr<RaceData>& copy);
   bool LimitedGoRace(const std::shared_ptr<RaceData>& copy);
   bool MasterRaceGo(const std::shared_ptr<RaceData>& copy);
+  // The step's time of that mode against the player at the step's own place
+  // past the tier's start place (modified and master races).
+  bool PlacedGoRace(const std::shared_ptr<RaceData>& copy, MultiplayerRaceMode mode, int32_t step);
   // The table's time for the step of that mode; none outside it.
   std::optional<int32_t> TargetTime(int32_t tier, MultiplayerRaceMode mode, int32_t step) const;
   // The copy's opponent dressed as the leaderboard player (when there is

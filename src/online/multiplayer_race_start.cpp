@@ -160,13 +160,7 @@ bool MultiplayerController::StreetGoRace(const std::shared_ptr<RaceData>& copy) 
 
 bool MultiplayerController::ModifiedRaceGo(const std::shared_ptr<RaceData>& copy) {
   RaceTier* tier = TierOf(*copy);
-  if (!tier) return false;
-  const int32_t t = copy->Tier();
-  const int32_t step = tier->modifiedGroup.CurrentStep();
-  const std::optional<int32_t> time = TargetTime(t, Mode::LimitedRace, step);
-  if (!time) return false;
-  CreateMultiplayerRace(t, *time, Draw(step + StartPos(t), t, false), copy, false);
-  return true;
+  return tier && PlacedGoRace(copy, Mode::LimitedRace, tier->modifiedGroup.CurrentStep());
 }
 
 bool MultiplayerController::LimitedGoRace(const std::shared_ptr<RaceData>& copy) {
@@ -186,10 +180,13 @@ bool MultiplayerController::LimitedGoRace(const std::shared_ptr<RaceData>& copy)
 
 bool MultiplayerController::MasterRaceGo(const std::shared_ptr<RaceData>& copy) {
   RaceTier* tier = TierOf(*copy);
-  if (!tier) return false;
+  return tier && PlacedGoRace(copy, Mode::MasterRace, tier->masterRaceGroup.CurrentStep());
+}
+
+bool MultiplayerController::PlacedGoRace(const std::shared_ptr<RaceData>& copy, MultiplayerRaceMode mode,
+                                         int32_t step) {
   const int32_t t = copy->Tier();
-  const int32_t step = tier->masterRaceGroup.CurrentStep();
-  const std::optional<int32_t> time = TargetTime(t, Mode::MasterRace, step);
+  const std::optional<int32_t> time = TargetTime(t, mode, step);
   if (!time) return false;
   CreateMultiplayerRace(t, *time, Draw(step + StartPos(t), t, false), copy, false);
   return true;
