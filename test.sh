@@ -16,15 +16,17 @@ jobs="$(nproc)"
 stage() { echo "test.sh: $1 after ${SECONDS} s on ${jobs} cores"; }
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DDRAGSTRIP_SANITIZE=ON -DDRAGSTRIP_LIBRARY_KIND=SHARED \
-  -DDRAGSTRIP_BENCH=ON -DDRAGSTRIP_PCH=ON -DDRAGSTRIP_TEST_PCH=ON >/dev/null
+  -DDRAGSTRIP_BENCH=ON -DDRAGSTRIP_PCH=ON -DDRAGSTRIP_TEST_PCH=ON -DDRAGSTRIP_TEST_EACH_CASE=OFF >/dev/null
 cmake --build build/asan -j"$jobs"
 stage "asan build done"
+# (DRAGSTRIP_TEST_EACH_CASE=OFF: ctest runs each test binary whole, or the long
+# ones in shards, rather than each case in a sanitized process of its own.)
 
 logs="$(mktemp -d)"
 # In a process group of its own, so a failed test stops the builds too.
 setsid nice -n 19 bash -c '
   set -euo pipefail
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON -DDRAGSTRIP_OPTIMISED_TESTS_ONLY=ON >/dev/null
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON -DDRAGSTRIP_OPTIMISED_TESTS_ONLY=ON -DDRAGSTRIP_TEST_EACH_CASE=OFF >/dev/null
   cmake --build build/release -j"$1"
   FUZZ_BUILD_ONLY=1 fuzz/smoke.sh
 ' side-builds "$jobs" >"$logs/side-builds.log" 2>&1 &
