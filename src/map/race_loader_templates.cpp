@@ -17,6 +17,7 @@
 #include "menu/displays/loading_spinner.h"
 #include "race/hud/circular_colored_bar.h"
 #include "menu/widgets/button.h"
+#include "race/hud/multiplayer_opponent_box.h"
 #include "text/string_label.h"
 
 namespace race_loader_templates {
@@ -200,10 +201,10 @@ GameObject* BuildNormal() {
   loader->infoDisplayGroup = InfoRow(at, {0, -2.4f, 0}, 0.02f);
   // Its word above the tip's band.
   Spinner(at, {6.2f, -2.15f, 0});
-  GameObject* online = Child(at, "MultiplayerOpponentBox", {-5.6f, -2.3f, 0}, false);
-  Panel(*online, 2.6f, 0.9f, {0.2f, 0.55f, 0.3f, 1}, -1);
-  Child(online->transform(), "OnlineBadge", {-0.9f, 0, -0.01f});
-  loader->multiplayerOpponentBox = online;
+  // Shown, and so filled, by the loader for a race with ranking play.
+  MultiplayerOpponentBox* online =
+      BuildMultiplayerOpponentBox(at, "MultiplayerOpponentBox", {-6.0f, 4.2f, -0.1f}, kCharacterSize, true);
+  loader->multiplayerOpponentBox = &online->gameObject();
   OnLayer(*root);
   return root;
 }

@@ -29,6 +29,7 @@ struct State {
   int32_t loadScoresIterations = 0;
   std::shared_ptr<Opponent> nextUsedOpponent;
   std::string debugMpOpponentAvatarUrl;
+  int32_t rankingTargetTime = 0;
   std::optional<platform::LeaderboardScore> playerScore;
 
   LeaderboardID currentLoadingLeaderboardId = LeaderboardID::empty_id;

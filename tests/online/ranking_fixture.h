@@ -25,6 +25,7 @@
 #include "platform/services/stand_in_game_service_client.h"
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
+#include "services/parameter_manager.h"
 #include "support/engine_fixture.h"
 
 namespace ranking_test {
@@ -126,7 +127,17 @@ class RankingTest : public EngineTest {
     GameData::SetInstance(career_test::MakeCareer(5));
     RaceManager::Instance().Init();
     RaceManager::Instance().SetUnlockedTier(2);
+    // No switch document unless a test serves one: the switch stays as set.
+    SetSwitchAddress(std::nullopt);
     EnterScene("Menu");
+  }
+  static void SetSwitchAddress(std::optional<std::string> address) {
+    ParameterManager& parameters = ParameterManager::Instance();
+    if (!parameters.currentConfig) parameters.currentConfig = ParameterConfig();
+    if (address)
+      parameters.currentConfig->parameters[MultiplayerController::kSwitchParameter] = *address;
+    else
+      parameters.currentConfig->parameters.Remove(MultiplayerController::kSwitchParameter);
   }
   void TearDown() override {
     notices.reset();
