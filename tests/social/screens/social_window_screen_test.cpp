@@ -21,6 +21,7 @@
 #include "engine/world/game_object.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/mechanic/mechanic_pane.h"
+#include "live/promotion_manager.h"
 #include "map/loader.h"
 #include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
@@ -109,6 +110,8 @@ TEST_F(SocialWindowTest, TheDealersRewardCarSlidesThePromotionInWithTwoKeysAndEs
 
   // Online now: the dealer's reward car opens the window, which slides in.
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  // Told of the day's promotions before: no word over the dealer.
+  PromotionManager::Instance().SetNotifiedAboutNormalPromotions(true);
   ClickNamed("DealerButton");
   ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::CarShop; }));
   DealerPane& dealer = *MenuControl::instance->dealerPane;
