@@ -7,7 +7,7 @@ scripts/install-deps.sh
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 echo "building the game (build/release) ..." >&2
-if ! { cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_PCH=ON &&
+if ! { cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
        cmake --build build/release -j"$(nproc)" --target dragstrip; } >"$log" 2>&1; then
   cat "$log" >&2
   echo "the build failed (its output is above)" >&2

@@ -26,8 +26,7 @@ logs="$(mktemp -d)"
 # In a process group of its own, so a failed test stops the builds too.
 setsid nice -n 19 bash -c '
   set -euo pipefail
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_PCH=ON -DDRAGSTRIP_TEST_PCH=ON \
-    -DDRAGSTRIP_TESTS=ON -DDRAGSTRIP_OPTIMISED_TESTS_ONLY=ON -DDRAGSTRIP_TEST_EACH_CASE=OFF >/dev/null
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON -DDRAGSTRIP_OPTIMISED_TESTS_ONLY=ON -DDRAGSTRIP_TEST_EACH_CASE=OFF >/dev/null
   cmake --build build/release -j"$1"
   FUZZ_BUILD_ONLY=1 fuzz/smoke.sh
 ' side-builds "$jobs" >"$logs/side-builds.log" 2>&1 &
