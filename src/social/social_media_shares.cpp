@@ -34,8 +34,10 @@ bool Postable(ShareKind kind) {
 // "MM/dd/yyyy HH:mm:ss": two posts never carry the same text.
 std::string DateTimeText(int64_t ticks) {
   const platform::LocalClock::Date date = platform::LocalClock::DateFromTicks(ticks);
-  const int64_t ofDay = ticks % platform::LocalClock::kTicksPerDay / platform::LocalClock::kTicksPerSecond;
-  char text[32];
+  const int64_t dayTicks = platform::LocalClock::kTicksPerDay;
+  const int64_t ofDay = (ticks % dayTicks + dayTicks) % dayTicks / platform::LocalClock::kTicksPerSecond;
+  // Room for any int the compiler cannot rule out, so nothing is ever cut.
+  char text[64];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", date.month, date.day, date.year,
                 static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60), static_cast<int>(ofDay % 60));
   return text;
