@@ -29,7 +29,7 @@
 #include "engine/window/png_writer.h"
 #include "engine/window/scene_painter.h"
 #include "engine/window/text_drawer.h"
-#include "platform/curl_fetch.h"
+#include "platform/network/curl_fetch.h"
 #include "platform/desktop_language.h"
 #include "platform/stand_in_device_facts.h"
 

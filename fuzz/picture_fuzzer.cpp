@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/window/png_writer.h"
-#include "platform/picture_decoder.h"
+#include "platform/network/picture_decoder.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 

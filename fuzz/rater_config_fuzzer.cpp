@@ -15,7 +15,7 @@
 
 #include "core/json_text.h"
 #include "engine/world/log.h"
-#include "platform/https_address.h"
+#include "platform/network/https_address.h"
 #include "services/rater_config.h"
 
 namespace {

@@ -16,7 +16,7 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 \
   -DDRAGSTRIP_FUZZ=ON -DDRAGSTRIP_TESTS=OFF -DDRAGSTRIP_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j"${FUZZ_JOBS:-$(nproc)}" \
-  --target fuzz_game_data_xml fuzz_sheet fuzz_rater_config fuzz_picture fuzz_race save_container_fuzz prefs_store_fuzz
+  --target fuzz_game_data_xml fuzz_sheet fuzz_rater_config fuzz_app_request_feed fuzz_picture fuzz_race save_container_fuzz prefs_store_fuzz
 if [[ "${FUZZ_BUILD_ONLY:-}" == 1 ]]; then
   exit 0
 fi
@@ -47,6 +47,7 @@ start() {
 start fuzz_game_data_xml fuzz/corpus/game_data_xml tests/fixtures assets/Resources/XML/Stats
 start fuzz_sheet fuzz/corpus/sheet
 start fuzz_rater_config fuzz/corpus/rater_config
+start fuzz_app_request_feed fuzz/corpus/app_request_feed
 start fuzz_picture fuzz/corpus/picture
 start fuzz_race fuzz/corpus/race tests/fixtures fuzz/corpus/game_data_xml
 start save/save_container_fuzz fuzz/save/corpus/save_container

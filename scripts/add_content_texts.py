@@ -196,7 +196,7 @@ texts.append(("dealer_special", "SPECIAL"))
 texts.append(("dealer_import", "Import"))
 texts.append(("dealer_no_import", "Delivered later"))
 texts.append(("dealer_reward_car", "Friends' reward"))
-texts.append(("dealer_promo_bonus", "+{0} cash bonus"))
+texts.append(("dealer_promo_bonus", "+{0} [cabl] bonus"))
 texts.append(("garage_use", "USE"))
 texts.append(("garage_in_use", "IN USE"))
 texts.append(("garage_no_cars", "No cars of this tier"))
@@ -259,6 +259,10 @@ texts += [("mechanic_boost_title", "MECHANIC"),
           ("mechanic_full_tank", "FILL THE TANK"), ("mechanic_free_fuel", "FREE FUEL"),
           ("mechanic_next_fuel", "Next fuel in {0} min {1} s"), ("mechanic_post", "POST\\n+1 FUEL"),
           ("mechanic_follow", "FOLLOW\\n+10 FUEL"), ("mechanic_watch", "WATCH\\nA VIDEO")]
+# The deliveries window.
+texts += [("delivery_title", "ON ITS WAY"), ("delivery_desc", "Arrives in {0}"),
+          ("delivery_skip", "DELIVER NOW"), ("delivery_wait", "WAIT"),
+          ("delivery_done_title", "DELIVERED!"), ("delivery_done_desc", "Your purchase has arrived.")]
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

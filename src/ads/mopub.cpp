@@ -10,7 +10,7 @@
 #include "core/device/device.h"
 #include "core/json_text.h"
 #include "engine/world/lifecycle.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/device_facts.h"
 
 namespace Orvik::MoPubLib {

@@ -12,7 +12,7 @@
 #include "engine/world/component.h"
 #include "engine/world/event.h"
 #include "engine/world/method_table.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 
 namespace Orvik::MoPubLib {
 

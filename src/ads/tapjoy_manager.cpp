@@ -1,13 +1,11 @@
 #include "ads/tapjoy_manager.h"
 
+#include "ads/placement_offerwall.h"
 #include "core/creation_helper.h"
 #include "core/debug.h"
-#include "core/helper.h"
 #include "core/persistent_anchor.h"
 #include "engine/world/object.h"
 #include "engine/world/resettable_static.h"
-#include "player/player_data.h"
-#include "player/profile_data.h"
 
 namespace {
 
@@ -16,19 +14,17 @@ engine::Ref<TapjoyManager>& Slot() { return engine::ResettableStatic<TapjoyManag
 }  // namespace
 
 void TapjoyManager::Init() {
-  if (Slot()) return;
+  if (offerwallDisabled || Slot()) return;
   Slot() = CreationHelper::SpawnScriptInstance<TapjoyManager>(&PersistentAnchor::Get());
 }
 
 TapjoyManager* TapjoyManager::Instance() { return Slot().Get(); }
 
-void TapjoyManager::OnCurrencyEarned(const std::string& amountText) {
-  const std::optional<int32_t> amount = Helper::TryParseNullableInt(amountText);
-  if (!amount || *amount <= 0) {
-    Debug::LogError("TapjoyManager: the offerwall's amount '" + amountText + "' is refused");
+void TapjoyManager::ShowOffers() {
+  PlacementOfferwall* offerwall = PlacementOfferwall::instance.Get();
+  if (!offerwall) {
+    Debug::LogWarning("TapjoyManager: no offerwall in this scene");
     return;
   }
-  if (!PlayerData::AddPremium(*amount)) return;
-  ProfileData::AddPremium(*amount);
-  credited += *amount;
+  offerwall->ShowOfferwall();
 }

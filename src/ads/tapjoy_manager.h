@@ -1,31 +1,26 @@
 #pragma once
-// The offerwall: the player earns premium currency by completing offers, and
-// the offerwall's service tells the game how much through a message carrying
-// the amount as text. That amount comes from outside: it must read as a whole
-// positive number and fit the balance, or it is refused (logged).
+// The offerwall's facade for the menus. It has no object in this game: the
+// switch that would let Init make one is on for good, and the offerwall's
+// work is done by the menu scene's PlacementOfferwall.
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "engine/world/component.h"
-#include "engine/world/method_table.h"
 
 class TapjoyManager : public engine::Behaviour {
-  CALLABLE_METHODS(TapjoyManager, engine::Behaviour, OnCurrencyEarned)
-
  public:
   static constexpr std::string_view typeName = "TapjoyManager";
 
-  // Creates the offerwall manager under the persistent anchor unless it exists.
+  // Nothing clears it.
+  static inline bool offerwallDisabled = true;
+
+  // Would make the manager under the persistent anchor; while the switch is
+  // on it does nothing.
   static void Init();
+  // Null unless Init made one.
   static TapjoyManager* Instance();
-
-  // The offerwall's message: credits the amount to the wallet and to the
-  // lifetime total of premium currency earned.
-  void OnCurrencyEarned(const std::string& amountText);
-
-  // Premium currency credited so far in this run: wide enough for every
-  // amount the wallet can take, however often it is spent and earned again.
-  int64_t credited = 0;
+  static bool IsTapjoyEnabled() { return true; }
+  // Opens the offerwall through the enabled offerwall component; without one
+  // (no menu scene) it only logs.
+  static void ShowOffers();
 };

@@ -17,6 +17,7 @@
 #include "engine/world/transform.h"
 #include "garage/car_model.h"
 #include "garage/car_model_animation.h"
+#include "garage/car_model_drive.h"
 #include "garage/car_model_part_group.h"
 #include "garage/decal_pictures.h"
 #include "race/effects/race_dust_templates.h"
@@ -225,6 +226,7 @@ GameObject* BuildModel(const std::string& modelId) {
     model->fxDustWheelGameplay.emplace_back(
         Piece(at, side < 0 ? "DustWheel_L" : "DustWheel_R", {side * (hw - 0.14f), 0.1f, rearAxle + r}));
   model->fxDustMainGameplay = Piece(at, "DustMain", {0, 0.4f, half + 0.8f});
+  car_model_drive::AddDriveStates(*model, r);
   return root;
 }
 

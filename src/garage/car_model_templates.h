@@ -3,10 +3,10 @@
 // built of boxes, with the named parts a model carries (paint renderers
 // "Body_...", front wheels "Wheel_L" and "Wheel_R" in their steering groups,
 // rear wheels, the body group with its interior, glass, driver, plate, lights
-// and flares, nitro and dust slots). With them come the body animation's
-// tuning "Prefabs/ModelAnimData", the body kits under "PartGroups/Kits/", the
-// "NitroFlame" effect, the race glass "CarWindowsRace", the paint shaders'
-// properties and the decals' textures.
+// and flares, nitro and dust slots, the results screen's drive states). With
+// them come the body animation's tuning "Prefabs/ModelAnimData", the body
+// kits under "PartGroups/Kits/", the "NitroFlame" effect, the race glass
+// "CarWindowsRace", the paint shaders' properties and the decals' textures.
 
 #include <string>
 #include <string_view>

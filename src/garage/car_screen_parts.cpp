@@ -7,14 +7,19 @@
 #include "garage/stat_display.h"
 #include "garage/stat_display_group.h"
 #include "live/delivery_button_group.h"
+#include "live/price_button.h"
 #include "live/price_button_group.h"
+#include "live/price_button_layout.h"
 #include "menu/displays/colored_bar.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/displays/rating_display.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
 #include "menu/widgets/toggle_menu_button.h"
+#include "engine/render/rich_text_label.h"
 #include "text/font_swapper.h"
+#include "text/rich_string_label.h"
+#include "text/spritable_rich_text.h"
 #include "text/string_label.h"
 
 namespace {
@@ -66,6 +71,22 @@ StringLabel* Words(Transform& parent, const std::string& name, Vector3 local, in
   label->SetCharacterSize(menu_parts::kScreenCharacterSize * static_cast<float>(pixels) /
                           static_cast<float>(FontSwapper::kMainFontSize));
   return text;
+}
+
+RichStringLabel* RichWords(Transform& parent, const std::string& name, Vector3 local, int pixels, float width) {
+  // Rich text is laid out in pixels, a hundredth of a unit.
+  GameObject* object = Child(parent, name, local);
+  object->transform().SetLocalScale({0.01f, 0.01f, 1});
+  engine::RichTextLabel* rich = object->AddComponent<engine::RichTextLabel>();
+  rich->SetFontSize(static_cast<float>(pixels));
+  rich->SetRectSize({width * 100, static_cast<float>(pixels) * 1.4f});
+  rich->SetAlignment(engine::TextAlignment::Center);
+  rich->SetColor(Color::White());
+  SpritableRichText* sprites = object->AddComponent<SpritableRichText>();
+  sprites->richText = rich;
+  RichStringLabel* label = object->AddComponent<RichStringLabel>();
+  label->display = sprites;
+  return label;
 }
 
 GameObject* Button(Transform& parent, const std::string& name, Vector3 local, float width, float height, Color color,
@@ -199,33 +220,27 @@ StatDisplayGroup* Stats(Transform& parent, Vector3 local, bool withChanges) {
   return group;
 }
 
-PriceButtonGroup* Prices(Transform& parent, Vector3 local, engine::Behaviour& pane, engine::MethodDelegate withCash,
-                         engine::MethodDelegate withPremium, const std::string& actionName) {
-  GameObject* prices = Child(parent, "PriceButtonGroup", local);
-  PriceButtonGroup* group = prices->AddComponent<PriceButtonGroup>();
-  GameObject* cash = Button(prices->transform(), "CashButton", {-1.6f, 0, 0}, 2.8f, 0.8f, kCashColor, "", pane, withCash,
-                            actionName);
-  group->cashButton = cash;
-  group->cashLabel = ScreenLabel(cash->transform(), "CashPrice", {0, 0, -0.01f}, 26);
-  GameObject* premium = Button(prices->transform(), "PremiumButton", {1.6f, 0, 0}, 2.8f, 0.8f, kPremiumColor, "", pane,
-                               withPremium, actionName);
-  group->premiumButton = premium;
-  group->premiumLabel = ScreenLabel(premium->transform(), "PremiumPrice", {0, 0, -0.01f}, 26);
-  GameObject* orObject = Child(prices->transform(), "Or", {0, 0, 0});
-  Words(orObject->transform(), "OrLabel", {0, 0, 0}, 18, "dealer_or");
-  group->orObject = orObject;
-  return group;
+PriceButtonGroup* Prices(Transform& parent, Vector3 local, engine::Behaviour& pane, const std::string& actionName) {
+  price_parts::GroupLook look;
+  // Room between the buttons for the longest "or" of the languages.
+  look.spacing = 1.75f;
+  look.cashColor = kCashColor;
+  look.premiumColor = kPremiumColor;
+  return price_parts::Group(parent, "PriceButtonGroup", local, look, pane, actionName);
 }
 
-DeliveryButtonGroup* Delivery(Transform& parent, Vector3 local, engine::Behaviour& pane, engine::MethodDelegate skip) {
+DeliveryButtonGroup* Delivery(Transform& parent, Vector3 local, engine::Behaviour& pane) {
   GameObject* object = Child(parent, "DeliveryGroup", local, false);
   DeliveryButtonGroup* group = object->AddComponent<DeliveryButtonGroup>();
+  group->control = &pane;
   Panel(*Child(object->transform(), "TimeBox", {-1.5f, 0, 0.01f}), 2.4f, 0.8f, kBoxColor);
-  group->timeLabel = ScreenLabel(object->transform(), "DeliveryTime", {-1.5f, 0, 0}, 24);
-  GameObject* button = Button(object->transform(), "SkipButton", {1.5f, 0, 0}, 2.4f, 0.8f, kPremiumColor, "", pane,
-                              skip, "skip_delivery");
+  group->timeDisplay = ScreenLabel(object->transform(), "DeliveryTime", {-1.5f, 0, 0}, 24);
+  price_parts::ButtonLook look{.width = 2.4f, .height = 0.8f, .pixels = 22, .contentY = -0.15f};
+  PriceButton* button = price_parts::Button(object->transform(), "SkipButton", {1.5f, 0, 0}, look, kPremiumColor,
+                                            CurrencyType::Premium, *group,
+                                            METHOD_NAME(DeliveryButtonGroup, SkipDeliveryAction), "skip_delivery");
   Words(button->transform(), "SkipLabel", {0, 0.18f, -0.01f}, 16, "dealer_skip");
-  group->priceLabel = ScreenLabel(button->transform(), "SkipPrice", {0, -0.15f, -0.01f}, 22);
+  group->button = button;
   return group;
 }
 

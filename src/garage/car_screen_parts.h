@@ -16,6 +16,7 @@
 class DeliveryButtonGroup;
 class OptionCycler;
 class PriceButtonGroup;
+class RichStringLabel;
 class StatDisplayGroup;
 class StringLabel;
 class ToggleMenuButton;
@@ -32,6 +33,11 @@ inline const engine::Color kStampColor{0.85f, 0.2f, 0.2f, 1};
 // A label that shows a text id's text, with parameters when asked.
 StringLabel* Words(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
                    const std::string& textId, engine::TextPivot pivot = engine::TextPivot::Center);
+
+// A rich-text label with its currency tokens drawn as icons, one line of
+// `width` units, filled by the screen.
+RichStringLabel* RichWords(engine::Transform& parent, const std::string& name, engine::Vector3 local, int pixels,
+                           float width);
 
 // A panel that calls the action by name, with a text id's caption unless empty.
 engine::GameObject* Button(engine::Transform& parent, const std::string& name, engine::Vector3 local, float width,
@@ -60,13 +66,13 @@ OptionCycler* Cycler(engine::Transform& parent, const std::string& name, engine:
 StatDisplayGroup* Stats(engine::Transform& parent, engine::Vector3 local, bool withChanges = false);
 
 // The cash and the premium price buttons ("CashButton", "PremiumButton")
-// with "or" between them, calling the pane's actions by the one name.
+// with "or" between them, calling the pane's "BuyWithCashAction" and
+// "BuyWithPremiumAction", tutorial tag actionName.
 PriceButtonGroup* Prices(engine::Transform& parent, engine::Vector3 local, engine::Behaviour& pane,
-                         engine::MethodDelegate withCash, engine::MethodDelegate withPremium,
                          const std::string& actionName);
 
-// A delivery's countdown beside its premium skip button ("SkipButton").
-DeliveryButtonGroup* Delivery(engine::Transform& parent, engine::Vector3 local, engine::Behaviour& pane,
-                              engine::MethodDelegate skip);
+// A delivery's countdown beside its premium skip button ("SkipButton"),
+// calling the pane's "SkipDeliveryAction".
+DeliveryButtonGroup* Delivery(engine::Transform& parent, engine::Vector3 local, engine::Behaviour& pane);
 
 }  // namespace car_parts

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/device/device.h"
 #include "engine/assets/material.h"
 #include "engine/math/bounds.h"
 #include "engine/math/quaternion.h"
@@ -50,6 +51,12 @@ constexpr Rig kCustomizeRig{"CameraPivot", 0.6f, 8.5f, 30, -6};
 constexpr Rig kDealerRig{"CameraPivot2", 0.6f, 10, 30, -10};
 constexpr Vector3 kDealerEulers{0, -40, 0};
 constexpr Vector3 kCustomizeEulers{0, -15, 0};
+// The customisation's windows keep to the right edge of a wide screen; the
+// car moves as far towards the left (the rig's camera sees +z to its left),
+// so that the windows stand beside it and not over it. Stage units per unit
+// of width beyond the 4:3 design.
+constexpr float kCustomizeShiftPerRange = 2.6f;
+constexpr float kDesignRatio = 4.0f / 3;
 
 using menu_parts::Child;
 
@@ -90,6 +97,7 @@ CarShowcase* BuildShowcase(Transform& root, const std::string& name, float acros
   showcase->rotationSpeedFactor = kSwipeFactor;
   showcase->dealerSpawnEulers = kDealerEulers;
   showcase->customizeSpawnEulers = kCustomizeEulers;
+  showcase->customizeSpawnPosition = {0, 0, kCustomizeShiftPerRange * (Device::UIRange() - kDesignRatio)};
 
   GameObject* stage = Child(object->transform(), "Stage");
   stage->SetActive(requests > 0);

@@ -1,5 +1,6 @@
 #include "live/delivery_button_group.h"
 
+#include "content/price.h"
 #include "core/behaviour_extensions.h"
 #include "engine/world/game_object.h"
 #include "text/format_helper.h"
@@ -11,9 +12,12 @@ void DeliveryButtonGroup::SetActive(bool active) {
 
 void DeliveryButtonGroup::SetDelivery(int32_t skipPrice, int32_t seconds) {
   secondsLeft = seconds < 0 ? 0 : seconds;
-  if (priceLabel) priceLabel->SetText(FormatHelper::FormatNumber(skipPrice));
+  if (PriceButton* skip = button.Get()) skip->Set(Price(0, skipPrice));
   ShowTime();
-  BehaviourExtensions::ReinvokeRepeating(*this, METHOD_NAME(DeliveryButtonGroup, Tick), 1, 1);
+  if (secondsLeft >= 1)
+    BehaviourExtensions::ReinvokeRepeating(*this, METHOD_NAME(DeliveryButtonGroup, Tick), 1, 1);
+  else
+    BehaviourExtensions::CancelInvoke(*this, METHOD_NAME(DeliveryButtonGroup, Tick));
 }
 
 void DeliveryButtonGroup::Tick() {
@@ -22,6 +26,10 @@ void DeliveryButtonGroup::Tick() {
   if (secondsLeft == 0) BehaviourExtensions::CancelInvoke(*this, METHOD_NAME(DeliveryButtonGroup, Tick));
 }
 
+void DeliveryButtonGroup::SkipDeliveryAction() {
+  if (engine::Behaviour* target = control.Get()) target->Invoke(engine::MethodName("SkipDeliveryAction"), 0);
+}
+
 void DeliveryButtonGroup::ShowTime() {
-  if (timeLabel) timeLabel->SetText(FormatHelper::FormatSeconds(static_cast<float>(secondsLeft)));
+  if (timeDisplay) timeDisplay->SetText(FormatHelper::FormatSeconds(static_cast<float>(secondsLeft)));
 }

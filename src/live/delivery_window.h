@@ -1,8 +1,7 @@
 #pragma once
-// The window about a car or an upgrade on its way: the wait, the price of
-// skipping it, and a way to the car. So far it holds what it is set to show
-// and skips a delivery for its price; its look and its show-me action come
-// with the deliveries.
+// The window opened by a purchase that is delivered later: the wait, the
+// premium price of skipping it, and the choice to skip or to wait. It closes
+// by itself once the wait is over, and on the back key.
 
 #include <cstdint>
 #include <functional>
@@ -10,14 +9,20 @@
 #include <string>
 
 #include "content/car_data.h"
+#include "core/escape_backable.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
+#include "engine/world/game_object.h"
+#include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "menu/control/window.h"
+#include "text/string_label.h"
 
-namespace engine {
-class GameObject;
-}
+enum class DeliveryKind : int32_t { Car = 0, Upgrade = 1 };
 
-class DeliveryWindow : public Window {
+class DeliveryWindow : public Window, public IEscapeBackable {
+  CALLABLE_METHODS(DeliveryWindow, Window, Hide, SkipAction, WaitAction)
+
  public:
   // The delivery window of the loaded menu scene.
   static inline engine::Ref<DeliveryWindow> instance;
@@ -26,25 +31,49 @@ class DeliveryWindow : public Window {
   void Init() { instance = this; }
 
   // The wait, in seconds, and the premium price of skipping it; the skip
-  // runs once the price is paid.
+  // runs once the price is paid. The window closes after the wait, the
+  // latest purchase's wait replacing an earlier one.
   void SetDeliveryConfirmation(int32_t waitSeconds, int32_t skipPrice, std::function<void()> onSkip);
-  // About a car (its id) / about an upgrade, shown by that object.
+  // About a car.
   void SetForCar(const CarData& car);
+  // About an upgrade, shown by that model, which the window takes over under
+  // `pic`: whatever was there before is destroyed.
   void SetGameObject(engine::GameObject* shown);
-  // The skip button: the premium currency is spent here, then the skip runs;
-  // false (nothing skipped) when the wallet holds too little.
+  // The skip button: the premium currency is spent, then the skip runs;
+  // with too little the insufficient-funds popup opens instead. The window
+  // closes either way.
+  void SkipAction();
+  // The wait button: closes, may ask about notifications for the kind, and
+  // for a car notes the pending "tier<N>_wait_start".
+  void WaitAction();
+  // Spends and skips; false (nothing spent or run) with too little.
   bool Skip();
+
+  void Hide() override;
+  void SetActive(bool active) override;
+  void EscapeButtonAction() override { Hide(); }
+
+  // The look, set by its layout; a bare window works without it.
+  engine::Ref<engine::GameObject> confirmationGroup;
+  // Its one parameter is the wait.
+  engine::Ref<StringLabel> descriptionDisplay;
+  engine::Ref<engine::TextLabel> skipPriceDisplay;
+  engine::Ref<engine::GameObject> deliveredGroup;
+  // Holds an upgrade's model.
+  engine::Ref<engine::SpriteDisplay> pic;
+  engine::Ref<engine::GameObject> carPic;
 
   int32_t waitSeconds = 0;
   int32_t skipPrice = 0;
+  DeliveryKind deliveryKind = DeliveryKind::Car;
   std::optional<std::string> carId;
+  int32_t carTier = 0;
   engine::Ref<engine::GameObject> shownObject;
 
  protected:
-  void OnDestroy() override {
-    if (instance.Get() == this) instance.Reset();
-  }
+  void OnDestroy() override;
 
  private:
   std::function<void()> skip;
+  bool registered = false;
 };

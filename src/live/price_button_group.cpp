@@ -1,27 +1,59 @@
 #include "live/price_button_group.h"
 
-#include "text/format_helper.h"
+namespace {
+
+void Show(PriceButton* button, bool shown) {
+  if (button) button->gameObject().SetActive(shown);
+}
+
+}  // namespace
 
 void PriceButtonGroup::Init() {
   if (positionsTaken) return;
   positionsTaken = true;
-  if (cashButton) cashPosition = cashButton->transform().localPosition();
-  if (premiumButton) premiumPosition = premiumButton->transform().localPosition();
+  if (cashButton) cashButtonStartPos = cashButton->transform().localPosition();
+  if (premiumButton) premiumButtonStartPos = premiumButton->transform().localPosition();
 }
 
 void PriceButtonGroup::SetPrice(const Price& price) {
-  const bool both = price.HasBothPrices();
-  const bool cash = price.HasCashPrice() || !price.HasAnyPrice();
-  const bool premium = price.HasPremiumPrice();
-  if (orObject) orObject->SetActive(both);
-  if (cashButton) {
-    cashButton->SetActive(cash);
-    cashButton->transform().SetLocalPosition(cashPosition);
+  PriceButton* cash = cashButton.Get();
+  PriceButton* premium = premiumButton.Get();
+  engine::GameObject* orObject = orGameobject.Get();
+  if (price.HasBothPrices()) {
+    if (cash) cash->Set(price);
+    Show(cash, true);
+    if (orObject) orObject->SetActive(true);
+    if (premium) {
+      premium->Set(price);
+      premium->transform().SetLocalPosition(premiumButtonStartPos);
+    }
+    Show(premium, true);
+  } else if (price.HasAnyPrice()) {
+    if (orObject) orObject->SetActive(false);
+    if (price.Cash() < 1) {
+      if (premium) {
+        premium->Set(price);
+        premium->transform().SetLocalPosition(cashButtonStartPos);
+      }
+      Show(premium, true);
+      Show(cash, false);
+    } else {
+      if (cash) cash->Set(price);
+      Show(cash, true);
+      Show(premium, false);
+    }
+  } else {
+    if (cash) cash->SetFree();
+    Show(cash, true);
+    if (orObject) orObject->SetActive(false);
+    Show(premium, false);
   }
-  if (premiumButton) {
-    premiumButton->SetActive(premium);
-    premiumButton->transform().SetLocalPosition(both ? premiumPosition : cashPosition);
-  }
-  if (cashLabel) cashLabel->SetText(FormatHelper::FormatNumber(price.Cash()));
-  if (premiumLabel) premiumLabel->SetText(FormatHelper::FormatNumber(price.PremiumCurrency()));
+}
+
+void PriceButtonGroup::BuyWithCashAction() {
+  if (engine::Behaviour* target = control.Get()) target->Invoke(engine::MethodName("BuyWithCashAction"), 0);
+}
+
+void PriceButtonGroup::BuyWithPremiumAction() {
+  if (engine::Behaviour* target = control.Get()) target->Invoke(engine::MethodName("BuyWithPremiumAction"), 0);
 }

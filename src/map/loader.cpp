@@ -22,7 +22,7 @@
 #include "menu/displays/progress_bar.h"
 #include "online/game_services.h"
 #include "platform/local_clock.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 #include "player/game_session_info.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"
@@ -95,6 +95,14 @@ void Loader::Awake() {
 }
 
 void Loader::Start() { StartRoutine(Run()); }
+
+void Loader::Update() { ContinueWithLoad(); }
+
+void Loader::ContinueWithLoad() {
+  if (continuedWithLoad || !GameServices::firstSnapshotProcessed()) return;
+  continuedWithLoad = true;
+  if (InstantVideo* widget = InstantVideo::instance.Get()) widget->Refresh();
+}
 
 void Loader::OnDestroy() {
   IStartupLoader::ClearCurrent(this);

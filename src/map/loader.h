@@ -40,6 +40,11 @@ class Loader : public engine::Behaviour, public IStartupLoader {
   // step the loader is at; later ones start nothing.
   void LoadManualStart() override;
 
+  // Once the first cloud save has been dealt with, and once per loader:
+  // the video promotion looks again whether it may show.
+  void ContinueWithLoad();
+  bool continuedWithLoad = false;
+
   // LoadManualStart has run in this process.
   static bool manualLoadStarted();
   // Calls of LoadManualStart on this loader, the ignored ones included.
@@ -75,6 +80,7 @@ class Loader : public engine::Behaviour, public IStartupLoader {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

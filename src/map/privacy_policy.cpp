@@ -20,7 +20,7 @@
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/scroll_bar.h"
 #include "menu/widgets/stoppable_scroll.h"
-#include "platform/https_address.h"
+#include "platform/network/https_address.h"
 #include "race/hud/hud_text.h"
 #include "services/policy_links.h"
 

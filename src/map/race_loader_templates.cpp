@@ -13,8 +13,11 @@
 #include "map/loader_layout.h"
 #include "map/normal_race_loader.h"
 #include "map/tier_boss_progress_indicator.h"
+#include "menu/displays/circular_colored_bar_spinner.h"
 #include "menu/displays/loading_spinner.h"
+#include "race/hud/circular_colored_bar.h"
 #include "menu/widgets/button.h"
+#include "race/hud/multiplayer_opponent_box.h"
 #include "text/string_label.h"
 
 namespace race_loader_templates {
@@ -129,6 +132,21 @@ GameObject* Spinner(Transform& root, Vector3 at) {
   return spinner;
 }
 
+// The boss screen's wait for the race scene: a ring whose coloured arcs
+// chase round as it turns, until the race button takes its place.
+GameObject* RingSpinner(Transform& root, Vector3 at) {
+  GameObject* spinner = Child(root, "LoadingSpinner", at);
+  GameObject* ring = Child(spinner->transform(), "SpinnerRing", {0, 0, 0});
+  CircularColoredBar* bar = ring->AddComponent<CircularColoredBar>();
+  bar->backColor = {0.2f, 0.2f, 0.24f, 1};
+  bar->SetColors({0.95f, 0.6f, 0.1f, 1}, {1, 1, 1, 1}, {0.95f, 0.6f, 0.1f, 0.35f});
+  bar->BuildSegments({.count = 18, .radius = 0.38f, .thickness = 0.12f, .startAngle = 90, .endAngle = -270,
+                      .fill = 0.75f, .sortingOrder = 3});
+  ring->AddComponent<CircularColoredBarSpinner>();
+  Words(spinner->transform(), "LoadingLabel", {0, -0.7f, 0}, 22, "loader_loading");
+  return spinner;
+}
+
 // The single-finger dispatcher of the screen's own camera, for its buttons.
 void Touches(GameObject& root, engine::Camera& camera) {
   STouchSCamController* touches = root.AddComponent<STouchSCamController>();
@@ -183,10 +201,10 @@ GameObject* BuildNormal() {
   loader->infoDisplayGroup = InfoRow(at, {0, -2.4f, 0}, 0.02f);
   // Its word above the tip's band.
   Spinner(at, {6.2f, -2.15f, 0});
-  GameObject* online = Child(at, "MultiplayerOpponentBox", {-5.6f, -2.3f, 0}, false);
-  Panel(*online, 2.6f, 0.9f, {0.2f, 0.55f, 0.3f, 1}, -1);
-  Child(online->transform(), "OnlineBadge", {-0.9f, 0, -0.01f});
-  loader->multiplayerOpponentBox = online;
+  // Shown, and so filled, by the loader for a race with ranking play.
+  MultiplayerOpponentBox* online =
+      BuildMultiplayerOpponentBox(at, "MultiplayerOpponentBox", {-6.0f, 4.2f, -0.1f}, kCharacterSize, true);
+  loader->multiplayerOpponentBox = &online->gameObject();
   OnLayer(*root);
   return root;
 }
@@ -238,7 +256,7 @@ GameObject* BuildBoss() {
   press->control = loader;
   press->methodToCall = METHOD_NAME(RaceLoader, HideAction);
   loader->raceButton = button;
-  loader->loadingSpinner = Spinner(at, {5.4f, -3.7f, 0});
+  loader->loadingSpinner = RingSpinner(at, {5.4f, -3.7f, 0});
   OnLayer(*root);
   return root;
 }

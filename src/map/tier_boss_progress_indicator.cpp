@@ -75,7 +75,26 @@ void TierBossProgressIndicator::AnimPadlock() {
   engine::Tweens::LocalMoveY(padlock->transform(), -kPadlockDrop, 0.5f)
       ->SetRelative()
       ->SetEase(engine::Ease::InBack)
+      ->OnComplete([this] { OpenNextBox(); })
       ->SetOwner(*this);
+}
+
+void TierBossProgressIndicator::OpenNextBox() {
+  const auto beaten = static_cast<size_t>(currentBoss);
+  if (beaten + 1 >= bossBoxes.size()) return;
+  // The strip as the next visit will set it up: the beaten boss crossed out,
+  // the next one lit, without figures until its race is chosen.
+  if (BossBox* box = bossBoxes[beaten].Get()) {
+    if (engine::GameObject* active = box->activeGroup.Get()) active->SetActive(false);
+    if (engine::GameObject* look = box->defeatGroup.Get()) look->SetActive(true);
+    box->Deactive();
+  }
+  if (BossBox* box = bossBoxes[beaten + 1].Get()) {
+    if (engine::GameObject* locked = box->lockGroup.Get()) locked->SetActive(false);
+    if (engine::GameObject* active = box->activeGroup.Get()) active->SetActive(true);
+    if (RaceInfoDisplayGroup* info = box->raceInfoDisplayGroup.Get()) info->gameObject().SetActive(false);
+    box->Active();
+  }
 }
 
 engine::TweenPtr TierBossProgressIndicator::GetCheckmarkAnim(float duration) {

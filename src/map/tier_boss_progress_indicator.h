@@ -34,7 +34,10 @@ class TierBossProgressIndicator : public engine::Behaviour {
   void AnimateForNextAfter(float delay);
   void AnimateForNext();
   void AnimateForNextBoss();
+  // At the padlock's fall: the padlock opened, the beaten boss's box
+  // takes its beaten look and the next boss's box is lit.
   void AnimPadlock();
+  void OpenNextBox();
   engine::TweenPtr GetCheckmarkAnim(float duration);
 
   // Set in the template.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/placement_offerwall.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/world/game_object.h"
@@ -21,6 +22,7 @@
 #include "map/daily/daily_layout.h"
 #include "map/daily/daily_pane.h"
 #include "live/delivery_window.h"
+#include "live/delivery_window_layout.h"
 #include "live/notifications_prompt_layout.h"
 #include "live/notifications_prompt_window.h"
 #include "map/map_layout.h"
@@ -36,6 +38,7 @@
 #include "menu/panes/options_pane.h"
 #include "menu/panes/profile_layout.h"
 #include "menu/panes/profile_pane.h"
+#include "menu/panes/video_promotion_layout.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/player_info/info_bar.h"
 #include "menu/popups/popup_level.h"
@@ -52,6 +55,7 @@
 #include "menu/windows/rater_window.h"
 #include "menu_scene/menu_scene_buttons.h"
 #include "menu_scene/menu_scene_control.h"
+#include "menu_scene/menu_scene_promotion.h"
 #include "menu_scene/quit_question_layout.h"
 #include "race/audio/menu_audio.h"
 #include "race/scene/game_carrier_scene.h"
@@ -148,6 +152,7 @@ void BuildMenuScene() {
   BuildNameWindow(*control->initialNameWindow);
   BuildRaterWindow(*control->raterWindow);
   BuildNotificationsPromptWindow(*control->notifPromptWindow);
+  BuildDeliveryWindow(*control->deliveryWindow);
   BuildProfileScreen(static_cast<ProfilePane&>(*control->profilePane));
   BuildCustomizeScreen(static_cast<CustomizeCarPane&>(*control->carPane));
   BuildMapScreen(*control->mapPane);
@@ -161,6 +166,12 @@ void BuildMenuScene() {
   BuildUpgradeScreen(*control->upgradePane);
   BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
   BuildMechanicScreen(*control->mechanicPane);
+  BuildSocialPromotion(*control, windows);
+
+  // The free premium currency of the main screen comes through it.
+  GameObject::Create("Offerwall")->AddComponent<PlacementOfferwall>();
+  // No video is on offer: its press would give nothing.
+  BuildVideoPromotion(false);
 
   control->quitConfirmPopup = BuildQuitQuestion(windows);
   AddQuitQuestionButtons(*control, *control->quitConfirmPopup);

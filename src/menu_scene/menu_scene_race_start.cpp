@@ -41,6 +41,14 @@ void MenuSceneControl::GoRace(std::shared_ptr<RaceData> race) {
     return;
   }
   pendingRace = race;
+  // The drawn player serves this one start: taken once, whatever follows.
+  if (std::shared_ptr<Opponent> drawn = std::exchange(MultiplayerController::nextUsedOpponent(), nullptr)) {
+    rankingRace = race;
+    rankingOpponent = std::move(drawn);
+  } else if (race != rankingRace) {
+    rankingRace = nullptr;
+    rankingOpponent = nullptr;
+  }
   if (race != lastCheckedRace) {
     lastCheckedRace = race;
     impossibleWarned = false;
@@ -93,8 +101,10 @@ void MenuSceneControl::GoRace(std::shared_ptr<RaceData> race) {
         });
     return;
   }
-  if (MultiplayerController::CanUseMultiplayer() && MultiplayerController::nextUsedOpponent()) {
-    MultiplayerPlayerData::MarkOpponentAsUsed(*MultiplayerController::nextUsedOpponent());
+  const std::shared_ptr<Opponent> drawn = std::exchange(rankingOpponent, nullptr);
+  rankingRace = nullptr;
+  if (drawn && MultiplayerController::CanUseMultiplayer()) {
+    MultiplayerPlayerData::MarkOpponentAsUsed(*drawn);
     MultiplayerController::SetIsInMultiplayerRace(true);
   }
   ProceedWithRace(race, params);

@@ -13,7 +13,7 @@
 
 #include "engine/world/component.h"
 #include "engine/world/event.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 
 class GameServiceEventRelay : public engine::Behaviour {
  public:

@@ -21,7 +21,7 @@
 #include "online/game_services_state.h"
 #include "online/sign_in_timeout.h"
 #include "platform/device_facts.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 #include "player/distributed_prefs.h"
 #include "player/i_tutorial.h"
 #include "player/save_container.h"

@@ -10,7 +10,7 @@
 #include "online/game_services.h"
 #include "online/game_services_state.h"
 #include "online/report_score_data.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 #include "player/i_achievement_book.h"
 #include "player/i_tutorial.h"
 

@@ -1,7 +1,7 @@
 #include "online/multiplayer_android.h"
 
-#include "platform/game_service_client.h"
-#include "platform/leaderboard_pages_plugin.h"
+#include "platform/services/game_service_client.h"
+#include "platform/services/leaderboard_pages_plugin.h"
 
 void MultiplayerAndroid::GetTopScores(const std::string& leaderboardId, int32_t loadRound) {
   platform::LeaderboardPagesPlugin::Current().LoadTopScores(leaderboardId, loadRound);

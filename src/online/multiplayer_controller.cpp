@@ -14,6 +14,7 @@
 #include "engine/world/time.h"
 #include "online/game_service_event_relay.h"
 #include "online/game_services.h"
+#include "online/multiplayer_data_refresher.h"
 #include "online/multiplayer_player_data.h"
 #include "online/multiplayer_state.h"
 #include "player/i_tutorial.h"
@@ -70,7 +71,7 @@ LeaderboardID MultiplayerController::GetLeaderboardForTier(int32_t tier, bool ha
 }
 
 engine::Routine MultiplayerController::InitInternalCor() {
-  // The online switch is the stored one; nothing downloads it yet.
+  co_await StartRoutine(GetMultiplayerSetverStatus());
   ContinueLoad();
   co_await engine::NextFrame();
   initialised = true;
@@ -86,9 +87,15 @@ void MultiplayerController::ContinueLoad() {
       [](const std::string& id, const std::string& status) { PlayerScoreLoadFailed(id, status); }));
   subscriptions.push_back(Connectivity::networkStateChange.Subscribe([](bool connected) { ConnectionState(connected); }));
   S().startPos.assign(static_cast<size_t>(std::max(RaceManager::Instance().TierCount(), 0) + 1), 0);
+  InitTimeSource();
   MultiplayerPlayerData::Init();
   S().pendingLeaderboards.emplace();
   GetAllDataForTier(false, false);
+  MultiplayerDataRefresher::Init();
+  if (MultiplayerDataRefresher* refresher = MultiplayerDataRefresher::instance()) {
+    refresher->StartRefreshCheck();
+    refresher->RankingRefresh();
+  }
 }
 
 void MultiplayerController::Awake() { IOnlinePlay::SetCurrent(&onlinePlay); }
@@ -96,6 +103,7 @@ void MultiplayerController::Awake() { IOnlinePlay::SetCurrent(&onlinePlay); }
 void MultiplayerController::OnDestroy() { IOnlinePlay::ClearCurrent(&onlinePlay); }
 
 void MultiplayerController::Update() {
+  GiveUpLateServicePicture();
   // The service sends nothing for a page it could not load: a request that
   // waits too long is given up so the rest of the boards still load.
   if (!S().isLoadingLeaderboard) return;
@@ -110,12 +118,20 @@ void MultiplayerController::OnApplicationPause(bool paused) {
 }
 
 int32_t MultiplayerController::GetRandomNumberTest() {
-  if (!usedRandomPositions || usedRandomPositions->size() >= 10) usedRandomPositions.emplace();
+  if (!usedRandomPositions) usedRandomPositions.emplace();
+  return GetRandomNumber(10, &*usedRandomPositions);
+}
+
+int32_t MultiplayerController::GetRandomNumber(int32_t count, std::vector<int32_t>* list) {
+  if (count <= 0) return 0;
+  std::vector<int32_t> fresh;
+  if (!list) list = &fresh;
+  if (list->size() >= static_cast<size_t>(count)) list->clear();
   int32_t number = 0;
   do {
-    number = engine::Random::Range(0, 10);
-  } while (std::find(usedRandomPositions->begin(), usedRandomPositions->end(), number) != usedRandomPositions->end());
-  usedRandomPositions->push_back(number);
+    number = engine::Random::Range(0, count);
+  } while (std::find(list->begin(), list->end(), number) != list->end());
+  list->push_back(number);
   return number;
 }
 
@@ -123,11 +139,6 @@ bool MultiplayerController::IsInMenu() { return engine::SceneManager::ActiveScen
 
 bool MultiplayerController::IsInMultiplayerRace() { return S().inMultiplayerRace; }
 void MultiplayerController::SetIsInMultiplayerRace(bool inRace) { S().inMultiplayerRace = inRace; }
-
-bool MultiplayerController::GoRaceMultiplayer(const RaceData& /*race*/) {
-  // Racing a real player's entry comes with the ranking-race start.
-  return false;
-}
 
 bool MultiplayerController::RaceWasRestarted() { return S().raceWasRestarted; }
 void MultiplayerController::SetRaceWasRestarted(bool restarted) { S().raceWasRestarted = restarted; }
@@ -155,4 +166,5 @@ const std::optional<MultiplayerController::Entry>& MultiplayerController::player
 void MultiplayerController::SetPlayerScore(std::optional<Entry> entry) { S().playerScore = std::move(entry); }
 const std::vector<int32_t>& MultiplayerController::startPos() { return S().startPos; }
 std::string& MultiplayerController::debugMpOpponentAvatarUrl() { return S().debugMpOpponentAvatarUrl; }
+int32_t MultiplayerController::rankingTargetTime() { return S().rankingTargetTime; }
 std::shared_ptr<Opponent>& MultiplayerController::nextUsedOpponent() { return S().nextUsedOpponent; }

@@ -7,13 +7,18 @@
 // the player's own picture, tells the player when the network goes and comes
 // back, and refreshes the race map's ranking badges.
 //
-// With the switch ("multiplayer_enabled" = 1) off at start nothing of it
-// starts for the run. Answers are taken only for the request that runs: a
+// The switch is the server's document (the parameter "multi_switch"), read
+// once at start-up and mirrored in "multiplayer_enabled", so a start without
+// network keeps the last answer. With it off at start nothing of ranking
+// play starts for the run. Answers are taken only for the request that runs: a
 // page naming another board, or one while no page is asked for, is dropped;
 // a request unanswered for 30 s of real time is given up and the queue moves
 // on, so one lost page never stops loading.
 
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,11 +35,11 @@
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
 #include "online/leaderboard_id.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 #include "race/career/i_career_services.h"
 
 class MultiplayerController : public engine::Behaviour {
-  CALLABLE_METHODS(MultiplayerController, engine::Behaviour, InitInternalCor)
+  CALLABLE_METHODS(MultiplayerController, engine::Behaviour, InitInternalCor, GetMultiplayerSetverStatus)
 
  public:
   using Entry = platform::LeaderboardScore;
@@ -42,10 +47,15 @@ class MultiplayerController : public engine::Behaviour {
 
   static constexpr std::string_view objectName = "Multiplayer";
   static constexpr const char* kSwitchKey = "multiplayer_enabled";
+  static constexpr const char* kSwitchParameter = "multi_switch";
+  // Real seconds start-up waits for the switch document.
+  static constexpr double kSwitchTimeoutSeconds = 5;
   static constexpr int32_t kMaxLoadRounds = 5;
   // Real seconds a board request may wait for its answer.
   static constexpr double kRequestTimeoutSeconds = 30;
   static constexpr size_t kMaxPictureBytes = 512 * 1024;
+  // The service keeps its players' pictures itself and hands over a file.
+  static constexpr std::string_view kServicePicture = "content://";
   // The notices' title, shown as written.
   static constexpr const char* kNoticeTitle = "Internet";
 
@@ -68,9 +78,15 @@ class MultiplayerController : public engine::Behaviour {
   static bool CanUseMultiplayer(RaceVariant variant);
   static bool IsInMultiplayerRace();
   static void SetIsInMultiplayerRace(bool inRace);
-  // Starts the race against an online opponent; false (the caller starts
-  // the race itself) until racing real players is built.
+  // Starts a copy of the race against a leaderboard player, tuned to the
+  // race's target time, through the menu's race start. False, with nothing
+  // done, for a kind without ranking play, before start-up, and for a step
+  // outside the time table or an empty range of places: the caller then
+  // starts the race itself.
   static bool GoRaceMultiplayer(const RaceData& race);
+  // 0..count-1, not yet in the list; a full list (or none) starts afresh.
+  // The number joins the list.
+  static int32_t GetRandomNumber(int32_t count, std::vector<int32_t>* list);
 
   static bool RaceWasRestarted();
   static void SetRaceWasRestarted(bool restarted);
@@ -129,6 +145,8 @@ class MultiplayerController : public engine::Behaviour {
   static const std::vector<int32_t>& startPos();
   // The avatar address of the last ranking opponent.
   static std::string& debugMpOpponentAvatarUrl();
+  // The time the last ranking opponent was tuned to, spread included.
+  static int32_t rankingTargetTime();
 
   // A picture file the online service delivered, read only from the
   // service's own picture folder (no way out of it through "..", a link or
@@ -136,8 +154,34 @@ class MultiplayerController : public engine::Behaviour {
   // picture. Null, with one log line, for anything else.
   static std::shared_ptr<engine::Texture> LoadPNG(const std::string& path);
 
-  // The online opponent chosen for the next ranking race; null for none.
+  // The leaderboard player drawn for the ranking race being started; the
+  // menu's race start takes it (null for none).
   static std::shared_ptr<Opponent>& nextUsedOpponent();
+
+  // The race groups whose target times ranking races run at.
+  enum class MultiplayerRaceMode : int32_t {
+    RankingRace = 0,
+    StreetRace = 1,
+    LimitedRace = 2,
+    SponsorRace = 3,
+    MasterRace = 4,
+  };
+  static constexpr size_t kRaceModes = 5;
+  // The target times of one tier, one record per mode.
+  struct TimeSource {
+    struct MultiplayerRaceTime {
+      MultiplayerRaceMode raceMode = MultiplayerRaceMode::RankingRace;
+      std::vector<int32_t> targetTimes;
+      // Street races only: how much faster and slower the opponent may be.
+      std::vector<int32_t> targetTimesModMinus;
+      std::vector<int32_t> targetTimesModPlus;
+    };
+    int32_t tier = 0;
+    std::array<MultiplayerRaceTime, kRaceModes> raceTimes;
+  };
+  // Once, at start-up: every tier's table from the content.
+  void InitTimeSource();
+  std::vector<TimeSource> timeSource;
 
   // 0..9, none repeated within a run of ten draws.
   int32_t GetRandomNumberTest();
@@ -145,8 +189,16 @@ class MultiplayerController : public engine::Behaviour {
   // fetched from an https address; anything else keeps the default.
   void GetPlayerAvatar();
 
-  // The set-up: ContinueLoad, then finished on the next frame.
+  // The set-up: the switch download, ContinueLoad, then finished on the
+  // next frame.
   engine::Routine InitInternalCor();
+  // The switch document, once: https only; unanswered after 5 s of real
+  // time it is given up. Only a JSON object of texts with
+  // "multiplayer_enabled" changes the switch ("true" on, anything else off)
+  // and its stored value; anything else keeps both.
+  engine::Routine GetMultiplayerSetverStatus();
+  // The switch set from a document's text; false when it changes nothing.
+  static bool ReadSwitchDocument(const std::string& text);
   bool initialised = false;
   std::optional<std::vector<int32_t>> usedRandomPositions;
   // The player as the online opponent sees them, and the current online
@@ -174,8 +226,34 @@ class MultiplayerController : public engine::Behaviour {
 
   // With the switch on: the answers heard, the store read back, the first pass.
   void ContinueLoad();
+
+  // Time and opponent per race kind; false when the step or the places lie
+  // outside what the tables hold.
+  bool InfluenceGoRace(const std::shared_ptr<RaceData>& copy);
+  bool StreetGoRace(const std::shared_ptr<RaceData>& copy);
+  bool ModifiedRaceGo(const std::shared_ptr<RaceData>& copy);
+  bool LimitedGoRace(const std::shared_ptr<RaceData>& copy);
+  bool MasterRaceGo(const std::shared_ptr<RaceData>& copy);
+  // The step's time of that mode against the player at the step's own place
+  // past the tier's start place (modified and master races).
+  bool PlacedGoRace(const std::shared_ptr<RaceData>& copy, MultiplayerRaceMode mode, int32_t step);
+  // The table's time for the step of that mode; none outside it.
+  std::optional<int32_t> TargetTime(int32_t tier, MultiplayerRaceMode mode, int32_t step) const;
+  // The copy's opponent dressed as the leaderboard player (when there is
+  // one), tuned to the time, and the copy handed to the menu's race start.
+  void CreateMultiplayerRace(int32_t tier, int32_t time, std::shared_ptr<Opponent> opponent,
+                             const std::shared_ptr<RaceData>& copy, bool halfMile);
+  using PictureDone = std::function<void(std::shared_ptr<engine::Texture>)>;
+  // A picture of the service's store, asked for one at a time so each file
+  // goes to whoever asked; one unanswered for 30 s of real time is given up.
+  void AskServicePicture(std::string address, PictureDone done);
+  void SendServicePicture();
   void ProfileImageLoaded(const std::string& path);
-  engine::Routine LoadMultiplayerAvatar(std::string address);
+  void GiveUpLateServicePicture();
+  // An https picture, decoded; `done` only gets a picture.
+  engine::Routine LoadMultiplayerAvatar(std::string address, PictureDone done);
+  std::shared_ptr<IOnlinePlay::PictureTicket> RequestRacerPicture(const std::string& address, bool ownRacer,
+                                                                  IOnlinePlay::PictureAnswer answer);
 
   // How the career reaches online play from below.
   struct OnlinePlay final : IOnlinePlay {
@@ -183,7 +261,26 @@ class MultiplayerController : public engine::Behaviour {
     void GetAllDataForTier(bool force, bool dontCount) override {
       MultiplayerController::GetAllDataForTier(force, dontCount);
     }
+    std::shared_ptr<Opponent> CurrentOpponent() const override {
+      const MultiplayerController* controller = instance();
+      return controller ? controller->currentOpponent : nullptr;
+    }
+    std::shared_ptr<Opponent> CurrentPlayerAsOpp() const override {
+      const MultiplayerController* controller = instance();
+      return controller ? controller->currentPlayerAsOpp : nullptr;
+    }
+    std::shared_ptr<PictureTicket> RequestRacerPicture(const std::string& address, bool ownRacer,
+                                                       PictureAnswer answer) override {
+      MultiplayerController* controller = instance();
+      return controller ? controller->RequestRacerPicture(address, ownRacer, std::move(answer)) : nullptr;
+    }
   };
+  struct ServicePicture {
+    std::string address;
+    PictureDone done;
+  };
+  std::deque<ServicePicture> servicePictures;
+  double servicePictureAskedAt = 0;
   OnlinePlay onlinePlay;
   std::vector<engine::Subscription> subscriptions;
   engine::Subscription profileImageSubscription;

@@ -1,5 +1,5 @@
-// The network's going and coming back as the player hears of it, the way
-// back to ranking play, and the player's own picture.
+// The network's going and coming back as the player hears of it, and the way
+// back to ranking play.
 
 #include <string>
 
@@ -8,8 +8,6 @@
 #include "online/game_services.h"
 #include "online/multiplayer_controller.h"
 #include "online/multiplayer_state.h"
-#include "platform/https_address.h"
-#include "platform/picture_decoder.h"
 #include "player/i_tutorial.h"
 #include "services/connectivity.h"
 
@@ -17,9 +15,6 @@ using multiplayer_state::LogLine;
 using multiplayer_state::S;
 
 namespace {
-
-// The service keeps its players' pictures itself and hands over a file.
-constexpr std::string_view kServicePicture = "content://";
 
 bool TutorialDone() {
   const ITutorial* tutorial = ITutorial::Current();
@@ -90,40 +85,3 @@ void MultiplayerController::ContinueSwitchToMultiplayer() {
 }
 
 void MultiplayerController::DontSwitchBackToMultiplayer() { S().declinedMultiplayer = true; }
-
-void MultiplayerController::GetPlayerAvatar() {
-  platform::GameServiceClient& client = platform::GameServiceClient::Current();
-  if (!GameServices::IsPlayerAuthenticated()) return;
-  const std::string address = client.GetLocalPlayer().avatarUrl;
-  if (address.empty()) return;
-  if (address.starts_with(kServicePicture)) {
-    profileImageSubscription = GameServiceEventRelay::profileImageLoadedAtPath.Subscribe(
-        [this](const std::string& path) { ProfileImageLoaded(path); });
-    client.LoadProfileImage(address);
-    return;
-  }
-  StartRoutine(LoadMultiplayerAvatar(address));
-}
-
-void MultiplayerController::ProfileImageLoaded(const std::string& path) {
-  profileImageSubscription.Reset();
-  if (std::shared_ptr<engine::Texture> picture = LoadPNG(path)) playerAvatarTex = std::move(picture);
-}
-
-engine::Routine MultiplayerController::LoadMultiplayerAvatar(std::string address) {
-  if (!platform::IsHttpsAddress(address)) {
-    LogLine("Avatar \"" + address + "\" not fetched: only https addresses are");
-    co_return;
-  }
-  const std::shared_ptr<platform::ImageRequest> request = platform::GetHttps(address, kMaxPictureBytes);
-  while (!request->isDone) co_await engine::NextFrame();
-  std::string why = request->error;
-  std::shared_ptr<engine::Texture> picture;
-  if (why.empty()) picture = platform::DecodePicture(request->bytes, why, {.maxBytes = kMaxPictureBytes});
-  if (!picture) {
-    LogLine("Avatar \"" + address + "\" not shown: " + why);
-    co_return;
-  }
-  picture->name = "PlayerAvatar";
-  playerAvatarTex = std::move(picture);
-}

@@ -8,8 +8,8 @@
 
 #include "core/debug.h"
 #include "online/multiplayer_controller.h"
-#include "platform/game_service_client.h"
-#include "platform/picture_decoder.h"
+#include "platform/services/game_service_client.h"
+#include "platform/network/picture_decoder.h"
 
 namespace {
 

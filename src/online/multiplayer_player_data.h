@@ -19,7 +19,7 @@
 
 #include "content/opponent.h"
 #include "online/leaderboard_id.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 
 class MultiplayerPlayerData {
  public:

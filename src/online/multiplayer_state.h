@@ -11,7 +11,7 @@
 #include "engine/world/object.h"
 #include "online/leaderboard_id.h"
 #include "online/multiplayer_controller.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 
 namespace multiplayer_state {
 
@@ -29,6 +29,7 @@ struct State {
   int32_t loadScoresIterations = 0;
   std::shared_ptr<Opponent> nextUsedOpponent;
   std::string debugMpOpponentAvatarUrl;
+  int32_t rankingTargetTime = 0;
   std::optional<platform::LeaderboardScore> playerScore;
 
   LeaderboardID currentLoadingLeaderboardId = LeaderboardID::empty_id;

@@ -46,20 +46,29 @@ PluginReplies::PluginReplies() {
 PluginReplies::~PluginReplies() { std::erase(Live(), this); }
 
 void PluginReplies::Queue(std::string objectName, std::string methodName, std::string text, int afterFrames) {
-  waiting.push_back({std::move(objectName), std::move(methodName), std::move(text), std::max(afterFrames, 0)});
+  waiting.push_back({std::move(objectName), std::move(methodName), std::move(text), std::max(afterFrames, 0), nullptr});
+}
+
+void PluginReplies::QueueCall(std::function<void()> call, int afterFrames) {
+  waiting.push_back({"", "", "", std::max(afterFrames, 0), std::move(call)});
 }
 
 void PluginReplies::SendDue() {
   std::vector<Reply> later;
+  std::vector<std::function<void()>> due;
   for (Reply& reply : waiting) {
     if (reply.framesLeft > 0) {
       --reply.framesLeft;
       later.push_back(std::move(reply));
+    } else if (reply.call) {
+      due.push_back(std::move(reply.call));
     } else {
       engine::Lifecycle::SendMessage(std::move(reply.objectName), std::move(reply.methodName), std::move(reply.text));
     }
   }
   waiting = std::move(later);
+  // After the queue is settled: a call may queue the next answer.
+  for (const std::function<void()>& call : due) call();
 }
 
 }  // namespace platform

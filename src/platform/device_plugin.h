@@ -18,6 +18,7 @@
 // There is no table of plug-ins by name: a caller names the interface it needs.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ class PluginReplies {
   // Sent at step 0 of the next frame plus afterFrames, and delivered at
   // step 0 of the frame after that.
   void Queue(std::string objectName, std::string methodName, std::string text, int afterFrames = 0);
+  // A service that answers by events rather than messages: the call runs
+  // when a message queued now would be sent.
+  void QueueCall(std::function<void()> call, int afterFrames = 0);
   size_t Pending() const { return waiting.size(); }
   // Sends every message that is due; the frame's poll calls it.
   void SendDue();
@@ -63,6 +67,7 @@ class PluginReplies {
     std::string methodName;
     std::string text;
     int framesLeft = 0;
+    std::function<void()> call;
   };
   std::vector<Reply> waiting;
 };

@@ -13,7 +13,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/world/resettable_static.h"
 #include "platform/device_facts.h"
-#include "platform/i_cloud_binding.h"
+#include "platform/services/i_cloud_binding.h"
 #include "platform/local_clock.h"
 #include "player/i_cloud_events.h"
 #include "player/i_cloud_save_service.h"

@@ -21,7 +21,7 @@
 #include "core/ordered_dictionary.h"
 #include "engine/world/component.h"
 #include "engine/world/method_table.h"
-#include "platform/analytics_service.h"
+#include "platform/services/analytics_service.h"
 
 using AnalyticsValue = platform::AnalyticsValue;
 using AnalyticsParameters = OrderedDictionary<std::string, AnalyticsValue>;

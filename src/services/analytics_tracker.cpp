@@ -2,7 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/world/game_object.h"
-#include "platform/analytics_tracker_client.h"
+#include "platform/services/analytics_tracker_client.h"
 #include "services/parameter_manager.h"
 
 void AnalyticsTracker::RegisterTemplate() {

@@ -11,7 +11,7 @@
 #include "core/ordered_dictionary.h"
 #include "engine/world/log.h"
 #include "engine/world/resettable_static.h"
-#include "platform/https_address.h"
+#include "platform/network/https_address.h"
 #include "services/download_manager.h"
 #include "services/parameter_manager.h"
 #include "services/rater_config.h"

@@ -2,7 +2,7 @@
 
 #include "core/app_state_event_dispatcher.h"
 #include "engine/world/game_object.h"
-#include "platform/connectivity_plugin.h"
+#include "platform/network/connectivity_plugin.h"
 #include "services/network_state_receiver.h"
 
 namespace {

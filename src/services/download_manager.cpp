@@ -5,7 +5,7 @@
 #include "core/device/device.h"
 #include "engine/world/game_object.h"
 #include "engine/world/time.h"
-#include "platform/https_address.h"
+#include "platform/network/https_address.h"
 
 void DownloadManager::GetText(const std::string& address, TextCallback onSuccess, TextCallback onError) {
   if (!Device::IsConnected()) {

@@ -11,8 +11,8 @@
 #include "engine/world/log.h"
 #include "engine/world/resettable_static.h"
 #include "engine/world/time.h"
-#include "platform/expansion_downloader.h"
-#include "platform/image_fetch.h"
+#include "platform/network/expansion_downloader.h"
+#include "platform/network/image_fetch.h"
 
 namespace {
 

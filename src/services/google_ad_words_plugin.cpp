@@ -3,7 +3,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/object.h"
 #include "engine/world/resettable_static.h"
-#include "platform/conversion_plugin.h"
+#include "platform/services/conversion_plugin.h"
 #include "services/parameter_manager.h"
 
 namespace {

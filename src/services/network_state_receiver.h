@@ -8,7 +8,7 @@
 #include "engine/world/component.h"
 #include "engine/world/event.h"
 #include "engine/world/method_table.h"
-#include "platform/connectivity_plugin.h"
+#include "platform/network/connectivity_plugin.h"
 
 class NetworkStateReceiver : public engine::Behaviour {
  public:

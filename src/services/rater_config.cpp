@@ -1,7 +1,7 @@
 #include "services/rater_config.h"
 
 #include "core/json_text.h"
-#include "platform/https_address.h"
+#include "platform/network/https_address.h"
 
 std::vector<std::string> RaterConfig::InitialRequiredKeys() {
   return {kConfigIdKey, kSessionConditionKey, kGameCounterConditionKey, kGameBalanceConditionKey,

@@ -9,8 +9,8 @@
 #include "engine/assets/preferences.h"
 #include "engine/world/object.h"
 #include "engine/world/transform.h"
-#include "platform/https_address.h"
-#include "platform/link_opener.h"
+#include "platform/network/https_address.h"
+#include "platform/network/link_opener.h"
 #include "services/app_rater_controller.h"
 #include "services/rater_config.h"
 

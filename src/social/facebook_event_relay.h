@@ -12,7 +12,7 @@
 
 #include "engine/world/component.h"
 #include "engine/world/event.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 
 class FacebookEventRelay : public engine::Behaviour {
  public:

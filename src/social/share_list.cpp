@@ -1,6 +1,7 @@
 #include "social/share_list.h"
 
 #include "core/composite_format.h"
+#include "core/debug.h"
 #include "core/string_extensions.h"
 #include "engine/world/resettable_static.h"
 #include "text/string_manager.h"
@@ -19,7 +20,13 @@ struct Table {
   std::map<ShareKind, Share> shares = MakeTable();
 };
 
-int32_t Whole(const std::string& text) { return StringExtensions::ParseWhole<int32_t>(text).value_or(0); }
+// A reward text that is no whole number (a missing or badly formed
+// translation) pays nothing, with one line naming the text id.
+int32_t Whole(const std::string& id, const std::string& text) {
+  if (const std::optional<int32_t> value = StringExtensions::ParseWhole<int32_t>(text)) return *value;
+  Debug::LogWarning("[ShareList] \"" + id + "\" reads \"" + text + "\", no whole number; pays 0");
+  return 0;
+}
 
 }  // namespace
 
@@ -53,9 +60,9 @@ Share ShareList::SetNewShare(ShareKind kind, const std::optional<std::vector<std
   share.name = SetText(prefix + "_linkName", nameArguments);
   share.caption = SetText(prefix + "_caption", std::vector<std::string>{});
   share.description = SetText(prefix + "_description", descriptionArguments);
-  // A reward text that reads as no whole number pays nothing.
-  share.fuel = Whole(SetText(prefix + "_fuelReward", std::vector<std::string>{fuelArgument}));
-  share.silver = Whole(SetText(prefix + "_silverReward", std::vector<std::string>{silverArgument}));
+  share.fuel = Whole(prefix + "_fuelReward", SetText(prefix + "_fuelReward", std::vector<std::string>{fuelArgument}));
+  share.silver =
+      Whole(prefix + "_silverReward", SetText(prefix + "_silverReward", std::vector<std::string>{silverArgument}));
   return share;
 }
 

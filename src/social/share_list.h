@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 
 enum class ShareKind : int32_t { ShareForFuel = 0, LevelUp = 1, RaceWon = 2, CarBought = 3, DecalBought = 4, CarPhoto = 5 };
 

@@ -63,6 +63,7 @@ void SocialMedia::Init() {
   SocialMediaDeleter::Init();
   social->loggedIn[Index(SocialNetwork::Twitter)] = client.IsSessionValid(SocialNetwork::Twitter);
   if (client.IsSessionValid(SocialNetwork::Facebook)) social->SessionOpened();
+  social->InitFreeCarIndicator();
 }
 
 SocialMedia* SocialMedia::Instance() { return S().instance.Get(); }
@@ -73,24 +74,31 @@ void SocialMedia::Hear() {
     if (self) self->SessionOpened();
   }));
   subscriptions.push_back(FacebookEventRelay::loginFailed.Subscribe(&SocialMedia::LoginFailed));
-  subscriptions.push_back(FacebookEventRelay::shareDialogSucceeded.Subscribe([self](const std::string&) {
-    if (self) self->ShareAnswered(true);
+  subscriptions.push_back(FacebookEventRelay::shareDialogSucceeded.Subscribe([self](const std::string& result) {
+    if (!self) return;
+    // A request dialog may answer by this road too, as its encoded result;
+    // only while one of ours is open and no share runs.
+    if (self->requestDialogOpen && !self->isSharing && !self->pendingShare) {
+      self->requestDialogOpen = false;
+      self->UpdateExcludedRecipents(result);
+      return;
+    }
+    ShareSuccess(result);
   }));
-  subscriptions.push_back(FacebookEventRelay::shareDialogFailed.Subscribe([self](const platform::SocialError&) {
-    if (self) self->ShareAnswered(false);
+  subscriptions.push_back(FacebookEventRelay::shareDialogFailed.Subscribe([](const platform::SocialError& error) {
+    ShareFailed(error.message);
   }));
-  // The request dialog's results are the friend requests' to handle.
-  subscriptions.push_back(FacebookEventRelay::gameDialogSucceeded.Subscribe([](const platform::GraphObject&) {}));
+  subscriptions.push_back(FacebookEventRelay::gameDialogSucceeded.Subscribe(&SocialMedia::GameDialogSuccess));
   subscriptions.push_back(TwitterEventRelay::loginSuccess.Subscribe([self] {
     if (!self) return;
     self->loggedIn[Index(SocialNetwork::Twitter)] = true;
     LoginSuccess();
   }));
-  subscriptions.push_back(TwitterEventRelay::requestDidFinish.Subscribe([self](const std::string&) {
-    if (self) self->ShareAnswered(true);
-  }));
-  subscriptions.push_back(TwitterEventRelay::requestDidFail.Subscribe([self](const std::string&) {
-    if (self) self->ShareAnswered(false);
+  subscriptions.push_back(TwitterEventRelay::requestDidFinish.Subscribe(&SocialMedia::ShareSuccess));
+  subscriptions.push_back(TwitterEventRelay::requestDidFail.Subscribe(&SocialMedia::ShareFailed));
+  // A Twitter login that fails abandons the share waiting for it.
+  subscriptions.push_back(TwitterEventRelay::loginFailed.Subscribe([self] {
+    if (self && self->pendingShare && self->pendingShare->shareType == SocialNetwork::Twitter) ShareFailed("login");
   }));
 }
 
@@ -159,6 +167,9 @@ void SocialMedia::LoginFailed(const platform::SocialError& /*error*/) {
   SocialMedia* social = Instance();
   if (!social) return;
   social->loggedIn[Index(SocialNetwork::Facebook)] = false;
+  // A share waiting for this login is given up: no share runs any more.
+  if (social->pendingShare && social->pendingShare->shareType == SocialNetwork::Facebook && !social->postInFlight)
+    social->isSharing = false;
   social->pendingShare.reset();
   social->afterLoginAction = {};
 }
@@ -173,35 +184,6 @@ void SocialMedia::GetFBName(std::function<void(const std::string& name)> callbac
     }
     if (callback) callback(profile->name);
   });
-}
-
-void SocialMedia::TryShare(const Share& share, SocialNetwork network) {
-  SocialMedia* social = Instance();
-  if (!social) return;
-  social->pendingShare = share;
-  social->pendingShare->shareType = network;
-  if (social->IsLoggedIn(network)) {
-    social->Post();
-    return;
-  }
-  if (network == SocialNetwork::Facebook)
-    LoginToFb();
-  else
-    Client().TwitterLogin();
-}
-
-// Until the networks' share calls are made, a post counts as done once made.
-void SocialMedia::Post() {
-  if (!pendingShare) return;
-  const ShareKind kind = pendingShare->kind;
-  if (kind == ShareKind::ShareForFuel || kind == ShareKind::LevelUp || kind == ShareKind::RaceWon)
-    postedShares.push_back(*pendingShare);
-  pendingShare.reset();
-}
-
-void SocialMedia::ShareAnswered(bool success) {
-  lastShareSucceeded = success;
-  pendingShare.reset();
 }
 
 bool SocialMedia::GetSocialPromoStatus() {

@@ -17,15 +17,23 @@
 
 #include "engine/world/component.h"
 #include "engine/world/event.h"
+#include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "platform/local_clock.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 #include "social/share_list.h"
 
 enum class SocialRequestKind : int32_t { Send = 0, AskFor = 1 };
 enum class SocialGiftKind : int32_t { Fuel = 0, PowerBoost = 1, RewardKeyCode = 2 };
 
+class Roller;
+namespace engine {
+class Transform;
+}
+
 class SocialMedia : public engine::Behaviour {
+  CALLABLE_METHODS(SocialMedia, engine::Behaviour, CheckFreeCar)
+
  public:
   static constexpr std::string_view typeName = "SocialMedia";
 
@@ -54,8 +62,13 @@ class SocialMedia : public engine::Behaviour {
   // One rewarded post per this long.
   static constexpr int64_t kTweetWaitTicks = 12 * platform::LocalClock::kTicksPerHour;
   static constexpr int32_t kFollowFuel = 10;
-  static constexpr const char* kFollowPage = "https://twitter.com/intent/follow?screen_name=dragstrip_game";
-  static constexpr const char* kDownloadLink = "https://example.com/dragstrip";
+  // The build's addresses, plug-in parameters (https only): the maker's page
+  // every Facebook share links to, the picture it carries, the game's short
+  // download link in the post for fuel, and the follow page.
+  static constexpr const char* kShareLinkParameter = "social_share_link";
+  static constexpr const char* kSharePictureParameter = "social_share_picture";
+  static constexpr const char* kDownloadLinkParameter = "social_download_link";
+  static constexpr const char* kFollowPageParameter = "social_follow_page";
   // The read login asks for the public profile only; posting needs the
   // publish permission, asked for only through CheckPermissions.
   static constexpr const char* kReadPermission = "public_profile";
@@ -93,7 +106,22 @@ class SocialMedia : public engine::Behaviour {
 
   // Posts the share on the network, logging in first when needed (the post
   // follows the login). Only the race, level and fuel shares are posted.
+  // Offline: the no-connection popup. While a post waits for its answer a
+  // new share is refused, so no answer pays a share it was not for.
   static void TryShare(const Share& share, platform::SocialNetwork network);
+  // A post went through: a Facebook share pays its fuel and its cash, the
+  // post for fuel one fuel unit with its popup. Nothing is paid twice.
+  static void ShareSuccess(const std::string& text);
+  // The post failed: the share is forgotten and pays nothing; a failed post
+  // for fuel does not start its wait.
+  static void ShareFailed(const std::string& error);
+  // The build's address of that parameter when it is https; empty (logged
+  // once per call) otherwise.
+  static std::string BuildAddress(const char* parameter);
+  // A share is under way, from the press to its answer (or a failed login).
+  bool isSharing = false;
+  // The post is out and its answer has not come.
+  bool postInFlight = false;
   // The share waiting for its login, and the ones posted.
   std::optional<Share> pendingShare;
   std::vector<Share> postedShares;
@@ -108,13 +136,14 @@ class SocialMedia : public engine::Behaviour {
   // back since).
   static bool TweetedRecently();
   static bool FollowedOnTwitter();
-  // The post for a fuel unit, at most once in 12 hours: the time is stored
-  // before posting, so a post that fails still starts the wait. Callers check
-  // the connection first (the no-connection popup is theirs); without one
-  // nothing happens here.
+  // The post for a fuel unit, at most once in 12 hours. The time is stored
+  // before posting; a post that fails, or whose login fails, puts the old
+  // time back, so the offer is open again at once. A press while a post for
+  // fuel runs does nothing. Offline: the no-connection popup.
   void TweetForFuel();
-  // Once per install: the flag, 10 fuel units (none past a full tank) and
-  // the account's page in the browser. Without a connection nothing.
+  // Once per install: the follow page in the browser, then the flag and 10
+  // fuel units (none past a full tank). A follow page that is not https is
+  // not opened and pays nothing. Offline: the no-connection popup.
   void FollowOnTwitter();
 
   // A new gifting day when the local date is later than the stored day's:
@@ -147,6 +176,101 @@ class SocialMedia : public engine::Behaviour {
   // One usable gift fewer (never below 0), stored.
   void UpdateFuelCnt();
   void UpdatePowerBoostCount();
+
+  // Friend requests. The store's keys for them: the friends whose key
+  // arrived, the postponed key questions, the received gifts and the friends
+  // asking, their counts, and the donors and requesters to thank.
+  static constexpr const char* kKeyCodeIdsKey = "KC_IDS";
+  static constexpr const char* kAskKeyCodeLaterKey = "ASK_KC_LATER";
+  static constexpr const char* kFuelIdsKey = "FUEL_IDS";
+  static constexpr const char* kPowerBoostIdsKey = "PB_IDS";
+  static constexpr const char* kFuelAskIdsKey = "FUEL_ASK_IDS";
+  static constexpr const char* kPowerBoostAskIdsKey = "PB_ASK_IDS";
+  static constexpr const char* kFuelAskCountKey = "FUEL_ASK_CNT";
+  static constexpr const char* kPowerBoostAskCountKey = "PB_ASK_CNT";
+  static constexpr const char* kDonorsKey = "Donors";
+  static constexpr const char* kRequestersKey = "Requesters";
+  // Followed by a friend id: the player returned fuel, a power boost.
+  static constexpr const char* kReturnedFuelPrefix = "RFF";
+  static constexpr const char* kReturnedPowerBoostPrefix = "RFPB";
+  static constexpr const char* kDonorBoxTemplate = "Prefabs/ReturnFavorPlayerBox";
+  static constexpr const char* kRequesterBoxTemplate = "Prefabs/ReturnAskPlayerBox";
+  static constexpr float kPlayerBoxRowStep = -136.6f;
+
+  // Stores the request and opens its dialog once the publish permission is
+  // granted. Recipients: friend ids joined by ','.
+  void CreateRequest(SocialRequestKind kind, SocialGiftKind gift, bool ownerFlag,
+                     std::optional<std::string> recipients = std::nullopt,
+                     std::optional<std::string> excluded = std::nullopt);
+  // Finds the gift's object on the account (making it when missing), then
+  // opens the dialog.
+  void ContinueCreateRequest();
+  static std::optional<std::string> GetObjectId(const platform::GraphObject& answer);
+  void ShowDialog(const std::string& message, const std::string& title, const std::string& data,
+                  const std::string& actionType, const std::string& objectId, const std::string& recipients,
+                  const std::string& excluded);
+  // The request dialog's result: its "to" recipients.
+  static void GameDialogSuccess(const platform::GraphObject& result);
+  // The dialog's result as the encoded "to[n]=id" text.
+  void UpdateExcludedRecipents(const std::string& encoded);
+  // Records one dialog result: the exclusion list, the day's task, then the
+  // already-sent popup or itemWasSend.
+  void UpdateRecipents(const std::vector<std::string>& recipients, const std::string& joined);
+  void CreatePopupAlreadySentToday(const std::string& ids, bool donorLeftOut, const std::string& joined);
+  void TryShowAlreadySentPopup(int32_t expected, const std::vector<std::string>& names, bool donorLeftOut);
+  // The gift centre's donor (or requester) rows, one per stored friend, in
+  // the order the profiles answer.
+  void InitReturnData(engine::Transform* container, Roller* roller, bool requester);
+  void CreatePlayerBox(engine::Transform* container, float rowStep, const platform::GraphObject& profile,
+                       bool requester);
+  // The friend's favour was returned: off the stored list and the manager's.
+  static void RemoveFromPlayerList(const std::string& friendId, bool requester);
+  // Spends the oldest received gift, deleted on the server when consume.
+  void UseFuel(bool consume);
+  void UsePowerBoost(bool consume);
+  // A request dialog of the game's is open: its result may come back as the
+  // encoded text instead of the dialog's event.
+  bool requestDialogOpen = false;
+  // Counts the already-sent popups begun: a name answering for an earlier
+  // one is dropped.
+  int32_t alreadySentRound = 0;
+  // The rollers the donor and requester rows scroll with.
+  engine::Ref<Roller> donorRoller;
+  engine::Ref<Roller> requesterRoller;
+  // The recipients of a send or ask none of whom needed the popup, joined
+  // with '|' after each.
+  static inline engine::Event<const std::string&> itemWasSend;
+  SocialRequestKind pendingRequestKind = SocialRequestKind::Send;
+  SocialGiftKind pendingGiftKind = SocialGiftKind::Fuel;
+  bool pendingOwnerFlag = false;
+  std::optional<std::string> pendingRecipients;
+  std::optional<std::string> pendingExcluded;
+
+  // Key codes. A friend asking for one: the question now, or postponed.
+  void CreatePopupAskForKeyCode(const std::string& requestId, const std::string& friendId);
+  void AskNotNow(const std::string& friendId);
+  void AskResend(const std::string& friendId);
+  void DeleteAskUserId(const std::string& friendId);
+  // The postponed questions again, once per run.
+  void CheckAskPopups();
+  bool HasPendingKeyCodesRequests() const;
+  void InitFreeCarIndicator();
+  // Keys newly in receivedKeys are stored, and announced unless the free
+  // car is claimed already.
+  void UpdateSavedKeyCodes();
+  void CreatePopupNewKeyReceived(const std::string& friendId);
+  // Offers the free car once three keys are stored; otherwise looks again
+  // in 5 s.
+  void CheckFreeCar();
+  void TryShowPromotionWindow();
+  // The menu's main screen has finished showing: the first time in a run,
+  // the postponed questions and the first free-car check.
+  void MainScreenShown();
+  bool mainScreenShown = false;
+  // The key promotion's window, asked to show and play its key.
+  static inline engine::Event<> promotionWindowAsked;
+  // Once, at start-up: the two events above forget their listeners at reset.
+  static void ClearEventsOnReset();
 
   // The gift centre hears these: a new day began, the task was completed.
   engine::Event<> DailyReactivated;
@@ -192,6 +316,11 @@ class SocialMedia : public engine::Behaviour {
   void Hear();
   void SessionOpened();
   void ShareAnswered(bool success);
+  void PayShare(const Share& share);
+  // The post for fuel's stored time is put back as it was before the post.
+  void RestoreTweetTime();
+  // The stored text before the running post for fuel; none when none runs.
+  std::optional<std::string> tweetTimeBefore;
 
   std::array<bool, 2> loggedIn{};
   std::vector<engine::Subscription> subscriptions;

@@ -6,7 +6,7 @@
 #include "core/device/device.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/resettable_static.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 #include "social/bar_list.h"
 #include "social/social_media.h"
 

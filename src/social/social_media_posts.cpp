@@ -3,8 +3,9 @@
 #include <charconv>
 
 #include "core/debug.h"
+#include "core/i_popup_service.h"
 #include "engine/assets/preferences.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "services/connectivity.h"
@@ -32,19 +33,33 @@ bool SocialMedia::TweetedRecently() {
 bool SocialMedia::FollowedOnTwitter() { return engine::Preferences::GetInt(kFollowedKey, 0) != 0; }
 
 void SocialMedia::TweetForFuel() {
-  if (!Connectivity::IsInternetConnected() || TweetedRecently()) return;
+  if (!Connectivity::IsInternetConnected()) {
+    if (IPopupService* popups = IPopupService::Current()) popups->CreateNoNetPopup();
+    return;
+  }
+  if (isSharing && pendingShare && pendingShare->kind == ShareKind::ShareForFuel) return;
+  if (postInFlight || TweetedRecently()) return;
+  tweetTimeBefore = engine::Preferences::GetString(kPrevTweetKey, "");
   engine::Preferences::SetString(kPrevTweetKey, std::to_string(platform::LocalClock::LocalTicks()));
   engine::Preferences::Save();
-  ShareList::UpdateShareParameters(ShareKind::ShareForFuel, std::vector<std::string>{kDownloadLink}, {}, "0", "0");
+  ShareList::UpdateShareParameters(ShareKind::ShareForFuel, std::vector<std::string>{BuildAddress(kDownloadLinkParameter)},
+                                   {}, "0", "0");
   TryShare(ShareList::shares()[ShareKind::ShareForFuel], platform::SocialNetwork::Twitter);
 }
 
 void SocialMedia::FollowOnTwitter() {
-  if (!Connectivity::IsInternetConnected() || FollowedOnTwitter()) return;
+  if (!Connectivity::IsInternetConnected()) {
+    if (IPopupService* popups = IPopupService::Current()) popups->CreateNoNetPopup();
+    return;
+  }
+  if (FollowedOnTwitter()) return;
+  // The follow cannot be checked: the fuel is paid once the page is open.
+  const std::string page = BuildAddress(kFollowPageParameter);
+  if (page.empty()) return;
+  platform::LinkOpener::Current().OpenURL(page);
   // The offer used up and its fuel reach the disk together.
   SaveManager::Booking booking;
   engine::Preferences::SetInt(kFollowedKey, 1);
   engine::Preferences::Save();
   PlayerData::AddFuel(kFollowFuel);
-  platform::LinkOpener::Current().OpenURL(kFollowPage);
 }

@@ -12,6 +12,7 @@ using Relay = TwitterEventRelay;
 void ClearOnReset() {
   static const bool registered = (engine::Lifecycle::AddResetHandler([] {
     Relay::loginSuccess.Clear();
+    Relay::loginFailed.Clear();
     Relay::requestDidFinish.Clear();
     Relay::requestDidFail.Clear();
   }), true);
@@ -29,7 +30,7 @@ void TwitterEventRelay::OnEnable() {
   subscriptions.clear();
   subscriptions.push_back(Client::TwitterInitialised.Subscribe([] {}));
   subscriptions.push_back(Client::TwitterLoginSucceeded.Subscribe([](const std::string&) { loginSuccess.Fire(); }));
-  subscriptions.push_back(Client::TwitterLoginFailed.Subscribe([](const std::string&) {}));
+  subscriptions.push_back(Client::TwitterLoginFailed.Subscribe([](const std::string&) { loginFailed.Fire(); }));
   subscriptions.push_back(
       Client::TwitterRequestFinished.Subscribe([](const std::optional<platform::GraphObject>& result) {
         if (!result) {

@@ -9,7 +9,7 @@
 
 #include "engine/world/component.h"
 #include "engine/world/event.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 
 class TwitterEventRelay : public engine::Behaviour {
  public:
@@ -18,6 +18,8 @@ class TwitterEventRelay : public engine::Behaviour {
 
   // The user name the network sends is dropped.
   static inline engine::Event<> loginSuccess;
+  // The reason is dropped; a share waiting for the login is abandoned.
+  static inline engine::Event<> loginFailed;
   // The finished request's result as text; empty when the network sent none.
   static inline engine::Event<const std::string&> requestDidFinish;
   // The error text.

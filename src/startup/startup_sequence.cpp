@@ -32,6 +32,7 @@
 #include "services/hide_navigation_bar.h"
 #include "services/standard_rater.h"
 #include "social/social_media.h"
+#include "social/social_media_reward_checker.h"
 #include "startup/standard_rater_hooks.h"
 
 namespace {
@@ -106,10 +107,20 @@ Global::Sequence StartupSequence::Build() {
          SocialMedia::Init();
          return SocialMedia::Instance() != nullptr;
        }},
+      // The one place the poll of friends' requests starts; it needs the
+      // manager.
+      {"SocialMediaRewardChecker.Init",
+       [] {
+         SocialMediaRewardChecker::Init(&PersistentAnchor::Get());
+         SocialMediaRewardChecker* checker = SocialMediaRewardChecker::instance();
+         if (checker) checker->StartCheck();
+         return checker != nullptr;
+       }},
+      // The offerwall is the menu scene's; its facade makes nothing.
       {"TapjoyManager.Init",
        [] {
          TapjoyManager::Init();
-         return TapjoyManager::Instance() != nullptr;
+         return TapjoyManager::Instance() == nullptr && !UnderAnchor(TapjoyManager::typeName);
        }},
       // After the dispatcher, whose events they follow.
       {"Notifications.Init",

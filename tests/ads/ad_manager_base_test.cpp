@@ -13,7 +13,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/engine.h"
 #include "engine/world/lifecycle.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "support/engine_fixture.h"
 

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ads/tapjoy_manager.h"
 #include "engine/assets/preferences.h"
 #include "engine/engine.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
@@ -277,40 +276,6 @@ TEST_F(AdManagerTest, TheNetworkComingAndGoingMakesNoBannerWithoutAUnit) {
   }
   EXPECT_EQ(plugin->calls.Count("destroyBanner"), 1u);
   EXPECT_EQ(plugin->calls.Count("createBanner"), 0u);
-}
-
-TEST_F(AdManagerTest, OfferwallAmountsAreCheckedBeforeTheyReachTheWallet) {
-  TapjoyManager::Init();
-  TapjoyManager::Init();
-  TapjoyManager& offerwall = *TapjoyManager::Instance();
-  offerwall.OnCurrencyEarned("25");
-  EXPECT_EQ(PlayerData::PremiumCurrency(), 30);
-  EXPECT_EQ(ProfileData::TotalPremium(), 30);
-
-  for (const char* amount : {"-5", "0", "lots", "", "1e3", "99999999999", "2147483647"}) {
-    SCOPED_TRACE(amount);
-    LogCapture capture;
-    offerwall.OnCurrencyEarned(amount);
-    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-    EXPECT_EQ(PlayerData::PremiumCurrency(), 30);
-    EXPECT_EQ(ProfileData::TotalPremium(), 30);
-  }
-  // The service's message reaches it as any plug-in's does.
-  engine::Lifecycle::SendMessage("TapjoyManager", "OnCurrencyEarned", "5");
-  Engine::Step();
-  EXPECT_EQ(PlayerData::PremiumCurrency(), 35);
-  EXPECT_EQ(offerwall.credited, 30);
-
-  // Spent in between, the wallet takes the largest amount again: the run's
-  // total goes past what 32 bits hold (undefined behaviour before).
-  ASSERT_TRUE(PlayerData::TrySpendingPremium(PlayerData::PremiumCurrency()));
-  offerwall.OnCurrencyEarned("2147483647");
-  EXPECT_EQ(PlayerData::PremiumCurrency(), 2147483647);
-  EXPECT_EQ(offerwall.credited, int64_t{30} + 2147483647);
-  LogCapture capture;
-  offerwall.OnCurrencyEarned("1");
-  EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << "past the wallet's limit";
-  EXPECT_EQ(offerwall.credited, int64_t{30} + 2147483647);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "engine/world/log.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "support/engine_fixture.h"
 

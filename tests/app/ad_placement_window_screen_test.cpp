@@ -25,12 +25,14 @@
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
 #include "menu/popups/popup_level.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/profile_data.h"
 #include "player/save_manager.h"
 #include "race/control/race_control.h"
 #include "support/popup_probe.h"
+#include "support/stand_in_card.h"
+#include "support/returning_player.h"
 #include "support/window_test.h"
 
 namespace {
@@ -47,13 +49,10 @@ class AdPlacementWindowTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("ads_");
     if (IsSkipped() || HasFatalFailure()) return;
-    // A returning player past the tutorial, in the first tier's coupe, who
-    // has burnt 60 fuel: every second race back brings an interstitial.
-    engine::Preferences::SetString(SaveManager::kSaveKey,
-                                   R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10"})");
-    engine::Preferences::SetInt("SessionCount", 4);
+    // A returning player who has burnt 60 fuel: every second race back
+    // brings an interstitial.
+    SeedReturningPlayer();
     engine::Preferences::SetString(AdManager::kFuelUsedKey, "60");
-    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
     platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
     ads = &platform::StandInAdPlugin::Install();
     ads->interstitialAnswer = ads->videoAnswer = platform::AdLoadAnswer::Load;
@@ -69,20 +68,7 @@ class AdPlacementWindowTest : public WindowTest {
     TouchPoint(name, x, y);
     Click(x, y);
   }
-  // The card's grey-blue over the whole picture, its word along the middle.
-  static void ExpectCard(const Image& shot) {
-    for (const auto& [x, y] : {std::pair{40, 40}, std::pair{640, 600}, std::pair{1240, 100}, std::pair{200, 680}}) {
-      const ByteColor c = At(shot, x, y);
-      EXPECT_TRUE(c.b > c.r && c.b > c.g && c.b >= 80 && c.b <= 150 && c.r >= 50 && c.g - c.r < 20)
-          << x << "," << y << ": " << int(c.r) << " " << int(c.g) << " " << int(c.b);
-    }
-    int white = 0;
-    for (int x = 500; x < 780; ++x) {
-      const ByteColor c = At(shot, x, 360);
-      white += c.r > 200 && c.g > 200 && c.b > 200;
-    }
-    EXPECT_GT(white, 5) << "the word Advertisement";
-  }
+  static void ExpectCard(const Image& shot) { ExpectStandInCard(shot, 500, 780, "Advertisement"); }
   // One turn of the loop, the picture painted now and then while racing.
   void RaceFrame(int frame) {
     window.PollEvents();

@@ -55,7 +55,8 @@ constexpr int kFrameLimit = 240;
 
 const char* const kMainButtons[] = {"PlayButton",    "DealerButton",        "GarageButton",
                                     "UpgradesButton", "CustomizeButton",     "ProfileButton",
-                                    "DailyButton",   "SocialRewardsButton", "OptionsButton"};
+                                    "DailyButton",   "SocialRewardsButton", "OptionsButton",
+                                    "FreeGoldButton"};
 const char* const kOptionsButtons[] = {"BackButton",         "MusicButton",    "SoundButton",
                                        "NotificationButton", "FreeFuelButton", "CreditsButton"};
 const char* const kHudButtons[] = {"ThrottleButton", "GearUpButton", "NitroButton"};

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
+#include "ads/instant_video.h"
+#include "engine/animation/tweens.h"
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
 #include "core/global.h"
@@ -31,7 +33,7 @@
 #include "services/analytics.h"
 #include "services/first_session_analytics_timer.h"
 #include "support/engine_fixture.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "support/ad_network_script.h"
 #include "support/sent_analytics.h"
@@ -286,6 +288,42 @@ TEST_F(LoaderTest, TheLoadingGraphicTurnsOnceInASecondAndHides) {
   for (int i = 0; i < 40; ++i) Engine::Step(1.0f / 60);
   EXPECT_FLOAT_EQ(graphic->turned(), 360);
   EXPECT_FALSE(object->activeSelf());
+}
+
+// The video promotion is looked at once when the first cloud save has been
+// dealt with, and again as the loader leaves; the menu finds the one widget
+// of the run and makes no second.
+TEST_F(LoaderTest, TheVideoPromotionIsRefreshedOnceByTheLoadAndOnceAtItsEnd) {
+  InstantVideo* widget = nullptr;
+  {
+    engine::BuildScope scope;
+    engine::GameObject* root = engine::GameObject::Create("Promotion");
+    engine::GameObject* object = engine::GameObject::Create("Widget");
+    object->transform().SetParent(&root->transform(), false);
+    widget = object->AddComponent<InstantVideo>();
+    widget->hasAd = true;
+  }
+  // Sent home at once after each slide it starts: each counts one refresh.
+  int slides = 0;
+  const auto sendHome = [&] {
+    if (!engine::Tweens::IsAnimated(&widget->transform())) return;
+    ++slides;
+    widget->Hide(true);
+  };
+  sendHome();
+  ASSERT_EQ(slides, 1) << "its own start";
+  engine::SceneManager::LoadScene(kBootSceneName);
+  bool sawLoader = false;
+  for (int frame = 0; frame < kStepLimit && !(sawLoader && !Loader::instance); ++frame) {
+    sawLoader = sawLoader || Loader::instance;
+    Engine::Step();
+    sendHome();
+  }
+  ASSERT_TRUE(sawLoader && !Loader::instance) << "the loader never finished";
+  // A slide that the leaving loader started outlives it.
+  EXPECT_EQ(slides, 3);
+  EXPECT_EQ(InstantVideo::instance.Get(), widget);
+  EXPECT_EQ(engine::FindComponents<InstantVideo>(true).size(), 1u);
 }
 
 }  // namespace

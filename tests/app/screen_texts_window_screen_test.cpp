@@ -44,6 +44,8 @@
 #include "garage/upgrades/quick_upgrades_window.h"
 #include "garage/upgrades/upgrade_pane.h"
 #include "live/delivery_button_group.h"
+#include "live/delivery_window.h"
+#include "live/promotion_manager.h"
 #include "map/after_boss_scene.h"
 #include "map/boss_menu_loader.h"
 #include "map/boss_race_loader.h"
@@ -72,6 +74,8 @@
 #include "race/control/race_control.h"
 #include "race/control/race_time_hold.h"
 #include "race/physics/car.h"
+#include "social/screens/social_promotion.h"
+#include "social/screens/social_promotion_window.h"
 #include "support/window_test.h"
 #include "text/string_manager.h"
 
@@ -237,6 +241,8 @@ class ScreenTextsTest : public WindowTest, public ::testing::WithParamInterface<
     // Enough of both currencies for every shop's buttons to be live.
     PlayerData::AddCash(2000000);
     PlayerData::AddPremium(5000);
+    // Told of the day's promotions before: the dealer opens without the word.
+    PromotionManager::Instance().SetNotifiedAboutNormalPromotions(true);
   }
   // The menu scene made anew, settled on its main screen.
   bool FreshMenu(std::string& why) {
@@ -347,6 +353,17 @@ const ScreenRow kScreens[] = {
        return t.WindowShows(engine::Ref<GameObject>(&t.Menu().raterWindow->gameObject()), why, "the rater");
      },
      [](ScreenTextsTest& t) { return ScreenTextsTest::FrontWindow(t.Menu().raterWindow.Get()); }},
+    {"promotion", false,
+     [](ScreenTextsTest& t, std::string& why) {
+       SocialPromotion* promotion = SocialPromotion::Instance();
+       if (!promotion) return (why = "no promotion", false);
+       promotion->socialPromotionWindow->Show();
+       // The desktop is offline: the window opens with the no-connection popup.
+       PopupManager::ClearAll();
+       t.Steps(40);
+       return true;
+     },
+     [](ScreenTextsTest&) { return ScreenTextsTest::FrontWindow(SocialPromotion::Instance()->socialPromotionWindow.Get()); }},
     {"level_up", false,
      [](ScreenTextsTest& t, std::string& why) {
        PlayerData::AddExp(PlayerData::NextLevelXP());
@@ -393,6 +410,9 @@ const ScreenRow kScreens[] = {
          if (!t.PressPopupButton("popup_buy", why)) return false;
          t.Steps(30);
        }
+       // The deliveries window (a row of its own) is closed to see the screen.
+       if (t.Menu().deliveryWindow->IsActive()) t.Menu().deliveryWindow->Hide();
+       t.Steps(30);
        for (int i = 0; i < 5 && PopupManager::Count() > 0; ++i) {
          if (!t.PressPopupButton("popup_no_thanks", why)) return false;
          t.Steps(30);
@@ -401,6 +421,20 @@ const ScreenRow kScreens[] = {
        else if (PopupManager::Count() > 0) why = "a popup stays over the delivery";
        return onItsWay() && PopupManager::Count() == 0;
      }},
+    {"delivery_window", false,
+     [](ScreenTextsTest& t, std::string& why) {
+       const CarData* car = CarManager::Instance().CurrentPlayerCarData();
+       if (!car) {
+         why = "no current car";
+         return false;
+       }
+       DeliveryWindow& window = *t.Menu().deliveryWindow;
+       window.SetDeliveryConfirmation(3725, 1250, nullptr);
+       window.SetForCar(*car);
+       window.Show();
+       return t.WindowShows(engine::Ref<GameObject>(&window.gameObject()), why, "the deliveries window");
+     },
+     [](ScreenTextsTest& t) { return ScreenTextsTest::FrontWindow(t.Menu().deliveryWindow.Get()); }},
     {"quick_upgrades", false,
      [](ScreenTextsTest& t, std::string& why) {
        const RaceTier* tier = RaceManager::Instance().GetTierData(1);

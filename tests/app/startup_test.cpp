@@ -35,7 +35,7 @@
 #include "menu/popups/popup_manager.h"
 #include "online/multiplayer_controller.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "player/distributed_prefs.h"
 #include "player/game_session_info.h"
 #include "map/loader.h"
@@ -102,7 +102,7 @@ Names MissingAfterInit() {
       {"popups", [] { return PopupManager::PopupClosedEvent.HasSubscribers(); }},
       {"social networks",
        [] { return SocialMedia::Instance() && UnderAnchor("FBEventListener") && UnderAnchor("TWEventListener"); }},
-      {"offerwall", [] { return TapjoyManager::Instance() != nullptr; }},
+      {"no offerwall object", [] { return TapjoyManager::Instance() == nullptr && !UnderAnchor("TapjoyManager"); }},
       {"notifications", [] { return Notifications::instance() != nullptr; }},
       {"widget timers", [] { return GraphicalNotifications::initialised(); }},
       {"analytics", [] { return UnderAnchor("Analytics"); }},
@@ -241,6 +241,7 @@ TEST_F(StartUpTest, TheFirstPassRunsItsStepsInOrder) {
       "EscapeButtonHandler.Init",
       "PopupManager.Init",
       "SocialMedia.Init",
+      "SocialMediaRewardChecker.Init",
       "TapjoyManager.Init",
       "Notifications.Init",
       "GraphicalNotifications.Init",

@@ -44,7 +44,7 @@
 #include "menu/windows/initial_name_window.h"
 #include "menu/windows/on_screen_keyboard_field.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "race/career/race.h"

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/file_manager.h"
@@ -14,9 +16,11 @@
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/world/game_object.h"
+#include "engine/world/lifecycle.h"
 #include "engine/world/time.h"
 #include "garage/car_manager.h"
 #include "garage/car_model_animation.h"
+#include "garage/car_model_drive.h"
 #include "garage/car_model_part_group.h"
 #include "garage/car_model_templates.h"
 #include "race/physics/car.h"
@@ -238,6 +242,36 @@ TEST_F(CarModelTest, TheMenuLookSteersTheFrontWheelsAndHidesTheDriver) {
   EXPECT_FALSE(model->driver->gameObject().activeSelf());
   EXPECT_EQ(model->colorableRenderers.front()->material()->shaderName, CarModel::kGarageShader);
   EXPECT_FALSE(model->isRaceMode);
+}
+
+// The drive states are added to every model: they must leave it standing as
+// built until the results play them, and end each drive in the car's place.
+TEST_F(CarModelTest, AModelStandsAsBuiltUntilItsDriveIsPlayedAndTheDriveEndsInItsPlace) {
+  for (const auto& [side, startX, yaw] : {std::tuple{"L", -car_model_drive::kDriveIn, -90.0f},
+                                          std::tuple{"R", car_model_drive::kDriveIn, 90.0f}}) {
+    SCOPED_TRACE(side);
+    CarModel* model = Model();
+    model->transform().SetLocalPosition({1, 2, 3});
+    const engine::Vector3 wheel = model->backWheelL.front()->localEulerAngles();
+    engine::Engine::Run(120);
+    EXPECT_EQ(model->transform().localPosition(), (engine::Vector3{1, 2, 3})) << "still";
+    EXPECT_EQ(model->backWheelL.front()->localEulerAngles(), wheel);
+
+    const std::string s(side);
+    model->GetComponent<engine::Animator>()->Play("drive_winlose_root_" + s);
+    model->bodyGroup->gameObject().GetComponent<engine::Animator>()->Play("drive_winlose_body_" + s);
+    model->backWheelL.front()->gameObject().GetComponent<engine::Animator>()->Play("drive_winlose_wheel_Back_" + s);
+    engine::Engine::Step();
+    EXPECT_NEAR(model->transform().localPosition().x, startX, 0.5f) << "off at its own side";
+    engine::Engine::Run(180);
+    EXPECT_NEAR(model->transform().localPosition().x, 0, 1e-3f);
+    EXPECT_NEAR(model->transform().localEulerAngles().y, yaw, 1e-3f) << "side-on, nose ahead";
+    EXPECT_NEAR(model->bodyGroup->localEulerAngles().x, 0, 1e-3f) << "the dip has settled";
+    const float turned = model->backWheelL.front()->localEulerAngles().x;
+    EXPECT_NEAR(std::remainder(turned, 90.0f), 0, 1e-2f) << "the wheel stops square: " << turned;
+    EXPECT_GT(std::abs(turned), 360) << "it rolled";
+    engine::Destroy(&model->gameObject());
+  }
 }
 
 TEST_F(CarModelTest, PreparingATemplateFindsItsNamedParts) {

@@ -24,27 +24,11 @@
 #include "player/game_session_info.h"
 #include "player/save_manager.h"
 #include "support/engine_fixture.h"
+#include "support/recording_menus.h"
 
 namespace {
 
 using engine::GameObject;
-
-// The menus with nothing but their panes: what a press on the badge reaches.
-class BareMenus final : public MenuControl {
- public:
-  void ShowDealerFromMain() override {}
-  void ShowMechanic(MechanicPaneMode) override {}
-  void ShowUpgrades(const std::string&, UpgradeType, int32_t) override {}
-  void ShowQuickUpgrades(int32_t, int32_t, int32_t) override {}
-  void ShowLeaderboards() override {}
-  void ShowAchievements() override {}
-  void AwardPendingLevels() override {}
-  void StartFromRaceResults() override {}
-  void GoRace(std::shared_ptr<RaceData>) override {}
-  void ForceRaceToDaily() override {}
-  void QuitConfirmedAction() override {}
-  engine::Camera* GetShowcaseCamera() const override { return nullptr; }
-};
 
 class StatWidgetsTest : public EngineTest {
  protected:
@@ -258,7 +242,7 @@ TEST_F(StatWidgetsTest, TheBadgeShowsAnOwnedCarAtItsFittedRatingAndAPressOpensTh
   badge->SetPlayerCar(owned);
   EXPECT_EQ(badge->rankDisplay->text(), std::to_string(owned.GetRating())) << "the owned car is always drawn again";
 
-  MenuControl* menus = GameObject::Create("Menus")->AddComponent<BareMenus>();
+  MenuControl* menus = GameObject::Create("Menus")->AddComponent<RecordingMenus>();
   MenuControl::instance = menus;
   for (const PaneType type : {PaneType::Main, PaneType::Garage}) {
     Pane* pane = GameObject::Create("Pane")->AddComponent<Pane>();

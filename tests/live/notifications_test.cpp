@@ -14,7 +14,7 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "live/notifications_prompt_window.h"
-#include "platform/analytics_service.h"
+#include "platform/services/analytics_service.h"
 #include "platform/fake_local_clock.h"
 #include "platform/notification_plugin.h"
 #include "platform/stand_in_device_facts.h"

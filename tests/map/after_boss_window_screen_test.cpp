@@ -75,8 +75,20 @@ TEST_F(AfterBossWindowTest, BeatingABossTicksItsBoxOpensThePadlockAndBringsInThe
   const GameObject& padlock = *GameObject::Find("Lockpad0");
   int lockX = 0, lockY = 0;
   Pixel(padlock, lockX, lockY);
+  // Each box's gold edge (the current boss's look) and the next boss's face.
+  const auto edgeOf = [](int box, const Image& shot) {
+    const GameObject* camera = GameObject::Find("LoaderCamera");
+    int x = 0, y = 0;
+    PointOf(*camera->GetComponent<engine::Camera>(),
+            GameObject::Find("BossBox" + std::to_string(box))->transform().LocalToWorld({1.2f, 0, 0}), x, y);
+    return At(shot, x, y);
+  };
+  const auto brightness = [](ByteColor c) { return c.r + c.g + c.b; };
+  const GameObject& nextFace = GameObject::Find("BossBox1")->transform().Find("BossFace")->gameObject();
   Frames(2);
   const Image start = Shot("start");
+  EXPECT_TRUE(Gold(edgeOf(0, start))) << "the first boss is the current one";
+  EXPECT_FALSE(Gold(edgeOf(1, start)));
   EXPECT_FALSE(Green(Seen(start, tick))) << "no tick before the win has played";
   EXPECT_TRUE(Gold(At(start, lockX, lockY))) << "the closed padlock between the first two bosses";
   EXPECT_EQ(screen.descriptionDisplay->id, "win_1");
@@ -98,6 +110,10 @@ TEST_F(AfterBossWindowTest, BeatingABossTicksItsBoxOpensThePadlockAndBringsInThe
   EXPECT_EQ(screen.descriptionDisplay->id, "entry_2") << "the next boss's words";
   EXPECT_TRUE(whooshed);
   EXPECT_TRUE(screen.continueButton->activeSelf());
+  EXPECT_TRUE(Gold(edgeOf(1, after))) << "the next boss's box is lit";
+  EXPECT_FALSE(Gold(edgeOf(0, after))) << "the beaten one is not";
+  EXPECT_GT(brightness(Seen(after, nextFace)), brightness(Seen(start, nextFace)) + 60)
+      << "the next boss's face is out of the dark";
 }
 
 TEST_F(AfterBossWindowTest, AWinShortOfTheBossOrALossLeavesTheStripAsItWas) {

@@ -19,6 +19,8 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_display.h"
+#include "engine/render/text_label.h"
 #include "engine/window/image.h"
 #include "engine/world/game_object.h"
 #include "map/info/race_info_bar.h"
@@ -38,8 +40,9 @@
 #include "online/multiplayer_controller.h"
 #include "online/multiplayer_player_data.h"
 #include "online/game_services.h"
-#include "platform/connectivity_plugin.h"
-#include "platform/image_fetch.h"
+#include "platform/network/connectivity_plugin.h"
+#include "platform/network/image_fetch.h"
+#include "content/race_tier.h"
 #include "race/career/race_manager.h"
 #include "engine/window/png_writer.h"
 #include "menu/control/menu_control.h"
@@ -50,9 +53,11 @@
 #include "menu/popups/popup_button.h"
 #include "support/popup_probe.h"
 #include "support/ranking_online.h"
+#include "race/hud/multiplayer_opponent_box.h"
 #include "race/hud/race_clock.h"
 #include "race/hud/race_ui.h"
 #include "support/window_test.h"
+#include "text/format_helper.h"
 #include "text/rich_string_label.h"
 #include "text/string_label.h"
 
@@ -276,22 +281,7 @@ TEST_F(MapWindowTest, OnlineTheLadderFromTheRankingPinShowsThePlayersPictures) {
 // badges go; it comes back: the return notice, closed by the back key.
 TEST_F(MapWindowTest, TheRankingBadgesFollowTheBoardsAndTheNetworkNotices) {
   platform::StandInGameServiceClient& service = ranking_online::GoOnline();
-  const auto board = [](const std::string& id, const std::string& prefix) {
-    std::vector<platform::LeaderboardScore> entries;
-    for (int rank = 1; rank <= 12; ++rank) {
-      platform::LeaderboardScore entry;
-      entry.leaderboardId = id;
-      entry.rank = rank;
-      entry.playerId = prefix + std::to_string(rank);
-      entry.playerName = "Racer " + entry.playerId;
-      entries.push_back(entry);
-    }
-    return entries;
-  };
-  service.leaderboards[GameServices::GetLeaderboardId(LeaderboardID::Tier_1_BestTimeQuarterMile)] = board(
-      GameServices::GetLeaderboardId(LeaderboardID::Tier_1_BestTimeQuarterMile), "q");
-  // The half-mile boards have no id of their own on the service.
-  service.leaderboards[""] = board("", "h");
+  ranking_online::ScriptTierOneBoards(service, "Racer ");
   ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
   ASSERT_TRUE(FramesUntil([] { return MultiplayerController::loadedLeaderboards() >= 1; }))
       << "tier 1's pages never came";
@@ -355,6 +345,87 @@ TEST_F(MapWindowTest, TheRankingBadgesFollowTheBoardsAndTheNetworkNotices) {
   EXPECT_FALSE(PopupManager::HasActivePopups()) << "the back key closes it";
   EXPECT_TRUE(MultiplayerController::DeclinedMultiplayer()) << "closed is a no";
   EXPECT_FALSE(badge.activeInHierarchy());
+}
+
+// A ranking race against the leaderboard's players: the ranking pin and the
+// race button clicked, the loading screen shows the opponent's box (its name
+// cut at 19, its picture, its car and place), and the race's HUD both racers.
+TEST_F(MapWindowTest, ARankingRaceShowsItsRacersOnTheLoadingScreenAndTheHud) {
+  platform::StandInGameServiceClient& service = ranking_online::GoOnline();
+  platform::StandInImageFetch& fetch = platform::StandInImageFetch::Install();
+  ranking_online::ScriptTierOneBoards(service, "Racer with a long name ");
+  // Each player's picture a bright magenta square.
+  const std::string png = engine::PngWriter::Encode(Image(16, 16, {230, 20, 210, 255}));
+  for (auto& [id, entries] : service.leaderboards)
+    for (platform::LeaderboardScore& entry : entries) {
+      entry.avatarUrl = "https://pics.example/" + entry.playerId + ".png";
+      fetch.answers[entry.avatarUrl] = {{png.begin(), png.end()}, {}};
+    }
+  ASSERT_TRUE(FramesUntil(Settled, 600)) << "the menu never settled after the loader";
+  ASSERT_TRUE(FramesUntil([] { return MultiplayerController::loadedLeaderboards() >= 1; }))
+      << "tier 1's pages never came";
+  OpenTheMap();
+  if (HasFatalFailure()) return;
+  Frames(20);
+  int x = 0, y = 0;
+  Where(Pin(MapItemType::RaceInfluence).gameObject(), x, y);
+  Click(x, y);
+  Frames(20);
+  ASSERT_EQ(Map().selectedItem->type, MapItemType::RaceInfluence);
+  Where(Map().raceInfoBar->raceButton->gameObject(), x, y);
+  Click(x, y);
+  ASSERT_TRUE(Race::current) << "the race is made";
+  ASSERT_TRUE(MultiplayerController::IsInMultiplayerRace()) << "against a leaderboard player";
+  const std::string rival = Race::current->raceData->opponent->name;
+  EXPECT_TRUE(rival.starts_with("Racer with a long name q")) << rival;
+
+  // The loading screen, its box filled and its picture fetched.
+  RaceLoader* loader = nullptr;
+  ASSERT_TRUE(FramesUntil([&] { return (loader = engine::FindFirstComponent<RaceLoader>()) != nullptr; }, 90));
+  MultiplayerOpponentBox* box = loader->gameObject().GetComponentInChildren<MultiplayerOpponentBox>(true);
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(FramesUntil([&] { return box->gameObject().activeInHierarchy(); }, 30)) << "the loader shows its box";
+  ASSERT_TRUE(FramesUntil([&] { return box->spriteRend->sprite() != box->noPicSprite; }, 30))
+      << "the opponent's picture comes";
+  Frames(5);
+  const Image loading = Shot("ranking_loader_box");
+  ASSERT_TRUE(box->gameObject().activeInHierarchy());
+  const std::string shownName = box->nameLabel->text();
+  EXPECT_EQ(shownName, "Racer with a lon...") << "cut at 19";
+  const InfluenceRaceGroup& ladder = RaceManager::Instance().GetTierData(1)->influenceRaceGroup;
+  EXPECT_EQ(box->position->text(), FormatHelper::IntToOrdinal(ladder.MaxStep() - ladder.CurrentStep()));
+  EXPECT_FALSE(box->carName->text().empty());
+  const engine::Camera* loaderCamera = loader->gameObject().GetComponentInChildren<engine::Camera>();
+  ASSERT_TRUE(loaderCamera);
+  PointOf(*loaderCamera, box->spriteRend->transform().position(), x, y);
+  const ByteColor picture = At(loading, x, y);
+  EXPECT_TRUE(picture.r > 180 && picture.b > 160 && picture.g < 90) << "the fetched picture is drawn";
+  PointOf(*loaderCamera, box->transform().position() + engine::Vector3{1.2f, 0.45f, 0}, x, y);
+  const ByteColor back = At(loading, x, y);
+  EXPECT_TRUE(back.g > back.r + 20 && back.g > back.b) << "on the box's green";
+
+  // The race's HUD: the player's box (no picture of their own) and the rival's.
+  RaceUI* hud = nullptr;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        hud = engine::FindFirstComponent<RaceUI>();
+        return hud && hud->multiplayerBars && hud->multiplayerBars->activeInHierarchy() && !MenuControl::instance &&
+               !engine::FindFirstComponent<RaceLoader>();
+      },
+      kRaceFrameLimit))
+      << "the race's ranking bars never showed";
+  ASSERT_TRUE(FramesUntil([&] { return hud->opponentBox->spriteRend->sprite() != hud->opponentBox->noPicSprite; }, 30));
+  Frames(5);
+  const Image race = Shot("ranking_hud_boxes");
+  EXPECT_EQ(hud->opponentBox->nameLabel->text(), shownName);
+  EXPECT_FALSE(hud->playerBox->nameLabel->text().empty());
+  PointOf(*hud->hudCamera, hud->opponentBox->spriteRend->transform().position(), x, y);
+  const ByteColor theirs = At(race, x, y);
+  EXPECT_TRUE(theirs.r > 180 && theirs.b > 160 && theirs.g < 90) << "the rival's picture";
+  PointOf(*hud->hudCamera, hud->playerBox->spriteRend->transform().position(), x, y);
+  const ByteColor mine = At(race, x, y);
+  EXPECT_TRUE(std::abs(mine.r - mine.b) < 40 && mine.g > 50 && mine.g < 200) << "the player's grey no-picture head";
+  EXPECT_LT(x, race.width / 2) << "the player's box on the left";
 }
 
 // A rename in the profile left in the middle of the typing leaves no

@@ -35,6 +35,7 @@
 #include "race/career/race_manager.h"
 #include "race/control/race_control.h"
 #include "race/physics/car.h"
+#include "support/returning_player.h"
 #include "support/window_test.h"
 #include "app/race_window_driver.h"
 
@@ -56,12 +57,7 @@ class RaceLoadingWindowTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("race_loading_");
     if (IsSkipped() || HasFatalFailure()) return;
-    // A returning player past the tutorial, in the first tier's coupe.
-    engine::Preferences::SetString(SaveManager::kSaveKey,
-                                   R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10"})");
-    engine::Preferences::SetInt("SessionCount", 4);
-    // The privacy policy was accepted on the first start.
-    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
+    SeedReturningPlayer();
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
   }
@@ -175,12 +171,37 @@ TEST_F(RaceLoadingWindowTest, TheBossRacesScreenShowsTheBossAndTheStripAndWaitsF
   const ByteColor locked = Seen(waiting, "BossBox2", {0, -1.0f, 0});
   EXPECT_LT(locked.r + locked.g + locked.b + 40, current.r + current.g + current.b) << "later bosses locked";
   EXPECT_FALSE(boss->raceButton->activeSelf());
+  // While the race scene loads, the ring spinner turns where the button will be:
+  // its orange and white arcs are drawn, and move round between two pictures.
+  const GameObject& ring = *GameObject::Find("SpinnerRing");
+  const auto ringPixels = [&](const Image& shot, int& orange, int& white) {
+    const GameObject* cameraObject = GameObject::Find("LoaderCamera");
+    int cx = 0, cy = 0;
+    PointOf(*cameraObject->GetComponent<engine::Camera>(), ring.transform().position(), cx, cy);
+    orange = white = 0;
+    for (int y = cy - 34; y <= cy + 34; ++y)
+      for (int x = cx - 34; x <= cx + 34; ++x) {
+        const ByteColor c = At(shot, x, y);
+        orange += c.r > 200 && c.g > 110 && c.g < 190 && c.b < 80;
+        white += c.r > 230 && c.g > 230 && c.b > 230;
+      }
+  };
+  int orange = 0, white = 0;
+  ringPixels(waiting, orange, white);
+  EXPECT_GT(orange, 20) << "the ring's orange arc";
+  Frames(30);
+  const Image turned = Shot("boss_spinning");
+  int orangeLater = 0, whiteLater = 0;
+  ringPixels(turned, orangeLater, whiteLater);
+  EXPECT_GT(orangeLater + whiteLater, 20);
+  EXPECT_NE(std::pair(orange, white), std::pair(orangeLater, whiteLater)) << "the arcs chase round";
 
   // Ready: the spinner gives way to the race button, and the screen waits.
   ASSERT_TRUE(FramesUntil([&] { return held && held->isLoaded; }, kFrameLimit)) << "the race scene never came";
   Frames(30);
   ASSERT_TRUE(held);
   const Image ready = Shot("boss_ready");
+  EXPECT_FALSE(boss->loadingSpinner->activeSelf()) << "the spinner has gone";
   const ByteColor button = Seen(ready, "RaceButton", {-1.2f, 0.4f, 0});
   EXPECT_GT(button.r, 200) << "the orange race button";
   ClickOn("RaceButton");

@@ -29,8 +29,8 @@
 #include "menu/control/pane.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/windows/rater_window.h"
-#include "platform/image_fetch.h"
-#include "platform/link_opener.h"
+#include "platform/network/image_fetch.h"
+#include "platform/network/link_opener.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/game_session_info.h"
 #include "player/player_car.h"
@@ -40,6 +40,7 @@
 #include "race/control/race_control.h"
 #include "services/standard_rater.h"
 #include "support/popup_probe.h"
+#include "support/returning_player.h"
 #include "support/window_test.h"
 
 namespace {
@@ -69,13 +70,8 @@ class RaterWindowScreenTest : public WindowTest {
     WindowTest::SetUp();
     OpenWindow("rater_");
     if (IsSkipped() || HasFatalFailure()) return;
-    // A returning player past the tutorial, in the first tier's coupe, at
-    // the third launch.
-    engine::Preferences::SetString(SaveManager::kSaveKey,
-                                   R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10"})");
-    engine::Preferences::SetInt(GameSessionInfo::kSessionCountKey, 2);
-    // The privacy policy was accepted on the first start.
-    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
+    // At the third launch.
+    SeedReturningPlayer(2);
     platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
     platform::StandInImageFetch::Install().answers[kConfigUrl] =
         platform::StandInImageFetch::Answer::Body(RaterDocument());

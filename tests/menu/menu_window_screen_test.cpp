@@ -35,7 +35,7 @@
 #include "menu_test_support.h"
 #include "platform/on_screen_keyboard.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "player/player_data.h"
 #include "player/save_container.h"
 #include "race/scene/game_carrier_scene.h"

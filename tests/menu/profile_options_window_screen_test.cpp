@@ -22,6 +22,7 @@
 #include "engine/world/game_object.h"
 #include "fake_car_collection.h"
 #include "garage/car_manager.h"
+#include "garage/car_model.h"
 #include "garage/car_model_templates.h"
 #include "garage/car_showcase.h"
 #include "garage/customize/color_picker.h"
@@ -455,6 +456,43 @@ TEST_F(ScreensWindowTest, TheChosenDecalIsDrawnOnTheCarsSideInItsColourAndStaysA
   const Image again = Shot("decal_again");
   EXPECT_TRUE(Yellowish(At(again, stripeX, stripeY))) << "the fitted decal on the car shown again";
   EXPECT_TRUE(Bluish(At(again, paintX, paintY)));
+}
+
+// On the wide window the paint and decal windows keep to its right edge and
+// the car stands left of them, however it is turned: no caption, swatch or
+// marker of theirs stands over it.
+TEST_F(ScreensWindowTest, ThePaintAndDecalWindowsStandAtTheWideWindowsRightEdgeBesideTheCar) {
+  ClickOn("CustomizeButton");
+  ASSERT_TRUE(Reached(PaneType::Customize));
+  auto& pane = static_cast<CustomizeCarPane&>(*MenuControl::instance->carPane);
+  const engine::Transform& decalColours = pane.paintAndDecalsWindow->decalColorPicker->transform();
+  int left = 0, right = 0, y = 0;
+  MenuPoint(decalColours.LocalToWorld({-2.2f, 0, 0}), left, y);
+  MenuPoint(decalColours.LocalToWorld({2.2f, 0, 0}), right, y);
+  EXPECT_GT(right, engine::Screen::width() - 60) << "the windows reach the window's right edge";
+  const engine::GameObject* body = engine::GameObject::Find("Body_Lower");
+  ASSERT_TRUE(body);
+  engine::GameObject& car = body->transform().GetComponentInParent<CarModel>()->gameObject();
+  // Turned a little at a time, as far as a half turn.
+  constexpr int kTurns = 6;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    Frames(3);
+    const Image shown = Shot("customize_beside");
+    // The same moment drawn again without the car (the stage keeps turning).
+    car.SetActive(false);
+    window.Present();
+    const Image without = Shot("customize_without");
+    car.SetActive(true);
+    // The car is where the two pictures differ, between the bars.
+    int carRight = -1;
+    for (int py = 90; py < 610; ++py)
+      for (int px = 0; px < engine::Screen::width(); ++px)
+        if (!Same(shown.at(px, py), without.at(px, py))) carRight = std::max(carRight, px);
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    ASSERT_GT(carRight, 0) << "the car is on the stage";
+    EXPECT_LT(carRight, left) << "the car ends before the windows begin";
+    Drag(400, 450, 520, 450);
+  }
 }
 
 TEST_F(ScreensWindowTest, ABoughtPlateTextIsWrittenOnTheCarsPlate) {

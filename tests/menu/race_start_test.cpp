@@ -25,6 +25,7 @@
 #include "online/multiplayer_controller.h"
 #include "online/multiplayer_player_data.h"
 #include "race/career/race.h"
+#include "support/ranking_online.h"
 
 namespace {
 
@@ -217,6 +218,28 @@ TEST_F(RaceStartFlowTest, TheWaitingOnlineOpponentIsMarkedUsed) {
   ASSERT_TRUE(Race::current);
   EXPECT_TRUE(MultiplayerPlayerData::WasPlayerUsed(*opponent));
   EXPECT_TRUE(MultiplayerController::IsInMultiplayerRace());
+}
+
+// The drawn player serves one start: a start that stops takes it, and the
+// next race, raced against the content's opponent, is no ranking race.
+TEST_F(RaceStartFlowTest, TheDrawnPlayerServesOneStartOnly) {
+  ranking_online::GoOnline();
+  auto opponent = career_test::MakeOpponent("8", 120);
+  opponent->name = "Online rival";
+  opponent->multiPlayerId = "rival";
+  MultiplayerController::nextUsedOpponent() = opponent;
+  Tier(1).zoneRaceGroup.GetCurrentRace()->fuelCost = 4;
+  OpenMap();
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::Fuel() - 3, false));
+  TapPin(MapItemType::RaceZone);
+  TapRaceButton();
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Mechanic; }));
+  EXPECT_FALSE(MultiplayerController::nextUsedOpponent()) << "taken by the start that stopped";
+  PlayerData::AddFuel(10);
+  MenuControl::instance->GoRace(Tier(1).influenceRaceGroup.GetCurrentRace());
+  ASSERT_TRUE(Race::current);
+  EXPECT_FALSE(MultiplayerController::IsInMultiplayerRace());
+  EXPECT_FALSE(MultiplayerPlayerData::WasPlayerUsed(*opponent));
 }
 
 // With unlimited fuel the loading screen comes in the frame the race is

@@ -13,7 +13,7 @@
 #include "live/achievement_manager.h"
 #include "online/game_services.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "player/save_manager.h"
 #include "support/engine_fixture.h"
 

@@ -11,9 +11,9 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "game_services_fixture.h"
-#include "platform/game_service_client.h"
+#include "platform/services/game_service_client.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "support/engine_fixture.h"
 
 namespace {

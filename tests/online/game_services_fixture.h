@@ -19,7 +19,7 @@
 #include "platform/fake_local_clock.h"
 #include "platform/local_clock.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "player/i_tutorial.h"
 #include "player/save_manager.h"
 #include "support/engine_fixture.h"

@@ -16,7 +16,7 @@
 #include "engine/world/log.h"
 #include "game_services_fixture.h"
 #include "online/game_service_event_relay.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "player/distributed_prefs.h"
 #include "player/i_cloud_save_service.h"
 #include "player/i_leaderboards.h"

@@ -11,9 +11,9 @@
 #include "engine/engine.h"
 #include "game_services_fixture.h"
 #include "online/game_service_event_relay.h"
-#include "platform/leaderboard_pages_plugin.h"
+#include "platform/services/leaderboard_pages_plugin.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "online/ranking_fixture.h"
 #include "engine/window/image.h"
 #include "engine/window/png_writer.h"
-#include "platform/image_fetch.h"
+#include "platform/network/image_fetch.h"
 #include "race/career/i_career_services.h"
 #include "services/connectivity.h"
 

@@ -22,9 +22,10 @@
 #include "online/multiplayer_player_data.h"
 #include "online/game_services_fixture.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "race/career/career_test_support.h"
 #include "race/career/race_manager.h"
+#include "services/parameter_manager.h"
 #include "support/engine_fixture.h"
 
 namespace ranking_test {
@@ -38,10 +39,12 @@ struct Notice final : IPopup {
     escapeCloses = true;
     closeAction = std::move(onClose);
   }
+  void Init() override {}
   void SetLabel(const std::string& id) override { labelId = id; }
   void SetLabelExplicit(const std::string& text) override { labelText = text; }
   void SetBody(const std::string& id) override { bodyId = id; }
   void SetBodyExplicit(const std::string& text) override { bodyId = text; }
+  void SetBodyPlain(const std::string& text) override { bodyId = text; }
   void SetButtons(std::vector<PopupButtonParams> list) override { buttons = std::move(list); }
   void SetPic(const std::string&) override {}
   void Press(const std::string& label) {
@@ -124,7 +127,17 @@ class RankingTest : public EngineTest {
     GameData::SetInstance(career_test::MakeCareer(5));
     RaceManager::Instance().Init();
     RaceManager::Instance().SetUnlockedTier(2);
+    // No switch document unless a test serves one: the switch stays as set.
+    SetSwitchAddress(std::nullopt);
     EnterScene("Menu");
+  }
+  static void SetSwitchAddress(std::optional<std::string> address) {
+    ParameterManager& parameters = ParameterManager::Instance();
+    if (!parameters.currentConfig) parameters.currentConfig = ParameterConfig();
+    if (address)
+      parameters.currentConfig->parameters[MultiplayerController::kSwitchParameter] = *address;
+    else
+      parameters.currentConfig->parameters.Remove(MultiplayerController::kSwitchParameter);
   }
   void TearDown() override {
     notices.reset();

@@ -15,7 +15,7 @@
 #include "platform/fake_local_clock.h"
 #include "platform/local_clock.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "player/i_cloud_events.h"
 #include "player/save_manager.h"
 #include "player/save_test_support.h"

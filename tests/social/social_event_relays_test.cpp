@@ -7,9 +7,9 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
-#include "platform/social_network_client.h"
+#include "platform/services/social_network_client.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "social/facebook_event_relay.h"
 #include "social/twitter_event_relay.h"
 #include "support/engine_fixture.h"
@@ -38,6 +38,7 @@ class RelayEventsTest : public EngineTest {
     heard.push_back(FB::gameDialogSucceeded.Subscribe(
         [this](const GraphObject& result) { raised.push_back("gameDialogSucceeded:" + result.dump()); }));
     heard.push_back(TW::loginSuccess.Subscribe([this] { raised.push_back("loginSuccess"); }));
+    heard.push_back(TW::loginFailed.Subscribe([this] { raised.push_back("twitterLoginFailed"); }));
     heard.push_back(
         TW::requestDidFinish.Subscribe([this](const std::string& text) { raised.push_back("requestDidFinish:" + text); }));
     heard.push_back(
@@ -72,7 +73,7 @@ TEST_F(RelayEventsTest, EachKeptClientEventIsRaisedOnceWithItsPayloadAndTheRestA
        {"gameDialogSucceeded:" + DialogResult().dump()}},
       {"twitter initialised", [] { Client::TwitterInitialised.Fire(); }, {}},
       {"twitter login", [] { Client::TwitterLoginSucceeded.Fire("kim"); }, {"loginSuccess"}},
-      {"twitter login failed", [] { Client::TwitterLoginFailed.Fire("cancelled"); }, {}},
+      {"twitter login failed", [] { Client::TwitterLoginFailed.Fire("cancelled"); }, {"twitterLoginFailed"}},
       {"tweet finished", [] { Client::TwitterRequestFinished.Fire(GraphObject{{"id_str", "9"}}); },
        {"requestDidFinish:{\"id_str\":\"9\"}"}},
       {"tweet finished without a result", [] { Client::TwitterRequestFinished.Fire(std::nullopt); },
@@ -117,7 +118,7 @@ TEST_F(RelayEventsTest, WithNoSubscriberEveryEventIsConsumed) {
 }
 
 // The stand-in's answers take the same road, on a later frame.
-TEST_F(RelayEventsTest, AFailedDialogOrTwitterLoginRaisesNothingAndASuccessfulDialogNamesItsRecipients) {
+TEST_F(RelayEventsTest, AFailedDialogRaisesNothingAFailedTwitterLoginOnlyItsEventAndASuccessfulDialogNamesItsRecipients) {
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
   platform::StandInSocialNetworkClient& client = platform::StandInSocialNetworkClient::Install();
   client.sessionValid[0] = true;
@@ -125,7 +126,8 @@ TEST_F(RelayEventsTest, AFailedDialogOrTwitterLoginRaisesNothingAndASuccessfulDi
   client.ShowGameRequestDialog({"Fuel for you", "Fuel", "fuel", "", "send", {"1001"}});
   client.TwitterLogin();
   engine::Engine::Step();
-  EXPECT_TRUE(raised.empty());
+  EXPECT_EQ(raised, std::vector<std::string>{"twitterLoginFailed"}) << "no reason, no account data";
+  raised.clear();
 
   client.gameDialogError.reset();
   client.ShowGameRequestDialog({"Fuel for you", "Fuel", "fuel", "", "send", {"1001", "1002"}});

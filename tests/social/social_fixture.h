@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "platform/fake_local_clock.h"
 #include "platform/stand_in_device_facts.h"
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "services/parameter_manager.h"

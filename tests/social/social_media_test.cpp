@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "engine/world/game_object.h"
 #include "engine/world/log.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "race/career/race_manager.h"
 #include "social/facebook_event_relay.h"
 #include "social/social_fixture.h"
@@ -338,39 +338,52 @@ TEST_F(SocialMediaTest, TheBadgesNeedReachabilityAndTheTutorialAndTheCentreNeeds
     social.prevFuelCnt = c.fuel;
     social.donorsCnt = c.donors;
     social.dailyNotifCenterNotifOnce = c.cleared;
+    // Start-up clears the free car's badge; news of a key brings it back.
+    social.dailyFreeCarNotifOnce = false;
     EXPECT_EQ(social.IsNewNotificationCenterNotif(), c.centre);
     EXPECT_EQ(social.IsNewFreeCarNotif(), c.freeCar);
     EXPECT_TRUE(client->graphCalls.empty()) << "a badge asks the network nothing";
   }
 }
 
-TEST_F(SocialMediaTest, APostForFuelGoesOutAtMostOnceInTwelveHoursEvenWhenItFails) {
+TEST_F(SocialMediaTest, APostForFuelGoesOutAtMostOnceInTwelveHoursAndOneWhoseLoginFailsStartsNoWait) {
   clock->Set(platform::LocalClock::TicksFromDate(2024, 5, 1, 9));
   Online();
   TwitterKeys("K3y", "S3cret");
   SocialMedia& social = Social();
   social.TweetForFuel();
   EXPECT_EQ(Preferences::GetString(SocialMedia::kPrevTweetKey), std::to_string(platform::LocalClock::LocalTicks()))
-      << "stored before the post, which waits for a login that fails";
+      << "stored before the post, which waits for a login";
   EXPECT_EQ(client->twitterLogins, 1);
   Engine::Step();
   EXPECT_TRUE(social.postedShares.empty());
+  EXPECT_EQ(Preferences::GetString(SocialMedia::kPrevTweetKey), "") << "the login failed: the old time is back";
 
   client->accountAvailable[1] = true;
-  clock->Advance(12 * platform::LocalClock::kTicksPerHour);
   social.TweetForFuel();
-  EXPECT_EQ(client->twitterLogins, 1) << "12 hours are not past yet";
-  clock->Advance(platform::LocalClock::kTicksPerSecond);
-  social.TweetForFuel();
+  EXPECT_EQ(client->twitterLogins, 2) << "open again at once";
   Engine::Step();
   ASSERT_EQ(social.postedShares.size(), 1u);
   EXPECT_EQ(social.postedShares[0].kind, ShareKind::ShareForFuel);
   EXPECT_EQ(social.postedShares[0].shareType, SocialNetwork::Twitter);
   EXPECT_TRUE(social.IsLoggedIn(SocialNetwork::Twitter));
+  Engine::Step();
+  const std::string posted = Preferences::GetString(SocialMedia::kPrevTweetKey);
+
+  clock->Advance(12 * platform::LocalClock::kTicksPerHour);
+  social.TweetForFuel();
+  EXPECT_EQ(client->statusPosts.size(), 1u) << "12 hours are not past yet";
+  EXPECT_EQ(Preferences::GetString(SocialMedia::kPrevTweetKey), posted);
+  clock->Advance(platform::LocalClock::kTicksPerSecond);
+  social.TweetForFuel();
+  EXPECT_EQ(client->statusPosts.size(), 2u);
 }
 
 TEST_F(SocialMediaTest, FollowingPaysTenFuelOncePerInstallAndNothingOffline) {
   platform::StandInLinkOpener& links = platform::StandInLinkOpener::Install();
+  ParameterManager& parameters = ParameterManager::Instance();
+  if (!parameters.currentConfig) parameters.currentConfig.emplace();
+  parameters.currentConfig->parameters[SocialMedia::kFollowPageParameter] = "https://follow.example/dragstrip";
   SocialMedia& social = Social();
   ASSERT_TRUE(PlayerData::TrySpendingFuel(PlayerData::MaxFuel(), false));
   social.FollowOnTwitter();
@@ -387,7 +400,7 @@ TEST_F(SocialMediaTest, FollowingPaysTenFuelOncePerInstallAndNothingOffline) {
   social.FollowOnTwitter();
   EXPECT_EQ(PlayerData::Fuel(), SocialMedia::kFollowFuel);
   EXPECT_TRUE(SocialMedia::FollowedOnTwitter());
-  EXPECT_EQ(links.opened, std::vector<std::string>{SocialMedia::kFollowPage});
+  EXPECT_EQ(links.opened, std::vector<std::string>{"https://follow.example/dragstrip"});
 }
 
 }  // namespace

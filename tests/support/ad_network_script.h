@@ -9,7 +9,7 @@
 
 #include "ads/mopub.h"
 #include "engine/world/game_object.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 
 namespace ad_script {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/analytics_service.h"
+#include "platform/services/analytics_service.h"
 
 inline std::vector<platform::AnalyticsEvent> SentAnalytics() {
   return platform::StandInAnalyticsService::Installed().Events();

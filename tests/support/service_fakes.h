@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/i_popup_service.h"
 #include "player/i_tutorial.h"
@@ -20,15 +22,21 @@ class FakeTutorial final : public ITutorial {
   bool done;
 };
 
-// The menus' popups: how many are open, and how often all were cleared.
+// The menus' popups: how many are open, which, and how often all were cleared.
 class RecordingPopups final : public IPopupService {
  public:
   RecordingPopups() { SetCurrent(this); }
   ~RecordingPopups() override { ClearCurrent(this); }
   IPopup* GetCleanPopup() override { return nullptr; }
-  void CreateNoNetPopup() override { ++open; }
+  void CreateNoNetPopup() override {
+    ++open;
+    ++noNet;
+  }
   void CreateInsufficientFundsPopup(CurrencyType, std::function<void()>) override { ++open; }
-  void CreateIAPSuccessPopup(CurrencyType, int32_t) override { ++open; }
+  void CreateIAPSuccessPopup(CurrencyType currency, int32_t amount) override {
+    ++open;
+    received.emplace_back(currency, amount);
+  }
   bool HasActivePopups() override { return open > 0; }
   void ClearAll() override {
     open = 0;
@@ -36,4 +44,7 @@ class RecordingPopups final : public IPopupService {
   }
   int open = 0;
   int clears = 0;
+  int noNet = 0;
+  // Each currency-received popup's currency and amount.
+  std::vector<std::pair<CurrencyType, int32_t>> received;
 };

@@ -53,7 +53,14 @@ bool Fits(const std::string& text, const Slot& slot) {
 }
 
 bool ShownInPopups(const std::string& id) {
-  return id.starts_with("popup_") || id.starts_with("tutorial_") || id == "no_video";
+  // The friend requests' popups.
+  static const std::vector<std::string> social = {
+      "limit_reach_send", "limit_reach_request", "already_received_fuel", "already_received_boost",
+      "already_received_key", "key_already_sent", "fc_face_ppup_request_received_1",
+      "fc_face_ppup_request_received_btn_1", "fc_face_ppup_request_received_btn_2", "fc_face_ppup_key_received_1",
+      "fc_face_ppup_key_received_2", "fc_ppup_succ_6", "fc_face_btn_3", "update_car_already_own"};
+  return id.starts_with("popup_") || id.starts_with("tutorial_") || id == "no_video" ||
+         std::find(social.begin(), social.end(), id) != social.end();
 }
 
 // The slot a text goes in: titles are the ids named so, the other texts in

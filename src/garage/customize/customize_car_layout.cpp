@@ -16,6 +16,7 @@
 #include "garage/customize/decal_bonus_display.h"
 #include "garage/customize/plate_window.h"
 #include "live/price_button_group.h"
+#include "live/price_button_layout.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/widgets/compact_list.h"
 #include "menu/widgets/compact_list_item.h"
@@ -128,6 +129,7 @@ GameObject* BuildMarker() {
 
 void BuildDecalsBar(CustomizeCarPane& pane) {
   GameObject* bar = Child(pane.transform(), "DecalsBar", {4, 0.6f, 0});
+  menu_parts::KeepToSide(*bar, FloatingSide::Right);
   CustomizeDecalsWindow* window = bar->AddComponent<CustomizeDecalsWindow>();
   pane.decalsBar = bar;
   pane.paintAndDecalsWindow = window;
@@ -155,19 +157,14 @@ void BuildDecalsBar(CustomizeCarPane& pane) {
   ShowText(*Text(use->transform(), "Label", {0, 0, -0.01f}, 24), "customize_use");
   window->button = toggle;
 
-  GameObject* prices = Child(at, "PriceButtons", {0, -1.8f, 0});
-  PriceButtonGroup* group = prices->AddComponent<PriceButtonGroup>();
-  GameObject* cash = MakeButton(prices->transform(), "BuyWithCash", {-1.2f, 0, 0}, 1.8f, 0.9f, kBuyColor, *window,
-                                METHOD_NAME(CustomizeDecalsWindow, BuyWithCashAction), "customize buy");
-  group->cashButton = cash;
-  group->cashLabel = Text(cash->transform(), "Price", {0, 0, -0.01f}, 24);
-  GameObject* premium = MakeButton(prices->transform(), "BuyWithPremium", {1.2f, 0, 0}, 1.8f, 0.9f, kPremiumColor,
-                                   *window, METHOD_NAME(CustomizeDecalsWindow, BuyWithPremiumAction), "customize buy");
-  group->premiumButton = premium;
-  group->premiumLabel = Text(premium->transform(), "Price", {0, 0, -0.01f}, 24);
-  GameObject* orObject = Child(prices->transform(), "Or", {0, 0, -0.01f});
-  ShowText(*Text(orObject->transform(), "OrLabel", {0, 0, 0}, 18), "dealer_or");
-  group->orObject = orObject;
+  price_parts::GroupLook priceLook;
+  priceLook.button = {.width = 1.8f, .height = 0.9f, .pixels = 24};
+  priceLook.spacing = 1.2f;
+  priceLook.cashColor = kBuyColor;
+  priceLook.premiumColor = kPremiumColor;
+  priceLook.cashName = "BuyWithCash";
+  priceLook.premiumName = "BuyWithPremium";
+  PriceButtonGroup* group = price_parts::Group(at, "PriceButtons", {0, -1.8f, 0}, priceLook, *window, "customize buy");
   window->priceButtons = group;
 
   GameObject* bonus = Child(at, "Bonus", {0, -2.6f, 0});

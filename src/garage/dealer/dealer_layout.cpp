@@ -28,6 +28,7 @@
 #include "menu/widgets/menu_button.h"
 #include "menu/widgets/menu_parts.h"
 #include "menu/widgets/toggle_menu_button.h"
+#include "text/rich_string_label.h"
 #include "text/string_label.h"
 
 namespace {
@@ -50,9 +51,11 @@ using car_parts::kButtonColor;
 using car_parts::kCashColor;
 using car_parts::kPremiumColor;
 using car_parts::kStampColor;
+using car_parts::RichWords;
 using car_parts::Stats;
 using car_parts::Words;
 using menu_parts::Child;
+using menu_parts::KeepToSide;
 using menu_parts::Panel;
 using menu_parts::ScreenLabel;
 using menu_parts::Touch;
@@ -111,25 +114,25 @@ void BuildDealer(DealerPane& pane) {
   pane.carCycler = Cycler(car, "CarCycler", {0, 3.4f, 0}, 3, 30, "cycle_car");
   pane.carCompactList = Markers(car, "CarMarkers", {0, 2.75f, 0});
   pane.statDisplayGroup = Stats(car, {-5, 1.9f, 0});
+  KeepToSide(pane.statDisplayGroup->gameObject(), FloatingSide::Left);
   GameObject* paint = Child(car, "PaintGroup", {0, -2.6f, 0});
   Words(paint->transform(), "PaintLabel", {0, 0, 0}, 20, "dealer_paint");
   pane.colorPicker = Cycler(paint->transform(), "ColorPicker", {0, 0, 0}, 1.6f, 20, "change_color");
 
-  pane.priceButtonGroup = car_parts::Prices(car, {0, -3.7f, 0}, pane, METHOD_NAME(DealerPane, BuyWithCashAction),
-                                            METHOD_NAME(DealerPane, BuyWithPremiumAction), "buy_car");
+  pane.priceButtonGroup = car_parts::Prices(car, {0, -3.7f, 0}, pane, "buy_car");
 
   GameObject* special = Child(car, "SpecialPriceButtonGroup", {0, -3.7f, 0}, false);
   SpecialPriceButtonGroup* specialGroup = special->AddComponent<SpecialPriceButtonGroup>();
-  specialGroup->oldPriceLabel = ScreenLabel(special->transform(), "OldPrice", {-2.6f, 0, 0}, 22);
-  specialGroup->oldPriceLabel->SetColor({0.7f, 0.7f, 0.7f, 1});
+  specialGroup->inactivePriceDisplay = ScreenLabel(special->transform(), "OldPrice", {-2.6f, 0, 0}, 22);
+  specialGroup->inactivePriceDisplay->SetColor({0.7f, 0.7f, 0.7f, 1});
   GameObject* buy = Button(special->transform(), "SpecialBuyButton", {0, 0, 0}, 2.8f, 0.8f, kPremiumColor, "", pane,
                            METHOD_NAME(DealerPane, BuyWithPremiumAction), "buy_car");
-  specialGroup->newPriceLabel = ScreenLabel(buy->transform(), "NewPrice", {0, 0, -0.01f}, 26);
-  specialGroup->percentLabel = ScreenLabel(special->transform(), "Percent", {2.4f, 0, 0}, 26);
-  specialGroup->bonusLabel = Words(special->transform(), "Bonus", {0, -0.7f, 0}, 18, "");
+  specialGroup->activePriceDisplay = ScreenLabel(buy->transform(), "NewPrice", {0, 0, -0.01f}, 26);
+  specialGroup->discountDisplay = ScreenLabel(special->transform(), "Percent", {2.4f, 0, 0}, 26);
+  specialGroup->bonusDisplay = RichWords(special->transform(), "Bonus", {0, -0.7f, 0}, 18, 6);
   pane.specialPriceButtonGroup = specialGroup;
 
-  pane.deliveryGroup = Delivery(car, {0, -3.7f, 0}, pane, METHOD_NAME(DealerPane, SkipDeliveryAction));
+  pane.deliveryGroup = Delivery(car, {0, -3.7f, 0}, pane);
   pane.useCarButton = UseButton(car, {0, -3.7f, 0}, pane, METHOD_NAME(DealerPane, UseAction));
 
   GameObject* discount = Child(car, "DiscountGroup", {5, 2.6f, 0}, false);
@@ -143,6 +146,8 @@ void BuildDealer(DealerPane& pane) {
                              "dealer_reward_car");
   pane.rewardBtnUnderlay = reward->GetComponent<engine::SpriteDisplay>();
   pane.rewardGroup = reward;
+  menu_parts::Touch(*reward, 3.2f, 0.8f, menu_parts::kScreenTargetDepth, pane, METHOD_NAME(DealerPane, RewardAction),
+                    "reward_car");
 
   pane.specialStamp =
       Badge(car, "SpecialStamp", {5, 1.6f, 0}, 1.6f, 0.6f, kStampColor, "StampLabel", 18, "dealer_special");
@@ -161,6 +166,10 @@ void BuildDealer(DealerPane& pane) {
     Panel(*object, 1.2f, 0.9f, logo.color);
     pane.*logo.field = object;
   }
+  // The column of stamps and badges keeps to the right edge of a wide screen.
+  for (GameObject* right : {discount, pane.specialStamp.Get(), pane.importPic.Get(), pane.noImportStamp.Get(),
+                            pane.logoForCar38.Get(), pane.logoForCar76.Get()})
+    if (right) KeepToSide(*right, FloatingSide::Right);
 }
 
 void BuildGarage(GaragePane& pane) {
@@ -170,9 +179,10 @@ void BuildGarage(GaragePane& pane) {
   pane.carCountDisplay = ScreenLabel(root, "CarCount", {0, 2.75f, 0}, 22);
   pane.carCountDisplay->gameObject().SetActive(false);
   pane.statDisplay = Stats(root, {-5, 1.9f, 0});
+  KeepToSide(pane.statDisplay->gameObject(), FloatingSide::Left);
   pane.noCars = Badge(root, "NoCars", {0, 0.5f, 0}, 5, 1, kBoxColor, "NoCarsLabel", 24, "garage_no_cars");
   pane.useButton = UseButton(root, {0, -2.7f, 0}, pane, METHOD_NAME(GaragePane, UseAction));
-  pane.deliveryButton = Delivery(root, {0, -2.7f, 0}, pane, METHOD_NAME(GaragePane, SkipDeliveryAction));
+  pane.deliveryButton = Delivery(root, {0, -2.7f, 0}, pane);
 
   // One marker a tier, its id the tier's number.
   GameObject* tiers = Child(root, "TierMarkers", {0, -3.9f, 0});

@@ -544,6 +544,10 @@ void DealerPane::DeliverySkipConfirmed() {
   Refresh();
 }
 
+void DealerPane::RewardAction() {
+  if (Window* window = rewardWindow.Get(); window && !window->IsActive()) window->Show();
+}
+
 void DealerPane::UseAction() {
   if (!currentCar) return;
   CarManager::Instance().SetCurrentPlayerCarId(currentCar->id);

@@ -16,6 +16,7 @@
 #include "engine/world/game_object.h"
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
+#include "menu/control/window.h"
 #include "garage/car_filter_type.h"
 #include "menu/control/pane.h"
 #include "menu/widgets/button_list_item_type.h"
@@ -35,7 +36,7 @@ enum class DealerPaneState : int32_t { ChooseFilter = 0, ShowCar = 1 };
 
 class DealerPane : public Pane {
   CALLABLE_METHODS(DealerPane, Pane, Refresh, ChooseCurrentFilterAction, BuyWithCashAction, BuyWithPremiumAction,
-                   UseAction, SkipDeliveryAction)
+                   UseAction, SkipDeliveryAction, RewardAction)
 
  public:
   static constexpr int kTierCount = 5;
@@ -80,6 +81,8 @@ class DealerPane : public Pane {
   engine::Ref<engine::GameObject> noImportStamp;
   engine::Ref<engine::GameObject> logoForCar38, logoForCar76;
   engine::Ref<engine::GameObject> rewardGroup;
+  // The key-collection promotion's window, which the reward group opens.
+  engine::Ref<Window> rewardWindow;
   engine::Ref<engine::SpriteDisplay> rewardBtnUnderlay;
   // The dealer holds one request for the car stage.
   bool stageRequested = false;
@@ -103,6 +106,8 @@ class DealerPane : public Pane {
   void BuyWithCashAction();
   void BuyWithPremiumAction();
   void UseAction();
+  // The reward car's group: the promotion that wins it.
+  void RewardAction();
   void SkipDeliveryAction();
 
   // Widget callbacks.

@@ -128,14 +128,13 @@ void BuyGroups(Transform& root, UpgradePane& pane) {
   pane.stageButtonUnderlay = Panel(*underlay, 2.8f, 0.7f, car_parts::kBoxColor);
   pane.stageDisplay = car_parts::Cycler(root, "StageCycler", {0, -1.35f, 0}, 1.9f, 26, "upgrade_stage");
 
-  pane.priceButtonGroup = car_parts::Prices(root, {0, kBottomY, 0}, pane, METHOD_NAME(UpgradePane, BuyWithCashAction),
-                                            METHOD_NAME(UpgradePane, BuyWithPremiumAction), "buy_upgrade");
+  pane.priceButtonGroup = car_parts::Prices(root, {0, kBottomY, 0}, pane, "buy_upgrade");
 
   pane.fitButton = car_parts::ToggleButton(root, "FitButton", {0, kBottomY, 0}, 2.8f, 0.8f, car_parts::kCashColor,
                                            "upgrade_fit", "upgrade_fitted", pane, METHOD_NAME(UpgradePane, FitAction),
                                            "fit_upgrade");
   pane.deliveryButtonGroup =
-      car_parts::Delivery(root, {0, kBottomY, 0}, pane, METHOD_NAME(UpgradePane, SkipDeliveryAction));
+      car_parts::Delivery(root, {0, kBottomY, 0}, pane);
 
   pane.deliveryPic = car_parts::Badge(root, "DeliveryPic", {4.6f, 0.2f, 0}, 1.8f, 0.6f, {0.4f, 0.4f, 0.5f, 1},
                                       "DeliveryLabel", 16, "dealer_import");
@@ -180,6 +179,7 @@ void BuildUpgradeScreen(UpgradePane& pane) {
   Transform& root = pane.transform();
   pane.buttonGroup = KindButtons(root, pane);
   pane.statDisplay = car_parts::Stats(root, {-4.8f, 1.9f, 0}, true);
+  menu_parts::KeepToSide(pane.statDisplay->gameObject(), FloatingSide::Left);
   PartPicture(root, pane);
   BuyGroups(root, pane);
   Hints(root, pane);

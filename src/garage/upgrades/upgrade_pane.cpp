@@ -367,13 +367,10 @@ void UpgradePane::BuyWithCashConfirmed(int32_t amount) {
       window->SetDeliveryConfirmation(upgrade->deliveryDelay, upgrade->deliverySkipCost, [self] {
         if (self) self->SkipDelivery();
       });
-      // One picture at a time under the window, which places and shows it.
-      if (engine::GameObject* previous = window->shownObject.Get()) engine::Destroy(*previous);
+      // The window takes the picture over, placing and showing it.
       engine::GameObject* shown = nullptr;
-      if (const engine::TemplateRef picture = MenuSprites::GetUpgradeGameObject(type, bought)) {
+      if (const engine::TemplateRef picture = MenuSprites::GetUpgradeGameObject(type, bought))
         shown = CreationHelper::SpawnLocal(picture, &window->transform(), engine::Vector3::Zero());
-        if (shown) shown->SetActive(false);
-      }
       window->SetGameObject(shown);
       window->Show();
     }

@@ -11,6 +11,7 @@
 #include "menu/displays/loading_spinner.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
+#include "race/hud/multiplayer_opponent_box.h"
 
 namespace {
 
@@ -41,22 +42,8 @@ using menu_pictures::Solid;
 
 namespace {
 
-// The picture an online row shows until its player's own arrives: a head
-// and shoulders in grey.
-std::shared_ptr<engine::Texture> DefaultAvatar() {
-  constexpr int kSide = 32;
-  auto texture = std::make_shared<engine::Texture>();
-  texture->name = "DefaultAvatar";
-  texture->width = texture->height = kSide;
-  texture->pixels.assign(kSide * kSide, engine::ByteColor{70, 74, 84, 255});
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const int dx = x - kSide / 2, head = y - 11, body = y - 34;
-      if (dx * dx + head * head < 49 || dx * dx + body * body < 196)
-        texture->pixels[static_cast<size_t>(y * kSide + x)] = {160, 166, 178, 255};
-    }
-  return texture;
-}
+// The picture an online row shows until its player's own arrives.
+std::shared_ptr<engine::Texture> DefaultAvatar() { return MultiplayerOpponentBox::NoPictureTexture(); }
 
 // The avatar left of the name, with its spinner over it.
 void AddAvatar(RankingWindowItem& item, const std::shared_ptr<engine::Texture>& fallback) {

@@ -6,8 +6,8 @@
 #include "core/string_extensions.h"
 #include "online/game_service_event_relay.h"
 #include "online/multiplayer_controller.h"
-#include "platform/image_fetch.h"
-#include "platform/picture_decoder.h"
+#include "platform/network/image_fetch.h"
+#include "platform/network/picture_decoder.h"
 #include "text/format_helper.h"
 
 namespace {

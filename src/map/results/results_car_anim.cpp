@@ -31,11 +31,15 @@ void PlayDrive(CarModel& model, const std::string& side) {
     for (const engine::Ref<engine::Transform>& wheel : *wheels) play(below(wheel), "drive_winlose_wheel_Back_" + side);
 }
 
-void Dress(CarModel& model, engine::GameObject* box) {
+void Dress(CarModel& model, engine::GameObject* box, const ResultsCarAnim& screen) {
   if (box) {
     model.transform().SetParent(&box->transform(), false);
     TransformExtensions::ResetLocal(model.transform());
   }
+  // The drive's events reach the model's own object.
+  ResultsCarAnimCallback* callback = model.gameObject().AddComponent<ResultsCarAnimCallback>();
+  callback->brakingSound = screen.brakingSound;
+  callback->brakingSound2 = screen.brakingSound2;
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ void ResultsCarAnim::SpawnCars() {
     if (CarModel* model = daily ? CarModel::Spawn(daily->carModelOverride) : nullptr) {
       model->SetForMenu();
       model->Setup();
-      Dress(*model, playerBox.Get());
+      Dress(*model, playerBox.Get(), *this);
       playerCarModel = model;
     }
   } else {
@@ -78,7 +82,7 @@ void ResultsCarAnim::SpawnCars() {
       model->SetPlate(tier);
       model->SetDecalColor(cars->GetDecalColor(params.decalColorId));
       if (const PlayerCar* owned = cars->GetPlayerCar(params.id)) model->SetPlateText(owned->customPlateText);
-      Dress(*model, playerBox.Get());
+      Dress(*model, playerBox.Get(), *this);
       playerCarModel = model;
     }
   }
@@ -91,7 +95,7 @@ void ResultsCarAnim::SpawnCars() {
                    opponent->currentDecal.value_or(params.decalId), false);
       model->SetPlate(tier);
       model->SetDecalColor(cars->GetDecalColor(params.decalColorId));
-      Dress(*model, opponentBox.Get());
+      Dress(*model, opponentBox.Get(), *this);
       opponentCarModel = model;
     }
   }

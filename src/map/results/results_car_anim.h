@@ -32,13 +32,17 @@ class ResultsCarAnim : public engine::Behaviour {
   engine::Ref<engine::GameObject> playerBox;
   engine::Ref<engine::GameObject> opponentBox;
   engine::Ref<ImprovedAudioSource> brakingSound;
+  // The second braking event's sound, handed with the first to each model's
+  // callback.
+  engine::Ref<ImprovedAudioSource> brakingSound2;
 
   std::shared_ptr<Race> race;
   engine::Ref<CarModel> playerCarModel;
   engine::Ref<CarModel> opponentCarModel;
 };
 
-// On an animated object: the drive animations' braking events.
+// On an animated object: the drive animations' braking events. The screen
+// puts one on each model it spawns.
 class ResultsCarAnimCallback : public engine::Behaviour {
   CALLABLE_METHODS(ResultsCarAnimCallback, engine::Behaviour, StartedBraking, StartedBraking2)
 

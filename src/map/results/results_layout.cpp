@@ -12,6 +12,8 @@
 #include "menu/widgets/menu_button.h"
 #include "menu/pictures/menu_pictures.h"
 #include "menu/widgets/menu_parts.h"
+#include "race/audio/improved_audio_source.h"
+#include "race/audio/stand_in_clip.h"
 #include "engine/render/renderer.h"
 #include "text/font_swapper.h"
 #include "text/rich_string_label.h"
@@ -241,6 +243,20 @@ void BuildResultsScreen(ResultsPane& pane) {
     GameObject* object = Child(cars->transform(), x < 0 ? "PlayerBox" : "OpponentBox", {x, 0, 0});
     object->transform().SetLocalScale(Vector3::One() * kCarScale);
     carAnim->*box = object;
+  }
+  // The drives' braking events play these (the brakes going on, the stop).
+  const struct {
+    const char* name;
+    const char* clip;
+    engine::Ref<ImprovedAudioSource> ResultsCarAnim::*field;
+  } sounds[] = {{"BrakingSound", "Sounds/snd_brakes_1", &ResultsCarAnim::brakingSound},
+                {"BrakingSound2", "Sounds/snd_brakes_2", &ResultsCarAnim::brakingSound2}};
+  for (const auto& sound : sounds) {
+    GameObject* object = Child(cars->transform(), sound.name, {0, 0, 0});
+    engine::AudioSource* source = object->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetClip(StandInClip(sound.clip, 0.6f));
+    carAnim->*sound.field = object->AddComponent<ImprovedAudioSource>();
   }
   pane.carAnim = carAnim;
 

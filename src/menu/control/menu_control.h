@@ -39,6 +39,7 @@ class Camera;
 class GameObject;
 }  // namespace engine
 
+class Opponent;
 class Pane;
 class Race;
 class RaceData;
@@ -189,6 +190,10 @@ class MenuControl : public engine::Behaviour, public IEscapeBackable {
   // offer has been made.
   std::shared_ptr<RaceData> pendingRace;
   std::shared_ptr<RaceData> lastCheckedRace;
+  // The leaderboard player drawn for a ranking race, kept with that race
+  // while its start waits on a question; any other race drops it.
+  std::shared_ptr<RaceData> rankingRace;
+  std::shared_ptr<Opponent> rankingOpponent;
   bool impossibleWarned = false;
   bool lowFuelDailyAsked = false;
 

@@ -91,6 +91,10 @@ void BuildMainScreen(MainPane& pane, MenuControl& /*control*/) {
   Panel(*badge, 0.3f, 0.3f, kMarkColor);
   pane.notifIcon = badge;
 
+  // Beside the race button, clear of the button bar's run.
+  ScreenButton(root, "FreeGoldButton", {-4.6f, 1.6f, 0}, kW, kH, {0.85f, 0.65f, 0.1f, 1}, "main_free_gold", pane,
+               METHOD_NAME(MainPane, FreeCurrencyAction), "free_gold", 22);
+
   // The sliding bar: its toggle and, once open, the online screens.
   GameObject* bar = Child(root, "ButtonBar", {-4.2f, -3.0f, 0});
   pane.buttonBar = &bar->transform();

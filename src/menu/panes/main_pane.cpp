@@ -121,6 +121,8 @@ void MainPane::AchievementsAction() {
   if (MenuControl* control = MenuControl::instance.Get()) control->ShowAchievements();
 }
 
+void MainPane::FreeCurrencyAction() { offerwall.Open(); }
+
 void MainPane::ToggleButtonBarAction() {
   buttonBarOpen = !buttonBarOpen;
   if (engine::Transform* bar = buttonBar.Get()) {
@@ -132,7 +134,12 @@ void MainPane::ToggleButtonBarAction() {
 }
 
 void MainPane::ToggleSocialPromoWindowAction() {
-  if (engine::GameObject* window = socialPromotionWindow.Get()) window->SetActive(!window->activeSelf());
+  Window* window = socialPromotionWindow.Get();
+  if (!window) return;
+  if (window->IsActive())
+    window->Hide();
+  else
+    window->Show();
 }
 
 void MainPane::AnimateGlow(const std::string& index) {
@@ -265,7 +272,8 @@ bool MainPane::OverwriteCurrentSave() {
 }
 
 void MainPane::CheckSocialPromoStatus() {
-  if (SocialMedia::GetSocialPromoStatus()) Toggle(socialPromotionWindow, true);
+  if (!SocialMedia::GetSocialPromoStatus()) return;
+  if (Window* window = socialPromotionWindow.Get()) window->Show();
 }
 
 void MainPane::UpdateSocialNotifStatus() {
@@ -275,6 +283,8 @@ void MainPane::UpdateSocialNotifStatus() {
 
 void MainPane::ShowFinished() {
   Pane::ShowFinished();
+  // The postponed key questions and the free-car offer wait for the menu.
+  if (SocialMedia* social = SocialMedia::Instance()) social->MainScreenShown();
   if (buttonBarPositionKnown) return;
   if (engine::Transform* bar = buttonBar.Get()) buttonBarRestPosition = bar->localPosition();
   buttonBarPositionKnown = true;

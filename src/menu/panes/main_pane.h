@@ -4,15 +4,18 @@
 // the leaderboards and the achievements; "new" marks on the buttons that
 // lead to something new; a one-time free refill for a player who runs dry
 // after the tutorial; the notification prompt where fuel or the daily race
-// waits; the stored-save question; and a sliding button bar.
+// waits; the stored-save question; a sliding button bar; and the offerwall
+// for free premium currency.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ads/offerwall_opener.h"
 #include "engine/math/vector3.h"
 #include "engine/world/event.h"
 #include "menu/control/pane.h"
+#include "menu/control/window.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +27,7 @@ class MainPane : public Pane {
   CALLABLE_METHODS(MainPane, Pane, PlayAction, DealerAction, GarageAction, UpgradesAction, CustomizeAction,
                    ProfileAction, OptionsAction, DailyAction, SocialRewardsAction, LeaderboardsAction,
                    AchievementsAction, ToggleButtonBarAction, ToggleSocialPromoWindowAction, UpdateSocialNotifStatus,
-                   AnimateGlow)
+                   AnimateGlow, FreeCurrencyAction)
 
  public:
   // How far the bar slides open, in the layout's units.
@@ -44,9 +47,11 @@ class MainPane : public Pane {
   bool buttonBarPositionKnown = false;
   bool buttonBarOpen = false;
   engine::Ref<engine::GameObject> customizeMark, upgradesMark, dealerMark, dailyMark;
-  engine::Ref<engine::GameObject> socialPromotionWindow;
+  // The key-collection promotion's slide-in window; its open button toggles it.
+  engine::Ref<Window> socialPromotionWindow;
   engine::Ref<engine::GameObject> notifIcon;
   bool saveConflictShown = false;
+  OfferwallOpener offerwall;
 
   void PlayAction();
   void DealerAction();
@@ -61,6 +66,8 @@ class MainPane : public Pane {
   void AchievementsAction();
   void ToggleButtonBarAction();
   void ToggleSocialPromoWindowAction();
+  // Free premium currency: the offerwall.
+  void FreeCurrencyAction();
   // Fades the map glow of that index in (the main screen's animation calls
   // it by name, the index as its text); an index that does not read, or
   // names no glow, does nothing.

@@ -7,6 +7,7 @@
 #include "core/device/renderer_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/rich_text_label.h"
 #include "engine/world/game_object.h"
 #include "engine/world/lifecycle.h"
 #include "menu/popups/popup_button.h"
@@ -41,6 +42,17 @@ void Popup::SetBody(const std::string& textId, std::vector<std::string> args) {
 
 void Popup::SetBodyExplicit(const std::string& text) {
   if (RichStringLabel* body = bodyDisplay.Get()) body->SetText(text);
+}
+
+void Popup::SetBodyPlain(const std::string& text) {
+  RichStringLabel* body = bodyDisplay.Get();
+  if (!body) return;
+  if (!body->initialised) body->Init();
+  if (SpritableRichText* display = body->display.Get()) {
+    display->iconTags.clear();
+    if (engine::RichTextLabel* label = display->richText.Get()) label->SetRichText(false);
+  }
+  body->SetText(text);
 }
 
 void Popup::SetButtons(std::vector<PopupButtonParams> params) {

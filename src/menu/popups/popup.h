@@ -47,7 +47,7 @@ class Popup : public engine::Behaviour, public IPopup, public IEscapeBackable {
   // The back key may close it, running closeAction.
   void Init(std::function<void()> onClose) override;
   // The back key does nothing while it is on top.
-  void Init();
+  void Init() override;
 
   void SetLabel(const std::string& textId) override { SetLabel(textId, {}); }
   void SetLabel(const std::string& textId, std::vector<std::string> args);
@@ -56,6 +56,7 @@ class Popup : public engine::Behaviour, public IPopup, public IEscapeBackable {
   void SetBody(const std::string& textId) override { SetBody(textId, {}); }
   void SetBody(const std::string& textId, std::vector<std::string> args);
   void SetBodyExplicit(const std::string& text) override;
+  void SetBodyPlain(const std::string& text) override;
   void SetButtons(std::vector<PopupButtonParams> params) override;
   void SetButtonDatas(std::vector<PopupButtonParams> params);
   // A plain popup has no picture slot.

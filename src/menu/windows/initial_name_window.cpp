@@ -7,7 +7,7 @@
 #include "menu/windows/on_screen_keyboard_field.h"
 #include "online/game_service_event_relay.h"
 #include "online/game_services.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "services/analytics.h"

@@ -4,13 +4,19 @@
 // one the career does without it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/race_variant.h"
 #include "core/registered_service.h"
 
 class DailyRaceData;
+class Opponent;
+namespace engine {
+struct Texture;
+}  // namespace engine
 
 // The daily chain of wanted-opponent races.
 class IDailyChain : public RegisteredService<IDailyChain> {
@@ -41,6 +47,22 @@ class IOnlinePlay : public RegisteredService<IOnlinePlay> {
   // Asks for the player's leaderboard times of every unlocked tier, unless a
   // fetch runs or the device is offline.
   virtual void GetAllDataForTier(bool force, bool silent) = 0;
+
+  // The two racers of the ranking race being run; null without one.
+  virtual std::shared_ptr<Opponent> CurrentOpponent() const { return nullptr; }
+  virtual std::shared_ptr<Opponent> CurrentPlayerAsOpp() const { return nullptr; }
+
+  // A racer's picture, asked for by one box: answered once, later (or at
+  // once), while the box holds the ticket; dropping the ticket drops the
+  // answer. Only the player's own box gets the player's own picture.
+  using PictureAnswer = std::function<void(std::shared_ptr<engine::Texture>)>;
+  struct PictureTicket {
+    PictureAnswer answer;
+  };
+  virtual std::shared_ptr<PictureTicket> RequestRacerPicture(const std::string& /*address*/, bool /*ownRacer*/,
+                                                             PictureAnswer /*answer*/) {
+    return nullptr;
+  }
 
   // Online play is usable now; false without the service.
   static bool CanUseMultiplayerNow() {

@@ -23,6 +23,7 @@
 #include "race/career/i_career_services.h"
 #include "race/control/i_race_loader.h"
 #include "race/career/race.h"
+#include "race/hud/multiplayer_opponent_box.h"
 #include "race/hud/race_clock.h"
 #include "race/control/race_control.h"
 #include "race/hud/race_countdown.h"
@@ -138,11 +139,18 @@ void RaceUI::Start() {
   if (!Device::IsHardwareDecent())
     for (const auto& reflection : townReflectionObjects) Show(reflection, false);
 
-  if (IOnlinePlay::CanUseMultiplayerFor(raceVariant)) Show(multiplayerBars, true);
+  if (IOnlinePlay::CanUseMultiplayerFor(raceVariant)) InitMultiplayer();
 
   // Private copies, so the per-frame changes never reach the shared asset.
   for (auto& material : townReflectionMats)
     if (material) material = std::make_shared<engine::Material>(*material);
+}
+
+void RaceUI::InitMultiplayer() {
+  const IOnlinePlay* online = IOnlinePlay::Current();
+  if (MultiplayerOpponentBox* box = playerBox.Get()) box->source = online ? online->CurrentPlayerAsOpp() : nullptr;
+  if (MultiplayerOpponentBox* box = opponentBox.Get()) box->source = online ? online->CurrentOpponent() : nullptr;
+  Show(multiplayerBars, true);
 }
 
 // --- Every frame -------------------------------------------------------------------

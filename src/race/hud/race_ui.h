@@ -39,6 +39,7 @@ class TextLabel;
 class Car;
 class FinishDisplay;
 class MTouchSCamController;
+class MultiplayerOpponentBox;
 class NitroButton;
 class RaceClock;
 class RaceControl;
@@ -84,6 +85,9 @@ class RaceUI : public IRaceHud, public IEscapeBackable {
   void ShowTutorialPopup();
   void SuppressFade() override;
   void RaceWillEnd() override;
+  // A ranking race: the player's box shows the player as the leaderboard
+  // has them, the opponent's box the drawn player, and the bars show.
+  void InitMultiplayer();
   // Starts revving (the throttle pressed, or online play's automatic start)
   // and, but in the solo tutorial race, the countdown.
   // A race no one is taught in (the AI drives the player's car): every
@@ -149,6 +153,9 @@ class RaceUI : public IRaceHud, public IEscapeBackable {
   float townReflectionMaxAlpha = 0.15f;
   float townReflectionMaxAlphaSpeed = 100;
   engine::Ref<engine::GameObject> multiplayerBars;
+  // The ranking race's two racers, under the bars.
+  engine::Ref<MultiplayerOpponentBox> playerBox;
+  engine::Ref<MultiplayerOpponentBox> opponentBox;
   engine::Ref<engine::GameObject> noPause;
   // The HUD's own camera (for placing and finding touches).
   engine::Ref<engine::Camera> hudCamera;

@@ -21,6 +21,7 @@
 #include "race/hud/circular_colored_bar.h"
 #include "race/hud/finish_display.h"
 #include "race/hud/hud_text.h"
+#include "race/hud/multiplayer_opponent_box.h"
 #include "race/hud/race_clock.h"
 #include "race/hud/race_countdown.h"
 #include "race/hud/race_nitro.h"
@@ -522,7 +523,14 @@ void BuildOverlays(RaceUI& hud, Transform& plane) {
 
   GameObject* noPause = Prompt(plane, "NoPause", {0, 3.3f, 0}, "race_no_pause");
   hud.noPause = noPause;
-  GameObject* bars = Node(plane, "MultiplayerBars", {0, 3.6f, 0});
+  GameObject* bars = Node(plane, "MultiplayerBars", {0, 3.3f, 0});
+  // Each box fills itself when the bars show.
+  hud.playerBox = BuildMultiplayerOpponentBox(bars->transform(), "PlayerBox", {-5.8f, 0, 0}, kCharacterSize, false);
+  hud.opponentBox =
+      BuildMultiplayerOpponentBox(bars->transform(), "OpponentBox", {5.8f, 0, 0}, kCharacterSize, false);
+  hud.playerBox->isPlayer = true;
+  hud.playerBox->gameObject().SetActive(true);
+  hud.opponentBox->gameObject().SetActive(true);
   bars->SetActive(false);
   hud.multiplayerBars = bars;
 }

@@ -28,7 +28,7 @@
 #include "garage/changeable_stat_display.h"
 #include "live/free_fuel_timer.h"
 #include "map/privacy_policy.h"
-#include "platform/connectivity_plugin.h"
+#include "platform/network/connectivity_plugin.h"
 #include "race/career/race_manager.h"
 #include "services/connectivity.h"
 #include "services/network_state_receiver.h"

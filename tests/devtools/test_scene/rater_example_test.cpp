@@ -16,7 +16,7 @@
 #include "engine/engine.h"
 #include "engine/input/gui.h"
 #include "engine/world/game_object.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "player/game_session_info.h"
 #include "services/standard_rater.h"
 #include "support/engine_fixture.h"

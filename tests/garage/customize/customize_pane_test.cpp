@@ -259,21 +259,21 @@ TEST_F(CustomizePaneTest, ThePriceButtonsShowTheDecalsCurrenciesInTheirPlaces) {
     SCOPED_TRACE(showing);
     window.ChangeDecal(+1);
     ASSERT_EQ(window.currentDecal->decalId, "4");
-    EXPECT_FALSE(prices.cashButton->activeSelf());
-    EXPECT_TRUE(prices.premiumButton->activeSelf());
-    EXPECT_FALSE(prices.orObject->activeSelf());
+    EXPECT_FALSE(prices.cashButton->gameObject().activeSelf());
+    EXPECT_TRUE(prices.premiumButton->gameObject().activeSelf());
+    EXPECT_FALSE(prices.orGameobject->activeSelf());
     EXPECT_EQ(prices.premiumButton->transform().localPosition(), cashPlace) << "premium alone in the cash place";
-    EXPECT_EQ(prices.premiumLabel->text(), "5");
+    EXPECT_EQ(prices.premiumButton->display->text(), "5");
     Leave();
     MenuControl::instance->ShowCustomize();
     ASSERT_TRUE(StepUntil([] { return menu_test::MenuSettled() && Top() == PaneType::Customize; }));
     window.ChangeDecal(+2);
     ASSERT_EQ(window.currentDecal->decalId, "5");
-    EXPECT_TRUE(prices.cashButton->activeSelf());
-    EXPECT_TRUE(prices.premiumButton->activeSelf());
-    EXPECT_TRUE(prices.orObject->activeSelf());
+    EXPECT_TRUE(prices.cashButton->gameObject().activeSelf());
+    EXPECT_TRUE(prices.premiumButton->gameObject().activeSelf());
+    EXPECT_TRUE(prices.orGameobject->activeSelf());
     EXPECT_EQ(prices.premiumButton->transform().localPosition(), premiumPlace) << "both side by side";
-    EXPECT_EQ(prices.cashLabel->text(), FormatHelper::FormatNumber(1000));
+    EXPECT_EQ(prices.cashButton->display->text(), FormatHelper::FormatNumber(1000));
     window.ChangeDecal(-2);
   }
 }

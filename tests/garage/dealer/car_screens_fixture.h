@@ -118,7 +118,13 @@ class CarScreensTest : public EngineTest {
   static bool Settled() { return menu_test::MenuSettled(); }
   static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
 
-  static void Tap(const engine::GameObject& object) { menu_test::TapObject(object); }
+  // A frame more than a plain tap: the price and skip buttons pass their
+  // press on to the screen by name.
+  static void Tap(const engine::GameObject& object) {
+    menu_test::TapObject(object);
+    engine::Engine::Step();
+  }
+  static void Tap(const engine::Component& part) { Tap(part.gameObject()); }
 
   static Popup* TopPopup() { return popup_probe::Top(); }
   static std::string TopPopupBody() { return popup_probe::TopBody(); }

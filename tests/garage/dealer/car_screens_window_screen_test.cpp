@@ -34,7 +34,10 @@
 #include "garage/dealer/garage_pane.h"
 #include "garage/filter_list.h"
 #include "garage/stat_display_group.h"
+#include "live/delivery_button_group.h"
+#include "live/delivery_window.h"
 #include "live/price_button_group.h"
+#include "live/promotion_manager.h"
 #include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
@@ -46,7 +49,11 @@
 #include "menu/widgets/toggle_menu_button.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
+#include "menu/popups/popup_button.h"
+#include "support/popup_probe.h"
 #include "support/window_test.h"
+#include "text/format_helper.h"
+#include "text/string_label.h"
 #include "engine/render/rich_text_label.h"
 #include "text/rich_string_label.h"
 
@@ -101,6 +108,8 @@ class CarScreensWindowTest : public WindowTest {
     ASSERT_TRUE(FramesUntil([] { return Global::lateInitDone(); })) << "the game's start-up did not finish";
     if (!MenuControl::instance) engine::SceneManager::LoadScene(kMenuSceneName);
     ASSERT_TRUE(FramesUntil(Settled)) << "the menu never settled";
+    // Told of the day's promotions on an earlier visit: the dealer opens on its list.
+    PromotionManager::Instance().SetNotifiedAboutNormalPromotions(true);
   }
   template <class Condition>
   bool FramesUntil(Condition done, int limit = kBootFrameLimit) {
@@ -114,6 +123,17 @@ class CarScreensWindowTest : public WindowTest {
     int x = 0, y = 0;
     PointOf(*MenuControl::instance->GetUICamera(), collider->bounds().center, x, y);
     Click(x, y);
+  }
+  // A click on the top popup's button of that caption.
+  void ClickPopupButton(const std::string& labelId) {
+    Popup* popup = popup_probe::Top();
+    ASSERT_TRUE(popup) << "no popup for " << labelId;
+    for (size_t i = 0; i < popup->buttonParams.size() && i < popup->SpawnedButtons().size(); ++i)
+      if (popup->buttonParams[i].labelId == labelId) {
+        ClickObject(popup->SpawnedButtons()[i]->gameObject());
+        return;
+      }
+    FAIL() << "the popup " << popup_probe::TopBody() << " has no button " << labelId;
   }
   static int MenuX(const GameObject& object, int& y) {
     int x = 0;
@@ -193,7 +213,7 @@ TEST_F(CarScreensWindowTest, TheGarageShowsTheOwnedCarOnTheStageAndTheDealersSec
   EXPECT_EQ(dealer.carCycler->label->text(), dealer.currentCar->displayName);
   EXPECT_EQ(showcase.currentCarId, dealer.currentCar->id) << "the tier-2 car on the stage";
   int cashY = 0;
-  const int cashX = MenuX(*dealer.priceButtonGroup->cashButton.Get(), cashY);
+  const int cashX = MenuX(dealer.priceButtonGroup->cashButton->gameObject(), cashY);
   if (dealer.currentCar->price.HasCashPrice()) {
     EXPECT_TRUE(Greenish(At(cars, cashX + 90, cashY))) << "the cash price";
   }
@@ -202,6 +222,134 @@ TEST_F(CarScreensWindowTest, TheGarageShowsTheOwnedCarOnTheStageAndTheDealersSec
   Frames(3);
   EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
   EXPECT_EQ(Top(), PaneType::CarShop);
+}
+
+bool Orangeish(ByteColor c) { return c.r > 170 && c.g > 110 && c.g < c.r && c.b < 90; }
+
+// A second car bought for cash waits out its delivery in the deliveries
+// window, over the dealer's countdown; a click on the window's skip button
+// pays the premium price and the car stands in the garage with no countdown.
+TEST_F(CarScreensWindowTest, ASecondCashCarWaitsInTheDeliveriesWindowUntilASkipDeliversItToTheGarage) {
+  const std::string firstId = OwnRedCar();
+  ASSERT_FALSE(firstId.empty());
+  const CarData* second = nullptr;
+  for (const CarData* car : CarManager::Instance().GetCarsByTier("1", false))
+    if (car->id != firstId && car->price.HasCashPrice() && car->deliveryTime > 60) {
+      second = car;
+      break;
+    }
+  ASSERT_TRUE(second) << "a second tier-1 cash car that takes time to arrive";
+  PlayerData::AddCash(second->price.Cash());
+  PlayerData::AddPremium(second->deliverySkipCost + 5);
+
+  ClickNamed("DealerButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::CarShop; })) << "no dealer";
+  DealerPane& dealer = *MenuControl::instance->dealerPane;
+  dealer.SetForSpecificCar(second->id);
+  Frames(3);
+  ASSERT_TRUE(dealer.currentCar);
+  ASSERT_EQ(dealer.currentCar->id, second->id);
+  ClickObject(dealer.priceButtonGroup->cashButton->gameObject());
+  Frames(30);
+  ASSERT_NO_FATAL_FAILURE(ClickPopupButton("popup_buy"));
+  DeliveryWindow& window = *DeliveryWindow::instance;
+  ASSERT_TRUE(FramesUntil([&window] { return window.IsActive(); })) << "no deliveries window after the purchase";
+  Frames(30);
+  const int32_t countdownStart = dealer.deliveryGroup->secondsLeft;
+  Frames(70);
+  const Image waiting = Shot("delivery_window");
+  EXPECT_LT(dealer.deliveryGroup->secondsLeft, countdownStart) << "the dealer's countdown runs under the window";
+  EXPECT_EQ(window.descriptionDisplay->parameters,
+            std::vector<std::string>{FormatHelper::FormatSeconds(static_cast<float>(second->deliveryTime))});
+  EXPECT_EQ(window.skipPriceDisplay->text(), FormatHelper::FormatNumber(second->deliverySkipCost));
+  const engine::Camera& camera = *MenuControl::instance->GetUICamera();
+  EXPECT_TRUE(Orangeish(PixelOf(waiting, camera, "DeliverySkipButton", {2.0f, 0.45f, 0})))
+      << "the skip button's face";
+  int textX = 0, textY = 0;
+  PointOf(camera, window.descriptionDisplay->transform().position(), textX, textY);
+  int light = 0;
+  for (int dx = -120; dx <= 120; dx += 2)
+    for (int dy = -12; dy <= 12; dy += 2) {
+      const ByteColor c = At(waiting, textX + dx, textY + dy);
+      if (c.r + c.g + c.b > 3 * 170) ++light;
+    }
+  EXPECT_GT(light, 20) << "the wait is written on the window";
+
+  const int32_t premium = PlayerData::PremiumCurrency();
+  ClickNamed("DeliverySkipButton");
+  Frames(3);
+  EXPECT_FALSE(window.IsActive());
+  EXPECT_EQ(PlayerData::PremiumCurrency(), premium - second->deliverySkipCost);
+  const PlayerCar* bought = CarManager::Instance().GetPlayerCar(second->id);
+  ASSERT_TRUE(bought);
+  EXPECT_FALSE(bought->IsBeingDelivered());
+
+  BackKey();
+  Frames(3);
+  if (Top() != PaneType::Main) BackKey();
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
+  GaragePane& garage = *MenuControl::instance->garagePane;
+  garage.ForceCar(second->id);
+  ClickNamed("GarageButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Garage; })) << "no garage";
+  Frames(3);
+  const Image shelved = Shot("garage_delivered");
+  ASSERT_TRUE(garage.currentCar);
+  EXPECT_EQ(garage.currentCar->carId, second->id);
+  EXPECT_FALSE(garage.deliveryButton->gameObject().activeInHierarchy()) << "no countdown over the car";
+  int useY = 0;
+  const int useX = MenuX(garage.useButton->gameObject(), useY);
+  EXPECT_TRUE(Greenish(At(shelved, useX + 80, useY))) << "the use button where the countdown stood";
+}
+
+// The layouts are made for 4:3; in the 16:9 window the figures keep to its
+// left edge on the garage and the dealer, and the dealer's stamps to its right.
+TEST_F(CarScreensWindowTest, OnTheWideWindowTheFiguresKeepToItsLeftEdgeAndTheDealersStampsToItsRight) {
+  ASSERT_FALSE(OwnRedCar().empty());
+  // The window pixel of a point of an object, off its middle by `dx` units.
+  const auto edge = [](const GameObject& object, float dx) {
+    int x = 0, y = 0;
+    PointOf(*MenuControl::instance->GetUICamera(), object.transform().LocalToWorld({dx, 0, 0}), x, y);
+    return std::pair{x, y};
+  };
+  const auto boxed = [](ByteColor c) { return c.b > c.r + 20 && c.r < 60; };
+  ClickNamed("GarageButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Garage; }));
+  Frames(3);
+  const Image garage = Shot("wide_garage");
+  const GameObject& box = MenuControl::instance->garagePane->statDisplay->transform().Find("StatBox")->gameObject();
+  const auto [left, y] = edge(box, -1.5f);
+  EXPECT_GE(left, 0);
+  EXPECT_LT(left, 40) << "the figures' box starts at the window's left edge";
+  EXPECT_TRUE(boxed(At(garage, left + 6, y))) << "and is drawn there";
+  EXPECT_FALSE(boxed(At(garage, left - 6, y)));
+
+  BackKey();
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
+  ClickNamed("DealerButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::CarShop; }));
+  DealerPane& dealer = *MenuControl::instance->dealerPane;
+  Frames(30);
+  for (const engine::Ref<engine::Transform>& item : dealer.filterList->items) {
+    ButtonListItem* entry = item->gameObject().GetComponent<ButtonListItem>();
+    if (entry && entry->itemId == "T2") {
+      ClickObject(entry->button->gameObject());
+      Frames(60);
+      ClickObject(entry->button->gameObject());
+    }
+  }
+  Frames(3);
+  ASSERT_EQ(dealer.currentState, DealerPaneState::ShowCar);
+  ASSERT_TRUE(dealer.importPic->activeSelf()) << "a tier-2 car comes by import";
+  const Image cars = Shot("wide_dealer");
+  const auto [statLeft, statY] = edge(dealer.statDisplayGroup->transform().Find("StatBox")->gameObject(), -1.5f);
+  EXPECT_LT(statLeft, 40);
+  EXPECT_TRUE(boxed(At(cars, statLeft + 6, statY)));
+  const auto [importRight, importY] = edge(*dealer.importPic, 1.1f);
+  EXPECT_LE(importRight, cars.width);
+  EXPECT_GT(importRight, cars.width - 60) << "the import badge ends at the window's right edge";
+  const ByteColor badge = At(cars, importRight - 6, importY);
+  EXPECT_TRUE(std::abs(badge.r - badge.g) < 20 && badge.b > badge.r) << "the badge's grey-blue face";
 }
 
 // The plate in the window: clicked open, typed on the desktop's keys and

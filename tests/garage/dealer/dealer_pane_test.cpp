@@ -13,8 +13,13 @@
 #include "live/delivery_button_group.h"
 #include "live/delivery_window.h"
 #include "live/price_button_group.h"
+#include "live/notifications.h"
+#include "live/notifications_prompt_window.h"
 #include "live/promotion_manager.h"
 #include "live/special_price_button_group.h"
+#include "engine/render/rich_text_label.h"
+#include "text/rich_string_label.h"
+#include "text/spritable_rich_text.h"
 #include "menu/displays/option_cycler.h"
 #include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/widgets/button_list_item.h"
@@ -59,6 +64,9 @@ class DealerPaneTest : public CarScreensTest {
 };
 
 TEST_F(DealerPaneTest, ATapOnASideFilterMakesItCurrentAndASecondTapOpensItsCars) {
+  PromotionManager::Instance().SetNotifiedAboutNormalPromotions(true);  // no promotion word over the list
+  // The list opens on the tier's promotion car, the day's choice: fixed here.
+  PromotionManager::Instance().normalPromotions[1] = {"21"};
   DealerPane& dealer = OpenDealer();
   ASSERT_EQ(dealer.filterList->Count(), 5);
   EXPECT_EQ(dealer.currentState, DealerPaneState::ChooseFilter);
@@ -152,6 +160,33 @@ TEST_F(DealerPaneTest, TheFirstCashCarComesAtOnceAndALaterOneThroughTheDeliveryW
   EXPECT_TRUE(dealer.IsInvoking(METHOD_NAME(DealerPane, Refresh))) << "redrawn when it arrives";
 }
 
+TEST_F(DealerPaneTest, WaitingOnADeliveredCarAsksAboutNotificationsOnceAndNotesTheWait) {
+  Own("11", true);
+  PlayerData::AddCash(100000 - PlayerData::Cash());
+  DealerPane& dealer = OpenDealer();
+  NotificationsPromptWindow& prompt = *MenuControl::instance->notifPromptWindow;
+  const char* const cars[] = {"12", "21"};
+  for (const char* carId : cars) {
+    SCOPED_TRACE(carId);
+    dealer.SetForSpecificCar(carId);
+    dealer.BuyWithCashAction();
+    ASSERT_TRUE(PressPopupButton("popup_buy"));
+    ASSERT_TRUE(DeliveryWindow::instance && DeliveryWindow::instance->IsActive());
+    DeliveryWindow::instance->WaitAction();
+    Frames(2);
+    EXPECT_FALSE(DeliveryWindow::instance->IsActive());
+    const bool first = carId == cars[0];
+    EXPECT_EQ(prompt.IsActive(), first) << "the prompt once a run";
+    if (first) {
+      EXPECT_TRUE(prompt.topicGroups[static_cast<size_t>(NotificationTopic::Car)]->activeSelf());
+    }
+    if (prompt.IsActive()) prompt.Hide();
+    Frames(2);
+  }
+  EXPECT_TRUE(Analytics::FindPendingEvent("tier1_wait_start"));
+  EXPECT_TRUE(Analytics::FindPendingEvent("tier2_wait_start"));
+}
+
 TEST_F(DealerPaneTest, WithoutTheMoneyTheInsufficientFundsPopupShowsAndNothingIsBought) {
   DealerPane& dealer = OpenDealer();
   PlayerData::TrySpendingCash(PlayerData::Cash());
@@ -215,10 +250,8 @@ TEST_F(DealerPaneTest, ASkipNeedsThePremiumCurrencyAndOtherwiseTheDeliveryGoesOn
 
 TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   PromotionManager& promos = PromotionManager::Instance();
-  promos.promotions[1] = {"21"};
-  promos.normalPromoDiscount = 0.15f;
-  promos.specialPromoCars[0] = "11";
-  promos.specialPromoBonuses[0] = 5000;
+  promos.normalPromotions[1] = {"21"};
+  promos.specialPromotions = {"11"};
   DealerPane& dealer = OpenDealer();
   ASSERT_EQ(RaceManager::Instance().UnlockedTier(), 1);
 
@@ -226,10 +259,10 @@ TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   EXPECT_EQ(dealer.currentPrice.Cash(), 8500);
   EXPECT_TRUE(On(dealer.discountGroup));
   EXPECT_EQ(dealer.discountDisplay->text(), "15");
-  EXPECT_EQ(dealer.priceButtonGroup->cashLabel->text(), FormatHelper::FormatNumber(8500));
+  EXPECT_EQ(dealer.priceButtonGroup->cashButton->display->text(), FormatHelper::FormatNumber(8500));
 
   // A promotion car of the unlocked tier is at full price.
-  promos.promotions[0] = {"12"};
+  promos.normalPromotions[0] = {"12"};
   dealer.SetForSpecificCar("12");
   EXPECT_EQ(dealer.currentPrice.Cash(), 20000);
   EXPECT_FALSE(On(dealer.discountGroup));
@@ -247,10 +280,14 @@ TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   EXPECT_EQ(dealer.currentPrice.PremiumCurrency(), 38);
   EXPECT_TRUE(On(dealer.specialPriceButtonGroup));
   EXPECT_FALSE(On(dealer.priceButtonGroup));
-  EXPECT_EQ(dealer.specialPriceButtonGroup->oldPriceLabel->text(), "50");
-  EXPECT_EQ(dealer.specialPriceButtonGroup->newPriceLabel->text(), "38");
-  EXPECT_EQ(dealer.specialPriceButtonGroup->percentLabel->text(), "25");
-  EXPECT_EQ(dealer.specialPriceButtonGroup->bonusLabel->id, "dealer_promo_bonus");
+  EXPECT_EQ(dealer.specialPriceButtonGroup->inactivePriceDisplay->text(), "50");
+  EXPECT_EQ(dealer.specialPriceButtonGroup->activePriceDisplay->text(), "38");
+  EXPECT_EQ(dealer.specialPriceButtonGroup->discountDisplay->text(), "25");
+  const SpritableRichText& bonus = *dealer.specialPriceButtonGroup->bonusDisplay->display;
+  EXPECT_NE(bonus.richText->text().find(
+                FormatHelper::FormatNumber(PromotionManager::Instance().GetCurrentSpecialPromoBonus())),
+            std::string::npos);
+  EXPECT_EQ(bonus.pics.size(), 1u) << "the cash icon inline";
   EXPECT_TRUE(On(dealer.specialStamp));
   MenuControl::instance->GoBack();
   Frames(2);
@@ -258,7 +295,8 @@ TEST_F(DealerPaneTest, PromotionsChargeAndShowTheirRoundedPrices) {
   EXPECT_EQ(TopPopupBody(), "popup_one_time");
   ASSERT_TRUE(PressPopupButton("popup_yes"));
   EXPECT_FALSE(dealer.showingSpecialPromo);
-  EXPECT_FALSE(promos.GetCurrentSpecialPromoCar()) << "withdrawn";
+  EXPECT_NE(promos.GetCurrentSpecialPromoCar(), "11") << "withdrawn";
+  EXPECT_EQ(promos.specialPromotions, std::vector<std::string>{"13"}) << "the emptied list chosen anew";
   EXPECT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; }));
 }
 

@@ -14,7 +14,7 @@
 #include "mechanic_fixture.h"
 #include "menu/tutorial/menu_tutorial_items.h"
 #include "menu/widgets/disableable_menu_button.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "services/additional_analytics_data.h"
 #include "services/analytics.h"
 #include "support/sent_analytics.h"

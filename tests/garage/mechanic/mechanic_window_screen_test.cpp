@@ -40,7 +40,7 @@
 #include "menu/popups/popup_button.h"
 #include "menu/popups/popup_manager.h"
 #include "menu/widgets/disableable_menu_button.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/local_clock.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/player_data.h"

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "engine/assets/preferences.h"
+#include "engine/input/input.h"
 #include "garage/car_manager.h"
 #include "garage/dealer/dealer_pane.h"
 #include "garage/dealer/garage_pane.h"
 #include "live/delivery_button_group.h"
+#include "live/delivery_window.h"
 #include "live/price_button_group.h"
 #include "platform/fake_local_clock.h"
 #include "services/analytics.h"
@@ -72,6 +74,10 @@ TEST_F(LateSkipTest, ASkipTappedAfterTheDeliveryEndedChargesNothing) {
          pane.SetUpgrade(UpgradeType::Body);
          Tap(*pane.priceButtonGroup->cashButton);
          EXPECT_TRUE(PressPopupButton("popup_buy"));
+         // The deliveries window opened over the screen: the back key closes it.
+         EXPECT_TRUE(DeliveryWindow::instance->IsActive());
+         engine::Input::PressBackKey();
+         Frames(1);
          return pane.deliveryButtonGroup.Get();
        },
        600, "premium_skippart"},

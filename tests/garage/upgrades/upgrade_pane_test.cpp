@@ -13,6 +13,7 @@
 #include "garage/upgrades/upgrade_button_group.h"
 #include "garage/upgrades/upgrade_swipe.h"
 #include "live/delivery_button_group.h"
+#include "engine/input/input.h"
 #include "live/delivery_window.h"
 #include "live/price_button_group.h"
 #include "menu/displays/option_cycler.h"
@@ -23,6 +24,7 @@
 #include "services/analytics.h"
 #include "support/sent_analytics.h"
 #include "text/format_helper.h"
+#include "text/string_manager.h"
 #include "upgrade_screens_fixture.h"
 
 namespace {
@@ -109,7 +111,8 @@ TEST_F(UpgradePaneTest, TheTutorialsEngineIsFreeAndMovesTheHintsToTheWayOut) {
   pane.SetUpgrade(UpgradeType::Engine);
   ASSERT_EQ(pane.stage, 1);
   EXPECT_TRUE(HintShown(&MenuTutorialItems::upgradeBuy));
-  EXPECT_EQ(pane.priceButtonGroup->cashLabel->text(), "0") << "the free look";
+  EXPECT_EQ(pane.priceButtonGroup->cashButton->display->text(), StringManager::Get("upgrades_free")) << "the free look";
+  EXPECT_FALSE(pane.priceButtonGroup->cashButton->sprite->gameObject().activeSelf()) << "no icon when free";
   EXPECT_FALSE(On(pane.priceButtonGroup->premiumButton));
 
   TapCash(pane);
@@ -122,7 +125,8 @@ TEST_F(UpgradePaneTest, TheTutorialsEngineIsFreeAndMovesTheHintsToTheWayOut) {
   EXPECT_TRUE(HintShown(&MenuTutorialItems::upgradeLeave));
   EXPECT_FALSE(HintShown(&MenuTutorialItems::upgradeBuy));
   EXPECT_EQ(pane.stage, 2) << "on to the next stage";
-  EXPECT_EQ(pane.priceButtonGroup->cashLabel->text(), FormatHelper::FormatNumber(2000)) << "free no more";
+  EXPECT_EQ(pane.priceButtonGroup->cashButton->display->text(), FormatHelper::FormatNumber(2000)) << "free no more";
+  EXPECT_TRUE(pane.priceButtonGroup->cashButton->sprite->gameObject().activeSelf());
 }
 
 TEST_F(UpgradePaneTest, ACashStageWithAWaitShowsTheDeliveryWindowThenItsCountdown) {
@@ -155,7 +159,11 @@ TEST_F(UpgradePaneTest, ACashStageWithAWaitShowsTheDeliveryWindowThenItsCountdow
   EXPECT_TRUE(pane.IsInvoking(METHOD_NAME(UpgradePane, Refresh))) << "redrawn when it arrives";
   EXPECT_EQ(CarManager::Instance().PendingDeliveries().size(), 1u);
 
-  // Skipping costs its premium price and fits the stage.
+  // Skipping costs its premium price and fits the stage; the player closes
+  // the window first, which keeps touches off the screen under it.
+  engine::Input::PressBackKey();
+  Frames(1);
+  EXPECT_FALSE(DeliveryWindow::instance->IsActive());
   Funds(4000, 20);
   engine::Transform* skip = pane.deliveryButtonGroup->transform().Find("SkipButton");
   ASSERT_TRUE(skip);

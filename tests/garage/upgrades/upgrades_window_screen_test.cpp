@@ -151,9 +151,15 @@ TEST_F(UpgradesWindowTest, TheUpgradeScreenBrowsesByArrowSwipeAndButtonAndBuysAS
   EXPECT_EQ(pane.stageDisplay->label->text(), "STAGE 1");
   EXPECT_FALSE(pane.upgradeNameDisplay->text().empty());
   // The cash price button is green and shows the price.
-  const ByteColor cash = AtObject(first, *pane.priceButtonGroup->cashButton, {1.1f, 0, 0});
+  const ByteColor cash = AtObject(first, pane.priceButtonGroup->cashButton->gameObject(), {1.1f, 0, 0});
   EXPECT_GT(cash.g, cash.r + 40) << "the cash button";
-  EXPECT_FALSE(pane.priceButtonGroup->cashLabel->text().empty());
+  EXPECT_FALSE(pane.priceButtonGroup->cashButton->display->text().empty());
+  // Laid out for 4:3, the figures keep to the wide window's left edge.
+  const GameObject& statBox = pane.statDisplay->transform().Find("StatBox")->gameObject();
+  int statLeft = 0, statY = 0;
+  PointOf(*MenuControl::instance->GetUICamera(), statBox.transform().LocalToWorld({-1.5f, 0, 0}), statLeft, statY);
+  EXPECT_LT(statLeft, 40) << "the figures' box starts at the window's left edge";
+  EXPECT_FALSE(Same(At(first, statLeft + 6, statY), At(first, 200, 600))) << "and is drawn there";
 
   // The arrow beside the picture: the kind after the engine in the order.
   ClickObject(pane.arrowRight->gameObject());
@@ -183,7 +189,7 @@ TEST_F(UpgradesWindowTest, TheUpgradeScreenBrowsesByArrowSwipeAndButtonAndBuysAS
 
   // Buying nitro stage 1 with cash, through the confirmation.
   const int32_t before = PlayerData::Cash();
-  ClickObject(*pane.priceButtonGroup->cashButton);
+  ClickObject(pane.priceButtonGroup->cashButton->gameObject());
   Frames(20);
   const Image confirmation = Shot("confirmation");
   EXPECT_LT(Brightness(AtObject(confirmation, pane.pic->gameObject(), {0.5f, -0.4f, 0})), 300)

@@ -21,8 +21,8 @@
 #include "menu/displays/loading_spinner.h"
 #include "online/game_service_event_relay.h"
 #include "online/multiplayer_controller.h"
-#include "platform/image_fetch.h"
-#include "platform/stand_in_game_service_client.h"
+#include "platform/network/image_fetch.h"
+#include "platform/services/stand_in_game_service_client.h"
 #include "support/ranking_online.h"
 #include "support/engine_fixture.h"
 

@@ -19,7 +19,7 @@
 #include "core/string_extensions.h"
 #include "menu/popups/popup_level.h"
 #include "menu/popups/popup_manager.h"
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "player/game_session_info.h"
 #include "player/player_data.h"
 #include "player/profile_data.h"
@@ -195,7 +195,7 @@ TEST_F(FollowUpTest, TheRankingWindowAfterAWinRollsOutOnceMoreWhenClosedAndOnlyO
 TEST_F(FollowUpTest, TheBackKeyOnTheSpecialPromotionLeadsToTheDealerAsItsButtonDoes) {
   Car().UnlockDecal("5");
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
-  PromotionManager::Instance().specialPromoCars[0] = "8";
+  PromotionManager::Instance().specialPromotions = {"8"};
   GameSessionInfo::winCount = 7;
   RaceAndSkip(StreetRace(), true);
   ASSERT_EQ(Advice(), "popup_special_promotion");
@@ -457,6 +457,8 @@ TEST_F(LevelPopupTest, ItSharesOncePerShowingAndOfflineOpensTheNoNetworkDialogIn
   EXPECT_EQ(SocialMedia::Instance()->postedShares[0].kind, ShareKind::LevelUp);
   EXPECT_NE(SocialMedia::Instance()->postedShares[0].description.find('4'), std::string::npos);
   popup.Close();
+  // One post at a time: the next waits for this one's answer.
+  facebook.DeliverAnswers();
   PlayerLevelData data;
   popup.Show(4, data);
   popup.ShareAction();

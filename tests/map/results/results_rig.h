@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the results screen's tests: the menu's small career with two
 // cars in the catalogue (the player owns "7", whose model has the drive
-// states; "8" has no model template), a race finished as the race scene
+// states; "8" has no model template, unless other models are given), a race finished as the race scene
 // leaves it, and the menu scene opened on it.
 
 #include <memory>
@@ -63,13 +63,20 @@ inline void RegisterCarModel() {
   });
 }
 
-inline void PrepareGame() {
+// The two catalogue cars' models: the rig's own and none, unless given (a
+// shipped model id, say, with the shipped templates registered).
+struct Models {
+  const char* player = kModelId;
+  const char* rival = "NoSuchModel";
+};
+
+inline void PrepareGame(const Models& models = {}) {
   platform::StandInDeviceFacts::Install();
   menu_test::PrepareMenu();
   auto data = std::make_shared<GameData>(*GameData::instance());
   CarData player = FakeCarCollection::Car("7", 1, 250, 100);
   player.displayName = "Coupe";
-  player.modelId = kModelId;
+  player.modelId = models.player;
   // The default, a cash decal and a gold decal, both paying a bonus.
   CarDecalData plain;
   CarDecalData silver;
@@ -83,7 +90,7 @@ inline void PrepareGame() {
   player.decals = {plain, silver, gold};
   CarData rival = FakeCarCollection::Car("8", 1, 240, 95);
   rival.displayName = "Roadster";
-  rival.modelId = "NoSuchModel";
+  rival.modelId = models.rival;
   data->cars = {player, rival};
   GameData::SetInstance(data);
   CarManager::Create();

@@ -25,7 +25,7 @@
 #include "race/audio/menu_audio.h"
 #include "results_rig.h"
 #include "services/analytics.h"
-#include "platform/stand_in_social_network_client.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "social/social_media.h"
 #include "support/engine_fixture.h"
 #include "support/ad_network_script.h"

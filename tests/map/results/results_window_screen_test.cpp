@@ -13,11 +13,12 @@
 #include "engine/engine.h"
 #include "engine/window/image.h"
 #include "engine/world/time.h"
+#include "garage/car_model_templates.h"
 #include "live/promotion_manager.h"
 #include "menu/popups/character_popup.h"
 #include "menu/popups/popup_manager.h"
 #include "engine/assets/preferences.h"
-#include "platform/ad_plugin.h"
+#include "platform/services/ad_plugin.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/game_session_info.h"
 #include "text/rich_string_label.h"
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                      NoDecalPrompt();
                      platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
-                     PromotionManager::Instance().specialPromoCars[0] = "8";
+                     PromotionManager::Instance().specialPromotions = {"8"};
                      GameSessionInfo::winCount = 7;
                    },
                    true, "", PaneType::CarShop},
@@ -254,6 +255,87 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false, "PopupButtonOrange", PaneType::Mechanic}),
     [](const ::testing::TestParamInfo<AdviceCase>& info) { return std::string(info.param.name); });
+
+// The shipped models behind the panels: each car comes in side-on from its
+// own edge of the screen and brakes to a stand in its box, with the braking
+// sounds as the brakes go on and as it stops.
+class ResultsCarsWindowTest : public ResultsWindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    results_test::PrepareGame({"Car_3", "Car_5"});
+    car_model_templates::Register();
+    OpenWindow("results_cars_");
+  }
+  // The columns of the row where the picture differs from the empty stage,
+  // within [from, to); {-1, -1} when none does.
+  static std::pair<int, int> Span(const Image& shot, const Image& empty, int y, int from, int to) {
+    std::pair<int, int> span{-1, -1};
+    for (int x = from; x < to; ++x) {
+      const ByteColor a = At(shot, x, y), b = At(empty, x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30) continue;
+      if (span.first < 0) span.first = x;
+      span.second = x;
+    }
+    return span;
+  }
+  static int Middle(std::pair<int, int> span) { return (span.first + span.second) / 2; }
+};
+
+TEST_F(ResultsCarsWindowTest, BothCarsDriveInSideOnAndBrakeToAStandInTheirBoxesWithTheirSound) {
+  OpenAfter(false);
+  ResultsCarAnim& cars = *pane->carAnim;
+  ASSERT_TRUE(cars.playerCarModel && cars.opponentCarModel) << "both shipped models spawn";
+  const engine::Camera& camera = *MenuControl::instance->GetUICamera();
+  // The row through the middle of the cars' lower bodies, and each box's column.
+  int playerX = 0, opponentX = 0, y = 0, unused = 0;
+  PointOf(camera, cars.playerBox->transform().LocalToWorld({0, 0.7f, 0}), playerX, y);
+  PointOf(camera, cars.opponentBox->transform().position(), opponentX, unused);
+  const int half = engine::Screen::width() / 2;
+  // Before the first frame has moved them, the cars stand off the screen.
+  const Image empty = Shot("empty");
+  ASSERT_EQ(Span(empty, empty, y, 0, engine::Screen::width()).first, -1);
+
+  struct Seen {
+    bool braking = false, stopping = false;
+  } seen;
+  const auto watch = [&] {
+    seen.braking = seen.braking || cars.brakingSound->IsPlaying();
+    seen.stopping = seen.stopping || cars.brakingSound2->IsPlaying();
+  };
+  const auto frames = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Frame();
+      watch();
+    }
+  };
+  frames(0.5f);
+  const Image coming = Shot("coming");
+  const std::pair<int, int> playerComing = Span(coming, empty, y, 0, half);
+  const std::pair<int, int> opponentComing = Span(coming, empty, y, half, engine::Screen::width());
+  ASSERT_GE(playerComing.first, 0) << "the player's car is in sight";
+  ASSERT_GE(opponentComing.first, 0) << "the opponent's car is in sight";
+  EXPECT_LT(Middle(playerComing), playerX - 40) << "the player's car comes from the left";
+  EXPECT_GT(Middle(opponentComing), opponentX + 40) << "the opponent's car comes from the right";
+  EXPECT_FALSE(seen.braking) << "still at full speed";
+
+  frames(2.5f);
+  const Image stopped = Shot("stopped");
+  const std::pair<int, int> player = Span(stopped, empty, y, 0, half);
+  const std::pair<int, int> opponent = Span(stopped, empty, y, half, engine::Screen::width());
+  EXPECT_NEAR(Middle(player), playerX, 12) << "the player's car stands in its box";
+  EXPECT_NEAR(Middle(opponent), opponentX, 12) << "the opponent's car stands in its box";
+  // Side-on, a car is more than twice as long as it is wide.
+  EXPECT_GT(player.second - player.first, 100);
+  EXPECT_GT(opponent.second - opponent.first, 100);
+  EXPECT_TRUE(seen.braking) << "the brakes' sound";
+  EXPECT_TRUE(seen.stopping) << "the stop's sound";
+
+  frames(0.5f);
+  const Image later = Shot("later");
+  EXPECT_EQ(Span(later, empty, y, 0, half), player) << "it stays where it stopped";
+  EXPECT_EQ(Span(later, empty, y, half, engine::Screen::width()), opponent);
+}
 
 // A returning player online, 60 fuel spent as the save says, with an
 // interstitial loaded and this race the second of two: the results' continue

@@ -18,8 +18,14 @@
 #include <optional>
 #include <string>
 
+#include "core/creation_helper.h"
 #include "map/results/whole_road_fixture.h"
+#include "online/game_services.h"
+#include "online/multiplayer_controller.h"
+#include "online/multiplayer_player_data.h"
 #include "race/hud/shift_button.h"
+#include "race/physics/game_simulator.h"
+#include "support/ranking_online.h"
 
 namespace {
 
@@ -212,6 +218,57 @@ TEST_F(WholeRoadTest, ANewPlayerNamesThemselvesAndPlaysTheTutorialToTheFirstStre
   const std::string saved = engine::Preferences::GetString(SaveManager::kSaveKey);
   EXPECT_NE(saved.find(R"("playername":"Tut")"), std::string::npos) << saved;
   ExpectNoErrorIn(log);
+}
+
+}  // namespace
+
+namespace {
+
+// A signed-in player's ranking race from the map's race button to the
+// results: the leaderboard player races, tuned over a quarter mile to the
+// race's time; the results' next ends the ranking race.
+TEST_F(WholeRoadTest, ARankingRaceRunsAgainstALeaderboardPlayerToTheResults) {
+  engine::Preferences::SetString(
+      SaveManager::kSaveKey,
+      R"({"Tut":"100.40.40.40.40","PlayerCars":"10","CurrentPlayerCar":"10",)"
+      R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
+  engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
+  PrepareGame({});
+  platform::StandInGameServiceClient& service = ranking_online::GoOnline();
+  ranking_online::ScriptTierOneBoards(service, "Board racer ");
+  engine::SceneManager::LoadScene(kBootSceneName);
+  ASSERT_TRUE(FramesUntil(Settled, kMenuFrameLimit)) << "the menu never settled after the loader";
+  ASSERT_TRUE(FramesUntil([] { return MultiplayerController::loadedLeaderboards() >= 1; }, kMenuFrameLimit));
+
+  Tap("PlayButton");
+  ASSERT_TRUE(FramesUntil([] { return SettledOn(PaneType::Map); }, kMenuFrameLimit));
+  Engine::Run(30);
+  MapPane& map = *MenuControl::instance->mapPane;
+  RaceMapItem& pin = *map.tiers[static_cast<size_t>(map.currentTierIndex)]->GetRaceItem(MapItemType::RaceInfluence);
+  const std::shared_ptr<RaceData> content = RaceManager::Instance().GetTierData(1)->influenceRaceGroup.GetCurrentRace();
+  const Opponent contentOpponent = *content->opponent;
+  Tap(pin.gameObject());
+  Engine::Run(20);
+  Tap(map.raceInfoBar->raceButton->gameObject());
+  ASSERT_TRUE(Race::current) << "the race button made the race";
+  const std::shared_ptr<Race> race = Race::current;
+  ASSERT_TRUE(MultiplayerController::IsInMultiplayerRace());
+  const Opponent& raced = *race->raceData->opponent;
+  EXPECT_TRUE(raced.name.starts_with("Board racer q")) << raced.name;
+  EXPECT_TRUE(MultiplayerPlayerData::WasPlayerUsed(raced)) << "marked as raced";
+  EXPECT_EQ(content->opponent->name, contentOpponent.name) << "the content keeps its own";
+  EXPECT_EQ(content->opponent->baseEngineMultiplier, contentOpponent.baseEngineMultiplier);
+  GameSimulator* simulator = CreationHelper::SpawnScriptInstance<GameSimulator>(nullptr);
+  simulator->Setup(*contentOpponent.carParams, 0.25f, -1, false);
+  EXPECT_FLOAT_EQ(raced.baseEngineMultiplier, simulator->FindBestEngineMult(MultiplayerController::rankingTargetTime()))
+      << "tuned to the ladder's time";
+  engine::Destroy(simulator->gameObject());
+
+  DriveUntilTheMenu(Driving::ToWin);
+  ASSERT_TRUE(race->playerResult && race->playerResult->timeMillis > 0);
+  EXPECT_TRUE(MultiplayerController::IsInMultiplayerRace()) << "until the results' next";
+  ASSERT_NO_FATAL_FAILURE(ContinueFromTheResults());
+  EXPECT_FALSE(MultiplayerController::IsInMultiplayerRace());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "garage/car_model.h"
 #include "garage/car_showcase.h"
 #include "garage/filter_list.h"
+#include "live/promotion_manager.h"
 #include "map/privacy_policy.h"
 #include "menu/control/menu_control.h"
 #include "menu/control/pane.h"
@@ -291,6 +292,8 @@ float RedShare(const Image& shot, int x, int y, int half) {
 // panes, and a drag across an empty part of the screen orbits the camera.
 TEST_F(MenuWidgetsWindowTest, TheStageShowsTheCarAndADragOnItOrbitsTheCamera) {
   RegisterShownCarModel();
+  // Told of the day's promotions before: no word over the stage.
+  PromotionManager::Instance().SetNotifiedAboutNormalPromotions(true);
   int x = 0, y = 0;
   WindowPoint(Named("DealerButton"), x, y);
   Mouse(true, x, y);

@@ -13,7 +13,7 @@
 #include "core/device/escape_button_handler.h"
 #include "engine/assets/preferences.h"
 #include "engine/world/game_object.h"
-#include "platform/link_opener.h"
+#include "platform/network/link_opener.h"
 #include "services/standard_rater.h"
 #include "support/engine_fixture.h"
 #include "support/rater_parameters.h"

@@ -1,0 +1,183 @@
+// The key promotion's window and the post for fuel in a real window (test.sh
+// runs this under a virtual display): a returning player with two friends'
+// keys opens the promotion from the dealer's reward car, sees two keys in
+// colour and one grey, and Escape slides the window away; online with a
+// Twitter account, the mechanic's post pays one fuel unit with its popup.
+// DRAGSTRIP_SHOTS names a folder to keep the pictures in.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/boot_scene.h"
+#include "app/game_boot.h"
+#include "engine/assets/preferences.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/window/image.h"
+#include "engine/world/game_object.h"
+#include "garage/dealer/dealer_pane.h"
+#include "garage/mechanic/mechanic_pane.h"
+#include "live/promotion_manager.h"
+#include "map/loader.h"
+#include "map/privacy_policy.h"
+#include "menu/control/menu_control.h"
+#include "menu/control/pane.h"
+#include "menu/popups/popup.h"
+#include "menu/popups/popup_button.h"
+#include "menu/popups/popup_manager.h"
+#include "platform/stand_in_device_facts.h"
+#include "platform/services/stand_in_social_network_client.h"
+#include "player/player_data.h"
+#include "player/save_manager.h"
+#include "social/key_promotion.h"
+#include "social/screens/social_promotion.h"
+#include "social/screens/social_promotion_window.h"
+#include "support/popup_probe.h"
+#include "support/window_test.h"
+#include "text/string_label.h"
+
+namespace {
+
+using engine::ByteColor;
+using engine::GameObject;
+using engine::Image;
+
+constexpr int kBootFrameLimit = 600;
+constexpr int kFrameLimit = 180;
+
+int Brightness(ByteColor c) { return c.r + c.g + c.b; }
+
+class SocialWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenWindow("social_");
+    if (IsSkipped() || HasFatalFailure()) return;
+    // A returning player past the tutorial, with a tier-1 car and two keys.
+    engine::Preferences::SetString(
+        SaveManager::kSaveKey,
+        R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10",)"
+        R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
+    engine::Preferences::SetInt("SessionCount", 4);
+    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
+    engine::Preferences::SetString(KeyPromotion::kKeysKey, "1000001|1000002|");
+    PrepareGame({});
+    engine::SceneManager::LoadScene(kBootSceneName);
+    ASSERT_TRUE(FramesUntil(Settled, kBootFrameLimit)) << "the menu never settled after the loader";
+  }
+  template <class Condition>
+  bool FramesUntil(Condition done, int limit = kFrameLimit) {
+    return WindowTest::FramesUntil(done, limit);
+  }
+  static bool Settled() {
+    const Pane* top = MenuControl::instance ? MenuControl::instance->paneStack.Peek().Get() : nullptr;
+    return !Loader::instance && top && MenuControl::InputEnabled() && !top->IsInvoking(METHOD_NAME(Pane, ShowFinished));
+  }
+  static PaneType Top() { return MenuControl::instance->paneStack.Peek()->type; }
+  static const engine::Camera& Camera() { return *MenuControl::instance->GetUICamera(); }
+
+  void ClickObject(const GameObject& object) {
+    const engine::Collider* collider = object.GetComponent<engine::Collider>();
+    ASSERT_TRUE(collider) << object.name;
+    int x = 0, y = 0;
+    PointOf(Camera(), collider->bounds().center, x, y);
+    Click(x, y);
+  }
+  static ByteColor ColourAt(const Image& shot, const GameObject& object) {
+    int x = 0, y = 0;
+    PointOf(Camera(), object.transform().position(), x, y);
+    return At(shot, x, y);
+  }
+};
+
+TEST_F(SocialWindowTest, TheDealersRewardCarSlidesThePromotionInWithTwoKeysAndEscapeSlidesItOut) {
+  SocialPromotion& promotion = *SocialPromotion::Instance();
+  SocialPromotionWindow& window = *promotion.socialPromotionWindow;
+  // The desktop is offline: the main screen's button says so and takes no click.
+  EXPECT_EQ(promotion.openButtonLabel->id, "main_competition_button_nointernet");
+  const Image main = Shot("main_offline");
+  const GameObject& open = *GameObject::Find("SocialPromoButton");
+  int bx = 0, by = 0;
+  PointOf(Camera(), open.transform().position(), bx, by);
+  EXPECT_GT(Brightness(At(main, bx + 60, by)), 0) << "the open button on the main screen";
+  Click(bx, by);
+  Frames(5);
+  EXPECT_FALSE(window.IsActive());
+
+  // Online now: the dealer's reward car opens the window, which slides in.
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  // Told of the day's promotions before: no word over the dealer.
+  PromotionManager::Instance().SetNotifiedAboutNormalPromotions(true);
+  ClickNamed("DealerButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::CarShop; }));
+  DealerPane& dealer = *MenuControl::instance->dealerPane;
+  dealer.SetForSpecificCar(KeyPromotion::kRewardCarId);
+  Frames(3);
+  ClickObject(*dealer.rewardGroup);
+  ASSERT_TRUE(window.IsActive()) << "the reward car's group opens the promotion";
+  Frames(40);
+  const Image shown = Shot("promotion_two_keys");
+  for (size_t key = 0; key < 3; ++key) {
+    const ByteColor c = ColourAt(shown, *promotion.keys[key]);
+    if (key < 2) {
+      EXPECT_GT(c.r, c.b + 100) << "key " << key << " in gold";
+    } else {
+      EXPECT_LT(std::abs(c.r - c.b), 30) << "the third key grey";
+    }
+  }
+  // The window's panel between its title and the prize, on screen.
+  int px = 0, py = 0;
+  PointOf(Camera(), window.gameObject().transform().LocalToWorld({0, 80, 0}), px, py);
+  ASSERT_LT(px, shown.width);
+  const ByteColor panel = At(shown, px, py);
+  EXPECT_GT(panel.b, panel.r + 15) << "the window's blue panel";
+  EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
+
+  BackKey(40);
+  EXPECT_FALSE(window.IsActive());
+  const Image closed = Shot("promotion_closed");
+  int x = 0, y = 0;
+  PointOf(Camera(), window.gameObject().transform().position(), x, y);
+  EXPECT_GE(x, closed.width) << "slid past the right edge";
+  EXPECT_EQ(Top(), PaneType::CarShop) << "Escape closed the window only";
+}
+
+TEST_F(SocialWindowTest, TheMechanicsPostPaysOneFuelUnitWithItsPopup) {
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  platform::StandInSocialNetworkClient& social = platform::StandInSocialNetworkClient::Install();
+  // A build with Twitter's key, and an account on the phone.
+  social.initCount[1] = 1;
+  social.twitterKey = "K3y";
+  social.twitterSecret = "S3cret";
+  social.accountAvailable[1] = true;
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(4, true));
+  const int32_t fuel = PlayerData::Fuel();
+  ClickNamed("FuelDisplay");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Mechanic; }));
+  ClickNamed("MechanicFreeFuelButton");
+  Frames(5);
+  ClickNamed("PostButton");
+  ASSERT_TRUE(FramesUntil([] { return popup_probe::Top() != nullptr; })) << "the reward's popup";
+  Frames(30);
+  const Image paid = Shot("post_paid");
+  EXPECT_EQ(PlayerData::Fuel(), fuel + 1);
+  ASSERT_EQ(social.statusPosts.size(), 1u);
+  Popup& popup = *popup_probe::Top();
+  ASSERT_FALSE(popup.SpawnedButtons().empty());
+  const GameObject& ok = popup.SpawnedButtons().back()->gameObject();
+  const ByteColor face = ColourAt(paid, ok);
+  EXPECT_GT(face.g, face.r + 40) << "the popup's green OK on the picture";
+  ClickObject(ok);
+  EXPECT_TRUE(FramesUntil([] { return popup_probe::Top() == nullptr; })) << "OK closes it";
+  // The offer is spent for 12 hours: a second click posts nothing.
+  ClickNamed("PostButton");
+  Frames(10);
+  EXPECT_EQ(social.statusPosts.size(), 1u);
+  EXPECT_EQ(PlayerData::Fuel(), fuel + 1);
+}
+
+}  // namespace
