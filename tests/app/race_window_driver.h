@@ -54,17 +54,28 @@ class RaceDriver {
     if (window && paint) window->Present();
   }
   // Frames until `done` holds, at most `limit`; false when the limit came first.
+  // A run of frames draws only its last picture (`paint`): each picture is
+  // drawn afresh from the state, so the window shows the same as had every
+  // frame been drawn.
   template <class Condition>
   bool FramesUntil(Condition done, int limit, bool paint = true) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      if (engine::Engine::HasQuit()) return false;
-      Frame(paint);
+    int stepped = 0;
+    bool met = false;
+    bool quit = false;
+    for (; stepped < limit; ++stepped) {
+      if ((met = done()) || (quit = engine::Engine::HasQuit())) break;
+      Frame(false);
     }
-    return done();
+    if (stepped > 0 && paint && window) window->Present();
+    return met || (!quit && done());
   }
   void Frames(int count, bool paint = true) {
-    for (int i = 0; i < count && !engine::Engine::HasQuit(); ++i) Frame(paint);
+    bool stepped = false;
+    for (int i = 0; i < count && !engine::Engine::HasQuit(); ++i) {
+      Frame(false);
+      stepped = true;
+    }
+    if (stepped && paint && window) window->Present();
   }
 
   // The game's start-up, then the race scene with its controller set up.

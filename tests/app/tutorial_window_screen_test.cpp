@@ -170,7 +170,7 @@ class TutorialWindowTest : public WindowTest {
     Drive drive;
     const auto control = [] { return engine::FindFirstComponent<RaceControl>(); };
     for (int i = 0; i < kRaceFrames && !(control() && control()->pauseAllowed && !MenuControl::instance); ++i)
-      Frame(i % kPaintEvery == 0);
+      Step();
     if (!control() || !control()->pauseAllowed) return drive;
     RaceControl& race = *control();
     RaceUI& hud = *engine::RefCast<RaceUI>(race.ui).Get();
@@ -220,10 +220,10 @@ class TutorialWindowTest : public WindowTest {
         KeyDown(SDLK_SPACE, false);
         lift = -1;
       }
-      // The light is watched on the picture from its turning green to the
-      // press; the rest of the race is drawn now and then, which is enough
-      // for the game and spares the sanitized build most of its painting.
-      Frame(greenFrames >= 0 || frame % kPaintEvery == 0);
+      // The light is looked at on the picture at the press (the shot draws
+      // the state then); the frames between go undrawn, which spares the
+      // sanitized build its painting.
+      Step();
     }
     KeyDown(SDLK_UP, false);
     if (lift >= 0) KeyDown(SDLK_SPACE, false);
@@ -249,7 +249,7 @@ class TutorialWindowTest : public WindowTest {
     const auto control = [] { return engine::FindFirstComponent<RaceControl>(); };
     int i = 0;
     for (; i < kRaceFrames && !(control() && control()->pauseAllowed && !MenuControl::instance); ++i)
-      Frame(i % kPaintEvery == 0);
+      Step();
     if (!control() || !control()->pauseAllowed) return false;
     RaceControl& race = *control();
     Car& car = *race.player.car;
@@ -259,7 +259,7 @@ class TutorialWindowTest : public WindowTest {
       const bool wanted = car.RPM() < (static_cast<float>(gear.perfectRPM) + static_cast<float>(gear.perfectMaxRPM)) / 2;
       if (wanted != throttle) KeyDown(SDLK_UP, wanted);
       throttle = wanted;
-      Frame(i % kPaintEvery == 0);
+      Step();
     }
     KeyDown(SDLK_UP, true);
     Frames(2);
@@ -272,15 +272,7 @@ class TutorialWindowTest : public WindowTest {
     PointOf(*hud.hudCamera, hud.gearUp->transform().position() + engine::Vector3{0.9f, 1.1f, 0}, x, y);
     return At(shot, x, y);
   }
-  // One turn of the game's loop, the picture drawn or not.
-  void Frame(bool paint) {
-    window.PollEvents();
-    engine::Engine::Step();
-    if (paint) window.Present();
-  }
-  using WindowTest::Frame;
   static constexpr int kRaceFrames = 60 * 90;
-  static constexpr int kPaintEvery = 10;
   static constexpr int32_t kGreenRow = 2;
   static constexpr int kReactionFrames = 12;
 };
