@@ -128,7 +128,8 @@ GameObject* Spinner(Transform& root, Vector3 at) {
   GameObject* bar = Child(spinner->transform(), "SpinnerBar", {0, 0, 0});
   Panel(*bar, 0.9f, 0.18f, {0.95f, 0.6f, 0.1f, 1}, 3);
   spinner->AddComponent<LoadingSpinner>()->down = &bar->transform();
-  Words(spinner->transform(), "LoadingLabel", {0, -0.55f, 0}, 22, "loader_loading");
+  // Below the bar's reach (its half-diagonal) whichever way it points.
+  Words(spinner->transform(), "LoadingLabel", {0, -0.65f, 0}, 22, "loader_loading");
   return spinner;
 }
 
