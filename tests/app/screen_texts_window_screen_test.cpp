@@ -51,6 +51,7 @@
 #include "map/boss_race_loader.h"
 #include "map/loader.h"
 #include "map/map_pane.h"
+#include "map/normal_race_loader.h"
 #include "map/pages/race_map_item.h"
 #include "map/race_loader.h"
 #include "map/ranking/ranking_window.h"
@@ -559,7 +560,26 @@ const ScreenRow kScreens[] = {
      [](ScreenTextsTest&) { return ScreenTextsTest::TopPopup(); }},
 
     // A street race and back.
-    {"race_loading", false, [](ScreenTextsTest& t, std::string& why) { return RaceFromThePin(t, MapItemType::RaceZone, why); },
+    {"race_loading", false,
+     [](ScreenTextsTest& t, std::string& why) {
+       if (!RaceFromThePin(t, MapItemType::RaceZone, why)) return false;
+       // The loader draws one tip at random: the language's longest is the one
+       // checked, so a tip too wide for its band is found on every run.
+       auto* loader = dynamic_cast<NormalRaceLoader*>(RaceLoader::instance());
+       if (!loader || !loader->tipDisplay) return (why = "no tip on the loading screen", false);
+       std::string longest;
+       size_t most = 0;
+       for (int32_t hint : loader->hintIds) {
+         const std::string id = "hint_" + std::to_string(hint);
+         const std::string text = StringManager::Get(id);
+         const size_t characters = static_cast<size_t>(
+             std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+         if (characters > most) most = characters, longest = id;
+       }
+       if (!longest.empty()) loader->tipDisplay->RefreshWithId(longest);
+       t.Steps(2);
+       return true;
+     },
      LoaderScope},
     {"race_hud", true, RaceStarted},
     {"race_hud_time_stopped", true,
