@@ -46,6 +46,7 @@
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "social/social_media.h"
+#include "support/returning_player.h"
 #include "support/window_test.h"
 #include "race/hud/hud_text.h"
 #include "text/string_label.h"
@@ -91,13 +92,7 @@ class MechanicWindowTest : public WindowTest {
     OpenWindow("mechanic_");
     if (IsSkipped() || HasFatalFailure()) return;
     // A returning player past the tutorial, with the tier-1 car they bought.
-    engine::Preferences::SetString(
-        SaveManager::kSaveKey,
-        R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10",)"
-        R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
-    engine::Preferences::SetInt("SessionCount", 4);
-    // The privacy policy was accepted on the first start.
-    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
+    SeedReturningPlayerWithCarRecord();
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil(Settled, kBootFrameLimit)) << "the menu never settled after the loader";

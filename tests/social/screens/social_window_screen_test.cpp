@@ -36,6 +36,7 @@
 #include "social/key_promotion.h"
 #include "social/screens/social_promotion.h"
 #include "social/screens/social_promotion_window.h"
+#include "support/returning_player.h"
 #include "support/popup_probe.h"
 #include "support/window_test.h"
 #include "text/string_label.h"
@@ -58,12 +59,7 @@ class SocialWindowTest : public WindowTest {
     OpenWindow("social_");
     if (IsSkipped() || HasFatalFailure()) return;
     // A returning player past the tutorial, with a tier-1 car and two keys.
-    engine::Preferences::SetString(
-        SaveManager::kSaveKey,
-        R"({"Tut":"100.0.0.0.0","PlayerCars":"10","CurrentPlayerCar":"10",)"
-        R"("PC_10":"1;10;1;0;0,0.0.0,1,0.0.0,2,0.0.0,3,0.0.0,4,0.0.0,5,0.0.0,6,0.0.0;5;1;;0;;;0:0","version":"1"})");
-    engine::Preferences::SetInt("SessionCount", 4);
-    engine::Preferences::SetInt(PrivacyPolicy::kAcceptedPrefKey, 1);
+    SeedReturningPlayerWithCarRecord();
     engine::Preferences::SetString(KeyPromotion::kKeysKey, "1000001|1000002|");
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
