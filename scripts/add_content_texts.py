@@ -262,7 +262,8 @@ texts += [("mechanic_boost_title", "MECHANIC"),
 # The deliveries window.
 texts += [("delivery_title", "ON ITS WAY"), ("delivery_desc", "Arrives in {0}"),
           ("delivery_skip", "DELIVER NOW"), ("delivery_wait", "WAIT"),
-          ("delivery_done_title", "DELIVERED!"), ("delivery_done_desc", "Your purchase has arrived.")]
+          ("delivery_done_title", "DELIVERED!"), ("delivery_done_desc", "Your purchase has arrived."),
+          ("delivery_show_me", "SHOW ME")]
 
 for name in sorted(os.listdir(DIR)):
     if not name.endswith(".xml"):

@@ -161,7 +161,7 @@ class CarManager : public engine::Behaviour, public ICarCollection, public IPlay
   std::optional<std::string> CurrentPlayerCarId() const override { return currentPlayerCarId; }
   // Only an owned car can be made current; false (logged) otherwise. The
   // choice is saved at once.
-  bool SetCurrentPlayerCarId(const std::string& carId);
+  bool SetCurrentPlayerCarId(const std::string& carId) override;
   // None while the player has no current car, and while the stored id names
   // no owned car.
   PlayerCar* CurrentPlayerCar();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/behaviour_extensions.h"
+#include "core/debug.h"
 #include "core/device/escape_button_handler.h"
 #include "core/i_popup_service.h"
 #include "engine/world/game_object.h"
@@ -12,11 +13,14 @@
 #include "live/notifications_prompt_window.h"
 #include "menu/control/menu_control.h"
 #include "menu/pictures/menu_sprites.h"
+#include "player/i_player_cars.h"
 #include "player/player_data.h"
 #include "services/analytics.h"
 #include "text/format_helper.h"
 
 namespace {
+
+constexpr const char* kTag = "[DeliveryWindow] ";
 
 void AskAboutNotifications(NotificationTopic topic) {
   if (!Notifications::CanAskForNotifs(topic)) return;
@@ -72,6 +76,34 @@ void DeliveryWindow::SetGameObject(engine::GameObject* shown) {
   if (engine::GameObject* picture = carPic.Get()) picture->SetActive(false);
   deliveryKind = DeliveryKind::Upgrade;
   carId.reset();
+}
+
+void DeliveryWindow::SetForUpgrade(const std::string& upgradedCarId, UpgradeType type, int32_t stage) {
+  deliveryKind = DeliveryKind::Upgrade;
+  carId = upgradedCarId;
+  upgradeType = type;
+  upgradeStage = stage;
+}
+
+void DeliveryWindow::ShowMeAction() {
+  MenuControl* control = MenuControl::instance.Get();
+  if (!carId || carId->empty() || !control) {
+    Debug::LogError(std::string(kTag) + (control ? "the window is about nothing to show" : "no menu to show it on"));
+    return;
+  }
+  const std::string shown = *carId;
+  Hide();
+  if (deliveryKind == DeliveryKind::Upgrade) {
+    control->ShowUpgrades(shown, upgradeType, upgradeStage);
+    return;
+  }
+  IPlayerCars* cars = IPlayerCars::Current();
+  if (!cars) {
+    Debug::LogError(std::string(kTag) + "no car collection to make \"" + shown + "\" current");
+    return;
+  }
+  // The collection logs a car the player does not own.
+  if (cars->SetCurrentPlayerCarId(shown)) control->ShowCustomize();
 }
 
 bool DeliveryWindow::Skip() {

@@ -23,6 +23,7 @@ constexpr int kPictureOrder = menu_parts::kWindowOrder + 2;
 const Color kSkipColor{0.85f, 0.65f, 0.15f, 1};
 const Color kWaitColor{0.4f, 0.42f, 0.48f, 1};
 const Color kOkColor{0.2f, 0.6f, 0.3f, 1};
+const Color kShowMeColor{0.2f, 0.45f, 0.8f, 1};
 
 // A text id's text with a parameter, in a part laid out in pixels.
 StringLabel* Description(Transform& parent, const char* textId) {
@@ -65,7 +66,9 @@ void BuildConfirmation(DeliveryWindow& window, Transform& view) {
 void BuildDelivered(Transform& view, DeliveryWindow& window) {
   OverWindow(*ScreenWords(view, "Title", {0, 2.4f, -0.05f}, 34, "delivery_done_title"));
   OverWindow(*ScreenWords(view, "Text", {0, 0.5f, -0.05f}, 26, "delivery_done_desc"));
-  menu_parts::WindowButton(view, "DeliveredOkButton", {0, -2.0f, -0.05f}, 4, 1.1f, kOkColor, window,
+  menu_parts::WindowButton(view, "DeliveredShowMeButton", {-2.6f, -2.0f, -0.05f}, 4.6f, 1.2f, kShowMeColor, window,
+                           METHOD_NAME(DeliveryWindow, ShowMeAction), "delivery_show_me", "delivery_show_me", 26);
+  menu_parts::WindowButton(view, "DeliveredOkButton", {2.6f, -2.0f, -0.05f}, 4.6f, 1.2f, kOkColor, window,
                            METHOD_NAME(DeliveryWindow, Hide), "delivery_ok", "popup_ok", 26);
 }
 

@@ -19,6 +19,9 @@ class IPlayerCars : public RegisteredService<IPlayerCars> {
   virtual PlayerCar* GetPlayerCar(const std::string& carId) = 0;
   // The id of the current car; none or empty when the player has none.
   virtual std::optional<std::string> CurrentPlayerCarId() const = 0;
+  // Makes an owned car the current one, saved at once; false (logged) for a
+  // car the player does not own.
+  virtual bool SetCurrentPlayerCarId(const std::string& carId) = 0;
   // Makes the first owned car the current one (the developer race).
   virtual void DebugSetPlayerCar() = 0;
   // The id of the first car the player bought; empty before any purchase.

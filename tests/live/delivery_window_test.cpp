@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +13,17 @@
 #include "engine/input/input.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
+#include "engine/world/log.h"
+#include "garage/upgrades/upgrade_screens_fixture.h"
 #include "live/delivery_button_group.h"
+#include "live/price_button_group.h"
 #include "live/delivery_window_layout.h"
 #include "text/string_label.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
 #include "services/analytics.h"
 #include "support/engine_fixture.h"
+#include "support/store_on_disk.h"
 
 namespace {
 
@@ -171,6 +176,91 @@ TEST_F(DeliveryWindowTest, WithItsLookItShowsTheWaitThePriceAndOnePicture) {
   EXPECT_EQ(model->transform().parent(), &window->pic->transform());
   EXPECT_TRUE(window->pic->gameObject().activeSelf());
   EXPECT_FALSE(window->carPic->activeSelf());
+}
+
+// The delivered view's show-me over the real menu scene: car "31" has a body
+// stage that waits, car "11" is a second car to be current instead.
+class DeliveryShowMeTest : public upgrade_screens::UpgradeScreensTest {
+ protected:
+  static DeliveryWindow& Window() { return *MenuControl::instance->deliveryWindow; }
+  static std::string Current() { return CarManager::Instance().CurrentPlayerCarId().value_or(""); }
+  static bool ShowsOnly(PaneType type) { return Settled() && Top() == type; }
+};
+
+TEST_F(DeliveryShowMeTest, AnUpgradeOpensTheUpgradeScreenOnItsCarKindAndStage) {
+  Funds(5000, 0);
+  OwnUpgraded({});
+  UpgradePane& pane = OpenUpgrades();
+  pane.SetUpgrade(UpgradeType::Body);
+  Tap(*pane.priceButtonGroup->cashButton);
+  ASSERT_TRUE(PressPopupButton("popup_buy"));
+  ASSERT_TRUE(Window().IsActive());
+  Window().Hide();
+  MenuControl::instance->GoBack();
+  ASSERT_TRUE(StepUntil([] { return ShowsOnly(PaneType::Main); }));
+  Own("11", true);
+  pane.SetUpgrade(UpgradeType::Engine);  // the screen remembers another kind
+
+  Window().Show();
+  Window().ShowMeAction();
+  EXPECT_FALSE(Window().IsActive());
+  ASSERT_TRUE(StepUntil([] { return ShowsOnly(PaneType::Upgrades); })) << "the upgrade screen never showed";
+  EXPECT_EQ(Current(), "31") << "the upgraded car, not the one current since";
+  EXPECT_EQ(pane.upgradeType, UpgradeType::Body);
+  EXPECT_EQ(pane.stage, 1);
+}
+
+TEST_F(DeliveryShowMeTest, ACarIsMadeCurrentKeptAfterAKillAndShownInTheCustomisation) {
+  Own("11", true);
+  Own("31");
+  OpenMenu();
+  Window().SetDeliveryConfirmation(600, 10, nullptr);
+  Window().SetForCar(*CarManager::Instance().GetCar("31"));
+  Window().Show();
+  Window().ShowMeAction();
+  EXPECT_FALSE(Window().IsActive());
+  ASSERT_TRUE(StepUntil([] { return ShowsOnly(PaneType::Customize); })) << "the customisation never showed";
+  EXPECT_EQ(Current(), "31");
+
+  Frames(3 * 60);  // past the save's delay
+  const StoreOnDisk killed = StoreOnDisk::Take();
+  engine::Engine::Reset();
+  killed.PutBack();
+  StartGame();
+  EXPECT_EQ(Current(), "31") << "the next start finds it current";
+}
+
+// What the window is about when it cannot show anything: it stays open over
+// the same screen, the current car unchanged, and says why in the log.
+TEST_F(DeliveryShowMeTest, AWindowAboutNothingToShowDoesNothing) {
+  struct Row {
+    const char* name;
+    std::function<void(DeliveryWindow&)> setUp;
+  };
+  const Row rows[] = {
+      {"never set", [](DeliveryWindow&) {}},
+      {"a model without its upgrade",
+       [](DeliveryWindow& window) {
+         window.SetForCar(*CarManager::Instance().GetCar("31"));
+         window.SetGameObject(engine::GameObject::Create("Model"));
+       }},
+  };
+  Own("11", true);
+  Own("31");
+  OpenMenu();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.setUp(Window());
+    Window().Show();
+    engine::LogCapture log;
+    Window().ShowMeAction();
+    Frames(30);
+    EXPECT_TRUE(Window().IsActive());
+    EXPECT_TRUE(ShowsOnly(PaneType::Main));
+    EXPECT_EQ(Current(), "11");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[DeliveryWindow]"));
+    Window().Hide();
+  }
 }
 
 class DeliveryButtonGroupTest : public EngineTest {

@@ -101,6 +101,11 @@ class FakePlayerCars final : public IPlayerCars {
     return found == cars.end() ? nullptr : found->second.get();
   }
   std::optional<std::string> CurrentPlayerCarId() const override { return current; }
+  bool SetCurrentPlayerCarId(const std::string& carId) override {
+    if (!cars.contains(carId)) return false;
+    current = carId;
+    return true;
+  }
   void DebugSetPlayerCar() override {
     if (!cars.empty()) current = cars.begin()->first;
   }

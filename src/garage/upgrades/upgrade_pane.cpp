@@ -372,6 +372,7 @@ void UpgradePane::BuyWithCashConfirmed(int32_t amount) {
       if (const engine::TemplateRef picture = MenuSprites::GetUpgradeGameObject(type, bought))
         shown = CreationHelper::SpawnLocal(picture, &window->transform(), engine::Vector3::Zero());
       window->SetGameObject(shown);
+      window->SetForUpgrade(car->carId, type, bought);
       window->Show();
     }
     CarManager::Instance().RefreshPendingDeliveries();
