@@ -436,6 +436,16 @@ const ScreenRow kScreens[] = {
        return t.WindowShows(engine::Ref<GameObject>(&window.gameObject()), why, "the deliveries window");
      },
      [](ScreenTextsTest& t) { return ScreenTextsTest::FrontWindow(t.Menu().deliveryWindow.Get()); }},
+    {"delivery_delivered", true,
+     [](ScreenTextsTest& t, std::string& why) {
+       // Nothing in the game puts the delivered view up yet; it is put up here.
+       DeliveryWindow& window = *t.Menu().deliveryWindow;
+       window.confirmationGroup->SetActive(false);
+       window.deliveredGroup->SetActive(true);
+       t.Steps(10);
+       return t.WindowShows(engine::Ref<GameObject>(&window.gameObject()), why, "the delivered view");
+     },
+     [](ScreenTextsTest& t) { return ScreenTextsTest::FrontWindow(t.Menu().deliveryWindow.Get()); }},
     {"quick_upgrades", false,
      [](ScreenTextsTest& t, std::string& why) {
        const RaceTier* tier = RaceManager::Instance().GetTierData(1);

@@ -302,6 +302,49 @@ TEST_F(CarScreensWindowTest, ASecondCashCarWaitsInTheDeliveriesWindowUntilASkipD
   EXPECT_TRUE(Greenish(At(shelved, useX + 80, useY))) << "the use button where the countdown stood";
 }
 
+bool Bluish(ByteColor c) { return c.b > c.r + 60 && c.b > c.g + 30; }
+
+// The deliveries window's delivered view, about a second car the player owns
+// now: its show-me button stands beside the OK, and a click on it makes that
+// car current and opens the customisation with the car on the stage.
+TEST_F(CarScreensWindowTest, TheDeliveredViewsShowMeButtonOpensTheCustomisationOnThatCar) {
+  const std::string firstId = OwnRedCar();
+  ASSERT_FALSE(firstId.empty());
+  const CarData* second = nullptr;
+  for (const CarData* car : CarManager::Instance().GetCarsByTier("1", false))
+    if (car->id != firstId) second = car;
+  ASSERT_TRUE(second) << "a second tier-1 car";
+  ASSERT_TRUE(CarManager::Instance().BuyCar(second->id, true, 0, false));
+  ASSERT_EQ(CarManager::Instance().CurrentPlayerCarId(), firstId);
+
+  DeliveryWindow& window = *DeliveryWindow::instance;
+  window.SetForCar(*second);
+  window.Show();
+  // Nothing in the game brings the delivered view up yet; it is put up here.
+  window.confirmationGroup->SetActive(false);
+  window.deliveredGroup->SetActive(true);
+  Frames(10);
+  const Image delivered = Shot("delivery_delivered");
+  const engine::Camera& camera = *MenuControl::instance->GetUICamera();
+  EXPECT_TRUE(Bluish(PixelOf(delivered, camera, "DeliveredShowMeButton", {2.0f, 0.45f, 0})))
+      << "the show-me button's face";
+  EXPECT_TRUE(Greenish(PixelOf(delivered, camera, "DeliveredOkButton", {2.0f, 0.45f, 0}))) << "the OK beside it";
+
+  ClickNamed("DeliveredShowMeButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Customize; })) << "no customisation";
+  EXPECT_FALSE(window.IsActive());
+  EXPECT_EQ(CarManager::Instance().CurrentPlayerCarId(), second->id);
+  Frames(3);
+  const Image dressing = Shot("customize_after_show_me");
+  CarShowcase& showcase = *MenuControl::instance->mainShowcase;
+  ASSERT_TRUE(showcase.currentModel) << "a car on the stage";
+  EXPECT_EQ(showcase.currentCarId, second->id);
+  int carX = 0, carY = 0;
+  PointOf(*showcase.GetCurrentCamera(), showcase.currentModel->transform().position() + engine::Vector3{0, 0.55f, 0},
+          carX, carY);
+  EXPECT_GT(Share(dressing, carX, carY, 24, Reddish), 0.5f) << "its body drawn on the stage";
+}
+
 // The layouts are made for 4:3; in the 16:9 window the figures keep to its
 // left edge on the garage and the dealer, and the dealer's stamps to its right.
 TEST_F(CarScreensWindowTest, OnTheWideWindowTheFiguresKeepToItsLeftEdgeAndTheDealersStampsToItsRight) {
