@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/world/event.h"
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "menu/control/window.h"
@@ -100,4 +101,6 @@ class SocialPromotion : public engine::Behaviour, public IKeyPromotionScreen {
   // Offline the no-connection popup; with a session the dialog once the
   // publish permission is there; without one a login, then `afterLogin`.
   void AskFriends(std::function<void()> dialog, std::function<void()> afterLogin);
+  // The key popups' button, heard while the promotion is enabled.
+  engine::Subscription windowAsked;
 };
