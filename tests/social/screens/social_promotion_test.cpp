@@ -320,16 +320,20 @@ TEST_F(SocialPromotionTest, TheKeyPopupsButtonSlidesTheWindowInAndTheThirdKeyCla
     const char* button;
     bool backKey;
     bool claims;
+    bool completeBefore = false;
   } cases[] = {
       {"a second key", "1001|", Asker::KeyReceived, "fc_face_ppup_key_received_2", false, false},
       {"the third key", "1001|1002|", Asker::KeyReceived, "fc_face_btn_3", false, true},
       {"the free car's offer", "1001|1002|1003|", Asker::FreeCar, "fc_face_btn_3", false, true},
       {"the free car's offer, left by the back key", "1001|1002|1003|", Asker::FreeCar, "", true, true},
+      // A first session completed it silently: the car is never lost.
+      {"the free car's offer once complete", "1001|1002|1003|", Asker::FreeCar, "fc_face_btn_3", false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     Preferences::SetString(KeyPromotion::kKeysKey, c.stored);
+    Preferences::SetInt(KeyPromotion::kCompleteKey, c.completeBefore ? 1 : 0);
     OpenMenu();
     SocialMedia& social = *SocialMedia::Instance();
     if (c.popup == Asker::KeyReceived) {
