@@ -96,6 +96,26 @@ class SocialWindowTest : public WindowTest {
     PointOf(Camera(), object.transform().position(), x, y);
     return At(shot, x, y);
   }
+  // The promotion's window on the picture: its first `gold` keys in gold,
+  // the rest grey, its blue panel on screen, and no popup over it.
+  static void ExpectPromotionOnPicture(const Image& shot, size_t gold) {
+    const SocialPromotion& promotion = *SocialPromotion::Instance();
+    for (size_t key = 0; key < promotion.keys.size(); ++key) {
+      const ByteColor c = ColourAt(shot, *promotion.keys[key]);
+      if (key < gold) {
+        EXPECT_GT(c.r, c.b + 100) << "key " << key << " in gold";
+      } else {
+        EXPECT_LT(std::abs(c.r - c.b), 30) << "key " << key << " grey";
+      }
+    }
+    // The window's panel between its title and the prize.
+    int px = 0, py = 0;
+    PointOf(Camera(), promotion.socialPromotionWindow->transform().LocalToWorld({0, 80, 0}), px, py);
+    ASSERT_LT(px, shot.width);
+    const ByteColor panel = At(shot, px, py);
+    EXPECT_GT(panel.b, panel.r + 15) << "the window's blue panel";
+    EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
+  }
 };
 
 TEST_F(SocialWindowTest, TheDealersRewardCarSlidesThePromotionInWithTwoKeysAndEscapeSlidesItOut) {
@@ -124,22 +144,7 @@ TEST_F(SocialWindowTest, TheDealersRewardCarSlidesThePromotionInWithTwoKeysAndEs
   ClickObject(*dealer.rewardGroup);
   ASSERT_TRUE(window.IsActive()) << "the reward car's group opens the promotion";
   Frames(40);
-  const Image shown = Shot("promotion_two_keys");
-  for (size_t key = 0; key < 3; ++key) {
-    const ByteColor c = ColourAt(shown, *promotion.keys[key]);
-    if (key < 2) {
-      EXPECT_GT(c.r, c.b + 100) << "key " << key << " in gold";
-    } else {
-      EXPECT_LT(std::abs(c.r - c.b), 30) << "the third key grey";
-    }
-  }
-  // The window's panel between its title and the prize, on screen.
-  int px = 0, py = 0;
-  PointOf(Camera(), window.gameObject().transform().LocalToWorld({0, 80, 0}), px, py);
-  ASSERT_LT(px, shown.width);
-  const ByteColor panel = At(shown, px, py);
-  EXPECT_GT(panel.b, panel.r + 15) << "the window's blue panel";
-  EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
+  ExpectPromotionOnPicture(Shot("promotion_two_keys"), 2);
 
   BackKey(40);
   EXPECT_FALSE(window.IsActive());
@@ -215,17 +220,7 @@ TEST_F(SocialFreeCarWindowTest, TheFreeCarsOfferClickedSlidesThePromotionInThenT
   ASSERT_TRUE(FramesUntil([&window] {
     return window.restPosition && window.transform().localPosition().x == window.restPosition->x - window.width;
   })) << "the window never slid in";
-  EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
-  const Image shown = Shot("free_car_window");
-  for (size_t key = 0; key < 3; ++key) {
-    const ByteColor c = ColourAt(shown, *promotion.keys[key]);
-    EXPECT_GT(c.r, c.b + 100) << "key " << key << " in gold";
-  }
-  int px = 0, py = 0;
-  PointOf(Camera(), window.gameObject().transform().LocalToWorld({0, 80, 0}), px, py);
-  ASSERT_LT(px, shown.width);
-  const ByteColor panel = At(shown, px, py);
-  EXPECT_GT(panel.b, panel.r + 15) << "the window's blue panel";
+  ExpectPromotionOnPicture(Shot("free_car_window"), 3);
   EXPECT_FALSE(KeyPromotion::IsFreeCarClaimed()) << "the keys show before the car comes";
 
   // A second later the car is the player's and the garage opens on it.
