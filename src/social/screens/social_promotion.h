@@ -69,7 +69,8 @@ class SocialPromotion : public engine::Behaviour, public IKeyPromotionScreen {
   void Init();
   void InitKeys();
   void UnlockKey(size_t key);
-  void UnlockKeyAnimated() override;
+  // The newest key's effect; the third key completes the promotion.
+  void UnlockKeyAnimated();
   void KeysCompleteSilent();
   void SetKeysCompleteFlag();
   void KeysCompleted();
@@ -90,7 +91,7 @@ class SocialPromotion : public engine::Behaviour, public IKeyPromotionScreen {
   void CheckIndicator();
   void IndicatorState(bool shown);
   void SetSendToFriendIndicatorState(bool shown) override;
-  void ShowWindow() override;
+  void ShowWindow();
 
  protected:
   void OnEnable() override;
