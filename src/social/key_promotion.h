@@ -33,13 +33,10 @@ class KeyPromotion {
   static void SetSendToFriendIndicatorState(bool shown);
 };
 
-// The promotion on the menu screen, for the key-code popups below it: null
-// outside the menu scene.
+// The promotion on the menu screen, for the key-code handling below it: null
+// outside the menu scene. Its window answers SocialMedia::promotionWindowAsked.
 class IKeyPromotionScreen : public RegisteredService<IKeyPromotionScreen> {
  public:
   virtual ~IKeyPromotionScreen() = default;
-  virtual void ShowWindow() = 0;
-  // The newest key's effect; the third key completes the promotion.
-  virtual void UnlockKeyAnimated() = 0;
   virtual void SetSendToFriendIndicatorState(bool shown) = 0;
 };

@@ -76,9 +76,13 @@ void SocialMedia::Hear() {
   subscriptions.push_back(FacebookEventRelay::loginFailed.Subscribe(&SocialMedia::LoginFailed));
   subscriptions.push_back(FacebookEventRelay::shareDialogSucceeded.Subscribe([self](const std::string& result) {
     if (!self) return;
-    // A request dialog may answer by this road too, as its encoded result;
-    // only while one of ours is open and no share runs.
-    if (self->requestDialogOpen && !self->isSharing && !self->pendingShare) {
+    // A request dialog may answer by this road too, as its encoded result,
+    // while one of ours is open: the answer is a share's only while a
+    // Facebook post waits for it. A share left pending or a Twitter post
+    // still out does not take the dialog's recipients (nor pay for them).
+    const bool facebookPostOut = self->postInFlight && self->pendingShare &&
+                                 self->pendingShare->shareType == SocialNetwork::Facebook;
+    if (self->requestDialogOpen && !facebookPostOut) {
       self->requestDialogOpen = false;
       self->UpdateExcludedRecipents(result);
       return;

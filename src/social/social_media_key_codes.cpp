@@ -67,7 +67,11 @@ void SocialMedia::AskNotNow(const std::string& friendId) {
   if (!SocialId::Check(friendId, kTag)) return;
   Preferences::SetString(kAskKeyCodeLaterKey, BarList::Add(Preferences::GetString(kAskKeyCodeLaterKey, ""), friendId));
   dailyFreeCarNotifOnce = false;
-  KeyPromotion::SetSendToFriendIndicatorState(true);
+  // The promotion's badge shows at once when it is on screen, else the next time it is.
+  if (IKeyPromotionScreen* promotion = IKeyPromotionScreen::Current())
+    promotion->SetSendToFriendIndicatorState(true);
+  else
+    KeyPromotion::SetSendToFriendIndicatorState(true);
   Preferences::Save();
 }
 

@@ -301,4 +301,53 @@ TEST_F(SocialSharesTest, ARewardTextThatIsNoWholeNumberPaysNothingWithOneLogLine
   EXPECT_FALSE(social.isSharing);
 }
 
+// A key ask's dialog answering by the share's road while a share is about:
+// its recipients are recorded and pay nothing; the post's own answer still
+// pays the post.
+TEST_F(SocialSharesTest, ARequestDialogsAnswerIsItsOwnWhileAShareIsPendingOrAPostIsOut) {
+  const struct Case {
+    const char* name;
+    std::function<void(SocialSharesTest&, SocialMedia&)> before;
+    int32_t postPays;
+  } cases[] = {
+      {"a car share left pending",
+       [](SocialSharesTest&, SocialMedia&) {
+         ShareList::UpdateShareParameters(ShareKind::CarBought, std::nullopt, {"Car", "link"}, "1", "1");
+         SocialMedia::TryShare(ShareList::shares()[ShareKind::CarBought], SocialNetwork::Facebook);
+       },
+       0},
+      {"a post for fuel still out",
+       [](SocialSharesTest& t, SocialMedia& social) {
+         t.client->silent = true;
+         social.TweetForFuel();
+         t.client->silent = false;
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    client->sessionValid = {true, true};
+    client->grantedPermissions = {"public_profile", "publish_actions"};
+    client->graph["me/objects/spindrelgame:reward_key_code"] = {{"data", {{{"id", "500"}}}}};
+    client->gameDialogAnswersEncoded = true;
+    client->dialogPicks = {"11", "22"};
+    SocialMedia& social = Social();
+    Settle();
+    c.before(*this, social);
+    Settle();
+    ASSERT_TRUE(social.isSharing);
+    const Wallet before = Now();
+    social.CreateRequest(SocialRequestKind::AskFor, SocialGiftKind::RewardKeyCode, false);
+    Settle();
+    ASSERT_EQ(client->gameDialogs.size(), 1u);
+    EXPECT_EQ(Preferences::GetString(SocialMedia::kExcludedAskKeyCodeKey), "11|22|");
+    EXPECT_EQ(Now(), before) << "the dialog's answer pays no share";
+    EXPECT_TRUE(popups.shown.empty());
+    SocialNetworkClient::TwitterRequestFinished.Fire(std::nullopt);
+    Settle();
+    EXPECT_EQ(Now().fuel, before.fuel + c.postPays);
+  }
+}
+
 }  // namespace

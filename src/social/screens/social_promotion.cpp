@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/behaviour_extensions.h"
-#include "core/debug.h"
 #include "core/device/device.h"
 #include "core/i_popup_service.h"
 #include "core/transform_extensions.h"
@@ -61,9 +60,18 @@ void SetClaiming(bool claiming) {
 
 SocialPromotion* SocialPromotion::Instance() { return S().instance.Get(); }
 
-void SocialPromotion::OnEnable() { Init(); }
+void SocialPromotion::OnEnable() {
+  engine::Ref<SocialPromotion> self(this);
+  windowAsked = SocialMedia::promotionWindowAsked.Subscribe([self] {
+    if (!self) return;
+    self->ShowWindow();
+    self->UnlockKeyAnimated();
+  });
+  Init();
+}
 
 void SocialPromotion::OnDisable() {
+  windowAsked.Reset();
   BehaviourExtensions::CancelInvoke(*this, METHOD_NAME(SocialPromotion, RecheckConnection));
   BehaviourExtensions::CancelInvoke(*this, METHOD_NAME(SocialPromotion, InitKeys));
 }
@@ -262,11 +270,16 @@ void SocialPromotion::AskFriends(std::function<void()> dialog, std::function<voi
     SocialMedia::LoginToFb(std::move(afterLogin));
 }
 
-// The request dialogs are the friend requests' (SocialMedia::CreateRequest);
-// until they are in, the ask ends here.
-void SocialPromotion::ReqCode() { Debug::Log("[SocialPromotion] a key for friends: no request dialog yet"); }
+// The friends are picked in the dialog: none preselected.
+void SocialPromotion::ReqCode() {
+  if (SocialMedia* social = SocialMedia::Instance())
+    social->CreateRequest(SocialRequestKind::Send, SocialGiftKind::RewardKeyCode, true);
+}
 
-void SocialPromotion::AskCode() { Debug::Log("[SocialPromotion] a key from friends: no request dialog yet"); }
+void SocialPromotion::AskCode() {
+  if (SocialMedia* social = SocialMedia::Instance())
+    social->CreateRequest(SocialRequestKind::AskFor, SocialGiftKind::RewardKeyCode, false);
+}
 
 void SocialPromotion::InitJoinButton() {
   const bool joined = keysCount >= KeyPromotion::kKeysNeeded;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/world/event.h"
 #include "engine/world/method_table.h"
 #include "engine/world/object.h"
 #include "menu/control/window.h"
@@ -68,7 +69,8 @@ class SocialPromotion : public engine::Behaviour, public IKeyPromotionScreen {
   void Init();
   void InitKeys();
   void UnlockKey(size_t key);
-  void UnlockKeyAnimated() override;
+  // The newest key's effect; the third key completes the promotion.
+  void UnlockKeyAnimated();
   void KeysCompleteSilent();
   void SetKeysCompleteFlag();
   void KeysCompleted();
@@ -89,7 +91,7 @@ class SocialPromotion : public engine::Behaviour, public IKeyPromotionScreen {
   void CheckIndicator();
   void IndicatorState(bool shown);
   void SetSendToFriendIndicatorState(bool shown) override;
-  void ShowWindow() override;
+  void ShowWindow();
 
  protected:
   void OnEnable() override;
@@ -100,4 +102,6 @@ class SocialPromotion : public engine::Behaviour, public IKeyPromotionScreen {
   // Offline the no-connection popup; with a session the dialog once the
   // publish permission is there; without one a login, then `afterLogin`.
   void AskFriends(std::function<void()> dialog, std::function<void()> afterLogin);
+  // The key popups' button, heard while the promotion is enabled.
+  engine::Subscription windowAsked;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "garage/dealer/garage_pane.h"
 #include "menu/panes/main_pane.h"
 #include "menu/widgets/toggle_menu_button.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/game_session_info.h"
 #include "player/player_car.h"
@@ -37,6 +39,16 @@ class SocialPromotionTest : public car_screens::CarScreensTest {
     CarScreensTest::SetUp();
     device = &platform::StandInDeviceFacts::Install();
     Online(true);
+    // Logged in to Facebook with the publish permission; the key's object is
+    // on the account and the friend "12" is picked in every dialog.
+    client = &platform::StandInSocialNetworkClient::Install();
+    client->accountAvailable[0] = true;
+    client->sessionValid[0] = true;
+    client->grantedPermissions = {"public_profile", "publish_actions"};
+    client->account.player = {"999", "Me"};
+    client->account.friends = {{"12", "Twelve"}};
+    client->graph["me/objects/spindrelgame:reward_key_code"] = {{"data", {{{"id", "500"}}}}};
+    client->dialogPicks = {"12"};
     SocialMedia::Init();
     GameSessionInfo::sessionNumber = 3;
   }
@@ -65,7 +77,15 @@ class SocialPromotionTest : public car_screens::CarScreensTest {
     Frames(2);
   }
 
+  // The window slid in, with the frames its slide takes.
+  static bool SlidIn() {
+    const SocialPromotionWindow& window = Window();
+    return window.IsActive() && window.restPosition &&
+           window.transform().localPosition().x == window.restPosition->x - window.width;
+  }
+
   platform::StandInDeviceFacts* device = nullptr;
+  platform::StandInSocialNetworkClient* client = nullptr;
 };
 
 TEST_F(SocialPromotionTest, OnlyWholeEntriesAreKeysAndTheThirdIsTheLast) {
@@ -240,19 +260,124 @@ TEST_F(SocialPromotionTest, TheDealersRewardCarOpensTheWindow) {
   EXPECT_EQ(Top(), PaneType::CarShop);
 }
 
-TEST_F(SocialPromotionTest, AskingOrSendingAKeyOfflineOnlySaysSo) {
-  OpenMenu();
-  Online(false);
-  for (const char* button : {"AskKeyButton", "SendKeyButton"}) {
-    SCOPED_TRACE(button);
-    if (button[0] == 'A')
-      Promotion().RequestCode();
-    else
-      Promotion().ShareCode();
-    Frames(2);
-    EXPECT_EQ(TopPopupBody(), "popup_no_net");
-    ClosePopups();
+TEST_F(SocialPromotionTest, TheAskAndSendButtonsOpenOneDialogOfTheirKindOrSayThereIsNoConnection) {
+  const struct Case {
+    const char* name;
+    const char* button;
+    bool online, loggedIn;
+    // Empty: no dialog, the no-connection popup.
+    const char* data;
+    const char* actionType;
+    const char* title;
+    const char* recordedIn;
+  } cases[] = {
+      {"ask", "AskKeyButton", true, true, "ASK|KC", "askfor", "Select to ASK", SocialMedia::kExcludedAskKeyCodeKey},
+      {"send", "SendKeyButton", true, true, "SEND|KC", "send", "Select to SEND",
+       SocialMedia::kExcludedSendKeyCodeKey},
+      {"send, logged out: the login first", "SendKeyButton", true, false, "SEND|KC", "send", "Select to SEND",
+       SocialMedia::kExcludedSendKeyCodeKey},
+      {"ask offline", "AskKeyButton", false, true, "", "", "", ""},
+      {"send offline", "SendKeyButton", false, true, "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    client->sessionValid[0] = c.loggedIn;
+    OpenMenu();
+    Window().Show();
+    ASSERT_TRUE(StepUntil(SlidIn));
+    // The connection may go while the window is open.
+    Online(c.online);
+    const size_t calls = client->graphCalls.size();
+    Tap(*Window().transform().Find("RequestCode")->Find(c.button));
+    Frames(20);
+    if (!*c.data) {
+      EXPECT_EQ(TopPopupBody(), "popup_no_net");
+      EXPECT_TRUE(client->gameDialogs.empty());
+      EXPECT_EQ(client->graphCalls.size(), calls);
+      continue;
+    }
+    EXPECT_FALSE(TopPopup());
+    EXPECT_EQ(client->readLogins.size(), c.loggedIn ? 0u : 1u);
+    ASSERT_EQ(client->gameDialogs.size(), 1u);
+    const platform::GameRequestDialog& dialog = client->gameDialogs[0];
+    EXPECT_EQ(dialog.data, c.data);
+    EXPECT_EQ(dialog.actionType, c.actionType);
+    EXPECT_EQ(dialog.title, c.title);
+    EXPECT_EQ(dialog.message, "Spindrel");
+    EXPECT_EQ(dialog.objectId, "500");
+    EXPECT_TRUE(dialog.to.empty()) << "the friends are picked in the dialog";
+    EXPECT_EQ(Preferences::GetString(c.recordedIn), "12|") << "the dialog's friend recorded for its kind";
   }
+}
+
+TEST_F(SocialPromotionTest, TheKeyPopupsButtonSlidesTheWindowInAndTheThirdKeyClaimsTheCar) {
+  enum class Asker { KeyReceived, FreeCar };
+  const struct Case {
+    const char* name;
+    const char* stored;
+    Asker popup;
+    const char* button;
+    bool backKey;
+    bool claims;
+    bool completeBefore = false;
+  } cases[] = {
+      {"a second key", "1001|", Asker::KeyReceived, "fc_face_ppup_key_received_2", false, false},
+      {"the third key", "1001|1002|", Asker::KeyReceived, "fc_face_btn_3", false, true},
+      {"the free car's offer", "1001|1002|1003|", Asker::FreeCar, "fc_face_btn_3", false, true},
+      {"the free car's offer, left by the back key", "1001|1002|1003|", Asker::FreeCar, "", true, true},
+      // A first session completed it silently: the car is never lost.
+      {"the free car's offer once complete", "1001|1002|1003|", Asker::FreeCar, "fc_face_btn_3", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Preferences::SetString(KeyPromotion::kKeysKey, c.stored);
+    Preferences::SetInt(KeyPromotion::kCompleteKey, c.completeBefore ? 1 : 0);
+    OpenMenu();
+    SocialMedia& social = *SocialMedia::Instance();
+    if (c.popup == Asker::KeyReceived) {
+      social.receivedKeys = {"12"};
+      social.UpdateSavedKeyCodes();
+    } else {
+      social.CheckFreeCar();
+    }
+    ASSERT_TRUE(StepUntil([] { return TopPopup() != nullptr; }));
+    Frames(2);
+    EXPECT_FALSE(Window().IsActive());
+    if (c.backKey)
+      BackKeyOnce();
+    else
+      ASSERT_TRUE(PressPopupButton(c.button));
+    EXPECT_TRUE(Window().IsActive()) << "the window comes with the popup's close";
+    const size_t newest = static_cast<size_t>(KeyPromotion::KeyCount()) - 1;
+    EXPECT_TRUE(Promotion().keysParticle[std::min<size_t>(newest, 2)]->isPlaying()) << "the newest key's effect";
+    if (!c.claims) {
+      EXPECT_FALSE(social.isClaimingKeyCode) << "the claim ends with the window";
+      ASSERT_TRUE(StepUntil(SlidIn));
+      Frames(90);
+      EXPECT_FALSE(KeyPromotion::IsFreeCarClaimed());
+      EXPECT_TRUE(Window().IsActive()) << "it stays for the player to close";
+      continue;
+    }
+    ASSERT_TRUE(StepUntil(SlidIn)) << "the key shows in the window before the car comes";
+    EXPECT_FALSE(KeyPromotion::IsFreeCarClaimed());
+    ASSERT_TRUE(StepUntil([] { return KeyPromotion::IsFreeCarClaimed(); }));
+    EXPECT_TRUE(CarManager::Instance().IsCarOwned(KeyPromotion::kRewardCarId));
+    EXPECT_FALSE(social.isClaimingKeyCode);
+    EXPECT_FALSE(Window().IsActive());
+    ASSERT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Garage; }));
+    ASSERT_TRUE(MenuControl::instance->garagePane->currentCar);
+    EXPECT_EQ(MenuControl::instance->garagePane->currentCar->carId, KeyPromotion::kRewardCarId);
+  }
+}
+
+TEST_F(SocialPromotionTest, APostponedKeyQuestionPutsTheBadgeOnTheSendButtonAtOnce) {
+  OpenMenu();
+  ASSERT_FALSE(On(Promotion().sendToFriendIndicator));
+  SocialMedia::Instance()->AskNotNow("12");
+  EXPECT_TRUE(On(Promotion().sendToFriendIndicator));
+  EXPECT_TRUE(KeyPromotion::SendToFriendIndicatorState()) << "and the next time the promotion starts";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // runs this under a virtual display): a returning player with two friends'
 // keys opens the promotion from the dealer's reward car, sees two keys in
 // colour and one grey, and Escape slides the window away; online with a
-// Twitter account, the mechanic's post pays one fuel unit with its popup.
+// Twitter account, the mechanic's post pays one fuel unit with its popup;
+// online with three keys, the free car's offer on the main screen clicked
+// slides the promotion in, and the car follows in the garage.
 // DRAGSTRIP_SHOTS names a folder to keep the pictures in.
 
 #include <SDL.h>
@@ -17,9 +19,12 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/rich_text_label.h"
 #include "engine/window/image.h"
 #include "engine/world/game_object.h"
+#include "garage/car_manager.h"
 #include "garage/dealer/dealer_pane.h"
+#include "garage/dealer/garage_pane.h"
 #include "garage/mechanic/mechanic_pane.h"
 #include "live/promotion_manager.h"
 #include "map/loader.h"
@@ -40,6 +45,7 @@
 #include "support/popup_probe.h"
 #include "support/window_test.h"
 #include "text/string_label.h"
+#include "text/string_manager.h"
 
 namespace {
 
@@ -60,11 +66,13 @@ class SocialWindowTest : public WindowTest {
     if (IsSkipped() || HasFatalFailure()) return;
     // A returning player past the tutorial, with a tier-1 car and two keys.
     SeedReturningPlayerWithCarRecord();
-    engine::Preferences::SetString(KeyPromotion::kKeysKey, "1000001|1000002|");
+    SeedPromotion();
     PrepareGame({});
     engine::SceneManager::LoadScene(kBootSceneName);
     ASSERT_TRUE(FramesUntil(Settled, kBootFrameLimit)) << "the menu never settled after the loader";
   }
+  // Two friends' keys in; the desktop offline.
+  virtual void SeedPromotion() { engine::Preferences::SetString(KeyPromotion::kKeysKey, "1000001|1000002|"); }
   template <class Condition>
   bool FramesUntil(Condition done, int limit = kFrameLimit) {
     return WindowTest::FramesUntil(done, limit);
@@ -87,6 +95,26 @@ class SocialWindowTest : public WindowTest {
     int x = 0, y = 0;
     PointOf(Camera(), object.transform().position(), x, y);
     return At(shot, x, y);
+  }
+  // The promotion's window on the picture: its first `gold` keys in gold,
+  // the rest grey, its blue panel on screen, and no popup over it.
+  static void ExpectPromotionOnPicture(const Image& shot, size_t gold) {
+    const SocialPromotion& promotion = *SocialPromotion::Instance();
+    for (size_t key = 0; key < promotion.keys.size(); ++key) {
+      const ByteColor c = ColourAt(shot, *promotion.keys[key]);
+      if (key < gold) {
+        EXPECT_GT(c.r, c.b + 100) << "key " << key << " in gold";
+      } else {
+        EXPECT_LT(std::abs(c.r - c.b), 30) << "key " << key << " grey";
+      }
+    }
+    // The window's panel between its title and the prize.
+    int px = 0, py = 0;
+    PointOf(Camera(), promotion.socialPromotionWindow->transform().LocalToWorld({0, 80, 0}), px, py);
+    ASSERT_LT(px, shot.width);
+    const ByteColor panel = At(shot, px, py);
+    EXPECT_GT(panel.b, panel.r + 15) << "the window's blue panel";
+    EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
   }
 };
 
@@ -116,22 +144,7 @@ TEST_F(SocialWindowTest, TheDealersRewardCarSlidesThePromotionInWithTwoKeysAndEs
   ClickObject(*dealer.rewardGroup);
   ASSERT_TRUE(window.IsActive()) << "the reward car's group opens the promotion";
   Frames(40);
-  const Image shown = Shot("promotion_two_keys");
-  for (size_t key = 0; key < 3; ++key) {
-    const ByteColor c = ColourAt(shown, *promotion.keys[key]);
-    if (key < 2) {
-      EXPECT_GT(c.r, c.b + 100) << "key " << key << " in gold";
-    } else {
-      EXPECT_LT(std::abs(c.r - c.b), 30) << "the third key grey";
-    }
-  }
-  // The window's panel between its title and the prize, on screen.
-  int px = 0, py = 0;
-  PointOf(Camera(), window.gameObject().transform().LocalToWorld({0, 80, 0}), px, py);
-  ASSERT_LT(px, shown.width);
-  const ByteColor panel = At(shown, px, py);
-  EXPECT_GT(panel.b, panel.r + 15) << "the window's blue panel";
-  EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
+  ExpectPromotionOnPicture(Shot("promotion_two_keys"), 2);
 
   BackKey(40);
   EXPECT_FALSE(window.IsActive());
@@ -174,6 +187,56 @@ TEST_F(SocialWindowTest, TheMechanicsPostPaysOneFuelUnitWithItsPopup) {
   Frames(10);
   EXPECT_EQ(social.statusPosts.size(), 1u);
   EXPECT_EQ(PlayerData::Fuel(), fuel + 1);
+}
+
+// Online, the third friend's key in and the car not claimed yet.
+class SocialFreeCarWindowTest : public SocialWindowTest {
+ protected:
+  void SeedPromotion() override {
+    engine::Preferences::SetString(KeyPromotion::kKeysKey, "1000001|1000002|1000003|");
+    platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  }
+};
+
+TEST_F(SocialFreeCarWindowTest, TheFreeCarsOfferClickedSlidesThePromotionInThenTheGarageShowsTheCar) {
+  ASSERT_TRUE(FramesUntil([] { return popup_probe::Top() != nullptr; })) << "no offer on the main screen";
+  Frames(30);
+  EXPECT_EQ(Top(), PaneType::Main);
+  Popup& offer = *popup_probe::Top();
+  ASSERT_TRUE(offer.bodyDisplay && offer.bodyDisplay->display && offer.bodyDisplay->display->richText);
+  EXPECT_EQ(offer.bodyDisplay->display->richText->text(), StringManager::Get("fc_ppup_succ_6"));
+  ASSERT_EQ(offer.buttonParams.size(), 1u);
+  EXPECT_EQ(offer.buttonParams[0].labelId, "fc_face_btn_3");
+  const Image offered = Shot("free_car_offer");
+  const GameObject& claim = offer.SpawnedButtons()[0]->gameObject();
+  const ByteColor face = ColourAt(offered, claim);
+  EXPECT_GT(face.g, face.r + 40) << "the offer's green button on the picture";
+  SocialPromotion& promotion = *SocialPromotion::Instance();
+  SocialPromotionWindow& window = *promotion.socialPromotionWindow;
+  EXPECT_FALSE(window.IsActive());
+
+  ClickObject(claim);
+  ASSERT_TRUE(window.IsActive()) << "the button opens the promotion";
+  ASSERT_TRUE(FramesUntil([&window] {
+    return window.restPosition && window.transform().localPosition().x == window.restPosition->x - window.width;
+  })) << "the window never slid in";
+  ExpectPromotionOnPicture(Shot("free_car_window"), 3);
+  EXPECT_FALSE(KeyPromotion::IsFreeCarClaimed()) << "the keys show before the car comes";
+
+  // A second later the car is the player's and the garage opens on it.
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Garage; })) << "the garage never showed";
+  Frames(40);
+  const Image garage = Shot("free_car_garage");
+  EXPECT_TRUE(KeyPromotion::IsFreeCarClaimed());
+  EXPECT_TRUE(CarManager::Instance().IsCarOwned(KeyPromotion::kRewardCarId));
+  const GaragePane& pane = *MenuControl::instance->garagePane;
+  ASSERT_TRUE(pane.currentCar);
+  EXPECT_EQ(pane.currentCar->carId, KeyPromotion::kRewardCarId);
+  EXPECT_FALSE(window.IsActive());
+  int x = 0, y = 0;
+  PointOf(Camera(), window.gameObject().transform().position(), x, y);
+  EXPECT_GE(x, garage.width) << "the window slid away";
+  EXPECT_FALSE(popup_probe::Top());
 }
 
 }  // namespace
