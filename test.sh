@@ -11,6 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+# Ninja keeps every core busy across the libraries' links (make waits for each
+# library before compiling the next); a build folder keeps the generator it was made with.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 jobs="$(nproc)"
 # Where the time goes, for keeping the whole run inside CI's budget.
 stage() { echo "test.sh: $1 after ${SECONDS} s on ${jobs} cores"; }
@@ -26,7 +29,7 @@ logs="$(mktemp -d)"
 # In a process group of its own, so a failed test stops the builds too.
 setsid nice -n 19 bash -c '
   set -euo pipefail
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_TESTS=ON -DDRAGSTRIP_OPTIMISED_TESTS_ONLY=ON -DDRAGSTRIP_TEST_EACH_CASE=OFF >/dev/null
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDRAGSTRIP_PCH=ON -DDRAGSTRIP_TEST_PCH=ON -DDRAGSTRIP_TESTS=ON -DDRAGSTRIP_OPTIMISED_TESTS_ONLY=ON -DDRAGSTRIP_TEST_EACH_CASE=OFF >/dev/null
   cmake --build build/release -j"$1"
   FUZZ_BUILD_ONLY=1 fuzz/smoke.sh
 ' side-builds "$jobs" >"$logs/side-builds.log" 2>&1 &

@@ -29,6 +29,14 @@ set(DRAGSTRIP_PCH_HEADERS
   [["engine/world/log.h"]] [["engine/world/method_table.h"]] [["engine/world/object.h"]]
   [["engine/world/time.h"]] [["engine/world/transform.h"]] [["core/debug.h"]])
 
+# g++ 12 takes the standard headers for the program's own when they come from a
+# precompiled header, so at -O2 it reports its own false bounds warnings on
+# std::string's copies (GCC bug 105329's kin), which a plain compile keeps quiet.
+if((DRAGSTRIP_PCH OR DRAGSTRIP_TEST_PCH) AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+
 function(_dragstrip_use_pch name)
   if(NOT DRAGSTRIP_PCH)
     return()

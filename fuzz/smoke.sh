@@ -6,6 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-5}"
+# Ninja keeps every core busy across the libraries' links (make waits for each
+# library before compiling the next); a build folder keeps the generator it was made with.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz/smoke.sh: clang++ is not installed; the fuzz targets were not run" >&2

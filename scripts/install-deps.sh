@@ -5,7 +5,7 @@
 # https server on 127.0.0.1 with a certificate it makes.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libpugixml-dev nlohmann-json3-dev libsqlite3-dev clang libclang-rt-14-dev lld
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev fonts-dejavu-core xvfb xauth
           openssl python3)
