@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/clip_area.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_display.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
@@ -32,6 +33,9 @@ constexpr float kHalfHeight = 360;
 constexpr float kTargetDepth = 15;
 // The windows stand in front of the pane's own buttons.
 constexpr float kWindowZ = -60;
+// The pane's panels, buttons and text stay under the windows' (from kOrder).
+constexpr int kPaneOrder = 1;
+constexpr int kPaneText = kPaneOrder + 2;
 constexpr int kOrder = menu_parts::kWindowOrder;
 constexpr float kRowWidth = 800, kRowHeight = 120;
 constexpr float kListTop = 215;
@@ -47,8 +51,9 @@ const Color kTickColor{0.95f, 0.8f, 0.2f, 1};
 const Color kSentColor{0.05f, 0.06f, 0.1f, 0.9f};
 const Color kCashColor{0.85f, 0.65f, 0.1f, 1};
 
-engine::TextLabel* Over(engine::TextLabel* label) {
-  menu_parts::OverWindow(*label);
+// Text is drawn in the order of a renderer beside it.
+engine::TextLabel* Over(engine::TextLabel* label, int order = kOrder + 3) {
+  label->gameObject().AddComponent<engine::Renderer>()->SetSortingOrder(order);
   return label;
 }
 
@@ -59,24 +64,24 @@ GameObject* Button(Transform& parent, const std::string& name, Vector3 local, fl
   Panel(*button, width, height, color, order);
   menu_parts::Touch(*button, width, height, kTargetDepth, target, action, name);
   if (textId)
-    Over(PixelWords(button->transform(), "Label", {0, 0, -1}, pixels, textId));
+    Over(PixelWords(button->transform(), "Label", {0, 0, -1}, pixels, textId), order + 1);
   else
-    Over(PixelLabel(button->transform(), "Label", {0, 0, -1}, pixels));
+    Over(PixelLabel(button->transform(), "Label", {0, 0, -1}, pixels), order + 1);
   return button;
 }
 
 // A button's tick in its corner: active = ticked.
 GameObject* Tick(Transform& button, float width, float height) {
   GameObject* tick = Child(button, "Check", {width / 2 - 16, height / 2 - 16, -2}, false);
-  Panel(*tick, 24, 24, kTickColor, kOrder + 3);
+  Panel(*tick, 24, 24, kTickColor, kOrder + 4);
   return tick;
 }
 
 // Covers a button whose gift went out.
 GameObject* SentMark(Transform& row, Vector3 local) {
   GameObject* mark = Child(row, "Sent", {local.x, local.y, -4}, false);
-  Panel(*mark, 190, 84, kSentColor, kOrder + 3);
-  Over(PixelWords(mark->transform(), "Label", {0, 0, -1}, 22, "gift_sent"));
+  Panel(*mark, 190, 84, kSentColor, kOrder + 5);
+  Over(PixelWords(mark->transform(), "Label", {0, 0, -1}, 22, "gift_sent"), kOrder + 6);
   return mark;
 }
 
@@ -96,8 +101,8 @@ void RowButton(ReturnFavorPlayerBox& box, bool fuel, bool requester) {
   (fuel ? box.fuelSentTxt : box.powerBoostSentTxt) = SentMark(row, at);
   if (!requester) return;
   GameObject* grey = Child(row, fuel ? "SendFuelGray" : "SendPowerBoostGray", {at.x, at.y, -3}, false);
-  engine::SpriteDisplay* face = Panel(*grey, kW, kH, kGreyColor, kOrder + 3);
-  Over(PixelWords(grey->transform(), "Label", {0, 0, -1}, 20, fuel ? "gift_fuel" : "gift_power_boost"));
+  engine::SpriteDisplay* face = Panel(*grey, kW, kH, kGreyColor, kOrder + 5);
+  Over(PixelWords(grey->transform(), "Label", {0, 0, -1}, 20, fuel ? "gift_fuel" : "gift_power_boost"), kOrder + 6);
   // Taps on a greyed button reach nothing under it.
   grey->AddComponent<engine::BoxCollider>()->SetSize({kW, kH, kTargetDepth});
   (fuel ? box.buttonSendFuel : box.buttonSendPowerBoost) = button;
@@ -190,42 +195,42 @@ FriendWindow BuildFriendWindow(SocialRewardsPane& pane, Transform& parent, const
 GameObject* PanelOf(Transform& parent, const std::string& name, Vector3 local, float width, float height,
                     const char* titleId) {
   GameObject* panel = Child(parent, name, local);
-  Panel(*panel, width, height, kPanelColor, kOrder - 2);
-  Over(PixelWords(panel->transform(), "Title", {0, height / 2 - 28, -1}, 22, titleId));
+  Panel(*panel, width, height, kPanelColor, kPaneOrder);
+  Over(PixelWords(panel->transform(), "Title", {0, height / 2 - 28, -1}, 22, titleId), kPaneText);
   return panel;
 }
 
 void BuildReceivedGifts(SocialRewardsPane& pane, Transform& root) {
   GameObject* gifts = PanelOf(root, "ReceivedGifts", {-235, 120, 0}, 440, 250, "gift_received");
   Transform& t = gifts->transform();
-  Over(PixelWords(t, "FuelName", {-120, 40, -1}, 22, "gift_fuel"));
-  pane.fuelIndicatorDisplay = Over(PixelLabel(t, "FuelCount", {-120, -10, -1}, 40));
+  Over(PixelWords(t, "FuelName", {-120, 40, -1}, 22, "gift_fuel"), kPaneText);
+  pane.fuelIndicatorDisplay = Over(PixelLabel(t, "FuelCount", {-120, -10, -1}, 40), kPaneText);
   Button(t, "UseFuelButton", {-105, -80, -1}, 180, 60, kFuelColor, pane, METHOD_NAME(SocialRewardsPane, UseFuel),
-         "gift_use");
-  Over(PixelWords(t, "PowerBoostName", {105, 40, -1}, 22, "gift_power_boost"));
-  pane.powerBoostIndicatorDisplay = Over(PixelLabel(t, "PowerBoostCount", {105, -10, -1}, 40));
+         "gift_use", 20, kPaneOrder + 1);
+  Over(PixelWords(t, "PowerBoostName", {105, 40, -1}, 22, "gift_power_boost"), kPaneText);
+  pane.powerBoostIndicatorDisplay = Over(PixelLabel(t, "PowerBoostCount", {105, -10, -1}, 40), kPaneText);
   Button(t, "UsePowerBoostButton", {105, -80, -1}, 180, 60, kBoostColor, pane,
-         METHOD_NAME(SocialRewardsPane, UsePowerBoost), "gift_use");
+         METHOD_NAME(SocialRewardsPane, UsePowerBoost), "gift_use", 20, kPaneOrder + 1);
   pane.windowMechanicGifts = gifts;
 }
 
 void BuildSendAndAsk(SocialRewardsPane& pane, Transform& root) {
   GameObject* send = PanelOf(root, "SendPanel", {235, 180, 0}, 440, 130, "gift_send_title");
   Button(send->transform(), "SendFuelSimpleButton", {-105, -20, -1}, 180, 56, kFuelColor, pane,
-         METHOD_NAME(SocialRewardsPane, SendFuelSimple), "gift_fuel");
+         METHOD_NAME(SocialRewardsPane, SendFuelSimple), "gift_fuel", 20, kPaneOrder + 1);
   Button(send->transform(), "SendPowerBoostSimpleButton", {105, -20, -1}, 180, 56, kBoostColor, pane,
-         METHOD_NAME(SocialRewardsPane, SendPowerBoostSimple), "gift_power_boost");
+         METHOD_NAME(SocialRewardsPane, SendPowerBoostSimple), "gift_power_boost", 20, kPaneOrder + 1);
   pane.sendWindowFb = send;
   GameObject* ask = PanelOf(root, "AskPanel", {235, 60, 0}, 440, 130, "gift_ask_title");
   Button(ask->transform(), "AskFuelButton", {-105, -20, -1}, 180, 56, kFuelColor, pane,
-         METHOD_NAME(SocialRewardsPane, AskFuel), "gift_fuel");
+         METHOD_NAME(SocialRewardsPane, AskFuel), "gift_fuel", 20, kPaneOrder + 1);
   Button(ask->transform(), "AskPowerBoostButton", {105, -20, -1}, 180, 56, kBoostColor, pane,
-         METHOD_NAME(SocialRewardsPane, AskPowerBoost), "gift_power_boost");
+         METHOD_NAME(SocialRewardsPane, AskPowerBoost), "gift_power_boost", 20, kPaneOrder + 1);
   pane.askWindowFb = ask;
 
   GameObject* login = PanelOf(root, "LoginPanel", {0, 120, 0}, 900, 250, "gift_login_info");
   Button(login->transform(), "LoginButton", {0, -40, -1}, 260, 70, kBoostColor, pane,
-         METHOD_NAME(SocialRewardsPane, LoginToFb), "gift_login", 24);
+         METHOD_NAME(SocialRewardsPane, LoginToFb), "gift_login", 24, kPaneOrder + 1);
   pane.windowNoFb = login;
 }
 
@@ -233,10 +238,10 @@ void BuildSendAndAsk(SocialRewardsPane& pane, Transform& root) {
 void BuildListButtons(SocialRewardsPane& pane, Transform& root) {
   const auto pair = [&](const char* name, Vector3 at, engine::MethodDelegate open, const char* textId,
                         const char* emptyId, engine::Ref<GameObject>& live, engine::Ref<GameObject>& none) {
-    live = Button(root, name, at, 440, 80, {0.55f, 0.3f, 0.6f, 1}, pane, open, textId, 22, kOrder - 1);
+    live = Button(root, name, at, 440, 80, {0.55f, 0.3f, 0.6f, 1}, pane, open, textId, 22, kPaneOrder + 1);
     GameObject* empty = Child(root, std::string(name) + "Empty", at, false);
-    Panel(*empty, 440, 80, kGreyColor, kOrder - 1);
-    Over(PixelWords(empty->transform(), "Label", {0, 0, -1}, 22, emptyId));
+    Panel(*empty, 440, 80, kGreyColor, kPaneOrder + 1);
+    Over(PixelWords(empty->transform(), "Label", {0, 0, -1}, 22, emptyId), kPaneText);
     none = empty;
   };
   pair("ReturnFavorButton", {-235, -70, 0}, METHOD_NAME(SocialRewardsPane, ReturnFavorAction), "gift_donors",
@@ -247,18 +252,18 @@ void BuildListButtons(SocialRewardsPane& pane, Transform& root) {
 
 void BuildDaily(SocialRewardsPane& pane, Transform& root) {
   GameObject* daily = Child(root, "Daily", {0, -210, 0});
-  Panel(*daily, 910, 130, kPanelColor, kOrder - 2);
+  Panel(*daily, 910, 130, kPanelColor, kPaneOrder);
   Transform& t = daily->transform();
   GameObject* todo = Child(t, "DailyToDo", {0, 0, 0});
-  Over(PixelWords(todo->transform(), "Task", {-150, 25, -1}, 22, "gift_daily_task"));
+  Over(PixelWords(todo->transform(), "Task", {-150, 25, -1}, 22, "gift_daily_task"), kPaneText);
   GameObject* cash = Child(todo->transform(), "Cash", {-150, -25, -1});
-  Panel(*cash, 200, 44, kCashColor, kOrder - 1);
-  pane.dailyRewardLabel = Over(PixelLabel(cash->transform(), "Amount", {0, 0, -1}, 28));
+  Panel(*cash, 200, 44, kCashColor, kPaneOrder + 1);
+  pane.dailyRewardLabel = Over(PixelLabel(cash->transform(), "Amount", {0, 0, -1}, 28), kPaneText);
   GameObject* done = Child(t, "DailyCompleted", {0, 0, 0}, false);
-  Over(PixelWords(done->transform(), "Done", {-150, 0, -1}, 26, "gift_daily_done"));
+  Over(PixelWords(done->transform(), "Done", {-150, 0, -1}, 26, "gift_daily_done"), kPaneText);
   pane.dailyToDo = todo;
   pane.dailyCompleted = done;
-  pane.timeUntilDailyEnd = Over(PixelLabel(t, "DailyTimer", {290, 0, -1}, 36));
+  pane.timeUntilDailyEnd = Over(PixelLabel(t, "DailyTimer", {290, 0, -1}, 36), kPaneText);
 }
 
 }  // namespace
@@ -274,7 +279,7 @@ void BuildGiftCentre(SocialRewardsPane& pane) {
   GameObject* layer = Child(pane.transform(), "GiftCentre", {0, 0, 0});
   layer->transform().SetLocalScale(Vector3::One() * kLayoutScale);
   Transform& root = layer->transform();
-  Over(PixelWords(root, "Title", {0, 275, -1}, 34, "gift_title"));
+  Over(PixelWords(root, "Title", {0, 275, -1}, 34, "gift_title"), kPaneText);
   BuildReceivedGifts(pane, root);
   BuildSendAndAsk(pane, root);
   BuildListButtons(pane, root);
