@@ -201,7 +201,7 @@ GameObject* PanelOf(Transform& parent, const std::string& name, Vector3 local, f
 }
 
 void BuildReceivedGifts(SocialRewardsPane& pane, Transform& root) {
-  GameObject* gifts = PanelOf(root, "ReceivedGifts", {-235, 120, 0}, 440, 250, "gift_received");
+  GameObject* gifts = PanelOf(root, "ReceivedGifts", {-235, 100, 0}, 440, 250, "gift_received");
   Transform& t = gifts->transform();
   Over(PixelWords(t, "FuelName", {-120, 40, -1}, 22, "gift_fuel"), kPaneText);
   pane.fuelIndicatorDisplay = Over(PixelLabel(t, "FuelCount", {-120, -10, -1}, 40), kPaneText);
@@ -214,21 +214,25 @@ void BuildReceivedGifts(SocialRewardsPane& pane, Transform& root) {
   pane.windowMechanicGifts = gifts;
 }
 
-void BuildSendAndAsk(SocialRewardsPane& pane, Transform& root) {
-  GameObject* send = PanelOf(root, "SendPanel", {235, 180, 0}, 440, 130, "gift_send_title");
-  Button(send->transform(), "SendFuelSimpleButton", {-105, -20, -1}, 180, 56, kFuelColor, pane,
-         METHOD_NAME(SocialRewardsPane, SendFuelSimple), "gift_fuel", 20, kPaneOrder + 1);
-  Button(send->transform(), "SendPowerBoostSimpleButton", {105, -20, -1}, 180, 56, kBoostColor, pane,
-         METHOD_NAME(SocialRewardsPane, SendPowerBoostSimple), "gift_power_boost", 20, kPaneOrder + 1);
-  pane.sendWindowFb = send;
-  GameObject* ask = PanelOf(root, "AskPanel", {235, 60, 0}, 440, 130, "gift_ask_title");
-  Button(ask->transform(), "AskFuelButton", {-105, -20, -1}, 180, 56, kFuelColor, pane,
-         METHOD_NAME(SocialRewardsPane, AskFuel), "gift_fuel", 20, kPaneOrder + 1);
-  Button(ask->transform(), "AskPowerBoostButton", {105, -20, -1}, 180, 56, kBoostColor, pane,
-         METHOD_NAME(SocialRewardsPane, AskPowerBoost), "gift_power_boost", 20, kPaneOrder + 1);
-  pane.askWindowFb = ask;
+// A panel of a fuel and a boost button: the sends or the asks.
+GameObject* GiftButtons(SocialRewardsPane& pane, Transform& root, const char* name, float y, const char* titleId,
+                        const char* verb, engine::MethodDelegate fuel, engine::MethodDelegate boost) {
+  GameObject* panel = PanelOf(root, std::string(name) + "Panel", {235, y, 0}, 440, 130, titleId);
+  Button(panel->transform(), std::string(verb) + "FuelButton", {-105, -20, -1}, 180, 56, kFuelColor, pane, fuel,
+         "gift_fuel", 20, kPaneOrder + 1);
+  Button(panel->transform(), std::string(verb) + "PowerBoostButton", {105, -20, -1}, 180, 56, kBoostColor, pane,
+         boost, "gift_power_boost", 20, kPaneOrder + 1);
+  return panel;
+}
 
-  GameObject* login = PanelOf(root, "LoginPanel", {0, 120, 0}, 900, 250, "gift_login_info");
+void BuildSendAndAsk(SocialRewardsPane& pane, Transform& root) {
+  pane.sendWindowFb = GiftButtons(pane, root, "Send", 165, "gift_send_title", "SendSimple",
+                                  METHOD_NAME(SocialRewardsPane, SendFuelSimple),
+                                  METHOD_NAME(SocialRewardsPane, SendPowerBoostSimple));
+  pane.askWindowFb = GiftButtons(pane, root, "Ask", 45, "gift_ask_title", "Ask", METHOD_NAME(SocialRewardsPane, AskFuel),
+                                 METHOD_NAME(SocialRewardsPane, AskPowerBoost));
+
+  GameObject* login = PanelOf(root, "LoginPanel", {0, 100, 0}, 900, 250, "gift_login_info");
   Button(login->transform(), "LoginButton", {0, -40, -1}, 260, 70, kBoostColor, pane,
          METHOD_NAME(SocialRewardsPane, LoginToFb), "gift_login", 24, kPaneOrder + 1);
   pane.windowNoFb = login;
@@ -239,19 +243,21 @@ void BuildListButtons(SocialRewardsPane& pane, Transform& root) {
   const auto pair = [&](const char* name, Vector3 at, engine::MethodDelegate open, const char* textId,
                         const char* emptyId, engine::Ref<GameObject>& live, engine::Ref<GameObject>& none) {
     live = Button(root, name, at, 440, 80, {0.55f, 0.3f, 0.6f, 1}, pane, open, textId, 22, kPaneOrder + 1);
-    GameObject* empty = Child(root, std::string(name) + "Empty", at, false);
+    // Empty until the first count says otherwise (none comes offline).
+    live->SetActive(false);
+    GameObject* empty = Child(root, std::string(name) + "Empty", at);
     Panel(*empty, 440, 80, kGreyColor, kPaneOrder + 1);
     Over(PixelWords(empty->transform(), "Label", {0, 0, -1}, 22, emptyId), kPaneText);
     none = empty;
   };
-  pair("ReturnFavorButton", {-235, -70, 0}, METHOD_NAME(SocialRewardsPane, ReturnFavorAction), "gift_donors",
+  pair("ReturnFavorButton", {-235, -75, 0}, METHOD_NAME(SocialRewardsPane, ReturnFavorAction), "gift_donors",
        "gift_no_donors", pane.returnFavourDonors, pane.returnFavourNoDonors);
-  pair("ReturnAskButton", {235, -70, 0}, METHOD_NAME(SocialRewardsPane, ReturnAskRequestsAction), "gift_requesters",
+  pair("ReturnAskButton", {235, -75, 0}, METHOD_NAME(SocialRewardsPane, ReturnAskRequestsAction), "gift_requesters",
        "gift_no_requesters", pane.returnAskRequesters, pane.returnAskNoRequesters);
 }
 
 void BuildDaily(SocialRewardsPane& pane, Transform& root) {
-  GameObject* daily = Child(root, "Daily", {0, -210, 0});
+  GameObject* daily = Child(root, "Daily", {0, -220, 0});
   Panel(*daily, 910, 130, kPanelColor, kPaneOrder);
   Transform& t = daily->transform();
   GameObject* todo = Child(t, "DailyToDo", {0, 0, 0});
@@ -279,7 +285,7 @@ void BuildGiftCentre(SocialRewardsPane& pane) {
   GameObject* layer = Child(pane.transform(), "GiftCentre", {0, 0, 0});
   layer->transform().SetLocalScale(Vector3::One() * kLayoutScale);
   Transform& root = layer->transform();
-  Over(PixelWords(root, "Title", {0, 275, -1}, 34, "gift_title"), kPaneText);
+  Over(PixelWords(root, "Title", {0, 250, -1}, 30, "gift_title"), kPaneText);
   BuildReceivedGifts(pane, root);
   BuildSendAndAsk(pane, root);
   BuildListButtons(pane, root);

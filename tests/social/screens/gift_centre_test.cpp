@@ -21,6 +21,7 @@
 #include "platform/services/stand_in_social_network_client.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/player_data.h"
+#include "services/connectivity.h"
 #include "social/facebook_event_relay.h"
 #include "social/return_favor_player_box.h"
 #include "social/social_media.h"
@@ -91,20 +92,16 @@ class GiftCentreTest : public car_screens::CarScreensTest {
       if (row->playerId == id) return row;
     return nullptr;
   }
-  void OpenDonors(const char* donors) {
-    Preferences::SetString(SocialMedia::kDonorsKey, donors);
-    social->donorsCnt = 4;
+  // The gift centre, then the donors' (or requesters') window on the friends stored.
+  void OpenList(bool requesters, const char* stored) {
+    Preferences::SetString(requesters ? SocialMedia::kRequestersKey : SocialMedia::kDonorsKey, stored);
+    (requesters ? social->requestersCnt : social->donorsCnt) = 2;
     OpenGiftCentre();
-    Tap(*Pane().returnFavourDonors);
+    Tap(*(requesters ? Pane().returnAskRequesters : Pane().returnFavourDonors));
     Settle();
   }
-  void OpenRequesters(const char* requesters) {
-    Preferences::SetString(SocialMedia::kRequestersKey, requesters);
-    social->requestersCnt = 2;
-    OpenGiftCentre();
-    Tap(*Pane().returnAskRequesters);
-    Settle();
-  }
+  void OpenDonors(const char* donors) { OpenList(false, donors); }
+  void OpenRequesters(const char* requesters) { OpenList(true, requesters); }
   static void TapFuel(ReturnFavorPlayerBox& row) { Tap(*row.sendFuelBtn); }
   static void TapBoost(ReturnFavorPlayerBox& row) { Tap(*row.sendPowerBoostBtn); }
 
@@ -152,6 +149,19 @@ TEST_F(GiftCentreTest, OnlineTheCountsAndTheCountDownRefreshUntilItHides) {
 
   MenuControl::instance->GoBack();
   ASSERT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; }));
+  EXPECT_FALSE(Refreshing());
+}
+
+TEST_F(GiftCentreTest, AConnectionLostWhileShownOpensThePopupWhoseButtonLeavesAndOneFoundChangesNothing) {
+  OpenGiftCentre();
+  Connectivity::networkStateChange.Fire(true);
+  Frames(2);
+  EXPECT_FALSE(TopPopup());
+  Connectivity::networkStateChange.Fire(false);
+  Frames(2);
+  EXPECT_EQ(TopPopupBody(), "popup_no_net");
+  ASSERT_TRUE(PressPopupButton("popup_ok"));
+  EXPECT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; }));
   EXPECT_FALSE(Refreshing());
 }
 
