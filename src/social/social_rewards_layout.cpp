@@ -229,7 +229,8 @@ void BuildSendAndAsk(SocialRewardsPane& pane, Transform& root) {
   pane.sendWindowFb = GiftButtons(pane, root, "Send", 165, "gift_send_title", "SendSimple",
                                   METHOD_NAME(SocialRewardsPane, SendFuelSimple),
                                   METHOD_NAME(SocialRewardsPane, SendPowerBoostSimple));
-  pane.askWindowFb = GiftButtons(pane, root, "Ask", 45, "gift_ask_title", "Ask", METHOD_NAME(SocialRewardsPane, AskFuel),
+  pane.askWindowFb = GiftButtons(pane, root, "Ask", 45, "gift_ask_title", "Ask",
+                                 METHOD_NAME(SocialRewardsPane, AskFuel),
                                  METHOD_NAME(SocialRewardsPane, AskPowerBoost));
 
   GameObject* login = PanelOf(root, "LoginPanel", {0, 100, 0}, 900, 250, "gift_login_info");
@@ -291,7 +292,8 @@ void BuildGiftCentre(SocialRewardsPane& pane) {
   BuildListButtons(pane, root);
   BuildDaily(pane, root);
 
-  FriendWindow donors = BuildFriendWindow(pane, root, "ReturnFavorWindow", METHOD_NAME(SocialRewardsPane, CloseReturnFavorAction));
+  FriendWindow donors =
+      BuildFriendWindow(pane, root, "ReturnFavorWindow", METHOD_NAME(SocialRewardsPane, CloseReturnFavorAction));
   pane.returnFavorWindow = donors.root;
   pane.returnFavorWindowHeader = donors.header;
   pane.checkAllFuel = donors.checkAllFuel;

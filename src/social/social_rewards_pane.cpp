@@ -22,7 +22,9 @@ namespace {
 
 using engine::GameObject;
 
-engine::Ref<SocialRewardsPane>& Current() { return engine::ResettableStatic<SocialRewardsPane, engine::Ref<SocialRewardsPane>>(); }
+engine::Ref<SocialRewardsPane>& Current() {
+  return engine::ResettableStatic<SocialRewardsPane, engine::Ref<SocialRewardsPane>>();
+}
 
 bool On(const engine::Ref<GameObject>& object) { return object && object->activeSelf(); }
 
@@ -173,7 +175,9 @@ void SocialRewardsPane::RefreshRequestersCount() {
   Toggle(returnAskRequesters, !none);
 }
 
-void SocialRewardsPane::SetDailyTimer() { Write(timeUntilDailyEnd, FormatHelper::FormatClock(SocialMedia::SecondsUntilDayEnd())); }
+void SocialRewardsPane::SetDailyTimer() {
+  Write(timeUntilDailyEnd, FormatHelper::FormatClock(SocialMedia::SecondsUntilDayEnd()));
+}
 
 void SocialRewardsPane::InitDailyPane() {
   if (SocialMedia* social = Social()) social->InitDaily();
@@ -222,7 +226,8 @@ void SocialRewardsPane::AskFuel() {
 }
 
 void SocialRewardsPane::AskPowerBoost() {
-  if (SocialMedia* social = Social()) social->CreateRequest(SocialRequestKind::AskFor, SocialGiftKind::PowerBoost, false);
+  if (SocialMedia* social = Social())
+    social->CreateRequest(SocialRequestKind::AskFor, SocialGiftKind::PowerBoost, false);
 }
 
 void SocialRewardsPane::ReturnFavorAction() {

@@ -363,6 +363,23 @@ TEST_F(GiftCentreTest, TheDaysTaskShowsDoneUntilANewDayBegins) {
   EXPECT_FALSE(On(Pane().dailyCompleted));
 }
 
+TEST_F(GiftCentreTest, ADayThatBeganWhileTheCentreWasHiddenShowsItsTaskOpen) {
+  Preferences::SetInt(SocialMedia::kDailyStateKey, 1);
+  social->InitDaily();
+  OpenGiftCentre();
+  ASSERT_TRUE(On(Pane().dailyCompleted));
+  MenuControl::instance->GoBack();
+  ASSERT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::Main; }));
+  // Another screen's call starts the new day while the gift centre is hidden.
+  clock->Set(platform::LocalClock::TicksFromDate(2024, 5, 2, 9));
+  social->InitDaily();
+  ASSERT_EQ(Preferences::GetInt(SocialMedia::kDailyStateKey, 0), 0);
+  Tap(*GameObject::Find("SocialRewardsButton"));
+  ASSERT_TRUE(StepUntil([] { return Settled() && Top() == PaneType::SocialRewards; }));
+  EXPECT_TRUE(On(Pane().dailyToDo));
+  EXPECT_FALSE(On(Pane().dailyCompleted));
+}
+
 TEST_F(GiftCentreTest, AFriendWithoutAPictureGetsADrawnOneAndAPictureThatCameIsShown) {
   engine::Texture picture;
   picture.width = 4;
