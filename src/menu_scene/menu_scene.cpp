@@ -59,6 +59,7 @@
 #include "menu_scene/quit_question_layout.h"
 #include "race/audio/menu_audio.h"
 #include "race/scene/game_carrier_scene.h"
+#include "social/social_rewards_layout.h"
 #include "social/social_rewards_pane.h"
 
 namespace {
@@ -166,6 +167,7 @@ void BuildMenuScene() {
   BuildUpgradeScreen(*control->upgradePane);
   BuildQuickUpgradesWindow(*control->quickUpgradesWindow);
   BuildMechanicScreen(*control->mechanicPane);
+  BuildGiftCentre(*control->socialRewardsPane);
   BuildSocialPromotion(*control, windows);
 
   // The free premium currency of the main screen comes through it.
@@ -186,6 +188,7 @@ void RegisterMenuScene() {
   RegisterUpgradeTemplates();
   RegisterQuickUpgradesTemplates();
   PopupManager::RegisterTemplates();
+  RegisterGiftCentreTemplates();
   if (!engine::SceneManager::HasScene(kMenuSceneName))
     engine::SceneManager::RegisterScene(std::string(kMenuSceneName), BuildMenuScene);
 }

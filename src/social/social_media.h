@@ -193,6 +193,10 @@ class SocialMedia : public engine::Behaviour {
   // Followed by a friend id: the player returned fuel, a power boost.
   static constexpr const char* kReturnedFuelPrefix = "RFF";
   static constexpr const char* kReturnedPowerBoostPrefix = "RFPB";
+  // Followed by a friend id: the player sent the fuel, the power boost the
+  // friend asked for.
+  static constexpr const char* kSentAskedFuelPrefix = "SAF";
+  static constexpr const char* kSentAskedPowerBoostPrefix = "SAPB";
   static constexpr const char* kDonorBoxTemplate = "Prefabs/ReturnFavorPlayerBox";
   static constexpr const char* kRequesterBoxTemplate = "Prefabs/ReturnAskPlayerBox";
   static constexpr float kPlayerBoxRowStep = -136.6f;

@@ -67,7 +67,11 @@ void SocialMedia::CreatePlayerBox(engine::Transform* container, float rowStep, c
   box->playerId = *id;
   engine::Ref<ReturnFavorPlayerBox> row(box);
   platform::SocialNetworkClient::Current().LoadProfilePicture(*id, [row](const std::optional<std::string>& file) {
-    if (row && file) row->SetPlayerPicture(*file);
+    if (!row) return;
+    if (file)
+      row->SetPlayerPicture(*file);
+    else
+      row->SetGeneratedPicture();
   });
   Roller* roller = (requester ? requesterRoller : donorRoller).Get();
   for (MenuButton* button : {box->sendFuelBtn.Get(), box->sendPowerBoostBtn.Get()})

@@ -58,6 +58,12 @@ std::string FormatHelper::FormatTimeMillis(int32_t timeMillis, bool twoDigitSeco
   return timeMillis < 0 ? "-" + text : text;
 }
 
+std::string FormatHelper::FormatClock(int32_t seconds) {
+  const int64_t t = std::max<int64_t>(seconds, 0);
+  const FormatArguments parts{t / 3600, t / 60 % 60, t % 60};
+  return CompositeFormat::Format("{0:D2}:{1:D2}:{2:D2}", parts).value_or(std::string());
+}
+
 std::string FormatHelper::FormatSeconds(float seconds) {
   // The float's whole part, kept within a 32-bit count as the game's times are.
   int64_t t = 0;

@@ -26,6 +26,9 @@ class FormatHelper {
   // A negative duration reads as its absolute value after a minus sign; one
   // that is not a number reads as 0. Not re-entrant (one shared builder).
   static std::string FormatSeconds(float seconds);
+  // Whole seconds as hours, minutes and seconds of two digits each
+  // ("00:00:05", "23:59:59"); below 0 reads as 0.
+  static std::string FormatClock(int32_t seconds);
   // "1st", "2nd", "3rd", "4th", "11th", "21st"; below 1 the plain number.
   static std::string IntToOrdinal(int32_t n);
   // A place as the current language writes it ("9th", "9.", "9-е"): the

@@ -66,6 +66,7 @@
 #include "menu/windows/credits_window.h"
 #include "menu/windows/initial_name_window.h"
 #include "menu/windows/rater_window.h"
+#include "platform/services/stand_in_social_network_client.h"
 #include "platform/stand_in_device_facts.h"
 #include "player/player_car.h"
 #include "player/player_data.h"
@@ -77,6 +78,7 @@
 #include "race/physics/car.h"
 #include "social/screens/social_promotion.h"
 #include "social/screens/social_promotion_window.h"
+#include "social/social_rewards_pane.h"
 #include "support/window_test.h"
 #include "text/string_manager.h"
 
@@ -365,6 +367,27 @@ const ScreenRow kScreens[] = {
        return true;
      },
      [](ScreenTextsTest&) { return ScreenTextsTest::FrontWindow(SocialPromotion::Instance()->socialPromotionWindow.Get()); }},
+    {"gift_centre", false,
+     [](ScreenTextsTest& t, std::string& why) {
+       // Logged in to Facebook: the send, ask and gift panels.
+       platform::StandInSocialNetworkClient::Install().sessionValid[0] = true;
+       if (!t.OpenPane("SocialRewardsButton", PaneType::SocialRewards, why)) return false;
+       // The desktop is offline: the screen opens with the no-connection popup.
+       PopupManager::ClearAll();
+       t.Steps(30);
+       return true;
+     }},
+    {"gift_donors", true,
+     [](ScreenTextsTest& t, std::string& why) {
+       SocialRewardsPane* pane = SocialRewardsPane::Instance();
+       if (!pane) return (why = "no gift centre", false);
+       pane->ReturnFavorAction();
+       return t.WindowShows(pane->returnFavorWindow, why, "the donors' window");
+     },
+     [](ScreenTextsTest&) {
+       const GameObject* root = SocialRewardsPane::Instance()->returnFavorWindow.Get();
+       return ScreenTextsTest::Front(root, root);
+     }},
     {"level_up", false,
      [](ScreenTextsTest& t, std::string& why) {
        PlayerData::AddExp(PlayerData::NextLevelXP());

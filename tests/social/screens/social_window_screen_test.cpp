@@ -1,16 +1,21 @@
-// The key promotion's window and the post for fuel in a real window (test.sh
-// runs this under a virtual display): a returning player with two friends'
-// keys opens the promotion from the dealer's reward car, sees two keys in
-// colour and one grey, and Escape slides the window away; online with a
-// Twitter account, the mechanic's post pays one fuel unit with its popup;
+// The key promotion's window, the post for fuel and the gift centre in a real
+// window (test.sh runs this under a virtual display): a returning player with
+// two friends' keys opens the promotion from the dealer's reward car, sees two
+// keys in colour and one grey, and Escape slides the window away; online with
+// a Twitter account, the mechanic's post pays one fuel unit with its popup;
 // online with three keys, the free car's offer on the main screen clicked
-// slides the promotion in, and the car follows in the garage.
+// slides the promotion in, and the car follows in the garage; logged in to
+// Facebook with four friends' gifts, the gift centre opens from the main
+// screen, a fuel gift fills the tank by one, and the donors' window thanks the
+// ticked friend.
 // DRAGSTRIP_SHOTS names a folder to keep the pictures in.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/boot_scene.h"
@@ -40,7 +45,10 @@
 #include "player/save_manager.h"
 #include "social/key_promotion.h"
 #include "social/screens/social_promotion.h"
+#include "social/return_favor_player_box.h"
 #include "social/screens/social_promotion_window.h"
+#include "social/social_media.h"
+#include "social/social_rewards_pane.h"
 #include "support/returning_player.h"
 #include "support/popup_probe.h"
 #include "support/window_test.h"
@@ -115,6 +123,13 @@ class SocialWindowTest : public WindowTest {
     const ByteColor panel = At(shot, px, py);
     EXPECT_GT(panel.b, panel.r + 15) << "the window's blue panel";
     EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
+  }
+
+  // At a point of the object's own space, off the caption at its middle.
+  static ByteColor ColourAt(const Image& shot, const GameObject& object, engine::Vector3 local) {
+    int x = 0, y = 0;
+    PointOf(Camera(), object.transform().LocalToWorld(local), x, y);
+    return At(shot, x, y);
   }
 };
 
@@ -237,6 +252,106 @@ TEST_F(SocialFreeCarWindowTest, TheFreeCarsOfferClickedSlidesThePromotionInThenT
   PointOf(Camera(), window.gameObject().transform().position(), x, y);
   EXPECT_GE(x, garage.width) << "the window slid away";
   EXPECT_FALSE(popup_probe::Top());
+}
+
+// A friend's gift as the network's feed has it, sent a minute ago.
+void Gift(platform::StandInSocialNetworkClient& social, const std::string& id, const std::string& data,
+          const std::string& from) {
+  const std::time_t sent = std::time(nullptr) - 60;
+  std::tm utc{};
+  gmtime_r(&sent, &utc);
+  char created[32];
+  std::strftime(created, sizeof created, "%Y-%m-%dT%H:%M:%S+0000", &utc);
+  social.AddAppRequest(id, data, from, created);
+}
+
+TEST_F(SocialWindowTest, TheGiftCentreUsesAFuelGiftAndThanksATickedDonor) {
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  platform::StandInSocialNetworkClient& social = platform::StandInSocialNetworkClient::Install();
+  social.accountAvailable[0] = true;
+  social.sessionValid[0] = true;
+  social.grantedPermissions = {"public_profile", "publish_actions"};
+  social.account.player = {"999", "Me"};
+  social.account.friends = {{"1", "Ann"}, {"12", "Bo"}, {"112", "Cy"}, {"3124", "Di"}};
+  social.graph["me/objects/spindrelgame:fuel"] = {{"data", {{{"id", "500"}}}}};
+  Gift(social, "7001", "SEND|FUEL", "1");
+  Gift(social, "7002", "SEND|FUEL", "12");
+  Gift(social, "7003", "SEND|PB", "112");
+  Gift(social, "7004", "SEND|PB", "3124");
+  SocialMedia& manager = *SocialMedia::Instance();
+  // The gifts arrive with the polls, the counts a poll behind.
+  ASSERT_TRUE(FramesUntil([&] { return manager.GetDonorsCount() == 4 && manager.GetFuelCountInt() == 2; }, 1500))
+      << "the gifts never came";
+  ASSERT_TRUE(PlayerData::TrySpendingFuel(4, true));
+  const int32_t fuel = PlayerData::Fuel();
+
+  ClickNamed("SocialRewardsButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::SocialRewards; }));
+  SocialRewardsPane& pane = *SocialRewardsPane::Instance();
+  Frames(10);
+  const Image shown = Shot("gift_centre");
+  EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
+  EXPECT_EQ(pane.fuelIndicatorDisplay->text(), "2");
+  const GameObject& use = *GameObject::Find("UseFuelButton");
+  const ByteColor face = ColourAt(shown, use, {0, -22, 0});
+  EXPECT_GT(face.g, face.r + 40) << "the green use button on the picture";
+  const ByteColor donors = ColourAt(shown, *pane.returnFavourDonors, {0, -30, 0});
+  EXPECT_GT(donors.r + donors.b, 2 * donors.g + 60) << "the donors' button in its colour, not the empty grey";
+
+  ClickObject(use);
+  ASSERT_TRUE(FramesUntil([&] { return PlayerData::Fuel() == fuel + 1; })) << "the gift fills the tank by one";
+  Frames(3);
+  EXPECT_EQ(pane.fuelIndicatorDisplay->text(), "1");
+
+  // The donors' window: a row per friend, three in sight.
+  ClickObject(*pane.returnFavourDonors);
+  ASSERT_TRUE(FramesUntil([&] {
+    pane.CheckPlayerBoxes();
+    return pane.playerBoxes.size() == 4;
+  })) << "the donors' rows";
+  Frames(10);
+  const Image rows = Shot("gift_centre_donors");
+  ReturnFavorPlayerBox* ann = nullptr;
+  for (ReturnFavorPlayerBox* row : pane.playerBoxes)
+    if (row->playerId == "1") ann = row;
+  ASSERT_TRUE(ann);
+  EXPECT_EQ(ann->playerName->text(), "Ann");
+  const ByteColor picture = ColourAt(rows, ann->playerPictureMesh->gameObject(), {-0.35f, 0, 0});
+  EXPECT_GT(std::max({picture.r, picture.g, picture.b}) - std::min({picture.r, picture.g, picture.b}), 60)
+      << "the friend's drawn picture in colour";
+
+  ClickObject(ann->sendFuelBtn->gameObject());
+  Frames(3);
+  ASSERT_TRUE(ann->FuelTicked());
+  const Image ticked = Shot("gift_centre_ticked");
+  const ByteColor tick = ColourAt(ticked, *ann->sendFuelCheckbox);
+  EXPECT_GT(tick.r, tick.b + 100) << "the tick on the picture";
+
+  ClickObject(pane.returnFavorWindow->transform().Find("SendFuelButton")->gameObject());
+  ASSERT_TRUE(FramesUntil([&] {
+    pane.CheckPlayerBoxes();
+    return !social.gameDialogs.empty() && pane.playerBoxes.size() == 3;
+  })) << "the thanked donor leaves the list";
+  EXPECT_EQ(social.gameDialogs[0].to, std::vector<std::string>{"1"});
+  EXPECT_EQ(engine::Preferences::GetInt("RFF1", 0), 1);
+  Frames(10);
+  const Image thanked = Shot("gift_centre_thanked");
+  for (ReturnFavorPlayerBox* row : pane.playerBoxes) EXPECT_NE(row->playerId, "1");
+  // The first row now shows the next friend.
+  ReturnFavorPlayerBox* first = pane.playerBoxes[0];
+  for (ReturnFavorPlayerBox* row : pane.playerBoxes)
+    if (row->transform().localPosition().y > first->transform().localPosition().y) first = row;
+  EXPECT_EQ(first->playerId, "12");
+  const ByteColor firstFace = ColourAt(thanked, first->sendFuelBtn->gameObject(), {0, -30, 0});
+  EXPECT_GT(firstFace.g, firstFace.r + 40) << "its fuel button live, not marked sent";
+
+  // The back key closes the window, then leaves for the main screen.
+  BackKey(10);
+  EXPECT_FALSE(pane.returnFavorWindow->activeSelf());
+  EXPECT_EQ(Top(), PaneType::SocialRewards);
+  BackKey(1);
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
+  Shot("gift_centre_left");
 }
 
 }  // namespace
