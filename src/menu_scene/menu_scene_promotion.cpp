@@ -29,9 +29,6 @@ using menu_parts::Panel;
 using menu_parts::PixelLabel;
 using menu_parts::PixelWords;
 
-// Laid out in the pixels of a 720-pixel-high screen.
-constexpr float kLayoutScale = 10.0f / 720;
-constexpr float kHalfHeight = 360;
 // In front of the panes and the other windows' backs, behind the popups.
 constexpr float kDepth = -140;
 constexpr float kTargetDepth = 15;
@@ -157,7 +154,7 @@ void BuildOpenButton(MainPane& pane, SocialPromotion& promotion, SocialPromotion
                     METHOD_NAME(MainPane, ToggleSocialPromoWindowAction), "social_promo");
   promotion.openButtonCol = button->GetComponent<engine::BoxCollider>();
   GameObject* text = Child(button->transform(), "LabelRoot", {0, 0, -0.01f});
-  text->transform().SetLocalScale(Vector3::One() * kLayoutScale);
+  text->transform().SetLocalScale(Vector3::One() * menu_parts::kPixelScale);
   promotion.openButtonLabel = menu_parts::PixelStringLabel(text->transform(), "Label", {}, 18, "main_competition_button_off");
   promotion.indicator = Badge(text->transform(), "Indicator", {170, 25, -1});
 }
@@ -166,7 +163,7 @@ void BuildOpenButton(MainPane& pane, SocialPromotion& promotion, SocialPromotion
 
 void BuildSocialPromotion(MenuControl& control, Transform& windows) {
   GameObject* layer = Child(windows, "SocialPromotionLayer", {0, 0, kDepth});
-  layer->transform().SetLocalScale(Vector3::One() * kLayoutScale);
+  layer->transform().SetLocalScale(Vector3::One() * menu_parts::kPixelScale);
   GameObject* shade = Child(layer->transform(), "Underlay", {0, 0, 10}, false);
   Panel(*shade, 2600, 760, {0.02f, 0.03f, 0.08f, 0.6f}, kOrder - 1);
   // Takes every tap meant for the screen under the open window.
@@ -177,7 +174,7 @@ void BuildSocialPromotion(MenuControl& control, Transform& windows) {
 
   // Woken once it is whole: the promotion starts from what it holds.
   GameObject* root = Child(layer->transform(), "SocialPromotionWindow", {kRestX, 0, 0}, false);
-  menu_parts::KeepToSide(*root, FloatingSide::Right, kHalfHeight);
+  menu_parts::KeepToSide(*root, FloatingSide::Right, menu_parts::kPixelHalfHeight);
   Panel(*root, kWidth, kHeight, kWindowColor, kOrder);
   root->AddComponent<engine::BoxCollider>()->SetSize({kWidth, kHeight, kTargetDepth});
   SocialPromotionWindow* window = root->AddComponent<SocialPromotionWindow>();

@@ -27,9 +27,6 @@ using menu_parts::Panel;
 using menu_parts::PixelLabel;
 using menu_parts::PixelWords;
 
-// Laid out in the pixels of a 720-pixel-high screen.
-constexpr float kLayoutScale = 10.0f / 720;
-constexpr float kHalfHeight = 360;
 constexpr float kTargetDepth = 15;
 // The windows stand in front of the pane's own buttons.
 constexpr float kWindowZ = -60;
@@ -114,7 +111,7 @@ GameObject* BuildRow(const char* path, bool requester) {
   GameObject* root = GameObject::Create(path);
   // Made in the world's units, as the list builder keeps a row's world size
   // when it hangs it under the pixel-laid-out list.
-  root->transform().SetLocalScale(Vector3::One() * kLayoutScale);
+  root->transform().SetLocalScale(Vector3::One() * menu_parts::kPixelScale);
   Panel(*root, kRowWidth, kRowHeight, kRowColor, kOrder + 1);
   auto* box = root->AddComponent<ReturnFavorPlayerBox>();
   if (requester) root->AddComponent<ReturnAskPlayerBox>();
@@ -174,7 +171,7 @@ FriendWindow BuildFriendWindow(SocialRewardsPane& pane, Transform& parent, const
   constexpr float kStripY = kListHeight / 2 - kRowHeight / 2 - 5;
   GameObject* strip = Child(frame->transform(), "PlayerBoxes", {0, kStripY, 0});
   window.roller = strip->AddComponent<PlayerBoxRoller>();
-  window.roller->camScale = kHalfHeight;
+  window.roller->camScale = menu_parts::kPixelHalfHeight;
   // The roller's range is in the strip's own place; the list builder sets its end.
   window.roller->start = kStripY;
   window.roller->end = kStripY;
@@ -284,7 +281,7 @@ void RegisterGiftCentreTemplates() {
 
 void BuildGiftCentre(SocialRewardsPane& pane) {
   GameObject* layer = Child(pane.transform(), "GiftCentre", {0, 0, 0});
-  layer->transform().SetLocalScale(Vector3::One() * kLayoutScale);
+  layer->transform().SetLocalScale(Vector3::One() * menu_parts::kPixelScale);
   Transform& root = layer->transform();
   Over(PixelWords(root, "Title", {0, 250, -1}, 30, "gift_title"), kPaneText);
   BuildReceivedGifts(pane, root);

@@ -29,7 +29,6 @@ using menu_parts::PixelWords;
 using menu_parts::Touch;
 
 // Laid out in pixels of a 720-pixel-high screen.
-constexpr float kLayoutScale = 10.0f / 720;
 constexpr float kCardWidth = 300;
 constexpr float kCardHeight = 480;
 constexpr float kCardGap = 30;
@@ -103,7 +102,7 @@ void RegisterDailyTemplates() {
 void BuildDailyScreen(DailyPane& pane) {
   RegisterDailyTemplates();
   GameObject* layout = Child(pane.transform(), "DailyLayout", {0, 0, 0});
-  layout->transform().SetLocalScale(Vector3::One() * kLayoutScale);
+  layout->transform().SetLocalScale(Vector3::One() * menu_parts::kPixelScale);
   Transform& root = layout->transform();
   Panel(*Child(root, "DailyBackground", {0, 0, 10}), 1400, 760, kBackground);
 

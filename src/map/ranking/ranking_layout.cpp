@@ -21,7 +21,6 @@ using engine::Transform;
 using engine::Vector3;
 
 // Laid out in the pixels of a 720-pixel-high screen, as the results screen.
-constexpr float kLayoutScale = 10.0f / 720;
 constexpr float kTargetDepth = 15;
 // In front of the results screen, behind the level-up popup and the dialogs.
 constexpr float kDepth = -150;
@@ -81,7 +80,7 @@ engine::ParticleSystem* AddSparks(Transform& parent) {
 void BuildRankingWindow(RankingWindow& window, bool online) {
   Transform& root = window.transform();
   root.SetLocalPosition({0, 0, kDepth});
-  root.SetLocalScale(Vector3::One() * kLayoutScale);
+  root.SetLocalScale(Vector3::One() * menu_parts::kPixelScale);
   GameObject* shade = Child(root, "RankingShade", {0, 0, 10});
   Panel(*shade, 1400, 760, {0.02f, 0.03f, 0.08f, 0.85f});
   shade->AddComponent<engine::BoxCollider>()->SetSize({1400, 760, kTargetDepth});

@@ -31,7 +31,6 @@ using engine::Vector3;
 // The screen is laid out in the pixels of a 720-pixel-high screen: its
 // animation distances (a bar 600 below, a panel 800 down, a badge 15 aside)
 // are in those units. The menus are 10 units high.
-constexpr float kLayoutScale = 10.0f / 720;
 constexpr float kTargetDepth = 15;
 // Car models are a few units long; their boxes show them this large.
 constexpr float kCarScale = 32;
@@ -233,7 +232,7 @@ ResultsButtonGroup* BuildBottomBar(GameObject& bar, ResultsPane& pane) {
 void BuildResultsScreen(ResultsPane& pane) {
   SpritableRichText::RegisterGameIconTemplates();
   GameObject* layout = Child(pane.transform(), "ResultsLayout", {0, 0, 0});
-  layout->transform().SetLocalScale(Vector3::One() * kLayoutScale);
+  layout->transform().SetLocalScale(Vector3::One() * menu_parts::kPixelScale);
   Transform& root = layout->transform();
   Panel(*Child(root, "ResultsBackground", {0, 0, 10}), 1400, 760, kBackground);
 

@@ -17,7 +17,6 @@ using engine::Transform;
 using engine::Vector3;
 
 // Laid out in the pixels of a 720-pixel-high screen, as the results screen.
-constexpr float kLayoutScale = 10.0f / 720;
 constexpr float kTargetDepth = 15;
 // In front of the panes and the top bar, behind the popups' dialogs.
 constexpr float kDepth = -220;
@@ -52,7 +51,7 @@ engine::AnimationClipPtr Entrance() {
 void BuildLevelPopup(PopupLevel& popup) {
   Transform& root = popup.transform();
   root.SetLocalPosition({0, 0, kDepth});
-  root.SetLocalScale(Vector3::One() * kLayoutScale);
+  root.SetLocalScale(Vector3::One() * menu_parts::kPixelScale);
   GameObject* shade = Child(root, "LevelBackground", {0, 0, 10});
   Panel(*shade, 1400, 760, {0.02f, 0.03f, 0.08f, 0.92f});
   // Takes the taps meant for the screen underneath.

@@ -28,6 +28,10 @@ namespace menu_parts {
 inline constexpr float kScreenCharacterSize = 1 / (0.1f * 72);
 // Screens laid out in pixels: a font size is a line height in those pixels.
 inline constexpr float kPixelCharacterSize = 10;
+// Such a screen's pixel in menu units (720 pixels to the screen's 10 units),
+// and its half height in pixels.
+inline constexpr float kPixelScale = 10.0f / 720;
+inline constexpr float kPixelHalfHeight = 360;
 // Touch targets of the screens laid out in menu units.
 inline constexpr float kScreenTargetDepth = 0.2f;
 // A window's panel is drawn over the panes at this order, its buttons' faces
