@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/services/social_network_client.h"
-#include "social/social_media.h"
+#include "social/social_request_kind.h"
 
 struct AppRequest {
   std::string id;

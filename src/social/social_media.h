@@ -22,9 +22,7 @@
 #include "platform/local_clock.h"
 #include "platform/services/social_network_client.h"
 #include "social/share_list.h"
-
-enum class SocialRequestKind : int32_t { Send = 0, AskFor = 1 };
-enum class SocialGiftKind : int32_t { Fuel = 0, PowerBoost = 1, RewardKeyCode = 2 };
+#include "social/social_request_kind.h"
 
 class Roller;
 namespace engine {
