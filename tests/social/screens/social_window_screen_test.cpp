@@ -7,7 +7,8 @@
 // slides the promotion in, and the car follows in the garage; logged in to
 // Facebook with four friends' gifts, the gift centre opens from the main
 // screen, a fuel gift fills the tank by one, and the donors' window thanks the
-// ticked friend.
+// ticked friend; with three friends' asks, the requesters' window greys what a
+// friend did not ask for and marks the ticked friend's fuel sent.
 // DRAGSTRIP_SHOTS names a folder to keep the pictures in.
 
 #include <SDL.h>
@@ -43,6 +44,7 @@
 #include "platform/services/stand_in_social_network_client.h"
 #include "player/player_data.h"
 #include "player/save_manager.h"
+#include "social/bar_list.h"
 #include "social/key_promotion.h"
 #include "social/screens/social_promotion.h"
 #include "social/return_favor_player_box.h"
@@ -352,6 +354,108 @@ TEST_F(SocialWindowTest, TheGiftCentreUsesAFuelGiftAndThanksATickedDonor) {
   BackKey(1);
   ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::Main; }));
   Shot("gift_centre_left");
+}
+
+TEST_F(SocialWindowTest, TheRequestersWindowGreysWhatWasNotAskedAndMarksATickedFriendSent) {
+  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
+  platform::StandInSocialNetworkClient& social = platform::StandInSocialNetworkClient::Install();
+  social.accountAvailable[0] = true;
+  social.sessionValid[0] = true;
+  social.grantedPermissions = {"public_profile", "publish_actions"};
+  social.account.player = {"999", "Me"};
+  social.account.friends = {{"1", "Ann"}, {"12", "Bo"}, {"112", "Cy"}};
+  social.graph["me/objects/spindrelgame:fuel"] = {{"data", {{{"id", "500"}}}}};
+  // Ann asks for fuel, Bo for a power boost, Cy for both.
+  Gift(social, "8001", "ASK|FUEL", "1");
+  Gift(social, "8002", "ASK|PB", "12");
+  Gift(social, "8003", "ASK|FUEL", "112");
+  Gift(social, "8004", "ASK|PB", "112");
+  SocialMedia& manager = *SocialMedia::Instance();
+  ASSERT_TRUE(FramesUntil([&] { return manager.GetRequestersCount() == 3; }, 1500)) << "the asks never came";
+
+  ClickNamed("SocialRewardsButton");
+  ASSERT_TRUE(FramesUntil([] { return Settled() && Top() == PaneType::SocialRewards; }));
+  SocialRewardsPane& pane = *SocialRewardsPane::Instance();
+  Frames(10);
+  const Image shown = Shot("gift_centre_asked");
+  EXPECT_FALSE(popup_probe::Top()) << "online: no no-connection popup";
+  const ByteColor requesters = ColourAt(shown, *pane.returnAskRequesters, {0, -30, 0});
+  EXPECT_GT(requesters.r + requesters.b, 2 * requesters.g + 60)
+      << "the requesters' button in its colour, not the empty grey";
+
+  ClickObject(*pane.returnAskRequesters);
+  ASSERT_TRUE(FramesUntil([&] {
+    pane.CheckPlayerBoxes();
+    return pane.askWindowOpen && pane.playerBoxes.size() == 3;
+  })) << "the requesters' rows";
+  Frames(10);
+  const Image rows = Shot("gift_centre_requesters");
+  const auto row = [&pane](const std::string& id) -> ReturnFavorPlayerBox& {
+    for (ReturnFavorPlayerBox* box : pane.playerBoxes)
+      if (box->playerId == id) return *box;
+    ADD_FAILURE() << "no row of " << id;
+    return *pane.playerBoxes.front();
+  };
+  const auto grey = [](ByteColor c) { return std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 20; };
+  const auto green = [](ByteColor c) { return c.g > c.r + 40 && c.g > c.b + 20; };
+  const auto blue = [](ByteColor c) { return c.b > c.r + 100; };
+  // What each friend asked for, as the picture shows its two buttons.
+  struct Asked {
+    const char* id;
+    const char* name;
+    bool fuel;
+    bool boost;
+  };
+  for (const Asked& asked : {Asked{"1", "Ann", true, false}, Asked{"12", "Bo", false, true},
+                             Asked{"112", "Cy", true, true}}) {
+    SCOPED_TRACE(asked.name);
+    ReturnFavorPlayerBox& box = row(asked.id);
+    EXPECT_EQ(box.playerName->text(), asked.name);
+    const ByteColor fuel = ColourAt(rows, *(asked.fuel ? box.buttonSendFuel : box.buttonSendFuelGray), {0, -30, 0});
+    const ByteColor boost =
+        ColourAt(rows, *(asked.boost ? box.buttonSendPowerBoost : box.buttonSendPowerBoostGray), {0, -30, 0});
+    EXPECT_TRUE(asked.fuel ? green(fuel) : grey(fuel)) << "fuel " << int(fuel.r) << "," << int(fuel.g) << ","
+                                                       << int(fuel.b);
+    EXPECT_TRUE(asked.boost ? blue(boost) : grey(boost)) << "boost " << int(boost.r) << "," << int(boost.g) << ","
+                                                         << int(boost.b);
+  }
+
+  // A click on Ann's greyed power boost ticks nothing; her fuel ticks.
+  ReturnFavorPlayerBox& ann = row("1");
+  ClickObject(*ann.buttonSendPowerBoostGray);
+  ClickObject(ann.sendFuelBtn->gameObject());
+  Frames(3);
+  ASSERT_TRUE(ann.FuelTicked());
+  EXPECT_FALSE(ann.PowerBoostTicked());
+  const Image ticked = Shot("gift_centre_requester_ticked");
+  const ByteColor tick = ColourAt(ticked, *ann.sendFuelCheckbox);
+  EXPECT_GT(tick.r, tick.b + 100) << "the tick on the picture";
+
+  // Sent: her fuel is marked and her row stays, as a requester leaves the list
+  // only once both gifts went out.
+  ClickObject(pane.returnAskRequestsWindow->transform().Find("SendFuelButton")->gameObject());
+  ASSERT_TRUE(FramesUntil([&] { return !social.gameDialogs.empty() && ann.FuelMarkedSent(); }))
+      << "Ann's fuel never marked sent";
+  EXPECT_EQ(social.gameDialogs[0].to, std::vector<std::string>{"1"});
+  EXPECT_EQ(engine::Preferences::GetInt("SAF1", 0), 1);
+  EXPECT_EQ(engine::Preferences::GetInt("SAPB1", 0), 0);
+  EXPECT_TRUE(BarList::Contains(engine::Preferences::GetString(SocialMedia::kRequestersKey, ""), "1"))
+      << "one gift of two: Ann stays a requester";
+  Frames(10);
+  const Image sent = Shot("gift_centre_requester_sent");
+  pane.CheckPlayerBoxes();
+  EXPECT_EQ(pane.playerBoxes.size(), 3u) << "the list keeps its rows";
+  const ByteColor mark = ColourAt(sent, *ann.fuelSentTxt, {0, -30, 0});
+  EXPECT_LT(Brightness(mark), 150) << "Ann's fuel button under the dark sent mark";
+  EXPECT_FALSE(ann.sendFuelBtn->enabled());
+  EXPECT_TRUE(green(ColourAt(sent, *row("112").buttonSendFuel, {0, -30, 0}))) << "Cy's fuel still live";
+
+  // The back key closes the window and stays in the gift centre.
+  BackKey(10);
+  EXPECT_FALSE(pane.returnAskRequestsWindow->activeSelf());
+  EXPECT_FALSE(pane.askWindowOpen);
+  EXPECT_EQ(Top(), PaneType::SocialRewards);
+  Shot("gift_centre_requesters_closed");
 }
 
 }  // namespace
