@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "app/boot_scene.h"
 #include "app/game_boot.h"
@@ -267,15 +268,22 @@ void Gift(platform::StandInSocialNetworkClient& social, const std::string& id, c
   social.AddAppRequest(id, data, from, created);
 }
 
-TEST_F(SocialWindowTest, TheGiftCentreUsesAFuelGiftAndThanksATickedDonor) {
+// Online, logged in to Facebook with these friends, the fuel object found.
+platform::StandInSocialNetworkClient& OnlineOnFacebook(const std::vector<platform::SocialProfile>& friends) {
   platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
   platform::StandInSocialNetworkClient& social = platform::StandInSocialNetworkClient::Install();
   social.accountAvailable[0] = true;
   social.sessionValid[0] = true;
   social.grantedPermissions = {"public_profile", "publish_actions"};
   social.account.player = {"999", "Me"};
-  social.account.friends = {{"1", "Ann"}, {"12", "Bo"}, {"112", "Cy"}, {"3124", "Di"}};
+  social.account.friends = friends;
   social.graph["me/objects/spindrelgame:fuel"] = {{"data", {{{"id", "500"}}}}};
+  return social;
+}
+
+TEST_F(SocialWindowTest, TheGiftCentreUsesAFuelGiftAndThanksATickedDonor) {
+  platform::StandInSocialNetworkClient& social =
+      OnlineOnFacebook({{"1", "Ann"}, {"12", "Bo"}, {"112", "Cy"}, {"3124", "Di"}});
   Gift(social, "7001", "SEND|FUEL", "1");
   Gift(social, "7002", "SEND|FUEL", "12");
   Gift(social, "7003", "SEND|PB", "112");
@@ -357,14 +365,7 @@ TEST_F(SocialWindowTest, TheGiftCentreUsesAFuelGiftAndThanksATickedDonor) {
 }
 
 TEST_F(SocialWindowTest, TheRequestersWindowGreysWhatWasNotAskedAndMarksATickedFriendSent) {
-  platform::StandInDeviceFacts::Install().networkAccess = platform::NetworkAccess::LocalNetwork;
-  platform::StandInSocialNetworkClient& social = platform::StandInSocialNetworkClient::Install();
-  social.accountAvailable[0] = true;
-  social.sessionValid[0] = true;
-  social.grantedPermissions = {"public_profile", "publish_actions"};
-  social.account.player = {"999", "Me"};
-  social.account.friends = {{"1", "Ann"}, {"12", "Bo"}, {"112", "Cy"}};
-  social.graph["me/objects/spindrelgame:fuel"] = {{"data", {{{"id", "500"}}}}};
+  platform::StandInSocialNetworkClient& social = OnlineOnFacebook({{"1", "Ann"}, {"12", "Bo"}, {"112", "Cy"}});
   // Ann asks for fuel, Bo for a power boost, Cy for both.
   Gift(social, "8001", "ASK|FUEL", "1");
   Gift(social, "8002", "ASK|PB", "12");
