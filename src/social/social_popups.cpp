@@ -37,4 +37,14 @@ bool Open(const std::string& body, std::vector<PopupButtonParams> buttons, bool 
   return true;
 }
 
+void OpenNoConnection(const std::function<void()>& close) {
+  IPopupService* popups = IPopupService::Current();
+  IPopup* popup = popups ? popups->GetCleanPopup() : nullptr;
+  if (!popup) return;
+  popup->Init(close);
+  popup->SetLabel("popup_no_net_label");
+  popup->SetBody("popup_no_net");
+  popup->SetButtons({PopupButtonParams(PopupButtonVariant::Green, close, true, "popup_ok")});
+}
+
 }  // namespace SocialPopups

@@ -18,5 +18,8 @@ bool CanShow();
 // could open.
 bool Open(const std::string& body, std::vector<PopupButtonParams> buttons, bool backCloses,
           std::function<void()> onClose = {});
+// The no-connection popup whose green "popup_ok" and back key both run
+// `close` (a screen that cannot stay offline leaves through it).
+void OpenNoConnection(const std::function<void()>& close);
 
 }  // namespace SocialPopups

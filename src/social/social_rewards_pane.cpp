@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/behaviour_extensions.h"
-#include "core/i_popup_service.h"
 #include "engine/assets/preferences.h"
 #include "engine/render/text_label.h"
 #include "engine/world/game_object.h"
@@ -15,6 +14,7 @@
 #include "social/facebook_event_relay.h"
 #include "social/return_favor_player_box.h"
 #include "social/social_media.h"
+#include "social/social_popups.h"
 #include "text/format_helper.h"
 #include "text/string_manager.h"
 
@@ -320,16 +320,9 @@ void SocialRewardsPane::BackAction() {
 }
 
 void SocialRewardsPane::CreateNoNetPopup() {
-  IPopupService* popups = IPopupService::Current();
-  IPopup* popup = popups ? popups->GetCleanPopup() : nullptr;
-  if (!popup) return;
-  const auto close = [] {
+  SocialPopups::OpenNoConnection([] {
     if (SocialRewardsPane* pane = Instance()) pane->CloseNoInternetWindow();
-  };
-  popup->Init(close);
-  popup->SetLabel("popup_no_net_label");
-  popup->SetBody("popup_no_net");
-  popup->SetButtons({PopupButtonParams(PopupButtonVariant::Green, close, true, "popup_ok")});
+  });
 }
 
 void SocialRewardsPane::CloseNoInternetWindow() {

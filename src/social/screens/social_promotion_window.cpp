@@ -1,12 +1,12 @@
 #include "social/screens/social_promotion_window.h"
 
 #include "core/device/escape_button_handler.h"
-#include "core/i_popup_service.h"
 #include "engine/animation/tweens.h"
 #include "engine/physics/box_collider.h"
 #include "engine/world/game_object.h"
 #include "engine/world/transform.h"
 #include "services/connectivity.h"
+#include "social/social_popups.h"
 
 namespace {
 
@@ -47,17 +47,9 @@ void SocialPromotionWindow::Hide() {
 }
 
 void SocialPromotionWindow::CreateNoNetPopup() {
-  IPopupService* popups = IPopupService::Current();
-  IPopup* popup = popups ? popups->GetCleanPopup() : nullptr;
-  if (!popup) return;
-  engine::Ref<SocialPromotionWindow> self(this);
-  const auto close = [self] {
+  SocialPopups::OpenNoConnection([self = engine::Ref<SocialPromotionWindow>(this)] {
     if (self) self->CloseNoInternetWindow();
-  };
-  popup->Init(close);
-  popup->SetLabel("popup_no_net_label");
-  popup->SetBody("popup_no_net");
-  popup->SetButtons({PopupButtonParams(PopupButtonVariant::Green, close, true, "popup_ok")});
+  });
 }
 
 void SocialPromotionWindow::ConnectionState(bool connected) {
