@@ -6,7 +6,6 @@
 #include "engine/assets/material.h"
 #include "engine/assets/preferences.h"
 #include "engine/assets/resources.h"
-#include "engine/assets/texture_lookup.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/sprite_display.h"
 #include "engine/render/text_label.h"
@@ -56,7 +55,7 @@ void ReturnFavorPlayerBox::SetPlayerName(const std::string& name) {
 void ReturnFavorPlayerBox::SetPlayerPicture(const std::string& file) {
   playerPicture = file;
   std::shared_ptr<engine::Texture> texture =
-      engine::HasTexture(file) ? engine::Resources::LoadTexture(file) : nullptr;
+      engine::Resources::HasTexture(file) ? engine::Resources::LoadTexture(file) : nullptr;
   if (texture && texture->HasPixels())
     SetPlayerPicture(texture);
   else

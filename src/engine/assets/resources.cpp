@@ -1,5 +1,4 @@
 #include "engine/assets/resources.h"
-#include "engine/assets/texture_lookup.h"
 
 #include <algorithm>
 #include <array>
@@ -264,7 +263,7 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
   return Load(S().clips, path, "audio clip");
 }
 bool Resources::HasAudioClip(std::string_view path) { return S().clips.find(path) != S().clips.end(); }
-bool HasTexture(std::string_view path) { return S().textures.find(path) != S().textures.end(); }
+bool Resources::HasTexture(std::string_view path) { return S().textures.find(path) != S().textures.end(); }
 std::shared_ptr<Font> Resources::LoadFont(std::string_view path) { return Load(S().fonts, path, "font"); }
 std::shared_ptr<FontAsset> Resources::LoadFontAsset(std::string_view path) {
   return Load(S().fontAssets, path, "font asset");

@@ -88,6 +88,9 @@ class Resources {
   static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
   // Without a log line, for a stand-in that must not replace a real clip.
   static bool HasAudioClip(std::string_view path);
+  // The same for a texture: for paths from outside the game (a friend's
+  // picture), which no log line should carry.
+  static bool HasTexture(std::string_view path);
   static std::shared_ptr<Font> LoadFont(std::string_view path);
   static std::shared_ptr<FontAsset> LoadFontAsset(std::string_view path);
 
